@@ -1,0 +1,34 @@
+# klz_add_test(<name> SOURCES <files...> [LIBS <targets...>] LABELS <labels...>
+#              [TIMEOUT <seconds>] [FIXTURES <fixtures...>] [RESOURCE_LOCK <locks...>])
+#
+# One QtTest executable tst_<name>, registered with ctest under <name>. Every test has a timeout (120 s unless
+# given) so that a hang fails the run instead of stalling it. FIXTURES media makes the test wait for the generated
+# media (tests/fixtures/make_media.sh); tests that play through the private sound server take
+# RESOURCE_LOCK audio_device so that they never share the null sink.
+set(KLZ_FIXTURES_DIR ${PROJECT_BINARY_DIR}/fixtures)
+
+function(klz_add_test name)
+  cmake_parse_arguments(T "" "TIMEOUT" "SOURCES;LIBS;LABELS;FIXTURES;RESOURCE_LOCK" ${ARGN})
+  if(NOT T_SOURCES)
+    message(FATAL_ERROR "klz_add_test(${name}): SOURCES missing")
+  endif()
+  if(NOT T_LABELS)
+    message(FATAL_ERROR "klz_add_test(${name}): LABELS missing")
+  endif()
+  if(NOT T_TIMEOUT)
+    set(T_TIMEOUT 120)
+  endif()
+  add_executable(tst_${name} ${T_SOURCES})
+  target_link_libraries(tst_${name} PRIVATE klz_testkit Qt5::Test ${T_LIBS})
+  add_test(NAME ${name} COMMAND tst_${name})
+  set_tests_properties(${name} PROPERTIES
+    TIMEOUT ${T_TIMEOUT}
+    LABELS "${T_LABELS}"
+    ENVIRONMENT "KLZ_FIXTURES_DIR=${KLZ_FIXTURES_DIR};QT_QPA_PLATFORM=xcb")
+  if(T_FIXTURES)
+    set_tests_properties(${name} PROPERTIES FIXTURES_REQUIRED "${T_FIXTURES}")
+  endif()
+  if(T_RESOURCE_LOCK)
+    set_tests_properties(${name} PROPERTIES RESOURCE_LOCK "${T_RESOURCE_LOCK}")
+  endif()
+endfunction()

@@ -1,0 +1,22 @@
+#!/usr/bin/env bash
+# Installs what is missing, then configures and builds everything into <checkout>/build with ccache.
+# The cache lives outside the checkout and paths are made relative to it (CCACHE_BASEDIR), so fresh clones in other
+# folders reuse each other's objects.
+set -euo pipefail
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+build="${KLZ_BUILD_DIR:-$root/build}"
+
+bash "$root/scripts/setup.sh"
+
+export CCACHE_BASEDIR="$root"
+export CCACHE_DIR="${CCACHE_DIR:-$HOME/.cache/klipzar-ccache}"
+export CCACHE_NOHASHDIR=1
+export CCACHE_SLOPPINESS="${CCACHE_SLOPPINESS:-include_file_mtime,include_file_ctime,time_macros}"
+jobs=$(nproc)
+
+cmake -S "$root" -B "$build" -G Ninja \
+  -DCMAKE_BUILD_TYPE="${KLZ_BUILD_TYPE:-RelWithDebInfo}" \
+  -DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache \
+  "$@"
+cmake --build "$build" -j "$jobs"
+ccache --show-stats 2>/dev/null | grep -E 'Hits|Misses' | head -3 || true

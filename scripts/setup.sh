@@ -1,0 +1,47 @@
+#!/usr/bin/env bash
+# Installs every Debian 12 package that building, running and testing the editor needs.
+# Idempotent: when everything is present it only checks and returns in about a second.
+set -euo pipefail
+
+PACKAGES=(
+  # toolchain
+  build-essential cmake ninja-build pkg-config ccache git
+  # Qt 5.15 libraries and tools
+  qtbase5-dev qtbase5-dev-tools qtbase5-private-dev qtdeclarative5-dev qtmultimedia5-dev
+  libqt5multimedia5-plugins qtquickcontrols2-5-dev libqt5svg5-dev libqt5webview5-dev
+  qttools5-dev-tools qt5-image-formats-plugins
+  # QML modules the interface imports
+  qml-module-qtquick2 qml-module-qtquick-controls2 qml-module-qtquick-templates2
+  qml-module-qtquick-layouts qml-module-qtquick-window2 qml-module-qtquick-dialogs
+  qml-module-qtquick-controls qml-module-qtquick-shapes qml-module-qtgraphicaleffects
+  qml-module-qtmultimedia qml-module-qt-labs-settings qml-module-qtqml-workerscript2
+  qml-module-qtqml-models2 qml-module-qtwebview qml-module-qttest
+  # FFmpeg 5.1 and the ffmpeg command for generated test media
+  libavformat-dev libavcodec-dev libavutil-dev libswscale-dev libswresample-dev libavfilter-dev ffmpeg
+  # property lists
+  libpugixml-dev libboost-dev
+  # OpenGL ES through Mesa, a virtual display for everything that draws
+  libgles-dev libegl-dev libgl1-mesa-dri xvfb xauth x11-utils
+  # a private sound server for audio tests
+  pulseaudio pulseaudio-utils
+  # fonts for titles
+  fonts-dejavu-core fonts-noto-color-emoji
+)
+
+missing=()
+for p in "${PACKAGES[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+
+if [ ${#missing[@]} -eq 0 ]; then
+  echo "setup: all ${#PACKAGES[@]} packages present"
+  exit 0
+fi
+
+SUDO=""
+if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
+echo "setup: installing ${#missing[@]} packages: ${missing[*]}"
+export DEBIAN_FRONTEND=noninteractive
+$SUDO apt-get update -qq
+$SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"
+echo "setup: done"
