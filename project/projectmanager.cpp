@@ -1,0 +1,4 @@
+#include "project/projectmanager.h"
+
+ProjectManager::ProjectManager() = default;
+ProjectManager::~ProjectManager() = default;
