@@ -21,10 +21,15 @@ function(klz_add_test name)
   add_executable(tst_${name} ${T_SOURCES})
   target_link_libraries(tst_${name} PRIVATE klz_testkit Qt5::Test ${T_LIBS})
   add_test(NAME ${name} COMMAND tst_${name})
+  set(env "KLZ_FIXTURES_DIR=${KLZ_FIXTURES_DIR};QT_QPA_PLATFORM=xcb")
+  if(KLZ_TSAN)
+    # Debian's Qt is not instrumented: its internal hand-overs look like races to ThreadSanitizer.
+    list(APPEND env "TSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/cmake/tsan-qt.supp halt_on_error=0")
+  endif()
   set_tests_properties(${name} PROPERTIES
     TIMEOUT ${T_TIMEOUT}
     LABELS "${T_LABELS}"
-    ENVIRONMENT "KLZ_FIXTURES_DIR=${KLZ_FIXTURES_DIR};QT_QPA_PLATFORM=xcb")
+    ENVIRONMENT "${env}")
   if(T_FIXTURES)
     set_tests_properties(${name} PROPERTIES FIXTURES_REQUIRED "${T_FIXTURES}")
   endif()

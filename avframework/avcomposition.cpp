@@ -1,0 +1,388 @@
+#include "avframework/avcomposition.h"
+
+#include "avframework/avassert.h"
+#include "avframework/avlayerrenderparams.h"
+#include "avframework/avlayersegment.h"
+#include "avframework/avmutex.h"
+#include "avframework/avsoundsegment.h"
+
+#include <QDebug>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+template<typename Segment>
+void insertById(std::vector<Segment *> &list, Segment *segment)
+{
+    const int id = segment->id();
+    const auto place =
+        std::find_if(list.begin(), list.end(), [id](const Segment *other) { return other->id() > id; });
+    list.insert(place, segment);
+}
+
+template<typename Segment>
+typename std::vector<Segment *>::iterator findById(std::vector<Segment *> &list, int id)
+{
+    return std::find_if(list.begin(), list.end(), [id](const Segment *segment) { return segment->id() == id; });
+}
+
+// Effect integers run from -100 to 100 in the inspector; the two halves map onto different ranges.
+float effectParameter(int effect, int v)
+{
+    constexpr float kPi = 3.14159265358979323846f;
+    const float value = float(v);
+    const float below = (value + 100.0f) / 100.0f; // 0 at -100, 1 at 0
+    switch (effect) {
+    case AVLayerEffect_Saturation:
+        return v > 0 ? 1.0f + value / 100.0f : below;
+    case AVLayerEffect_Brightness:
+        return v > 0 ? value / 100.0f : -1.0f + below;
+    case AVLayerEffect_Contrast:
+        return v > 0 ? 1.0f + 3.0f * value / 100.0f : below;
+    case AVLayerEffect_WhiteBalance:
+        return v > 0 ? 5000.0f + 5000.0f * value / 100.0f : 2500.0f + 2500.0f * below;
+    case AVLayerEffect_Exposure:
+        return v > 0 ? 4.0f * value / 100.0f : -4.0f + 4.0f * below;
+    case AVLayerEffect_Hue:
+        return v > 0 ? kPi * value / 100.0f : -kPi + kPi * below;
+    default: // one channel of the RGB levels
+        return v > 0 ? 1.0f + value / 100.0f : v < 0 ? below : 1.0f;
+    }
+}
+
+float radians(float degrees)
+{
+    return float(double(degrees) * 3.14159265358979323846 / 180.0);
+}
+
+} // namespace
+
+AVComposition::AVComposition(int width, int height, int sampleRate, int channelCount)
+    : m_sampleRate(sampleRate), m_channelCount(channelCount), m_drawnSize(AVSize{width, height}),
+      m_requestedSize(AVSize{width, height}), m_visualLock(AVMutex_Create()), m_soundLock(AVMutex_Create()),
+      m_removedLock(AVMutex_Create()), m_listenerLock(AVMutex_Create())
+{
+    AV_ASSERT(m_visualLock && m_soundLock && m_removedLock && m_listenerLock);
+}
+
+AVComposition::~AVComposition()
+{
+    for (AVLayerSegment *segment : m_removedSegments)
+        delete segment;
+    for (AVLayerSegment *segment : m_visualSegments)
+        delete segment;
+    for (AVSoundSegment *segment : m_soundSegments)
+        delete segment;
+    AVMutex_Destroy(m_listenerLock);
+    AVMutex_Destroy(m_removedLock);
+    AVMutex_Destroy(m_soundLock);
+    AVMutex_Destroy(m_visualLock);
+}
+
+void AVComposition::setBackgroundColor(AVColor color)
+{
+    AVMutexLocker lock(m_visualLock);
+    m_backgroundColor = color;
+}
+
+AVColor AVComposition::backgroundColor() const
+{
+    AVMutexLocker lock(m_visualLock);
+    return m_backgroundColor;
+}
+
+void AVComposition::addSegment(AVSegment *segment, int id)
+{
+    AV_ASSERT(segment != nullptr);
+    segment->setId(id);
+    segment->setProgressHook(&AVComposition::progressHook, this);
+    {
+        AVMutexLocker visualLock(m_visualLock);
+        AVMutexLocker soundLock(m_soundLock);
+        if (segment->isVisual())
+            insertById(m_visualSegments, static_cast<AVLayerSegment *>(segment));
+        else
+            insertById(m_soundSegments, static_cast<AVSoundSegment *>(segment));
+        updateDuration();
+    }
+    // Outside the list locks: media segments start loading here, and a loader that fails at once reports on this
+    // thread, through the status hook, which takes the list locks itself.
+    segment->setStatusCallback(&AVComposition::statusHook, this);
+}
+
+bool AVComposition::removeSegment(int id)
+{
+    AVSoundSegment *removedSound = nullptr;
+    bool found = false;
+    {
+        AVMutexLocker visualLock(m_visualLock);
+        AVMutexLocker soundLock(m_soundLock);
+        AVMutexLocker removedLock(m_removedLock);
+        const auto visual = findById(m_visualSegments, id);
+        if (visual != m_visualSegments.end()) {
+            m_removedSegments.push_back(*visual);
+            m_visualSegments.erase(visual);
+            found = true;
+        }
+        const auto sound = findById(m_soundSegments, id);
+        if (sound != m_soundSegments.end()) {
+            removedSound = *sound;
+            m_soundSegments.erase(sound);
+            found = true;
+        }
+        updateDuration();
+    }
+    // Destroyed outside the list locks: a sound segment's destructor waits for its loader thread, whose status
+    // report takes the list locks. The mixer holds the sound-list lock for a whole pass, so it cannot be inside
+    // this segment any more.
+    delete removedSound;
+    return found;
+}
+
+void AVComposition::reorderSegments(const int *ids, int count)
+{
+    AV_ASSERT(ids != nullptr || count == 0);
+    AVMutexLocker visualLock(m_visualLock);
+    AVMutexLocker soundLock(m_soundLock);
+    std::vector<AVLayerSegment *> reordered;
+    reordered.reserve(m_visualSegments.size());
+    for (int i = 0; i < count; ++i) {
+        const auto found = findById(m_visualSegments, ids[i]);
+        if (found == m_visualSegments.end())
+            continue;
+        reordered.push_back(*found);
+        m_visualSegments.erase(found);
+    }
+    if (!m_visualSegments.empty()) {
+        // A caller that forgets a segment must not lose it (or stop the program): it keeps being drawn.
+        QDebug warning = qWarning().nospace();
+        warning << "Reorder left out visual segments, kept after the listed ones:";
+        for (const AVLayerSegment *segment : m_visualSegments)
+            warning << ' ' << segment->id();
+        reordered.insert(reordered.end(), m_visualSegments.begin(), m_visualSegments.end());
+    }
+    m_visualSegments.swap(reordered);
+    updateDuration();
+}
+
+AVSegment *AVComposition::findSegment(int id)
+{
+    AVMutexLocker visualLock(m_visualLock);
+    const auto visual = findById(m_visualSegments, id);
+    if (visual != m_visualSegments.end())
+        return *visual;
+    AVMutexLocker soundLock(m_soundLock);
+    const auto sound = findById(m_soundSegments, id);
+    return sound != m_soundSegments.end() ? *sound : nullptr;
+}
+
+void AVComposition::updateDuration()
+{
+    double end = 0.0;
+    for (const AVLayerSegment *segment : m_visualSegments)
+        end = std::max(end, segment->rangeStart() + segment->rangeDuration());
+    for (const AVSoundSegment *segment : m_soundSegments)
+        end = std::max(end, segment->rangeStart() + segment->rangeDuration());
+    m_duration.store(end, std::memory_order_release);
+}
+
+void AVComposition::updateDurationLocked()
+{
+    AVMutexLocker visualLock(m_visualLock);
+    AVMutexLocker soundLock(m_soundLock);
+    updateDuration();
+}
+
+void AVComposition::setSize(int width, int height, int)
+{
+    m_requestedSize.store(AVSize{width, height});
+    AVMutexLocker visualLock(m_visualLock);
+    for (AVLayerSegment *segment : m_visualSegments) {
+        segment->setCompositionSize(width, height);
+        segment->compositionResized(width, height);
+    }
+}
+
+bool AVComposition::isReadyAt(double t)
+{
+    AVMutexLocker visualLock(m_visualLock);
+    AVMutexLocker soundLock(m_soundLock);
+    return std::none_of(m_visualSegments.begin(), m_visualSegments.end(), [t](const AVLayerSegment *segment) {
+        return segment->coversTime(t) && !segment->isReady();
+    });
+}
+
+void AVComposition::addListener(AVCompositionListener callback, void *user)
+{
+    AV_ASSERT(callback != nullptr);
+    AVMutexLocker lock(m_listenerLock);
+    m_listeners.erase(std::remove_if(m_listeners.begin(), m_listeners.end(),
+                                     [callback](const ListenerEntry &entry) { return entry.callback == callback; }),
+                      m_listeners.end());
+    m_listeners.push_back(ListenerEntry{callback, user});
+}
+
+void AVComposition::removeListener(AVCompositionListener callback)
+{
+    AVMutexLocker lock(m_listenerLock);
+    const auto found = std::find_if(m_listeners.begin(), m_listeners.end(),
+                                    [callback](const ListenerEntry &entry) { return entry.callback == callback; });
+    if (found != m_listeners.end())
+        m_listeners.erase(found);
+}
+
+void AVComposition::notifyListeners(AVSegment *segment, int event, double value)
+{
+    // Called outside the listener lock, so that a listener may add or remove listeners.
+    std::vector<ListenerEntry> listeners;
+    {
+        AVMutexLocker lock(m_listenerLock);
+        listeners = m_listeners;
+    }
+    for (const ListenerEntry &entry : listeners)
+        entry.callback(this, segment, entry.user, event, value);
+}
+
+void AVComposition::statusHook(AVSegment *segment, int status, void *user)
+{
+    auto *composition = static_cast<AVComposition *>(user);
+    if (status == 0)
+        composition->updateDurationLocked();
+    composition->notifyListeners(segment, AVCompositionEvent_Status, status);
+}
+
+void AVComposition::progressHook(AVSegment *segment, void *user, double value)
+{
+    static_cast<AVComposition *>(user)->notifyListeners(segment, AVCompositionEvent_Progress, value);
+}
+
+std::vector<AVLayerSegment *> AVComposition::copyVisualSegments()
+{
+    AVMutexLocker lock(m_visualLock);
+    return m_visualSegments;
+}
+
+void AVComposition::evaluateVisualSegments(double t, int passFlag, int playing, int exporting, AVLayerVisitor visit,
+                                           void *user)
+{
+    AV_ASSERT(visit != nullptr);
+    const double lead = visualPrefetchLead(exporting != 0);
+    for (AVLayerSegment *layer : copyVisualSegments()) {
+        applyPrefetch(layer, t, lead, exporting);
+        if (!isPlayableAt(layer, t))
+            continue;
+        layer->updateAtTime(t, passFlag, playing);
+        visit(layer, user);
+    }
+}
+
+void AVComposition::destroyRemovedSegments()
+{
+    std::vector<AVLayerSegment *> removed;
+    {
+        AVMutexLocker lock(m_removedLock);
+        removed.swap(m_removedSegments);
+    }
+    for (AVLayerSegment *segment : removed) {
+        segment->suspend(AVSuspend_Export);
+        delete segment;
+    }
+}
+
+void AVComposition::applyPrefetch(AVSegment *segment, double t, double lead, int mode)
+{
+    const double start = segment->rangeStart();
+    if (segment->isEnabled() && start - lead <= t && t <= start + segment->rangeDuration() + 0.25)
+        segment->resume();
+    else
+        segment->suspend(mode);
+}
+
+bool AVComposition::isPlayableAt(const AVSegment *segment, double t)
+{
+    return segment->loadStatus() == 0 && segment->isEnabled() && segment->coversTime(t);
+}
+
+void AVComposition::fillLayerRenderParams(const AVLayerSegment *layer, AVLayerRenderParams *params) const
+{
+    AV_ASSERT(layer != nullptr);
+    AV_ASSERT(params != nullptr);
+    *params = AVLayerRenderParams{};
+    const float width = float(m_drawnSize.load().width);
+
+    params->orientation = layer->rotation();
+    const AVPoint anchor = layer->currentAnchor();
+    const AVPoint translation = layer->currentTranslation();
+    const AVPoint scale = layer->currentScale();
+    params->anchor[0] = anchor.x;
+    params->anchor[1] = anchor.y;
+    params->translation[0] = translation.x;
+    params->translation[1] = translation.y;
+    params->scale[0] = scale.x;
+    params->scale[1] = scale.y;
+    params->rotation = radians(layer->currentRotation());
+    params->rotationX = radians(layer->currentRotationX());
+    params->rotationY = radians(layer->currentRotationY());
+
+    if (layer->perspectiveEnabled()) {
+        for (int corner = 0; corner < 4; ++corner) {
+            const AVPoint offset = layer->currentPointOffset(corner);
+            params->cornerOffsets[corner * 2] = offset.x;
+            params->cornerOffsets[corner * 2 + 1] = offset.y;
+        }
+    }
+
+    params->borderWidth = layer->borderWidth();
+    if (params->borderWidth > 0) {
+        params->borderColor = layer->borderColor();
+        params->shapeBorder = layer->borderStroke() ? 1 : 0;
+        if (params->shapeBorder) {
+            params->strokeTolerance = float(layer->borderStrokeTolerance() / 100.0);
+            params->strokeStrength = float(layer->borderStrokeStrength() / 100.0);
+        }
+    }
+
+    params->cornerRadius = layer->cornerRadius() * width;
+    params->shadowOpacity = layer->shadowOpacity();
+    params->shadowColor = layer->shadowColor();
+    const AVPoint shadowOffset = layer->shadowOffset();
+    params->shadowOffset[0] = shadowOffset.x * width;
+    params->shadowOffset[1] = shadowOffset.y * width;
+    params->shadowBlurRadius = std::floor(layer->shadowRadius() * width + 0.5f);
+
+    params->opacity = 1.0f - layer->currentTransparency();
+    const AVPoint topLeft = layer->currentCropTopLeft();
+    const AVPoint bottomRight = layer->currentCropBottomRight();
+    params->crop[0] = topLeft.x;
+    params->crop[1] = topLeft.y;
+    params->crop[2] = bottomRight.x;
+    params->crop[3] = bottomRight.y;
+    for (int edge = 0; edge < 4; ++edge)
+        params->feathering[edge] = layer->currentFeathering(edge);
+
+    if (layer->chromaKeyEnabled()) {
+        params->chromaThreshold = float(layer->chromaKeySensitivity() / 100.0);
+        if (params->chromaThreshold > 0) {
+            params->chromaSmoothing = float(layer->chromaKeySmoothing() / 100.0);
+            params->keyColor = layer->chromaKeyColor();
+        }
+    }
+
+    for (int effect = AVLayerEffect_Saturation; effect <= AVLayerEffect_Hue; ++effect) {
+        const int v = layer->currentEffectColor(effect);
+        if (v != 0) {
+            params->effectEnables[effect] = 1;
+            params->effectParams[effect][0] = effectParameter(effect, v);
+        }
+    }
+    const int rgb[3] = {layer->currentEffectColor(AVLayerEffectIndex_Red),
+                        layer->currentEffectColor(AVLayerEffectIndex_Green),
+                        layer->currentEffectColor(AVLayerEffectIndex_Blue)};
+    if (rgb[0] != 0 || rgb[1] != 0 || rgb[2] != 0) {
+        params->effectEnables[AVLayerEffect_RGB] = 1;
+        for (int channel = 0; channel < 3; ++channel)
+            params->effectParams[AVLayerEffect_RGB][channel] = effectParameter(AVLayerEffect_RGB, rgb[channel]);
+    }
+}

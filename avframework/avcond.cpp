@@ -1,0 +1,38 @@
+#include "avframework/avcond.h"
+
+#include "avframework/avassert.h"
+#include "avframework/avmutex_p.h"
+
+#include <condition_variable>
+#include <mutex>
+#include <new>
+
+struct AVCond {
+    std::condition_variable condition;
+};
+
+AVCond *AVCond_Create()
+{
+    return new (std::nothrow) AVCond;
+}
+
+void AVCond_Destroy(AVCond *cond)
+{
+    delete cond;
+}
+
+void AVCond_Wait(AVCond *cond, AVMutex *mutex)
+{
+    AV_ASSERT(cond != nullptr);
+    AV_ASSERT(mutex != nullptr);
+    // The caller holds the mutex through AVMutex_Lock; the lock object only borrows it for the wait.
+    std::unique_lock<std::mutex> lock(mutex->mutex, std::adopt_lock);
+    cond->condition.wait(lock);
+    lock.release();
+}
+
+void AVCond_Wake(AVCond *cond)
+{
+    AV_ASSERT(cond != nullptr);
+    cond->condition.notify_all();
+}

@@ -1,0 +1,122 @@
+#include "avframework/avtext.h"
+
+#include "avframework/avassert.h"
+
+#include <cstdint>
+
+namespace {
+
+// Obfuscation only: it keeps the shader sources from being read straight out of the binary, it protects nothing.
+const uint8_t kBuiltInKey[AVText_KeySize] = {0x6b, 0x4c, 0x7a, 0x52};
+
+const char kAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+
+// Value of one Base64 character, -1 outside the alphabet.
+int sextet(unsigned char c)
+{
+    if (c >= 'A' && c <= 'Z')
+        return c - 'A';
+    if (c >= 'a' && c <= 'z')
+        return c - 'a' + 26;
+    if (c >= '0' && c <= '9')
+        return c - '0' + 52;
+    if (c == '+')
+        return 62;
+    if (c == '/')
+        return 63;
+    return -1;
+}
+
+bool isBlank(unsigned char c)
+{
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
+}
+
+// Validates the whole text before anything is written and answers the exact decoded size (or an error code).
+int decodedSize(const char *text, int length)
+{
+    int dataChars = 0;
+    int padding = 0;
+    for (int i = 0; i < length; ++i) {
+        const unsigned char c = static_cast<unsigned char>(text[i]);
+        if (isBlank(c))
+            continue;
+        if (c == '=') {
+            ++padding;
+            continue;
+        }
+        if (sextet(c) < 0 || padding > 0)
+            return AVText_ErrorInvalid;
+        ++dataChars;
+    }
+    const int tail = dataChars % 4;
+    if (tail == 1 || padding > 2)
+        return AVText_ErrorInvalid;
+    if (padding > 0 && (tail == 0 || (dataChars + padding) % 4 != 0))
+        return AVText_ErrorInvalid;
+    return dataChars / 4 * 3 + (tail == 0 ? 0 : tail - 1);
+}
+
+} // namespace
+
+int AVText_Descramble(const char *text, int length, uint8_t *output, int capacity, const uint8_t *key)
+{
+    AV_ASSERT(length >= 0);
+    AV_ASSERT(text != nullptr || length == 0);
+    if (length > 0 && text[length - 1] == '\0')
+        --length;
+
+    const int size = decodedSize(text, length);
+    if (size < 0 || output == nullptr)
+        return size;
+    if (size > capacity)
+        return AVText_ErrorCapacity;
+
+    const uint8_t *k = key ? key : kBuiltInKey;
+    uint32_t bits = 0;
+    int bitCount = 0;
+    int written = 0;
+    for (int i = 0; i < length && written < size; ++i) {
+        const int value = sextet(static_cast<unsigned char>(text[i]));
+        if (value < 0)
+            continue; // white space; padding only comes after the last data character
+        bits = (bits << 6) | static_cast<uint32_t>(value);
+        bitCount += 6;
+        if (bitCount >= 8) {
+            bitCount -= 8;
+            output[written] = static_cast<uint8_t>((bits >> bitCount) & 0xff) ^ k[written % AVText_KeySize];
+            ++written;
+        }
+    }
+    return written;
+}
+
+int AVText_Scramble(const uint8_t *data, int length, char *output, int capacity, const uint8_t *key)
+{
+    AV_ASSERT(length >= 0);
+    AV_ASSERT(data != nullptr || length == 0);
+
+    const int64_t needed = (static_cast<int64_t>(length) + 2) / 3 * 4;
+    if (needed > INT32_MAX)
+        return AVText_ErrorCapacity;
+    if (output == nullptr)
+        return static_cast<int>(needed);
+    if (needed > capacity)
+        return AVText_ErrorCapacity;
+
+    const uint8_t *k = key ? key : kBuiltInKey;
+    int written = 0;
+    for (int i = 0; i < length; i += 3) {
+        const int count = length - i < 3 ? length - i : 3;
+        uint32_t group = 0;
+        for (int j = 0; j < 3; ++j) {
+            const uint8_t byte = j < count ? static_cast<uint8_t>(data[i + j] ^ k[(i + j) % AVText_KeySize]) : 0;
+            group = (group << 8) | byte;
+        }
+        output[written++] = kAlphabet[(group >> 18) & 0x3f];
+        output[written++] = kAlphabet[(group >> 12) & 0x3f];
+        output[written++] = count > 1 ? kAlphabet[(group >> 6) & 0x3f] : '=';
+        output[written++] = count > 2 ? kAlphabet[group & 0x3f] : '=';
+    }
+    return written;
+}

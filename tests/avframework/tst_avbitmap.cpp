@@ -1,0 +1,99 @@
+#include "avframework/avbitmap.h"
+
+#include <QTest>
+
+#include <cstdlib>
+#include <cstring>
+
+class TestAVBitmap : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void createdBitmapIsZeroFilledWithTightRows_data();
+    void createdBitmapIsZeroFilledWithTightRows();
+    void impossibleSizesGiveNoBitmap_data();
+    void impossibleSizesGiveNoBitmap();
+    void createWithDataTakesOwnershipAndRefusesNull();
+    void setDataCopiesTheWholePicture();
+    void destroyAcceptsNullAndReturnsNull();
+};
+
+void TestAVBitmap::createdBitmapIsZeroFilledWithTightRows_data()
+{
+    QTest::addColumn<int>("format");
+    QTest::addColumn<int>("bitsPerPixel");
+    QTest::newRow("32 bits") << int(AVBitmapFormat_32) << 32;
+    QTest::newRow("24 bits") << int(AVBitmapFormat_24) << 24;
+    QTest::newRow("16 bits") << int(AVBitmapFormat_16) << 16;
+    QTest::newRow("format 4 has no bytes") << 4 << 0;
+    QTest::newRow("format 0 has no bytes") << 0 << 0;
+}
+
+void TestAVBitmap::createdBitmapIsZeroFilledWithTightRows()
+{
+    QFETCH(int, format);
+    QFETCH(int, bitsPerPixel);
+    AVBitmap *bmp = AVBitmap_Create(7, 3, format);
+    QVERIFY(bmp);
+    QCOMPARE(AVBitmap_GetWidth(bmp), 7);
+    QCOMPARE(AVBitmap_GetHeight(bmp), 3);
+    QCOMPARE(AVBitmap_GetFormat(bmp), format);
+    QCOMPARE(AVBitmap_BitsPerPixel(bmp), bitsPerPixel);
+    QCOMPARE(AVBitmap_RowBytes(bmp), 7 * bitsPerPixel / 8);
+    QCOMPARE(bmp->reserved, 0);
+    const int size = 3 * AVBitmap_RowBytes(bmp);
+    QCOMPARE(AVBitmap_GetData(bmp) == nullptr, size == 0);
+    for (int i = 0; i < size; ++i)
+        QCOMPARE(int(AVBitmap_GetData(bmp)[i]), 0);
+    QCOMPARE(AVBitmap_Destroy(bmp), nullptr);
+}
+
+void TestAVBitmap::impossibleSizesGiveNoBitmap_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("height");
+    QTest::newRow("negative width") << -1 << 10;
+    QTest::newRow("negative height") << 10 << -1;
+    QTest::newRow("beyond 2 GiB") << 65536 << 65536;
+}
+
+void TestAVBitmap::impossibleSizesGiveNoBitmap()
+{
+    QFETCH(int, width);
+    QFETCH(int, height);
+    QCOMPARE(AVBitmap_Create(width, height, AVBitmapFormat_32), nullptr);
+    uint8_t byte = 0;
+    QCOMPARE(AVBitmap_CreateWithData(&byte, width, height, AVBitmapFormat_32), nullptr);
+}
+
+void TestAVBitmap::createWithDataTakesOwnershipAndRefusesNull()
+{
+    QCOMPARE(AVBitmap_CreateWithData(nullptr, 2, 2, AVBitmapFormat_32), nullptr);
+    auto *pixels = static_cast<uint8_t *>(std::malloc(16));
+    std::memset(pixels, 0x5a, 16);
+    AVBitmap *bmp = AVBitmap_CreateWithData(pixels, 2, 2, AVBitmapFormat_32);
+    QVERIFY(bmp);
+    QCOMPARE(AVBitmap_GetData(bmp), pixels);
+    AVBitmap_Destroy(bmp); // frees the pixels: AddressSanitizer builds would report a leak otherwise
+}
+
+void TestAVBitmap::setDataCopiesTheWholePicture()
+{
+    AVBitmap *bmp = AVBitmap_Create(3, 2, AVBitmapFormat_24);
+    QVERIFY(bmp);
+    uint8_t source[18];
+    for (int i = 0; i < 18; ++i)
+        source[i] = uint8_t(i + 1);
+    AVBitmap_SetData(bmp, source);
+    QCOMPARE(std::memcmp(AVBitmap_GetData(bmp), source, sizeof source), 0);
+    AVBitmap_Destroy(bmp);
+}
+
+void TestAVBitmap::destroyAcceptsNullAndReturnsNull()
+{
+    QCOMPARE(AVBitmap_Destroy(nullptr), nullptr);
+}
+
+QTEST_GUILESS_MAIN(TestAVBitmap)
+#include "tst_avbitmap.moc"

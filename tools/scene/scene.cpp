@@ -1,0 +1,260 @@
+#include "tools/scene/scene.h"
+
+#include "avframework/avbitmap.h"
+#include "avframework/avcomposition.h"
+#include "avframework/avlayersegment.h"
+#include "avframework/avsegmentproperty.h"
+#include "avframework/aveasing.h"
+#include "avframework/avtransitionset.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+namespace {
+
+// The audio format of every composition the editor builds.
+constexpr int kSampleRate = 44100;
+constexpr int kChannels = 2;
+
+// One property value as the facade receives it: a code and up to four numbers.
+struct PropertyValue {
+    int code = 0;
+    float v[4] = {0, 0, 0, 0};
+};
+
+class Reader
+{
+public:
+    explicit Reader(QString *error) : m_error(error) {}
+
+    bool failed() const { return !m_error->isEmpty(); }
+
+    void fail(const QString &where, const QString &message)
+    {
+        if (!failed())
+            *m_error = where.isEmpty() ? message : where + QStringLiteral(": ") + message;
+    }
+
+    double number(const QJsonObject &object, const char *key, double fallback, const QString &where)
+    {
+        const QJsonValue value = object.value(QLatin1String(key));
+        if (value.isUndefined())
+            return fallback;
+        if (!value.isDouble())
+            fail(where, QStringLiteral("\"%1\" must be a number").arg(QLatin1String(key)));
+        return value.toDouble(fallback);
+    }
+
+    int integer(const QJsonObject &object, const char *key, int fallback, const QString &where)
+    {
+        const double value = number(object, key, fallback, where);
+        if (value != double(int(value)))
+            fail(where, QStringLiteral("\"%1\" must be a whole number").arg(QLatin1String(key)));
+        return int(value);
+    }
+
+    QJsonArray array(const QJsonObject &object, const char *key, const QString &where)
+    {
+        const QJsonValue value = object.value(QLatin1String(key));
+        if (!value.isUndefined() && !value.isArray())
+            fail(where, QStringLiteral("\"%1\" must be an array").arg(QLatin1String(key)));
+        return value.toArray();
+    }
+
+    QVector<PropertyValue> properties(const QJsonArray &list, const QString &where)
+    {
+        QVector<PropertyValue> result;
+        for (int i = 0; i < list.size(); ++i) {
+            const QString at = QStringLiteral("%1 property %2").arg(where).arg(i);
+            if (!list.at(i).isObject()) {
+                fail(at, QStringLiteral("must be an object with \"code\" and \"values\""));
+                return result;
+            }
+            const QJsonObject object = list.at(i).toObject();
+            PropertyValue property;
+            if (!object.contains(QLatin1String("code")))
+                fail(at, QStringLiteral("\"code\" is missing"));
+            property.code = integer(object, "code", 0, at);
+            const QJsonArray values = array(object, "values", at);
+            if (values.size() > 4)
+                fail(at, QStringLiteral("at most four values"));
+            for (int v = 0; v < values.size() && v < 4; ++v) {
+                if (!values.at(v).isDouble())
+                    fail(at, QStringLiteral("values must be numbers"));
+                property.v[v] = float(values.at(v).toDouble());
+            }
+            result.append(property);
+        }
+        return result;
+    }
+
+private:
+    QString *m_error;
+};
+
+QString segmentName(int id)
+{
+    return QStringLiteral("segment %1").arg(id);
+}
+
+// The one place where scene kinds become engine segments; media kinds join here as their segments come.
+AVSegment *createSegment(Reader &reader, const QJsonObject &object, const AVComposition &composition, double start,
+                         double duration, const QString &where)
+{
+    const QString kind = object.value(QLatin1String("kind")).toString();
+    if (kind == QLatin1String("layer")) {
+        const QJsonArray size = reader.array(object, "size", where);
+        const int width = size.size() == 2 ? size.at(0).toInt() : composition.width();
+        const int height = size.size() == 2 ? size.at(1).toInt() : composition.height();
+        if (width <= 0 || height <= 0) {
+            reader.fail(where, QStringLiteral("\"size\" must be two positive whole numbers"));
+            return nullptr;
+        }
+        AVBitmap *picture = AVBitmap_Create(width, height, AVBitmapFormat_32);
+        if (!picture) {
+            reader.fail(where, QStringLiteral("no memory for a %1 × %2 picture").arg(width).arg(height));
+            return nullptr;
+        }
+        auto *layer = new AVLayerSegment(composition.width(), composition.height(), start, duration);
+        layer->setBitmap(picture);
+        layer->setLoadStatus(0); // the picture is there from the start
+        return layer;
+    }
+    reader.fail(where, kind.isEmpty() ? QStringLiteral("\"kind\" is missing")
+                                      : QStringLiteral("kind \"%1\" is not available (kinds: layer)").arg(kind));
+    return nullptr;
+}
+
+bool applyProperties(Reader &reader, AVSegment *segment, const QVector<PropertyValue> &properties,
+                     const QString &where)
+{
+    for (const PropertyValue &p : properties) {
+        if (!AVSegmentProperty_Set(segment, p.code, p.v[0], p.v[1], p.v[2], p.v[3])) {
+            reader.fail(where, QStringLiteral("property %1 does not apply to this segment").arg(p.code));
+            return false;
+        }
+    }
+    return true;
+}
+
+bool addKeyframes(Reader &reader, AVSegment *segment, const QJsonArray &keyframes, const QString &where)
+{
+    for (int i = 0; i < keyframes.size(); ++i) {
+        const QString at = QStringLiteral("%1 keyframe %2").arg(where).arg(i);
+        if (!keyframes.at(i).isObject()) {
+            reader.fail(at, QStringLiteral("must be an object"));
+            return false;
+        }
+        const QJsonObject object = keyframes.at(i).toObject();
+        const int id = reader.integer(object, "id", i + 1, at);
+        const double start = reader.number(object, "start", 0.0, at);
+        const double duration = reader.number(object, "duration", 1.0, at);
+        const int controllerEasing = reader.integer(object, "easing", 0, at);
+        const int easing = object.contains(QLatin1String("engineEasing"))
+                               ? reader.integer(object, "engineEasing", AVEasing_Default, at)
+                               : AVEasing_EngineCode(controllerEasing);
+        const QVector<PropertyValue> begin = reader.properties(reader.array(object, "begin", at), at);
+        const QVector<PropertyValue> end = reader.properties(reader.array(object, "end", at), at);
+        if (reader.failed())
+            return false;
+
+        auto *set = new AVTransitionSet(id, start, duration);
+        set->setEasing(easing);
+        segment->addTransitionSet(set);
+        AVTransitionSet *edited = segment->findTransitionSet(id);
+        bool applied = true;
+        int rejected = 0;
+        for (const PropertyValue &p : begin)
+            if (applied && !AVSegmentProperty_SetTransition(segment, edited, 1, p.code, p.v[0], p.v[1]))
+                applied = false, rejected = p.code;
+        for (const PropertyValue &p : end)
+            if (applied && !AVSegmentProperty_SetTransition(segment, edited, 0, p.code, p.v[0], p.v[1]))
+                applied = false, rejected = p.code;
+        segment->releaseTransitionSet(edited);
+        if (!applied) {
+            reader.fail(at, QStringLiteral("property %1 cannot be animated on this segment").arg(rejected));
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+Scene::~Scene() = default;
+
+std::unique_ptr<Scene> Scene::fromJson(const QByteArray &json, QString *error)
+{
+    error->clear();
+    Reader reader(error);
+    QJsonParseError parseError;
+    const QJsonDocument document = QJsonDocument::fromJson(json, &parseError);
+    if (parseError.error != QJsonParseError::NoError) {
+        reader.fail(QString(), QStringLiteral("not JSON (%1 at offset %2)")
+                                   .arg(parseError.errorString())
+                                   .arg(parseError.offset));
+        return nullptr;
+    }
+    if (!document.isObject()) {
+        reader.fail(QString(), QStringLiteral("the scene must be a JSON object"));
+        return nullptr;
+    }
+    const QJsonObject root = document.object();
+
+    const QJsonObject compositionObject = root.value(QLatin1String("composition")).toObject();
+    const int width = reader.integer(compositionObject, "width", 1920, QStringLiteral("composition"));
+    const int height = reader.integer(compositionObject, "height", 1080, QStringLiteral("composition"));
+    if (width <= 0 || height <= 0)
+        reader.fail(QStringLiteral("composition"), QStringLiteral("width and height must be positive"));
+    const QJsonArray background = reader.array(compositionObject, "background", QStringLiteral("composition"));
+    if (!background.isEmpty() && background.size() != 4)
+        reader.fail(QStringLiteral("composition"), QStringLiteral("\"background\" takes red, green, blue, alpha"));
+    if (reader.failed())
+        return nullptr;
+
+    std::unique_ptr<Scene> scene(new Scene);
+    scene->m_composition = std::make_unique<AVComposition>(width, height, kSampleRate, kChannels);
+    if (background.size() == 4)
+        scene->m_composition->setBackgroundColor(AVColor{float(background.at(0).toDouble()),
+                                                         float(background.at(1).toDouble()),
+                                                         float(background.at(2).toDouble()),
+                                                         float(background.at(3).toDouble())});
+
+    const QJsonArray segments = reader.array(root, "segments", QString());
+    for (int i = 0; i < segments.size() && !reader.failed(); ++i) {
+        if (!segments.at(i).isObject()) {
+            reader.fail(QStringLiteral("segment #%1").arg(i), QStringLiteral("must be an object"));
+            break;
+        }
+        const QJsonObject object = segments.at(i).toObject();
+        const QString where = QStringLiteral("segment #%1").arg(i);
+        if (!object.contains(QLatin1String("id")))
+            reader.fail(where, QStringLiteral("\"id\" is missing"));
+        const int id = reader.integer(object, "id", 0, where);
+        const QString named = segmentName(id);
+        const double start = reader.number(object, "start", 0.0, named);
+        const double duration = reader.number(object, "duration", 0.0, named);
+        const QVector<PropertyValue> properties = reader.properties(reader.array(object, "properties", named), named);
+        const QJsonArray keyframes = reader.array(object, "keyframes", named);
+        if (reader.failed())
+            break;
+        AVSegment *segment = createSegment(reader, object, *scene->m_composition, start, duration, named);
+        if (!segment)
+            break;
+        segment->setEnabled(object.value(QLatin1String("enabled")).toBool(true));
+        scene->m_composition->addSegment(segment, id);
+        if (!applyProperties(reader, segment, properties, named) || !addKeyframes(reader, segment, keyframes, named))
+            break;
+    }
+
+    const QJsonArray times = reader.array(root, "times", QString());
+    for (const QJsonValue &time : times) {
+        if (!time.isDouble())
+            reader.fail(QStringLiteral("times"), QStringLiteral("must be numbers"));
+        scene->m_times.append(time.toDouble());
+    }
+    if (reader.failed())
+        return nullptr;
+    return scene;
+}
