@@ -24,7 +24,7 @@ function(klz_add_test name)
   set(env "KLZ_FIXTURES_DIR=${KLZ_FIXTURES_DIR};QT_QPA_PLATFORM=xcb")
   if(KLZ_TSAN)
     # Debian's Qt is not instrumented: its internal hand-overs look like races to ThreadSanitizer.
-    list(APPEND env "TSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/cmake/tsan-qt.supp halt_on_error=0")
+    list(APPEND env "TSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/cmake/tsan-system.supp halt_on_error=0")
   endif()
   set_tests_properties(${name} PROPERTIES
     TIMEOUT ${T_TIMEOUT}
