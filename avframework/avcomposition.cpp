@@ -138,6 +138,9 @@ bool AVComposition::removeSegment(int id)
     // report takes the list locks. The mixer holds the sound-list lock for a whole pass, so it cannot be inside
     // this segment any more.
     delete removedSound;
+    // A grab waiting for this segment would wait forever: it completes now, with no pixels.
+    if (found)
+        cancelGrabOfSegment(id);
     return found;
 }
 
@@ -186,6 +189,7 @@ void AVComposition::updateDuration()
     for (const AVSoundSegment *segment : m_soundSegments)
         end = std::max(end, segment->rangeStart() + segment->rangeDuration());
     m_duration.store(end, std::memory_order_release);
+    updateMixWindow();
 }
 
 void AVComposition::updateDurationLocked()

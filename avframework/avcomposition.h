@@ -1,11 +1,15 @@
 #pragma once
 
 #include "avframework/avcolor.h"
+#include "avframework/avcomposition_audio.h"
+#include "avframework/avcomposition_draw.h"
 
 #include <atomic>
 #include <vector>
 
+struct AVGlContext;
 struct AVLayerRenderParams;
+struct AVTexture2D;
 struct AVMutex;
 class AVComposition;
 class AVLayerSegment;
@@ -116,11 +120,72 @@ public:
     // Whether a pass draws (or mixes) the segment at t: loaded, enabled and covering t.
     static bool isPlayableAt(const AVSegment *segment, double t);
 
+    // --- Drawing (avcomposition_draw.cpp) ---------------------------------------------------------------------
+    // The drawing thread attaches its AVGlContext when it starts and detaches it (null) after releaseGlResources
+    // when it ends; under the draw lock. Without one, neither drawing nor mixing does anything.
+    void setGlContext(AVGlContext *context);
+    AVGlContext *glContext() const;
+    bool hasGlContext() const;
+    // GUI thread, before drawing starts: frames are then drawn into a back target and swapped with the front one
+    // under the output lock, so that outputTexture always holds a finished frame.
+    void setDoubleBuffered(bool doubleBuffered);
+    // Drawing (or export) thread; takes the draw lock for the whole frame. Makes the GL context current, destroys
+    // the segments removed since the last frame, brings the targets to the requested size, clears to the
+    // background and draws every playable visual segment at t in drawing order (passFlag and playing reach the
+    // layers' updateAtTime), resolves the multisample target, submits (a blocking finish when exporting) and
+    // releases the context; swaps the targets when double-buffered.
+    void drawFrame(int passFlag, int playing, int exporting, double t);
+    // Any thread; under the output lock. The front target's texture (owned by the composition, valid until the
+    // next frame or release), its GL name (0 without one) and size ((0, 0) without one).
+    AVTexture2D *outputTexture();
+    unsigned outputTextureName();
+    AVSize outputTextureSize();
+    // GUI thread. Asks the next preview frame that draws video segment `id` to render it alone at its natural size
+    // and hand the pixels to `callback` (avcomposition_draw.h). Ignored while another grab is pending; a missing or
+    // non-video id completes at once with no pixels, and removing the segment completes its pending grab so.
+    void grabSegmentImage(int id, AVCompositionGrabCallback callback, void *user);
+    // Drawing thread, with the GL context current, when the thread ends: suspends every segment (mode 1) and
+    // destroys the removed segments and the output targets.
+    void releaseGlResources();
+
+    // --- Sound (avcomposition_audio.cpp) -----------------------------------------------------------------------
+    // The mix is pulled: a mixing thread (the playback clock's audio thread or the export thread) calls mixAudio
+    // over and over, each pass adding what the sound segments can deliver to the half-second window at the mix
+    // position; the consumer (the sound output or the exporter) takes the filled part with readAudio, which moves
+    // the window on. Lock order: sound-list lock, then the audio lock.
+
+    // One pass for the engine's caller: what & AVComposeWhat_Mix mixes (passFlag A, the wait flag for sound), then
+    // what & AVComposeWhat_Draw draws (passFlag B); playing and exporting reach both.
+    void composeFrame(int passFlagA, int passFlagB, int what, int playing, int exporting, double t);
+    // Mixing thread; holds the sound-list lock and the audio lock for the pass. Nothing without a GL context.
+    void mixAudio(int waitFlag, int playing, int exporting, double t);
+    // Consumer thread; under the audio lock. Copies the filled part of the window (at most capacity bytes, whole
+    // sample frames), writes the sample frame it began at to *position, moves the window on and returns the bytes
+    // (0 when nothing is filled).
+    int readAudio(uint8_t *destination, int capacity, double *position);
+    // GUI thread (seek) or the sound output's thread (route change). With reset 1 the window restarts empty at
+    // `time`; then every visual and sound segment seeks there (under the list locks, after the audio lock).
+    void setAudioPosition(int reset, double time);
+    // The window is complete up to its fill level and readAudio may take it.
+    bool isAudioEnd();
+    // The mix position has reached the composition's duration (in whole milliseconds).
+    bool isAudioAtDuration();
+    // Whether any sound segment has loaded.
+    bool hasLoadedSound();
+
 private:
     struct ListenerEntry {
         AVCompositionListener callback;
         void *user;
     };
+
+    // Drawing (avcomposition_draw.cpp), with the draw lock held.
+    bool ensureTargets(bool exporting);
+    void destroyTargets();
+    void serveGrab(AVLayerSegment *layer, AVGlContext *gl);
+    void cancelGrabOfSegment(int id);
+    static void drawLayer(AVLayerSegment *layer, void *user);
+    static void drawVideoSegment(AVGlContext *gl, AVLayerSegment *layer, const AVLayerRenderParams &params);
 
     static void statusHook(AVSegment *segment, int status, void *user);
     static void progressHook(AVSegment *segment, void *user, double value);
@@ -144,4 +209,9 @@ private:
     AVMutex *m_soundLock;
     AVMutex *m_removedLock;
     AVMutex *m_listenerLock;
+
+    // With the list locks held (updateDuration): the window end and the delivery marks follow the new list.
+    void updateMixWindow();
+    AVCompositionAudio m_audio{m_sampleRate, m_channelCount}; // the mix window, under its own audio lock
+    AVCompositionDraw m_draw; // drawing state: GL context, targets, their locks, the grab
 };

@@ -40,6 +40,7 @@ AVLayerSegment::AVLayerSegment(int compositionWidth, int compositionHeight, doub
 AVLayerSegment::~AVLayerSegment()
 {
     AVBitmap_Destroy(m_bitmap);
+    releaseTexture();
 }
 
 bool AVLayerSegment::isVisual() const

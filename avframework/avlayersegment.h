@@ -8,6 +8,7 @@
 #include <cstdint>
 
 struct AVBitmap;
+struct AVTexture2D;
 
 constexpr int AVLayerSegment_EffectCount = 20;
 
@@ -184,6 +185,23 @@ public:
     void setHasAlpha(bool hasAlpha) { m_hasAlpha.store(hasAlpha, std::memory_order_relaxed); }
     bool hasAlpha() const { return m_hasAlpha.load(std::memory_order_relaxed); }
 
+    // --- Texture (avlayersegment_texture.cpp) ------------------------------------------------------------------
+    // Drawing thread, with its GL context current. The picture's texture, owned by the layer; null while none.
+    AVTexture2D *texture() const { return m_texture; }
+    // Uploads `pixels` (4 bytes a pixel, blue, green, red, alpha, premultiplied, rows tightly packed) as a
+    // width x height picture, creating the texture when missing; null pixels destroy the texture and clear the
+    // picture size. The change stamp becomes `stamp`, or now when it is 0; the colour flag is the video frame's,
+    // unused here. Video segments override it with their plane uploads.
+    virtual void updateAVTextureWithData(const uint8_t *pixels, int width, int height, int colorFlag,
+                                         int64_t stamp);
+    // Uploads the bitmap at the picture size, creating the texture when missing; without a bitmap destroys the
+    // texture and clears the picture size. Stamps now.
+    virtual void uploadBitmap();
+    // The planes the renderer draws: plane 0 is the texture; video segments add their chroma planes.
+    virtual const AVTexture2D *texturePlane(int plane) const;
+    // The part of the plane textures that holds the picture; 0 x 0 means the whole texture.
+    virtual void planeSourceSize(int *width, int *height) const;
+
 protected:
     // The size of the picture last set or uploaded; 0 × 0 when there is none.
     void setPictureSize(int width, int height);
@@ -206,6 +224,8 @@ private:
     };
 
     static Values zeroValues();
+    // Destroys the texture (GL thread); without a current GL context it is left to the context, with a log line.
+    void releaseTexture();
 
     Values m_set;
     Values m_current; // all 0 until the first updateAtTime; a layer is never drawn before it
@@ -214,6 +234,7 @@ private:
     int m_compositionHeight;
 
     AVBitmap *m_bitmap = nullptr;
+    AVTexture2D *m_texture = nullptr; // drawing thread
     std::atomic<int> m_pictureWidth{0};
     std::atomic<int> m_pictureHeight{0};
 

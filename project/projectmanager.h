@@ -1,26 +1,257 @@
 #pragma once
 
-// The open project as the segments see it: its aspect preset and orientation. Owned by the editing controller;
-// segments reach it through their listener and only read it.
-// Plain reads and writes of the fields; no lock of its own here.
+#include "project/projectundohistory.h"
+#include "project/segmentpropertymap.h"
+
+#include <QHash>
+#include <QList>
+#include <QMutex>
+#include <QPair>
+#include <QRgb>
+#include <QSize>
+#include <QString>
+
+#include <atomic>
+#include <memory>
+#include <vector>
+
+class ProjectLoader;
+class QObject;
+class Segment;
+
+// Segment property maps read from a project or snapshot file, in file order; whoever holds the list owns them.
+using SegmentPropertyMapList = std::vector<std::unique_ptr<SegmentPropertyMap>>;
+
+// The storage of projects. The static side knows the projects tree on disk (working directory, "Projects", the
+// path of every file of a project) and installs the example projects. An instance is one open project: its
+// segments in timeline order with the timeline item of each, its properties, the layout of the editor's panes, the
+// modified flag and the undo snapshots.
+//
+// Files are written atomically (a temporary file renamed over the old one), so a failed or interrupted save leaves
+// the previous file whole. File operations return 0 on success, -1 when the file or its directory cannot be opened
+// or created (also for a name or folder that ProjectName refuses), -2 when writing failed, or the XML reader's
+// error code (positive).
+//
+// Threads: the instance belongs to the GUI thread; the project loader's thread also calls loadSegmentProperties,
+// version, backgroundColor, setModified and allSegmentsLoaded. The mutex (not recursive) guards the segment and
+// item lists, the segment and properties files and undo recording: every operation whose comment says "Locks"
+// holds it for its whole run, and no caller may hold it while calling one. Properties, layout and undo stepping are
+// not locked (GUI thread only). The static operations keep no lock.
 class ProjectManager
 {
 public:
     ProjectManager();
+    // First cancels every loader still working on this project and waits for its run to end; then deletes every
+    // segment still in the list (under the lock). The items are not owned. GUI thread.
     virtual ~ProjectManager();
 
     ProjectManager(const ProjectManager &) = delete;
     ProjectManager &operator=(const ProjectManager &) = delete;
 
+    // ---- The projects tree ----
+
+    // The working directory; when unset, the platform's writable documents location.
+    static QString workingDirectory();
+    // Empty means the default again. Called once at start-up with the "WorkingDir" preference.
+    static void setWorkingDirectory(const QString &path);
+    // "Projects" under the working directory, created when missing; empty when it cannot be made.
+    static QString projectsDirectory();
+    // The project's directory: projects directory / [folder /] name. No check of the name here: the file
+    // operations and the tree operations check it.
+    static QString projectDirectory(const QString &name, const QString &folder);
+    static QString projectFilePath(const QString &name, const QString &folder);
+    static QString legacyProjectFilePath(const QString &name, const QString &folder);
+    static QString propertiesFilePath(const QString &name, const QString &folder);
+    static QString legacyPropertiesFilePath(const QString &name, const QString &folder);
+    static QString layoutFilePath(const QString &name, const QString &folder);
+    static QString historyDirectory(const QString &name, const QString &folder);
+    // history / "project%03d.xml".
+    static QString historyFilePath(const QString &name, const QString &folder, int number);
+    // Whether path names an entry strictly below the projects directory (resolved through links, the entry itself
+    // not followed) whose own name ProjectName accepts: the only places the tree operations may touch.
+    static bool isInProjectsTree(const QString &path);
+    // Installs "Examples" from the resources once: nothing happens when the folder exists. The copy is staged,
+    // so an interrupted start-up never leaves a half-made examples folder that would then stay for good.
+    static void copyExampleProjects();
+    // Reads the "Segment" elements of "project.xml" into maps appended to list. 0, -1 or a reader error code; the
+    // maps read before an error stay in the list.
+    static int loadSegmentProperties(SegmentPropertyMapList &list, const QString &name, const QString &folder);
+
+    // ---- The open project ----
+
+    void setProjectName(const QString &name) { m_name = name; }
+    QString projectName() const { return m_name; }
+    void setProjectFolder(const QString &folder) { m_folder = folder; }
+    QString projectFolder() const { return m_folder; }
+
+    float version() const { return m_version.load(); }
+    void setVersion(float version) { m_version.store(version); }
     // The aspect preset: 1 = 16:9, 2 = 1:1, 3 = 5:4, 4 = 19.5:9, 5 = 21:9, any other value = 4:3.
     int resolution() const { return m_resolution; }
     void setResolution(int resolution) { m_resolution = resolution; }
-
     // The orientation: true = landscape, false = portrait.
     bool direction() const { return m_direction; }
     void setDirection(bool landscape) { m_direction = landscape; }
+    float frameRate() const { return m_frameRate; }
+    void setFrameRate(float frameRate) { m_frameRate = frameRate; }
+    float duration() const { return m_duration; }
+    void setDuration(float duration) { m_duration = duration; }
+    bool fixCoverImage() const { return m_fixCoverImage; }
+    void setFixCoverImage(bool fix) { m_fixCoverImage = fix; }
+    // Kept within [0.125, 1] when read from the file.
+    float imageScale() const { return m_imageScale; }
+    void setImageScale(float scale) { m_imageScale = scale; }
+    QRgb backgroundColor() const { return m_backgroundColor.load(); }
+    void setBackgroundColor(QRgb color) { m_backgroundColor.store(color); }
+    // 0 = insert mode, 1 = overwrite mode.
+    int segmentMode() const { return m_segmentMode; }
+    void setSegmentMode(int mode) { m_segmentMode = mode; }
+    bool edit() const { return m_edit; }
+    void setEdit(bool edit) { m_edit = edit; }
+
+    // Any thread.
+    bool isModified() const { return m_modified.load(); }
+    void setModified(bool modified);
+
+    // ---- Segments and their items. Indices are 0-based; outside the list they are ignored or give null. ----
+
+    // Locks.
+    int segmentCount() const;
+    // Locks. Owned by this manager while in the list.
+    Segment *segmentAt(int index) const;
+    // Locks. Not owned.
+    QObject *itemAt(int index) const;
+    QObject *itemForSegment(const Segment *segment) const;
+    // Locks. Replaces the item paired with the segment at index; the modified flag stays.
+    void setItemAt(QObject *item, int index);
+    // Locks. Takes the segment over. Keeps the list ordered by track, then start; a segment starting at the same
+    // time as others of its track goes after them. A segment already in the list is refused. Sets modified.
+    void insertSegment(Segment *segment, QObject *item);
+    // Locks. Appends (taking the segment over); refused for a segment already in the list. Sets modified.
+    void appendSegment(Segment *segment, QObject *item);
+    // Locks. Takes the pair out without deleting the segment (the caller owns it again); sets modified only when
+    // something was removed.
+    void removeSegment(Segment *segment);
+    void removeSegmentAt(int index);
+    // Locks. Empties both lists; the caller owns the segments again. Sets modified.
+    void clearSegments();
+    // Locks. TrackId 0 on every segment.
+    void resetSegmentTracks();
+    // Locks. -1 when none.
+    int indexOfSegmentWithUId(const QString &uid) const;
+    // Locks. The segment whose serial or second engine id is id; -1 when none (0 is never an engine id).
+    int indexOfSegmentWithId(int id) const;
+    // Locks.
+    int segmentCountInTrack(int track) const;
+    // Locks. The item of the first segment on track covering time (start <= time < end); null when none.
+    QObject *itemAtTrackAndTime(int track, float time) const;
+    // Locks. The latest end of a "MOVIE" segment; 0 when none.
+    float movieEndTime() const;
+    // Locks. Sets the duration to the latest end of a segment with a positive length (0 when none).
+    void updateDuration();
+    // Locks. The serials of the visual segments in list order, at most capacity of them written into ids;
+    // returns how many were written.
+    int visualSegmentIds(int *ids, int capacity) const;
+    // Locks. Whether every segment has finished loading; loaded and total go to counts when given. A segment
+    // whose media failed to load (its load error is set) has finished too: it will not load any more, and
+    // waiting for it would keep a project with a missing file from ever opening.
+    bool allSegmentsLoaded(QPair<int, int> *counts = nullptr) const;
+    // Locks. Whether a segment other than skip uses a file of that name.
+    bool isFileUsedByOtherSegment(const QString &fileName, const Segment *skip) const;
+
+    // ---- Files ----
+
+    // Locks. Writes "project.xml", creating the project directory when missing. 0, -1 or -2.
+    int saveSegments(const QString &name, const QString &folder);
+    // Locks. Reads "properties.xml" into the properties. 0, -1 or a reader error code.
+    int loadProperties(const QString &name, const QString &folder);
+    // Locks. Writes "properties.xml". 0, -1 or -2.
+    int saveProperties(const QString &name, const QString &folder);
+    // "layout.xml" of this manager's project. GUI thread; 0, -1 or a reader error code, and 0, -1 or -2.
+    int loadLayout();
+    int saveLayout();
+
+    // ---- Layout of the editor's panes (GUI thread). Absent sizes read -1. ----
+
+    int l0PreviewAreaPortraitSize() const { return layoutValue(QStringLiteral("L0_PreviewAreaPortraitSize")); }
+    void setL0PreviewAreaPortraitSize(int size) { m_layout.insert(QStringLiteral("L0_PreviewAreaPortraitSize"), size); }
+    int l0PreviewAreaLandscapeSize() const { return layoutValue(QStringLiteral("L0_PreviewAreaLandscapeSize")); }
+    void setL0PreviewAreaLandscapeSize(int size) { m_layout.insert(QStringLiteral("L0_PreviewAreaLandscapeSize"), size); }
+    int l0MediaAreaSize() const { return layoutValue(QStringLiteral("L0_MediaAreaSize")); }
+    void setL0MediaAreaSize(int size) { m_layout.insert(QStringLiteral("L0_MediaAreaSize"), size); }
+    int l1MediaAreaSize() const { return layoutValue(QStringLiteral("L1_MediaAreaSize")); }
+    void setL1MediaAreaSize(int size) { m_layout.insert(QStringLiteral("L1_MediaAreaSize"), size); }
+    bool l1MediaAreaHidden() const;
+    void setL1MediaAreaHidden(bool hidden) { m_layout.insert(QStringLiteral("L1_MediaAreaHidden"), hidden ? 1 : 0); }
+    int l1PreviewAreaSize() const { return layoutValue(QStringLiteral("L1_PreviewAreaSize")); }
+    void setL1PreviewAreaSize(int size) { m_layout.insert(QStringLiteral("L1_PreviewAreaSize"), size); }
+    int l1InspectorAreaSize() const { return layoutValue(QStringLiteral("L1_InspectorAreaSize")); }
+    void setL1InspectorAreaSize(int size) { m_layout.insert(QStringLiteral("L1_InspectorAreaSize"), size); }
+    // Every entry, including keys read from the file that no getter names.
+    const QHash<QString, int> &layout() const { return m_layout; }
+
+    // ---- Picture sizes ----
+
+    // Width / height of the project picture.
+    float aspectRatio() const;
+    // (width part, height part), portrait swapped.
+    QPair<float, float> aspectRatioParts() const;
+    // The editing preview size in pixels for this device (GUI thread: it reads the screen).
+    QSize previewPixelSize() const;
+    // The same for a device class and pixel ratio (any thread).
+    QSize previewPixelSize(bool tablet, bool smallPhone, qreal devicePixelRatio) const;
+
+    // ---- Undo snapshots ----
+
+    // Locks. Records the current segments as the next snapshot. 0, -1 (history directory or file cannot be
+    // made) or -2 (writing failed); a failed recording leaves the history as it was.
+    int addUndo(const QString &name, const QString &folder);
+    // Locks. The same, recorded as the pending base (the state an undo leaves).
+    int addUndoBase(const QString &name, const QString &folder);
+    // GUI thread (records the base under the lock). The state before the current one, owned by the caller; null
+    // when there is nothing to undo or it cannot be read (the history then stays where it was).
+    std::unique_ptr<SegmentPropertyMapList> loadUndoSnapshot();
+    // GUI thread. The state after the current one; null as for undo.
+    std::unique_ptr<SegmentPropertyMapList> loadRedoSnapshot();
+    // GUI thread. Forgets the last recording.
+    void discardLastUndo();
+    // GUI thread. Deletes the history directory and empties the history.
+    void removeHistory(const QString &name, const QString &folder);
+    const ProjectUndoHistory &undoHistory() const { return m_undo; }
+
+    // For callers that must wait until a running list operation has ended.
+    QMutex *mutex() const { return &m_mutex; }
 
 private:
+    friend class ProjectLoader;
+    // The loaders working on this project, so that none outlives it. GUI thread.
+    void attachLoader(ProjectLoader *loader);
+    void detachLoader(ProjectLoader *loader);
+
+    int layoutValue(const QString &key) const { return m_layout.value(key, -1); }
+    int indexOf(const Segment *segment) const;
+    void insertAt(int index, Segment *segment, QObject *item);
+    int writeSnapshot(const QString &name, const QString &folder, bool base);
+    static std::unique_ptr<SegmentPropertyMapList> readSnapshot(const QString &path);
+
+    QList<Segment *> m_segments;
+    QList<QObject *> m_items;
+    QString m_name;
+    QString m_folder;
+    QHash<QString, int> m_layout;
+    std::atomic<float> m_version{7.0f};
     int m_resolution = 1;
     bool m_direction = true;
+    float m_frameRate = 30.0f;
+    float m_duration = 0.0f;
+    bool m_fixCoverImage = false;
+    float m_imageScale = 1.0f;
+    std::atomic<QRgb> m_backgroundColor{0xff000000};
+    int m_segmentMode = 0;
+    bool m_edit = false;
+    std::atomic<bool> m_modified{false};
+    ProjectUndoHistory m_undo;
+    mutable QMutex m_mutex;
+    QMutex m_loadersMutex;
+    QList<ProjectLoader *> m_loaders;
 };

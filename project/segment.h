@@ -432,9 +432,11 @@ public:
 protected:
     // Inserts a span by its start: before the first span that starts strictly later. Returns the new id.
     int insertTransitionSorted(std::unique_ptr<TransitionMap> transition, float startSeconds);
+    // The next value of the process-wide serial counter; kinds with a second engine part draw its id here, right
+    // after their own serial. GUI thread, like every constructor.
+    static int nextSerial();
 
 private:
-    static int nextSerial();
     SegmentPropertyMap *transitionStateForWrite(int id, bool beginOrEnd);
 
     std::atomic<int> m_state{StateCreated};

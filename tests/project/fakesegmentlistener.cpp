@@ -1,6 +1,8 @@
 #include "tests/project/fakesegmentlistener.h"
 
+#include "project/moviesegment.h"
 #include "project/segment.h"
+#include "project/videothumbnailscache.h"
 
 #include <QMutexLocker>
 #include <QPixmap>
@@ -30,6 +32,8 @@ void FakeSegmentListener::clear()
 void FakeSegmentListener::segmentStateChanged(Segment *segment, int newState)
 {
     record(QStringLiteral("state"), segment, newState);
+    if (onStateChanged)
+        onStateChanged(segment, newState);
 }
 
 void FakeSegmentListener::segmentRangeChanged(Segment *segment)
@@ -37,9 +41,26 @@ void FakeSegmentListener::segmentRangeChanged(Segment *segment)
     record(QStringLiteral("range"), segment, -1);
 }
 
-void FakeSegmentListener::storeVideoThumbnail(Segment *, int, QPixmap *picture)
+QPixmap *FakeSegmentListener::engineVideoThumbnail(Segment *, int index)
 {
-    delete picture;
+    if (index < 0 || index >= engine.videoThumbnails.size())
+        return nullptr;
+    return new QPixmap(QPixmap::fromImage(engine.videoThumbnails.at(index)));
+}
+
+void FakeSegmentListener::storeVideoThumbnail(Segment *segment, int index, QPixmap *picture)
+{
+    auto *movie = dynamic_cast<MovieSegment *>(segment);
+    if (!thumbnailsCache || !movie || !thumbnailsCache->setThumbnail(movie->filePath(), picture, index))
+        delete picture;
+}
+
+VideoThumbnails *FakeSegmentListener::cachedVideoThumbnails(Segment *segment)
+{
+    auto *movie = dynamic_cast<MovieSegment *>(segment);
+    if (!thumbnailsCache || !movie)
+        return nullptr;
+    return thumbnailsCache->thumbnailsFor(movie->filePath());
 }
 
 void FakeSegmentListener::segmentAudioPlotDataDidReady(Segment *segment)

@@ -3,10 +3,16 @@
 #include "project/projectmanager.h"
 #include "project/segmentlistener.h"
 
+#include <QImage>
 #include <QMutex>
 #include <QString>
 #include <QThread>
 #include <QVector>
+
+#include <atomic>
+#include <functional>
+
+class VideoThumbnailsCache;
 
 // A listener that records every report with what the segment held at that moment, and answers the editor's
 // questions with the editor's constants. Reports may come from any thread.
@@ -31,6 +37,26 @@ public:
     ProjectManager manager;
     QString directory = QStringLiteral("/projects/Demo");
 
+    // What the engine read of the media, answered for every segment. Tests fill it before loading starts (from
+    // the fixture as FFmpeg decodes it, or with fixed values) and leave it alone while tasks run.
+    struct EngineFacts
+    {
+        float videoDuration = 0;
+        float soundDuration = 0;
+        QSizeF videoSize{-1, -1};
+        QVector<QImage> videoThumbnails;
+        QString soundTitle;
+        QString soundArtist;
+    };
+    EngineFacts engine;
+    // When set, movie thumbnails are stored in and read from it under the movie's file path.
+    VideoThumbnailsCache *thumbnailsCache = nullptr;
+    float pixelRatio = 1;
+    // Called after a state report was recorded, on the reporting thread: a test plays the editor's part here
+    // (opening an animated picture, blocking a task on purpose).
+    std::function<void(Segment *, int)> onStateChanged;
+    std::atomic<int> releasedThumbnails{0};
+
     void segmentStateChanged(Segment *segment, int newState) override;
     void segmentRangeChanged(Segment *segment) override;
     ProjectManager *projectManager() override { return &manager; }
@@ -48,17 +74,17 @@ public:
     float coverLabelFontSize() override { return 12; }
     QString musicPlaceholderText() override { return QStringLiteral("<Music>"); }
     QString noTextPlaceholderText() override { return QStringLiteral("<No text>"); }
-    int engineVideoThumbnailCount(Segment *) override { return 0; }
-    QPixmap *engineVideoThumbnail(Segment *, int) override { return nullptr; }
-    void releaseEngineVideoThumbnails(Segment *) override {}
-    float engineVideoDuration(Segment *) override { return 0; }
-    float engineSoundDuration(Segment *) override { return 0; }
-    QSizeF engineVideoSize(Segment *) override { return QSizeF(-1, -1); }
-    QString engineSoundTitle(Segment *) override { return QString(); }
-    QString engineSoundArtist(Segment *) override { return QString(); }
-    void storeVideoThumbnail(Segment *, int, QPixmap *picture) override;
-    VideoThumbnails *cachedVideoThumbnails(Segment *) override { return nullptr; }
-    float devicePixelRatio() override { return 1; }
+    int engineVideoThumbnailCount(Segment *) override { return engine.videoThumbnails.size(); }
+    QPixmap *engineVideoThumbnail(Segment *, int index) override;
+    void releaseEngineVideoThumbnails(Segment *) override { ++releasedThumbnails; }
+    float engineVideoDuration(Segment *) override { return engine.videoDuration; }
+    float engineSoundDuration(Segment *) override { return engine.soundDuration; }
+    QSizeF engineVideoSize(Segment *) override { return engine.videoSize; }
+    QString engineSoundTitle(Segment *) override { return engine.soundTitle; }
+    QString engineSoundArtist(Segment *) override { return engine.soundArtist; }
+    void storeVideoThumbnail(Segment *segment, int index, QPixmap *picture) override;
+    VideoThumbnails *cachedVideoThumbnails(Segment *segment) override;
+    float devicePixelRatio() override { return pixelRatio; }
     float plotValueCount(Segment *, float seconds) override { return float(96.0 * seconds); }
     void segmentAudioPlotDataDidReady(Segment *segment) override;
 

@@ -1,12 +1,18 @@
 #include "tools/scene/scene.h"
 
+#include "avframework/avanimatableimagesegment.h"
 #include "avframework/avbitmap.h"
 #include "avframework/avcomposition.h"
+#include "avframework/avimageloader.h"
+#include "avframework/avimagesegment.h"
+#include "avframework/platform/gifimagesource.h"
 #include "avframework/avlayersegment.h"
 #include "avframework/avsegmentproperty.h"
 #include "avframework/aveasing.h"
 #include "avframework/avtransitionset.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -98,11 +104,41 @@ QString segmentName(int id)
     return QStringLiteral("segment %1").arg(id);
 }
 
+// What the segment kinds need besides their own keys.
+struct SegmentContext {
+    const SceneOptions &options;
+    AVImageLoader *(*loader)(void *user); // made on first use
+    void *loaderUser;
+    QHash<int, QString> *animatedPictures;
+    int id;
+};
+
 // The one place where scene kinds become engine segments; media kinds join here as their segments come.
 AVSegment *createSegment(Reader &reader, const QJsonObject &object, const AVComposition &composition, double start,
-                         double duration, const QString &where)
+                         double duration, const QString &where, const SegmentContext &context)
 {
     const QString kind = object.value(QLatin1String("kind")).toString();
+    if (kind == QLatin1String("picture")) {
+        if (!context.options.drawing) {
+            reader.fail(where, QStringLiteral("picture segments are drawn by the engine: use --mode png"));
+            return nullptr;
+        }
+        const QString file = object.value(QLatin1String("file")).toString();
+        if (file.isEmpty()) {
+            reader.fail(where, QStringLiteral("\"file\" is missing"));
+            return nullptr;
+        }
+        const QString path = QFileInfo(QDir(context.options.baseDirectory), file).absoluteFilePath();
+        const QByteArray utf8 = path.toUtf8();
+        // An animated GIF asks for the frame of each moment; any other picture is decoded once.
+        if (GifImageSource(path).animatable()) {
+            context.animatedPictures->insert(context.id, path);
+            return new AVAnimatableImageSegment(composition.width(), composition.height(), start, duration,
+                                                utf8.constData());
+        }
+        return new AVImageSegment(composition.width(), composition.height(), start, duration, utf8.constData(),
+                                  context.loader(context.loaderUser));
+    }
     if (kind == QLatin1String("layer")) {
         const QJsonArray size = reader.array(object, "size", where);
         const int width = size.size() == 2 ? size.at(0).toInt() : composition.width();
@@ -122,7 +158,8 @@ AVSegment *createSegment(Reader &reader, const QJsonObject &object, const AVComp
         return layer;
     }
     reader.fail(where, kind.isEmpty() ? QStringLiteral("\"kind\" is missing")
-                                      : QStringLiteral("kind \"%1\" is not available (kinds: layer)").arg(kind));
+                                      : QStringLiteral("kind \"%1\" is not available (kinds: layer, picture)")
+                                            .arg(kind));
     return nullptr;
 }
 
@@ -184,7 +221,7 @@ bool addKeyframes(Reader &reader, AVSegment *segment, const QJsonArray &keyframe
 
 Scene::~Scene() = default;
 
-std::unique_ptr<Scene> Scene::fromJson(const QByteArray &json, QString *error)
+std::unique_ptr<Scene> Scene::fromJson(const QByteArray &json, QString *error, const SceneOptions &options)
 {
     error->clear();
     Reader reader(error);
@@ -239,7 +276,15 @@ std::unique_ptr<Scene> Scene::fromJson(const QByteArray &json, QString *error)
         const QJsonArray keyframes = reader.array(object, "keyframes", named);
         if (reader.failed())
             break;
-        AVSegment *segment = createSegment(reader, object, *scene->m_composition, start, duration, named);
+        const auto loader = [](void *user) {
+            auto *owner = static_cast<Scene *>(user);
+            if (!owner->m_imageLoader)
+                owner->m_imageLoader = std::make_unique<AVImageLoader>();
+            return owner->m_imageLoader.get();
+        };
+        const SegmentContext context{options, loader, scene.get(), &scene->m_animatedPictures, id};
+        AVSegment *segment =
+            createSegment(reader, object, *scene->m_composition, start, duration, named, context);
         if (!segment)
             break;
         segment->setEnabled(object.value(QLatin1String("enabled")).toBool(true));

@@ -1,0 +1,42 @@
+#include "app/platform/nativeaudiosession.h"
+
+#include <QDebug>
+
+void nativeSetAudioSessionPlayback()
+{
+    if (nativeReadAudioRoute().deviceName.isEmpty())
+        qDebug().noquote() << "AVAudioSession setCategory error:" << "no audio output device";
+}
+
+void nativeDeactivateAudioSession()
+{
+    qDebug("AVAudioSession deactivated, other apps can resume playback");
+}
+
+QString nativeCurrentAudioRoute()
+{
+    const NativeAudioRoute route = nativeReadAudioRoute();
+    QString text;
+    if (!route.deviceName.isEmpty())
+        text = QStringLiteral("%1 (%2); ").arg(route.deviceName, nativeAudioPortKind(route.deviceName));
+    qDebug().noquote() << "Current audio route:" << text;
+    return text;
+}
+
+void nativeStartAudioRouteMonitoring(NativeAudioRouteChangeCallback callback, void *userData)
+{
+    NativeAudioRouteMonitor *monitor = NativeAudioRouteMonitor::instance();
+    if (!monitor) {
+        qWarning("Audio route change monitoring unavailable: no application object");
+        return;
+    }
+    monitor->start(callback, userData);
+    qDebug("Audio route change monitoring started");
+}
+
+void nativeStopAudioRouteMonitoring()
+{
+    if (NativeAudioRouteMonitor *monitor = NativeAudioRouteMonitor::instance())
+        monitor->stop();
+    qDebug("Audio route change monitoring stopped");
+}

@@ -1,0 +1,346 @@
+// The drawing half of the composition: output targets, the frame, the grab of one video segment, and the release
+// of GPU resources. The lists and their bookkeeping are in avcomposition.cpp.
+#include "avframework/avcomposition.h"
+
+#include "avframework/avcomposition_draw.h"
+#include "avframework/avdrawabletexture.h"
+#include "avframework/avframework_qt_imp.h"
+#include "avframework/avglcontext.h"
+#include "avframework/avlayerrenderparams.h"
+#include "avframework/avlayersegment.h"
+#include "avframework/avmutex.h"
+#include "avframework/avsoundsegment.h"
+
+#include <QDebug>
+#include <QOpenGLContext>
+
+#include <cstdlib>
+#include <cstring>
+#include <utility>
+
+AVCompositionDraw::AVCompositionDraw()
+    : drawLock(AVMutex_Create()), outputLock(AVMutex_Create()), grabLock(AVMutex_Create())
+{
+}
+
+AVCompositionDraw::~AVCompositionDraw()
+{
+    if (output || multisample || secondOutput) {
+        if (QOpenGLContext::currentContext()) {
+            if (output)
+                AVDrawableTexture2D_Destroy(output);
+            if (secondOutput)
+                AVDrawableTexture2D_Destroy(secondOutput);
+            if (multisample)
+                AVDrawableTexture2D_Multisample_Destroy(multisample);
+        } else {
+            qWarning() << "Composition destroyed with its render targets and no GL context; they are left to the "
+                          "GL context";
+        }
+    }
+    AVMutex_Destroy(grabLock);
+    AVMutex_Destroy(outputLock);
+    AVMutex_Destroy(drawLock);
+}
+
+namespace {
+
+struct FrameContext {
+    AVComposition *composition;
+    AVGlContext *gl;
+    bool exporting;
+};
+
+void destroyTarget(AVDrawableTexture2D *&target)
+{
+    if (target) {
+        AVDrawableTexture2D_Destroy(target);
+        target = nullptr;
+    }
+}
+
+} // namespace
+
+void AVComposition::setGlContext(AVGlContext *context)
+{
+    AVMutexLocker lock(m_draw.drawLock);
+    m_draw.glContext.store(context, std::memory_order_release);
+}
+
+AVGlContext *AVComposition::glContext() const
+{
+    return m_draw.glContext.load(std::memory_order_acquire);
+}
+
+bool AVComposition::hasGlContext() const
+{
+    return glContext() != nullptr;
+}
+
+void AVComposition::setDoubleBuffered(bool doubleBuffered)
+{
+    AVMutexLocker lock(m_draw.drawLock);
+    m_draw.doubleBuffered.store(doubleBuffered, std::memory_order_release);
+}
+
+bool AVComposition::ensureTargets(bool exporting)
+{
+    AVCompositionDraw &d = m_draw;
+    const AVSize requested = m_requestedSize.load();
+    // Targets of the other kind (preview targets when an export starts drawing, or the reverse) are made anew.
+    if (d.output && d.exportTargets != exporting)
+        destroyTargets();
+    const bool doubleBuffered = d.doubleBuffered.load(std::memory_order_acquire);
+    if (d.output) {
+        const AVSize drawn = m_drawnSize.load();
+        if (drawn.width != requested.width || drawn.height != requested.height) {
+            AVDrawableTexture2D_Resize(d.output, requested.width, requested.height);
+            if (d.multisample)
+                AVDrawableTexture2D_Multisample_Resize(d.multisample, requested.width, requested.height);
+            AVMutexLocker lock(d.outputLock);
+            if (d.secondOutput)
+                AVDrawableTexture2D_Resize(d.secondOutput, requested.width, requested.height);
+        }
+    } else {
+        const auto create = [&]() {
+            return exporting ? AVDrawableTexture2D_SharableMemory_Create(requested.width, requested.height)
+                             : AVDrawableTexture2D_Create(requested.width, requested.height);
+        };
+        d.output = create();
+        d.exportTargets = exporting;
+        if (d.multisampled && d.output)
+            d.multisample = AVDrawableTexture2D_Multisample_Create(requested.width, requested.height);
+        if (doubleBuffered && d.output) {
+            AVMutexLocker lock(d.outputLock);
+            d.secondOutput = create();
+        }
+        if (!d.output || (d.multisampled && !d.multisample) || (doubleBuffered && !d.secondOutput)) {
+            qWarning() << "Composition: the render targets of" << requested.width << "x" << requested.height
+                       << "cannot be made";
+            destroyTargets();
+            return false;
+        }
+    }
+    // Double buffering switched on after the targets were made gets its second target now.
+    if (doubleBuffered && !d.secondOutput) {
+        AVDrawableTexture2D *second = exporting
+                                          ? AVDrawableTexture2D_SharableMemory_Create(requested.width, requested.height)
+                                          : AVDrawableTexture2D_Create(requested.width, requested.height);
+        AVMutexLocker lock(d.outputLock);
+        d.secondOutput = second;
+    }
+    m_drawnSize.store(requested);
+    return true;
+}
+
+void AVComposition::destroyTargets()
+{
+    AVCompositionDraw &d = m_draw;
+    destroyTarget(d.output);
+    if (d.multisample) {
+        AVDrawableTexture2D_Multisample_Destroy(d.multisample);
+        d.multisample = nullptr;
+    }
+    AVMutexLocker lock(d.outputLock);
+    destroyTarget(d.secondOutput);
+}
+
+void AVComposition::drawFrame(int passFlag, int playing, int exporting, double t)
+{
+    AVCompositionDraw &d = m_draw;
+    AVMutexLocker drawLock(d.drawLock);
+    AVGlContext *gl = d.glContext.load(std::memory_order_acquire);
+    if (!gl)
+        return;
+    AVEngineOwner *owner = AVGlContext_GetSystemContext(gl);
+    AVGlContext_MakeCurrent(owner);
+    if (!QOpenGLContext::currentContext()) {
+        qWarning() << "Composition: the GL context cannot be made current; frame skipped";
+        return;
+    }
+
+    destroyRemovedSegments();
+    if (!ensureTargets(exporting != 0)) {
+        AVGlContext_DoneCurrent(owner);
+        return;
+    }
+    if (exporting && AVDrawableTexture2D_SharableMemory_Refresh(d.output) != 0) {
+        AVGlContext_DoneCurrent(owner);
+        return;
+    }
+
+    const AVColor background = backgroundColor();
+    AVGlContext_SetRenderTarget(gl, d.multisample ? d.multisample : d.output);
+    AVGlContext_ClearToColor(gl, background.red, background.green, background.blue, background.alpha);
+
+    FrameContext frame{this, gl, exporting != 0};
+    evaluateVisualSegments(t, passFlag, playing, exporting, &AVComposition::drawLayer, &frame);
+
+    if (d.multisample) {
+        AVGlContext_SetRenderTarget(gl, d.output);
+        AVGlContext_ClearToColor(gl, 0, 0, 0, 0);
+        AVGlContext_MSAA_BlitFramebuffer(gl, 0, 0, false, d.multisample, 0, false);
+    }
+    const bool doubleBuffered = d.doubleBuffered.load(std::memory_order_acquire) && d.secondOutput;
+    if (doubleBuffered || exporting)
+        AVGlContext_Flush(exporting != 0);
+    AVGlContext_DoneCurrent(owner);
+    if (doubleBuffered) {
+        AVMutexLocker lock(d.outputLock);
+        std::swap(d.output, d.secondOutput);
+    }
+}
+
+void AVComposition::drawLayer(AVLayerSegment *layer, void *user)
+{
+    auto *frame = static_cast<FrameContext *>(user);
+    if (!layer->texture())
+        return;
+    AVLayerRenderParams params;
+    frame->composition->fillLayerRenderParams(layer, &params);
+    if (layer->isVideo()) {
+        if (!frame->exporting)
+            frame->composition->serveGrab(layer, frame->gl);
+        drawVideoSegment(frame->gl, layer, params);
+        return;
+    }
+    AVGlContext_RenderTexture(frame->gl, layer->id(), layer->changeStamp(), layer->hasAlpha(), layer->texture(), 0,
+                              0, &params, false);
+}
+
+void AVComposition::drawVideoSegment(AVGlContext *gl, AVLayerSegment *layer, const AVLayerRenderParams &params)
+{
+    const AVTexture2D *first = layer->texturePlane(0);
+    const AVTexture2D *second = layer->texturePlane(1);
+    const AVTexture2D *third = layer->texturePlane(2);
+    AVSize source{0, 0};
+    layer->planeSourceSize(&source.width, &source.height);
+    const int id = layer->id();
+    const int64_t stamp = layer->changeStamp();
+    const bool alpha = layer->hasAlpha();
+    const int format = first ? first->format : AVTextureFormat_RGBA;
+    if ((format == AVTextureFormat_NV12 || format == AVTextureFormat_P010) && second) {
+        AVGlContext_RenderYUV420Texture(gl, id, stamp, alpha, first, second, nullptr, source.width, source.height,
+                                        &params, false);
+    } else if ((format == AVTextureFormat_YUV420P || format == AVTextureFormat_YUV420P10) && second && third) {
+        AVGlContext_RenderYUV420Texture(gl, id, stamp, alpha, first, second, third, source.width, source.height,
+                                        &params, false);
+    } else if (format == AVTextureFormat_UYVY422) {
+        AVGlContext_RenderUYVY422Texture(gl, id, stamp, alpha, first, source.width, source.height, &params, false);
+    } else {
+        AVGlContext_RenderTexture(gl, id, stamp, alpha, first, source.width, source.height, &params, false);
+    }
+}
+
+void AVComposition::grabSegmentImage(int id, AVCompositionGrabCallback callback, void *user)
+{
+    {
+        AVMutexLocker lock(m_draw.grabLock);
+        if (m_draw.grab.pending)
+            return;
+    }
+    AVSegment *segment = findSegment(id);
+    if (!segment || !segment->isVideo()) {
+        // Nothing will ever serve it: completed at once, so that the next grab is not blocked.
+        if (callback)
+            callback(this, segment, nullptr, 0, 0, user);
+        return;
+    }
+    AVMutexLocker lock(m_draw.grabLock);
+    if (!m_draw.grab.pending)
+        m_draw.grab = AVCompositionDraw::Grab{true, id, callback, user};
+}
+
+void AVComposition::cancelGrabOfSegment(int id)
+{
+    AVCompositionDraw::Grab grab;
+    {
+        AVMutexLocker lock(m_draw.grabLock);
+        if (!m_draw.grab.pending || m_draw.grab.segmentId != id)
+            return;
+        grab = m_draw.grab;
+        m_draw.grab = AVCompositionDraw::Grab{};
+    }
+    if (grab.callback)
+        grab.callback(this, nullptr, nullptr, 0, 0, grab.user);
+}
+
+void AVComposition::serveGrab(AVLayerSegment *layer, AVGlContext *gl)
+{
+    AVCompositionDraw::Grab grab;
+    {
+        AVMutexLocker lock(m_draw.grabLock);
+        if (!m_draw.grab.pending || m_draw.grab.segmentId != layer->id())
+            return;
+        grab = m_draw.grab;
+        m_draw.grab = AVCompositionDraw::Grab{};
+    }
+    // The segment alone at its natural size, turned upright by its orientation.
+    const int orientation = layer->rotation();
+    const bool quarterTurn = orientation == 90 || orientation == 270;
+    const int width = quarterTurn ? layer->pictureHeight() : layer->pictureWidth();
+    const int height = quarterTurn ? layer->pictureWidth() : layer->pictureHeight();
+    uint8_t *pixels = nullptr;
+    int stride = 0;
+    AVDrawableTexture2D *previous = AVGlContext_GetRenderTarget(gl);
+    if (width > 0 && height > 0) {
+        if (AVDrawableTexture2D *target = AVDrawableTexture2D_Create(width, height)) {
+            if (AVGlContext_SetRenderTarget(gl, target)) {
+                AVGlContext_ClearToColor(gl, 0, 0, 0, 0);
+                AVLayerRenderParams params;
+                std::memset(&params, 0, sizeof(params));
+                params.orientation = orientation;
+                params.anchor[0] = params.anchor[1] = 0.5f;
+                params.scale[0] = params.scale[1] = 1.0f;
+                params.crop[2] = params.crop[3] = 1.0f;
+                params.opacity = 1.0f;
+                drawVideoSegment(gl, layer, params);
+                pixels = AVTexture2D_AllocAndCopyData(AVDrawableTexture2D_GetTexture(target), &stride);
+            }
+            if (previous)
+                AVGlContext_SetRenderTarget(gl, previous);
+            AVDrawableTexture2D_Destroy(target);
+        }
+    }
+    if (grab.callback)
+        grab.callback(this, layer, pixels, pixels ? stride : 0, pixels ? height : 0, grab.user);
+    else
+        std::free(pixels);
+}
+
+AVTexture2D *AVComposition::outputTexture()
+{
+    AVMutexLocker lock(m_draw.outputLock);
+    AVDrawableTexture2D *front = m_draw.doubleBuffered.load(std::memory_order_acquire) && m_draw.secondOutput
+                                     ? m_draw.secondOutput
+                                     : m_draw.output;
+    return front ? AVDrawableTexture2D_GetTexture(front) : nullptr;
+}
+
+unsigned AVComposition::outputTextureName()
+{
+    const AVTexture2D *texture = outputTexture();
+    return texture ? texture->name : 0;
+}
+
+AVSize AVComposition::outputTextureSize()
+{
+    const AVTexture2D *texture = outputTexture();
+    return texture ? AVSize{texture->width, texture->height} : AVSize{0, 0};
+}
+
+void AVComposition::releaseGlResources()
+{
+    AVMutexLocker drawLock(m_draw.drawLock);
+    // Segments removed since the last frame hold GPU objects too; this is their last chance on this context.
+    destroyRemovedSegments();
+    {
+        AVMutexLocker visualLock(m_visualLock);
+        AVMutexLocker soundLock(m_soundLock);
+        for (AVLayerSegment *segment : m_visualSegments)
+            segment->suspend(AVSuspend_Export);
+        for (AVSoundSegment *segment : m_soundSegments)
+            segment->suspend(AVSuspend_Export);
+    }
+    destroyTargets();
+}

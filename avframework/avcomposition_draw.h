@@ -1,0 +1,49 @@
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+
+class AVComposition;
+class AVSegment;
+struct AVDrawableTexture2D;
+struct AVGlContext;
+struct AVMutex;
+
+// Completion of AVComposition::grabSegmentImage: the segment (null when the grab found none to serve), the pixels
+// (RGBA, rows top to bottom, newly malloc'ed and owned by the receiver, who frees them with free(); null without a
+// picture), the bytes a row, the number of rows, and the requester's user pointer. Runs on the drawing thread when
+// a frame serves the grab, on the requesting thread when it is completed at once (no such video segment), and on
+// the thread that removes the segment when a pending grab loses its segment.
+using AVCompositionGrabCallback = void (*)(AVComposition *composition, AVSegment *segment, uint8_t *pixels,
+                                           int bytesPerRow, int height, void *user);
+
+// The drawing state of one composition: its GL context, output targets and their locks, and the pending grab. Owned
+// by the composition; its targets are GL objects, created and destroyed on the drawing thread with the GL context
+// current (AVComposition::drawFrame, AVComposition::releaseGlResources).
+struct AVCompositionDraw {
+    AVCompositionDraw();
+    // Frees the locks; targets still held here (a composition destroyed without releaseGlResources) are destroyed
+    // when a GL context is current, else left with a log line.
+    ~AVCompositionDraw();
+    AVCompositionDraw(const AVCompositionDraw &) = delete;
+    AVCompositionDraw &operator=(const AVCompositionDraw &) = delete;
+
+    AVMutex *drawLock;   // held by drawFrame and releaseGlResources for their whole run, and by setGlContext
+    AVMutex *outputLock; // guards which of the two output targets is the front one; taken alone
+    AVMutex *grabLock;   // guards the grab request; taken alone, never while calling the callback
+    std::atomic<AVGlContext *> glContext{nullptr};
+    std::atomic<bool> doubleBuffered{false};
+    const bool multisampled = true;
+
+    AVDrawableTexture2D *output = nullptr;      // the finished frame (the back target when double-buffered)
+    AVDrawableTexture2D *multisample = nullptr; // drawn into, then resolved into `output`
+    AVDrawableTexture2D *secondOutput = nullptr; // the front target when double-buffered
+    bool exportTargets = false;                  // the output targets are export (sharable) targets
+
+    struct Grab {
+        bool pending = false;
+        int segmentId = 0;
+        AVCompositionGrabCallback callback = nullptr;
+        void *user = nullptr;
+    } grab;
+};

@@ -1,0 +1,229 @@
+#include "avframework/avglcontext.h"
+
+#include "avframework/avassert.h"
+#include "avframework/avgllayerrenderer.h"
+#include "avframework/platform/avglfunctions.h"
+
+#include <QDebug>
+
+#include <cstdlib>
+
+namespace {
+
+struct ProgramSource {
+    const char *vertex;
+    const char *fragment;
+    bool withTexCoord;
+};
+
+// In the order of AVGlFixedProgram.
+const ProgramSource kFixedPrograms[AVGlProgram_FixedCount] = {
+    {"vertex.glsl", "fragment_main.glsl", true},
+    {"vertex_no_varying_texcoord.glsl", "fragment_main(border).glsl", false},
+    {"vertex.glsl", "fragment_main_stroke.glsl", true},
+    {"vertex.glsl", "fragment_main(yuv).glsl", true},
+    {"vertex.glsl", "fragment_main(yuv10bit_es).glsl", true},
+    {"vertex.glsl", "fragment_main(uyvy422).glsl", true},
+    {"vertex.glsl", "fragment_main(nv12_es).glsl", true},
+    {"vertex.glsl", "fragment_main(nv12_10bit_es).glsl", true},
+    {"vertex.glsl", "fragment_shadow_depth.glsl", true},
+    {"vertex.glsl", "fragment_shadow_depth(solid).glsl", true},
+    {"vertex_no_varying_texcoord.glsl", "fragment_shadow_depth(border).glsl", false},
+    {"vertex.glsl", "fragment_shadow_depth_stroke.glsl", true},
+    {"vertex.glsl", "fragment_shadow_step_1.glsl", true},
+    {"vertex.glsl", "fragment_shadow_step_1(solid).glsl", true},
+    {"vertex_no_varying_texcoord.glsl", "fragment_shadow_step_1(border).glsl", false},
+    {"vertex.glsl", "fragment_shadow_step_1_stroke.glsl", true},
+    {"vertex_fullscreen_quad.glsl", "fragment_jfa_init.glsl", true},
+    {"vertex_fullscreen_quad.glsl", "fragment_jfa_flood.glsl", true},
+    {"vertex_fullscreen_quad.glsl", "fragment_jfa_distance.glsl", true},
+};
+
+void releaseAll(AVGlContext *cntx)
+{
+    QOpenGLExtraFunctions *gl = AVGl_Functions();
+    for (AVGlProgram &program : cntx->programs)
+        AVGlProgram_Release(&program);
+    for (AVGlVertexArray &array : cntx->vertexArrays) {
+        if (array.array != 0)
+            gl->glDeleteVertexArrays(1, &array.array);
+        if (array.positions != 0)
+            gl->glDeleteBuffers(1, &array.positions);
+        if (array.texCoords != 0)
+            gl->glDeleteBuffers(1, &array.texCoords);
+        array = AVGlVertexArray{};
+    }
+}
+
+bool isThreePlane(int format)
+{
+    return format == AVTextureFormat_YUV420P || format == AVTextureFormat_YUV420P10;
+}
+
+bool isTwoPlane(int format)
+{
+    return format == AVTextureFormat_NV12 || format == AVTextureFormat_P010;
+}
+
+AVGlLayerPicture describe(int segmentId, int64_t changeStamp, bool hasAlpha, const AVTexture2D *texture,
+                          int sourceWidth, int sourceHeight)
+{
+    AVGlLayerPicture picture{};
+    picture.segmentId = segmentId;
+    picture.changeStamp = changeStamp;
+    picture.hasAlpha = hasAlpha;
+    picture.target = texture->target;
+    picture.name = texture->name;
+    picture.format = texture->format;
+    picture.colorCode = texture->extra;
+    picture.textureWidth = texture->width;
+    picture.textureHeight = texture->height;
+    picture.sourceWidth = sourceWidth > 0 ? sourceWidth : texture->width;
+    picture.sourceHeight = sourceHeight > 0 ? sourceHeight : texture->height;
+    return picture;
+}
+
+void drawLayer(AVGlContext *cntx, const AVGlLayerPicture &picture, const AVLayerRenderParams *params, bool flush)
+{
+    AV_ASSERT(params != nullptr);
+    if (!cntx->renderTarget)
+        return;
+    AVGlLayerRenderer_Draw(cntx, picture, AVDrawableTexture2D_GetWidth(cntx->renderTarget),
+                           AVDrawableTexture2D_GetHeight(cntx->renderTarget), *params);
+    if (flush)
+        AVGl_Functions()->glFlush();
+}
+
+} // namespace
+
+AVGlContext *AVGlContext_Create(AVEngineOwner *owner)
+{
+    auto *cntx = static_cast<AVGlContext *>(std::calloc(1, sizeof(AVGlContext)));
+    if (!cntx) {
+        qWarning() << "GL context: out of memory";
+        return nullptr;
+    }
+    cntx->owner = owner;
+    QOpenGLExtraFunctions *gl = AVGl_Functions();
+    gl->glGetIntegerv(GL_MAX_TEXTURE_SIZE, &cntx->maxTextureSize);
+    gl->glGetIntegerv(GL_MAX_VARYING_VECTORS, &cntx->maxVaryingVectors);
+    for (int i = 0; i < AVGlProgram_FixedCount; ++i) {
+        const ProgramSource &source = kFixedPrograms[i];
+        if (AVGlProgram_Build(&cntx->programs[i], source.vertex, source.fragment, source.withTexCoord) != 0) {
+            qWarning() << "GL context: program" << source.fragment << "failed; no GL context";
+            releaseAll(cntx);
+            std::free(cntx);
+            return nullptr;
+        }
+    }
+    return cntx;
+}
+
+void AVGlContext_Uninit(AVGlContext *cntx)
+{
+    AV_ASSERT(cntx != NULL);
+    releaseAll(cntx);
+    std::free(cntx);
+}
+
+AVEngineOwner *AVGlContext_GetSystemContext(const AVGlContext *cntx)
+{
+    AV_ASSERT(cntx != NULL);
+    return cntx->owner;
+}
+
+int AVGlContext_GetMaxTextureSize(const AVGlContext *cntx)
+{
+    AV_ASSERT(cntx != NULL);
+    return cntx->maxTextureSize;
+}
+
+int AVGlContext_GetMaxVaryingVectors(const AVGlContext *cntx)
+{
+    AV_ASSERT(cntx != NULL);
+    return cntx->maxVaryingVectors;
+}
+
+AVDrawableTexture2D *AVGlContext_GetRenderTarget(const AVGlContext *cntx)
+{
+    AV_ASSERT(cntx != NULL);
+    return cntx->renderTarget;
+}
+
+GLuint AVGlContext_SetRenderTarget(AVGlContext *cntx, AVDrawableTexture2D *target)
+{
+    AV_ASSERT(cntx != NULL);
+    AV_ASSERT(target != nullptr);
+    cntx->renderTarget = target;
+    QOpenGLExtraFunctions *gl = AVGl_Functions();
+    const GLuint framebuffer = AVDrawableTexture2D_GetFramebuffer(target);
+    gl->glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    return gl->glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE ? framebuffer : 0;
+}
+
+void AVGlContext_ClearToColor(AVGlContext *cntx, float red, float green, float blue, float alpha)
+{
+    AV_ASSERT(cntx != NULL);
+    QOpenGLExtraFunctions *gl = AVGl_Functions();
+    gl->glEnable(GL_DEPTH_TEST);
+    gl->glDepthMask(GL_TRUE);
+    gl->glClearColor(red, green, blue, alpha);
+    gl->glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    gl->glDisable(GL_DEPTH_TEST);
+}
+
+void AVGlContext_RenderTexture(AVGlContext *cntx, int segmentId, int64_t changeStamp, bool hasAlpha,
+                               const AVTexture2D *texture, int sourceWidth, int sourceHeight,
+                               const AVLayerRenderParams *params, bool flush)
+{
+    AV_ASSERT(cntx != NULL);
+    if (!texture)
+        return;
+    drawLayer(cntx, describe(segmentId, changeStamp, hasAlpha, texture, sourceWidth, sourceHeight), params, flush);
+}
+
+void AVGlContext_RenderYUV420Texture(AVGlContext *cntx, int segmentId, int64_t changeStamp, bool hasAlpha,
+                                     const AVTexture2D *textureY, const AVTexture2D *textureU,
+                                     const AVTexture2D *textureV, int sourceWidth, int sourceHeight,
+                                     const AVLayerRenderParams *params, bool flush)
+{
+    AV_ASSERT(cntx != NULL);
+    if (!textureY)
+        return;
+    if (isThreePlane(textureY->format) && (!textureU || !textureV))
+        return;
+    if (isTwoPlane(textureY->format) && !textureU)
+        return;
+    AVGlLayerPicture picture = describe(segmentId, changeStamp, hasAlpha, textureY, sourceWidth, sourceHeight);
+    picture.name2 = textureU ? textureU->name : 0;
+    picture.name3 = textureV ? textureV->name : 0;
+    drawLayer(cntx, picture, params, flush);
+}
+
+void AVGlContext_RenderUYVY422Texture(AVGlContext *cntx, int segmentId, int64_t changeStamp, bool hasAlpha,
+                                      const AVTexture2D *texture, int sourceWidth, int sourceHeight,
+                                      const AVLayerRenderParams *params, bool flush)
+{
+    AVGlContext_RenderTexture(cntx, segmentId, changeStamp, hasAlpha, texture, sourceWidth, sourceHeight, params,
+                              flush);
+}
+
+void AVGlContext_MSAA_BlitFramebuffer(AVGlContext *cntx, int, int64_t, bool, AVDrawableTexture2D *source, int,
+                                      bool flush)
+{
+    AV_ASSERT(cntx != NULL);
+    if (!source || !cntx->renderTarget)
+        return;
+    QOpenGLExtraFunctions *gl = AVGl_Functions();
+    const GLuint target = AVDrawableTexture2D_GetFramebuffer(cntx->renderTarget);
+    gl->glBindFramebuffer(GL_READ_FRAMEBUFFER, AVDrawableTexture2D_GetFramebuffer(source));
+    gl->glBindFramebuffer(GL_DRAW_FRAMEBUFFER, target);
+    gl->glBlitFramebuffer(0, 0, AVDrawableTexture2D_GetWidth(source), AVDrawableTexture2D_GetHeight(source), 0, 0,
+                          AVDrawableTexture2D_GetWidth(cntx->renderTarget),
+                          AVDrawableTexture2D_GetHeight(cntx->renderTarget), GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    const GLenum discard = GL_COLOR_ATTACHMENT0;
+    gl->glInvalidateFramebuffer(GL_READ_FRAMEBUFFER, 1, &discard);
+    gl->glBindFramebuffer(GL_FRAMEBUFFER, target);
+    if (flush)
+        gl->glFlush();
+}

@@ -1,0 +1,101 @@
+#pragma once
+
+#include "avframework/avdrawabletexture.h"
+#include "avframework/avglprogram.h"
+#include "avframework/avtexture.h"
+
+#include <cstdint>
+
+class AVEngineOwner;
+struct AVLayerRenderParams;
+
+// The fixed programs of the GL back end, in creation order.
+enum AVGlFixedProgram {
+    AVGlProgram_Main,              // fragment_main: RGBA pictures
+    AVGlProgram_Border,            // fragment_main(border): the frame border ring
+    AVGlProgram_MainStroke,        // fragment_main_stroke: a picture with its shape border
+    AVGlProgram_Yuv,               // fragment_main(yuv): three-plane 8-bit 4:2:0
+    AVGlProgram_Yuv10,             // fragment_main(yuv10bit_es): three-plane 10-bit
+    AVGlProgram_Uyvy,              // fragment_main(uyvy422): packed 4:2:2
+    AVGlProgram_Nv12,              // fragment_main(nv12_es): two-plane 8-bit 4:2:0
+    AVGlProgram_Nv12_10,           // fragment_main(nv12_10bit_es): two-plane 10-bit
+    AVGlProgram_ShadowDepth,       // shadow mask passes: picture, solid, border ring, stroke
+    AVGlProgram_ShadowDepthSolid,
+    AVGlProgram_ShadowDepthBorder,
+    AVGlProgram_ShadowDepthStroke,
+    AVGlProgram_ShadowStep1,       // shadow silhouette passes: picture, solid, border ring, stroke
+    AVGlProgram_ShadowStep1Solid,
+    AVGlProgram_ShadowStep1Border,
+    AVGlProgram_ShadowStep1Stroke,
+    AVGlProgram_JfaInit,           // distance field by jump flooding: seed, flood, distance
+    AVGlProgram_JfaFlood,
+    AVGlProgram_JfaDistance,
+    AVGlProgram_FixedCount
+};
+
+// One vertex array of a kind of draw, with its position and texture-coordinate buffers; made on first use.
+struct AVGlVertexArray {
+    GLuint array;
+    GLuint positions;
+    GLuint texCoords;
+};
+
+enum AVGlDrawKind {
+    AVGlDraw_Outline,      // the layer's picture polygon
+    AVGlDraw_InnerOutline, // the picture polygon inside a frame border
+    AVGlDraw_BorderRing,   // the frame border
+    AVGlDraw_KindCount
+};
+
+// The OpenGL ES back end of one GL context: its limits, the fixed programs, the current render target, and the
+// vertex arrays of every kind of draw. One per GL context (the render's video thread has one, an export thread
+// another), created and used only on the thread that holds that context current; no locks. A null context is a
+// programming error (assertion "cntx != NULL").
+struct AVGlContext {
+    AVEngineOwner *owner;
+    int32_t maxTextureSize;
+    int32_t maxVaryingVectors;
+    AVGlProgram programs[AVGlProgram_FixedCount];
+    AVDrawableTexture2D *renderTarget; // not owned
+    AVGlVertexArray vertexArrays[AVGlDraw_KindCount];
+};
+
+// With the GL context current: reads the limits and builds every fixed program. Null, with a log line, when memory
+// runs out, a shader source is missing or a program does not build. The caller owns the result (AVGlContext_Uninit).
+AVGlContext *AVGlContext_Create(AVEngineOwner *owner);
+// With the GL context current: releases the programs, vertex arrays and buffers, and frees the record.
+void AVGlContext_Uninit(AVGlContext *cntx);
+
+AVEngineOwner *AVGlContext_GetSystemContext(const AVGlContext *cntx);
+int AVGlContext_GetMaxTextureSize(const AVGlContext *cntx);
+int AVGlContext_GetMaxVaryingVectors(const AVGlContext *cntx);
+AVDrawableTexture2D *AVGlContext_GetRenderTarget(const AVGlContext *cntx);
+
+// Records `target` (not owned) as the current render target and binds its framebuffer. Returns the framebuffer name
+// when it is complete, 0 when it is not (the target stays recorded).
+GLuint AVGlContext_SetRenderTarget(AVGlContext *cntx, AVDrawableTexture2D *target);
+
+// Clears the current render target (colour, and depth should it have any) to the colour.
+void AVGlContext_ClearToColor(AVGlContext *cntx, float red, float green, float blue, float alpha);
+
+// Draws one layer into the current render target (see avgllayerrenderer.h). Nothing for a null texture. A source
+// size of 0 means the whole texture. `flush` submits the commands afterwards.
+void AVGlContext_RenderTexture(AVGlContext *cntx, int segmentId, int64_t changeStamp, bool hasAlpha,
+                               const AVTexture2D *texture, int sourceWidth, int sourceHeight,
+                               const AVLayerRenderParams *params, bool flush);
+// The same for a Y'CbCr picture in planes: nothing without the Y texture, without U and V for three-plane formats
+// (1, 8), or without UV for two-plane formats (3, 7).
+void AVGlContext_RenderYUV420Texture(AVGlContext *cntx, int segmentId, int64_t changeStamp, bool hasAlpha,
+                                     const AVTexture2D *textureY, const AVTexture2D *textureU,
+                                     const AVTexture2D *textureV, int sourceWidth, int sourceHeight,
+                                     const AVLayerRenderParams *params, bool flush);
+// The same for a packed UYVY 4:2:2 texture.
+void AVGlContext_RenderUYVY422Texture(AVGlContext *cntx, int segmentId, int64_t changeStamp, bool hasAlpha,
+                                      const AVTexture2D *texture, int sourceWidth, int sourceHeight,
+                                      const AVLayerRenderParams *params, bool flush);
+
+// Resolves the multisample `source` into the current render target (whole rectangle, nearest filtering), discards
+// the source's samples and binds the current target again. The three leading values are ignored; they keep the
+// shape of the draw entry points.
+void AVGlContext_MSAA_BlitFramebuffer(AVGlContext *cntx, int unusedId, int64_t unusedStamp, bool unusedAlpha,
+                                      AVDrawableTexture2D *source, int unused, bool flush);

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "avframework/avsoundoutputdevice.h"
+
+#include <QAudioDeviceInfo>
+#include <QMutex>
+
+class QAudioOutput;
+class QIODevice;
+
+// The system's output device through Qt Multimedia's QAudioOutput in push mode. Threads and ownership as for
+// AVSoundOutputDevice; the mutex keeps the feeder's writes off the push device while start or stop replace it.
+class AVSoundOutputQtDevice : public AVSoundOutputDevice
+{
+    Q_OBJECT
+
+public:
+    AVSoundOutputQtDevice(const QAudioDeviceInfo &device, const QAudioFormat &format, QObject *parent = nullptr);
+    ~AVSoundOutputQtDevice() override;
+
+    QString deviceName() const override;
+    QAudioFormat format() const override;
+    void start() override;
+    void stop() override;
+    void suspend() override;
+    void resume() override;
+    QAudio::State state() const override;
+    QAudio::Error error() const override;
+    int bytesFree() const override;
+    int periodSize() const override;
+    int bufferSize() const override;
+    qint64 write(const char *data, qint64 length) override;
+    void setVolume(qreal volume) override;
+    qreal volume() const override;
+
+private:
+    QAudioDeviceInfo m_device;
+    QAudioFormat m_format;
+    QAudioOutput *m_output = nullptr;
+    mutable QMutex m_pushMutex; // guards m_push
+    QIODevice *m_push = nullptr; // owned by m_output
+};

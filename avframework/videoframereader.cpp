@@ -1,0 +1,561 @@
+#include "avframework/videoframereader.h"
+
+#include "avframework/avassert.h"
+#include "avframework/avmedia_open.h"
+#include "avframework/avmutex.h"
+#include "avframework/avstream.h"
+#include "avframework/avthread.h"
+#include "avframework/avvideopicture.h"
+#include "avframework/avvideostream.h"
+#include "avframework/platform/avpixelbuffer.h"
+#include "avframework/videoframereader_facts.h"
+#include "avframework/videoframereader_player.h"
+
+#include <QFileInfo>
+#include <QLoggingCategory>
+
+extern "C" {
+#include <libavcodec/avcodec.h>
+#include <libavformat/avformat.h>
+#include <libavutil/pixdesc.h>
+}
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+Q_LOGGING_CATEGORY(lcReader, "klz.videoframereader", QtInfoMsg)
+
+constexpr int kThumbnailCount = 16;
+// First attempt plus two more.
+constexpr int kThumbnailRetries = 2;
+
+bool encoderTakes(const AVCodec *encoder, AVPixelFormat format)
+{
+    if (!encoder || !encoder->pix_fmts)
+        return false;
+    for (const AVPixelFormat *f = encoder->pix_fmts; *f != AV_PIX_FMT_NONE; ++f) {
+        if (*f == format)
+            return true;
+    }
+    return false;
+}
+
+double streamDuration(const AVFormatContext *format, const AVStream *stream)
+{
+    if (stream->duration != AV_NOPTS_VALUE && stream->duration > 0)
+        return stream->duration * av_q2d(stream->time_base);
+    if (format->duration != AV_NOPTS_VALUE && format->duration > 0)
+        return format->duration / double(AV_TIME_BASE);
+    const double rate = av_q2d(stream->avg_frame_rate);
+    return (stream->nb_frames > 0 && rate > 0) ? stream->nb_frames / rate : 0;
+}
+
+} // namespace
+
+VideoFrameReaderDelegate::~VideoFrameReaderDelegate() = default;
+void VideoFrameReaderDelegate::videoFrameReaderDidPrepare(VideoFrameReader *, bool, int) {}
+void VideoFrameReaderDelegate::videoFrameReaderDidSeekToTime(VideoFrameReader *, double, bool) {}
+void VideoFrameReaderDelegate::videoFrameReaderBeforeLoadThumbnails(VideoFrameReader *) {}
+void VideoFrameReaderDelegate::videoFrameReaderDidLoadThumbnail(VideoFrameReader *, int, uint8_t *pixels, int, int)
+{
+    delete[] pixels;
+}
+
+VideoFrameReader::VideoFrameReader(const QString &path, int thumbnailSize)
+    : m_path(path.toStdString()),
+      m_fileName(QFileInfo(path).fileName()),
+      m_thumbnailSize(thumbnailSize),
+      m_candidate(av_frame_alloc())
+{
+    AV_ASSERT(m_candidate != nullptr);
+}
+
+VideoFrameReader::~VideoFrameReader()
+{
+    cleanUp();
+    av_frame_free(&m_candidate);
+}
+
+// --- class queries ---------------------------------------------------------------------------------------------------
+
+bool VideoFrameReader::isHEVCSupported()
+{
+    return avcodec_find_encoder(AV_CODEC_ID_HEVC) != nullptr;
+}
+
+bool VideoFrameReader::isHEVCWithAlphaSupported()
+{
+    for (void *opaque = nullptr; const AVCodec *codec = av_codec_iterate(&opaque);) {
+        if (codec->id == AV_CODEC_ID_HEVC && av_codec_is_encoder(codec) &&
+            encoderTakes(codec, AV_PIX_FMT_YUVA420P))
+            return true;
+    }
+    return false;
+}
+
+bool VideoFrameReader::isPRORESSupported()
+{
+    return encoderTakes(avcodec_find_encoder_by_name("prores_ks"), AV_PIX_FMT_YUVA444P10LE);
+}
+
+// --- preparation -----------------------------------------------------------------------------------------------------
+
+void VideoFrameReader::prepareForReading()
+{
+    if (m_preparing.exchange(true))
+        return;
+    m_preparation = AVThread_Create(preparationEntry, this);
+    AV_ASSERT(m_preparation != nullptr);
+    m_preparation->setObjectName(QStringLiteral("com.korvane.videoframereader.worker"));
+    AVThread_Start(m_preparation);
+}
+
+void VideoFrameReader::preparationEntry(AVThread_QThread_Type *, void *user)
+{
+    static_cast<VideoFrameReader *>(user)->prepare();
+}
+
+void VideoFrameReader::report(bool success, int error)
+{
+    if (m_cancel.load())
+        return; // cleaned up meanwhile: the delegate may be going away
+    if (VideoFrameReaderDelegate *delegate = m_delegate.load())
+        delegate->videoFrameReaderDidPrepare(this, success, error);
+}
+
+void VideoFrameReader::prepare()
+{
+    QString problem;
+    const int code = readFacts(&problem);
+    if (code != VideoFrameReaderError_None) {
+        qCWarning(lcReader).noquote() << m_fileName << "cannot be read:" << problem;
+        report(false, code);
+        return;
+    }
+    updateJumpFactor();
+    qCInfo(lcReader).noquote()
+        << QStringLiteral("(%1) VideoFrameReader prepareForReading (%2x%3), %4, %5, %6, HDR:%7, HDRType:%8, "
+                          "Alpha:%9, Codec:%10")
+               .arg(m_fileName)
+               .arg(m_videoSize.width())
+               .arg(m_videoSize.height())
+               .arg(m_duration, 0, 'f', 6)
+               .arg(m_frameRate, 0, 'f', 6)
+               .arg(m_rotate)
+               .arg(m_hdrType != 0 ? 1 : 0)
+               .arg(m_hdrType)
+               .arg(m_hasAlpha ? 1 : 0)
+               .arg(m_videoCodec);
+    if (m_thumbnailSize <= 0) {
+        m_ready.store(true);
+        report(true, VideoFrameReaderError_None);
+        return;
+    }
+    const int thumbnails = loadThumbnails();
+    if (thumbnails == VideoFrameReaderError_None)
+        m_ready.store(true);
+    report(thumbnails == VideoFrameReaderError_None, thumbnails);
+}
+
+int VideoFrameReader::readFacts(QString *problem)
+{
+    AVFormatContext *format = nullptr;
+    const int opened = AVMedia_OpenFile(m_path.c_str(), &format);
+    if (opened < 0) {
+        *problem = QStringLiteral("open failed (%1)").arg(opened);
+        // A file that no demuxer recognises is unsupported; one that cannot be reached is unreadable.
+        return opened == AVERROR_INVALIDDATA ? VideoFrameReaderError_Unsupported : VideoFrameReaderError_CannotOpen;
+    }
+    if (avformat_find_stream_info(format, nullptr) < 0) {
+        AVMedia_CloseFile(&format);
+        *problem = QStringLiteral("the stream facts cannot be read");
+        return VideoFrameReaderError_CannotOpen;
+    }
+    const int index = av_find_best_stream(format, AVMEDIA_TYPE_VIDEO, -1, -1, nullptr, 0);
+    // A cover picture of a music file is no video track.
+    if (index < 0 && index != AVERROR_DECODER_NOT_FOUND) {
+        AVMedia_CloseFile(&format);
+        qCInfo(lcReader).noquote() << QStringLiteral("(%1) No video track found").arg(m_fileName);
+        *problem = QStringLiteral("no video track");
+        return VideoFrameReaderError_NoVideoTrack;
+    }
+    const AVStream *stream = index >= 0 ? format->streams[index] : nullptr;
+    if (!stream || (stream->disposition & AV_DISPOSITION_ATTACHED_PIC)) {
+        AVMedia_CloseFile(&format);
+        *problem = stream ? QStringLiteral("no video track") : QStringLiteral("no decoder for the video");
+        return stream ? VideoFrameReaderError_NoVideoTrack : VideoFrameReaderError_Unsupported;
+    }
+
+    m_videoSize = QSize(stream->codecpar->width, stream->codecpar->height);
+    m_duration = streamDuration(format, stream);
+    const AVRational nominal = stream->avg_frame_rate.num > 0 && stream->avg_frame_rate.den > 0
+                                   ? stream->avg_frame_rate
+                                   : av_guess_frame_rate(format, const_cast<AVStream *>(stream), nullptr);
+    if (nominal.num > 0 && nominal.den > 0)
+        m_frameRate = av_q2d(nominal);
+    m_rotate = AVVideoPicture_DisplayRotation(stream);
+    if (m_frameRate > 0)
+        m_frameDuration = 1.0 / m_frameRate;
+    m_videoCodecType = VideoFrameReader_CodecType(stream);
+    m_videoCodec = VideoFrameReader_CodecName(m_videoCodecType);
+    m_hasAlpha = VideoFrameReader_HasAlpha(stream, m_videoCodecType);
+    m_hdrType = VideoFrameReader_HdrType(stream->codecpar);
+    AVMedia_CloseFile(&format);
+
+    // Supported means decodable here: the decoder must exist and open on this file.
+    QString error;
+    if (!VideoFrameReaderPlayer::create(m_path, &error)) {
+        *problem = error;
+        return VideoFrameReaderError_Unsupported;
+    }
+    return VideoFrameReaderError_None;
+}
+
+int VideoFrameReader::loadThumbnails()
+{
+    for (;;) {
+        std::vector<std::unique_ptr<uint8_t[]>> pictures;
+        QSize size;
+        {
+            // Thumbnails of two readers, or of a reader and a stream, never overlap.
+            AVMutexLocker lock(AVStreamBase::thumbnailLock());
+            if (m_thumbnailAttempts == 0) {
+                if (VideoFrameReaderDelegate *delegate = m_delegate.load())
+                    delegate->videoFrameReaderBeforeLoadThumbnails(this);
+            }
+            if (m_videoSize.width() < 1 || m_videoSize.height() < 1)
+                return VideoFrameReaderError_Unsupported; // nothing to draw thumbnails of
+            if (makeThumbnails(&pictures, &size)) {
+                VideoFrameReaderDelegate *delegate = m_delegate.load();
+                for (std::unique_ptr<uint8_t[]> &picture : pictures) {
+                    if (delegate)
+                        delegate->videoFrameReaderDidLoadThumbnail(this, 0, picture.release(), size.width(),
+                                                                   size.height());
+                }
+                return VideoFrameReaderError_None;
+            }
+        }
+        if (m_cancel.load() || m_thumbnailAttempts >= kThumbnailRetries)
+            return VideoFrameReaderError_Unsupported;
+        ++m_thumbnailAttempts;
+        qCInfo(lcReader).noquote() << QStringLiteral("(%1) Try to load thumbnails again.").arg(m_fileName);
+    }
+}
+
+bool VideoFrameReader::makeThumbnails(std::vector<std::unique_ptr<uint8_t[]>> *pictures, QSize *size)
+{
+    QString error;
+    std::unique_ptr<VideoFrameReaderPlayer> player = VideoFrameReaderPlayer::create(m_path, &error);
+    if (!player) {
+        qCWarning(lcReader).noquote() << QStringLiteral("(%1) Asset Image Generator Failed: %2").arg(m_fileName, error);
+        return false;
+    }
+    // Upright pictures of the asked height.
+    const bool quarter = m_rotate == 90 || m_rotate == 270;
+    const int uprightWidth = quarter ? m_videoSize.height() : m_videoSize.width();
+    const int uprightHeight = quarter ? m_videoSize.width() : m_videoSize.height();
+    const int height = m_thumbnailSize;
+    const int width = std::max(1, int(std::lround(double(uprightWidth) * height / uprightHeight)));
+    *size = QSize(width, height);
+
+    AVFrame *frame = av_frame_alloc();
+    AV_ASSERT(frame != nullptr);
+    bool complete = true;
+    for (int i = 0; i < kThumbnailCount && complete; ++i) {
+        if (m_cancel.load()) {
+            complete = false;
+            break;
+        }
+        const double time = m_duration * i / (kThumbnailCount - 1);
+        double at = 0;
+        const int decoded =
+            AVVideoPicture_DecodeAt(player->format(), player->streamIndex(), player->decoder(),
+                                    player->startTimestamp(), time, m_frameDuration, true, frame, &at);
+        if (decoded != AVVideoPictureDecode_Found) {
+            qCWarning(lcReader).noquote()
+                << QStringLiteral("(%1) Asset Image Generator Failed: no picture at %2 (%3)")
+                       .arg(m_fileName)
+                       .arg(time)
+                       .arg(decoded);
+            complete = false;
+            break;
+        }
+        int outWidth = 0;
+        int outHeight = 0;
+        uint8_t *pixels = AVVideoPicture_UprightBGRA(frame, quarter ? height : width, quarter ? width : height,
+                                                     m_rotate, &outWidth, &outHeight);
+        AV_ASSERT(outWidth == width && outHeight == height);
+        pictures->emplace_back(pixels);
+        av_frame_unref(frame);
+    }
+    av_frame_free(&frame);
+    return complete;
+}
+
+// --- jump factor -----------------------------------------------------------------------------------------------------
+
+void VideoFrameReader::updateJumpFactor()
+{
+    const double perSecond = (m_frameRate + 0.5) / m_speed.load();
+    const int output = m_outputFrameRate.load();
+    int jump = 1;
+    if (perSecond > 60)
+        jump = std::max(1, int(perSecond / output));
+    else if (perSecond > 45)
+        jump = output <= 30 ? 2 : 1;
+    const int factor = jump * m_discardFactor.load();
+    m_jumpFactor.store(factor);
+    qCDebug(lcReader).noquote() << QStringLiteral("(%1) Update jump factor %2").arg(m_fileName).arg(factor);
+}
+
+void VideoFrameReader::updateJumpFactorBySpeed(double speed)
+{
+    if (speed > 0 && std::isfinite(speed))
+        m_speed.store(speed);
+    updateJumpFactor();
+}
+
+void VideoFrameReader::updateJumpFactorByOutputFrameRate(int framesPerSecond)
+{
+    m_outputFrameRate.store(std::max(30, framesPerSecond));
+    updateJumpFactor();
+}
+
+void VideoFrameReader::setDiscardFrameFactor(int factor)
+{
+    m_discardFactor.store(std::max(1, factor));
+    updateJumpFactor();
+}
+
+// --- seeking and frames ----------------------------------------------------------------------------------------------
+
+void VideoFrameReader::seekToTime(double time, bool overwrite)
+{
+    if (!std::isfinite(time))
+        return;
+    time = std::max(0.0, time);
+    if (m_ready.load() && m_duration > 0)
+        time = std::min(time, m_duration);
+    std::lock_guard<std::mutex> lock(m_seekLock);
+    if (!overwrite && m_seeking && !m_reachEnd) {
+        m_deferredSeek = true;
+        m_deferredTime = time;
+        return;
+    }
+    m_seekTime = time;
+    m_seekReq = true;
+    m_deferredSeek = false;
+}
+
+bool VideoFrameReader::setUpPlayer()
+{
+    if (m_player)
+        return true;
+    QString error;
+    m_player = VideoFrameReaderPlayer::create(m_path, &error);
+    if (!m_player) {
+        qCWarning(lcReader).noquote()
+            << QStringLiteral("(%1) AVPlayer mode setup completed but item not ready: %2").arg(m_fileName, error);
+        return false;
+    }
+    bool pending;
+    {
+        std::lock_guard<std::mutex> lock(m_seekLock);
+        pending = m_seekReq;
+    }
+    // After sleeping, frames go on after the last one delivered; a pending seek is served by the frame request.
+    m_resumeAfter = -1;
+    if (!pending && m_frameTimestamp >= 0 && m_player->seek(m_frameTimestamp))
+        m_resumeAfter = m_frameTimestamp;
+    m_outputDone = false;
+    m_reachEnd = false;
+    m_skip = 0;
+    qCDebug(lcReader).noquote() << QStringLiteral("(%1) AVPlayer mode setup complete and ready, time %2")
+                                       .arg(m_fileName)
+                                       .arg(std::max(0.0, m_resumeAfter));
+    return true;
+}
+
+void VideoFrameReader::tearDownPlayer()
+{
+    m_player.reset();
+}
+
+const AVFrame *VideoFrameReader::takeFrame(double *time)
+{
+    for (;;) {
+        const AVFrame *frame = m_player->next(time);
+        if (!frame)
+            return nullptr;
+        if (m_resumeAfter >= 0) {
+            if (!std::isnan(*time) && *time <= m_resumeAfter + 1e-6)
+                continue;
+            m_resumeAfter = -1;
+        }
+        if (m_skip > 0) {
+            --m_skip;
+            continue;
+        }
+        return frame;
+    }
+}
+
+AVPixelBuffer *VideoFrameReader::getFrame(bool, double *timestamp, double *duration)
+{
+    std::lock_guard<std::mutex> playerLock(m_playerLock);
+    if (!m_ready.load() || m_cleanedUp)
+        return nullptr;
+    bool pending;
+    {
+        std::lock_guard<std::mutex> lock(m_seekLock);
+        pending = m_seekReq;
+    }
+    if (m_reachEnd && !pending)
+        return nullptr;
+    if (!setUpPlayer())
+        return nullptr;
+    if (m_outputDone && !pending)
+        return nullptr;
+
+    for (;;) {
+        bool startSeek = false;
+        double target = 0;
+        {
+            std::lock_guard<std::mutex> lock(m_seekLock);
+            if (m_seekReq) {
+                startSeek = true;
+                target = m_seekTime;
+                m_seekReq = false;
+                m_seeking = true;
+            }
+        }
+        if (startSeek) {
+            m_outputDone = false;
+            m_reachEnd = false;
+            m_skip = 0;
+            m_resumeAfter = -1;
+            if (!m_player->seek(target))
+                qCWarning(lcReader).noquote() << QStringLiteral("(%1) Seek to %2 failed").arg(m_fileName).arg(target);
+        }
+
+        if (startSeek) {
+            av_frame_unref(m_candidate);
+            m_candidateTime = 0;
+        }
+        double time = 0;
+        const AVFrame *frame = takeFrame(&time);
+        if (!frame) {
+            m_outputDone = true;
+            m_reachEnd = true;
+            bool lastFrame = false;
+            {
+                std::lock_guard<std::mutex> lock(m_seekLock);
+                if (m_seeking) {
+                    m_seeking = false;
+                    // The target lay past the last frame: that frame is the one due.
+                    lastFrame = m_candidate->buf[0] != nullptr;
+                    // A request that waited for this seek is still to be served.
+                    if (m_deferredSeek) {
+                        m_deferredSeek = false;
+                        m_seekTime = m_deferredTime;
+                        m_seekReq = true;
+                    }
+                }
+            }
+            if (!lastFrame)
+                return nullptr;
+            AVPixelBuffer *buffer = deliver(m_candidate, m_candidateTime, true, timestamp, duration);
+            av_frame_unref(m_candidate);
+            return buffer;
+        }
+
+        bool seekDone = false;
+        {
+            std::lock_guard<std::mutex> lock(m_seekLock);
+            if (m_seeking) {
+                if (m_seekReq) {
+                    qCDebug(lcReader).noquote()
+                        << QStringLiteral("Overwritten by another seek to time %1,%2").arg(target).arg(m_seekTime);
+                    continue;
+                }
+                if (AVVideoStream_EndsBefore(time, m_frameDuration, m_seekTime)) {
+                    qCDebug(lcReader).noquote() << QStringLiteral("Discard this frame when seeking time %1,%2,%3")
+                                                       .arg(time)
+                                                       .arg(m_seekTime)
+                                                       .arg(m_frameDuration);
+                    av_frame_unref(m_candidate);
+                    av_frame_ref(m_candidate, frame);
+                    m_candidateTime = time;
+                    continue;
+                }
+                m_seeking = false;
+                seekDone = true;
+                if (m_deferredSeek) {
+                    m_deferredSeek = false;
+                    if (std::fabs(m_deferredTime - m_seekTime) > m_frameDuration / 2) {
+                        m_seekTime = m_deferredTime;
+                        m_seekReq = true;
+                    }
+                }
+            }
+        }
+
+        av_frame_unref(m_candidate);
+        if (AVPixelBuffer *buffer = deliver(frame, time, seekDone, timestamp, duration))
+            return buffer;
+        // A picture that cannot be converted is passed by.
+    }
+}
+
+AVPixelBuffer *VideoFrameReader::deliver(const AVFrame *frame, double time, bool seekDone, double *timestamp,
+                                         double *duration)
+{
+    AVPixelBuffer *buffer = m_player->pixelBuffer(frame);
+    if (!buffer)
+        return nullptr;
+    m_skip = std::max(1, m_jumpFactor.load()) - 1;
+    m_frameTimestamp = std::isnan(time) ? std::max(0.0, m_frameTimestamp + m_frameDuration) : time;
+    m_lastFrameDuration = m_frameDuration;
+    if (timestamp)
+        *timestamp = m_frameTimestamp;
+    if (duration)
+        *duration = m_lastFrameDuration;
+    if (seekDone) {
+        if (VideoFrameReaderDelegate *delegate = m_delegate.load())
+            delegate->videoFrameReaderDidSeekToTime(this, m_frameTimestamp, true);
+    }
+    return buffer;
+}
+
+// --- sleeping and cleaning up ----------------------------------------------------------------------------------------
+
+void VideoFrameReader::sleep()
+{
+    std::lock_guard<std::mutex> lock(m_playerLock);
+    if (m_ready.load() && m_player)
+        tearDownPlayer();
+}
+
+void VideoFrameReader::awake()
+{
+    std::lock_guard<std::mutex> lock(m_playerLock);
+    if (!m_ready.load() || m_player || m_cleanedUp)
+        return;
+    setUpPlayer();
+    updateJumpFactor();
+}
+
+void VideoFrameReader::cleanUp()
+{
+    m_cancel.store(true);
+    if (m_preparation) {
+        AVThread_Join(m_preparation);
+        AVThread_Destroy(m_preparation);
+        m_preparation = nullptr;
+    }
+    std::lock_guard<std::mutex> lock(m_playerLock);
+    tearDownPlayer();
+    m_cleanedUp = true;
+}

@@ -1,0 +1,109 @@
+#include "project/drawingsegment.h"
+
+#include "project/segmentlistener.h"
+#include "project/segmentloadingtasks.h"
+#include "project/segmentmediafile.h"
+#include "project/segmenttaskguard.h"
+#include "project/userhabits.h"
+
+#include <QDebug>
+#include <QFile>
+#include <QFileInfo>
+#include <QImageReader>
+
+namespace K = SegmentKeys;
+
+namespace {
+
+const QString kDrawingType = QStringLiteral("DRAWING");
+
+// The quality the PNG writer is given; for PNG it selects the compression effort.
+constexpr int kPngQuality = 80;
+
+} // namespace
+
+DrawingSegment::DrawingSegment(std::unique_ptr<SegmentPropertyMap> properties, SegmentListener *listener,
+                               bool isNew)
+    : ImageSegment(std::move(properties), listener, isNew, NoTask())
+{
+    queueImageLoadingTask();
+}
+
+DrawingSegment::DrawingSegment(const QSizeF &drawSize, SegmentListener *listener, const UserHabits *habits,
+                               float start, float length)
+    : ImageSegment(listener)
+{
+    setType(kDrawingType);
+    setRangeStart(start);
+    setDuration(length);
+    setOriginalImageSize(drawSize);
+    setSizeProperty(properties(), K::DrawSize, drawSize);
+    QImage canvas(int(drawSize.width()), int(drawSize.height()), QImage::Format_ARGB32_Premultiplied);
+    canvas.fill(Qt::transparent);
+    saveDrawingImage(canvas);
+    touchTimeStamp();
+    if (habits)
+        habits->applyHabitsToDrawingSegment(this);
+    if (listener)
+        SegmentLoadingTask::queue(new DrawingLoadingTask(this, taskGuard()));
+}
+
+DrawingSegment::DrawingSegment(const Segment *other, const QString &filePath, SegmentListener *listener,
+                               float start)
+    : ImageSegment(other, filePath, listener, start, NoTask())
+{
+    setType(kDrawingType);
+    queueImageLoadingTask();
+}
+
+DrawingSegment::~DrawingSegment()
+{
+    // Before the picture part goes: a running task must not see a half-destroyed segment.
+    taskGuard()->cancelAndWait();
+}
+
+void DrawingSegment::saveDrawingImage(const QImage &picture)
+{
+    const QString directory = listener() ? listener()->projectDirectory() : QString();
+    const QString old = filePath();
+    // "File" comes from a project file: whatever it says, only a file of the project's own is removed.
+    if (SegmentMediaFile::liesInDirectory(old, directory))
+        QFile::remove(old);
+
+    if (directory.isEmpty()) {
+        qDebug("Save drawing image failed");
+    } else {
+        const QString path = nextDrawingImageName(directory);
+        setFile(path);
+        if (!picture.save(path, "PNG", kPngQuality))
+            qDebug("Save drawing image failed");
+    }
+
+    setOriginalImageSize(picture.size());
+    setSizeProperty(properties(), K::DrawSize, picture.size());
+    refreshPicture(picture);
+}
+
+QString DrawingSegment::nextDrawingImageName(const QString &directory)
+{
+    for (int n = 1;; ++n) {
+        const QString candidate = directory + QStringLiteral("/drawingImage-%1.png").arg(n);
+        if (!QFileInfo::exists(candidate))
+            return candidate;
+    }
+}
+
+QImage DrawingSegment::drawingImage() const
+{
+    const QString path = filePath();
+    if (!SegmentMediaFile::isReadableLocalFile(path))
+        return QImage();
+    QImageReader reader(path);
+    reader.setDecideFormatFromContent(true);
+    return reader.read();
+}
+
+bool DrawingSegment::openAnimatedImage()
+{
+    return false;
+}

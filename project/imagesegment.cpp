@@ -1,0 +1,309 @@
+#include "project/imagesegment.h"
+
+#include "app/util.h"
+#include "avframework/platform/gifimagesource.h"
+#include "project/segmentcover.h"
+#include "project/segmentkeys.h"
+#include "project/segmentlistener.h"
+#include "project/segmentloadingtasks.h"
+#include "project/segmentmediafile.h"
+#include "project/segmenttaskguard.h"
+#include "project/userhabits.h"
+
+#include <QFileInfo>
+#include <QImageIOHandler>
+#include <QImageReader>
+#include <QMutexLocker>
+#include <QPainter>
+
+#include <algorithm>
+#include <cmath>
+
+namespace K = SegmentKeys;
+
+namespace {
+
+const QString kImageType = QStringLiteral("IMAGE");
+
+// The largest side of the picture that fileImage decodes.
+constexpr int kFileImageSide = 600;
+
+// Orientations 5 to 8 of a file turn the picture by a quarter, which swaps its sides.
+bool swapsSides(QImageIOHandler::Transformations transformation)
+{
+    return transformation & QImageIOHandler::TransformationRotate90;
+}
+
+} // namespace
+
+ImageSegment::ImageSegment(SegmentListener *listener)
+    : LayerSegment(listener)
+    , m_tasks(SegmentTaskGuard::create())
+{
+    setType(kImageType);
+}
+
+ImageSegment::ImageSegment(std::unique_ptr<SegmentPropertyMap> properties, SegmentListener *listener, bool isNew,
+                           NoTask)
+    : LayerSegment(std::move(properties), listener)
+    , m_tasks(SegmentTaskGuard::create())
+{
+    setNew(isNew);
+    timeStamp();
+}
+
+ImageSegment::ImageSegment(std::unique_ptr<SegmentPropertyMap> properties, SegmentListener *listener, bool isNew)
+    : ImageSegment(std::move(properties), listener, isNew, NoTask())
+{
+    queueImageLoadingTask();
+}
+
+ImageSegment::ImageSegment(const QString &filePath, SegmentListener *listener, const UserHabits *habits,
+                           float start, float length)
+    : LayerSegment(listener)
+    , m_tasks(SegmentTaskGuard::create())
+{
+    setFile(filePath);
+    setType(kImageType);
+    setRangeStart(start);
+    setDuration(length);
+    touchTimeStamp();
+    if (habits)
+        habits->applyHabitsToImageSegment(this);
+    queueImageLoadingTask();
+}
+
+ImageSegment::ImageSegment(const Segment *other, const QString &filePath, SegmentListener *listener, float start,
+                           NoTask)
+    : LayerSegment(other, listener, start)
+    , m_tasks(SegmentTaskGuard::create())
+{
+    setFile(filePath);
+    setType(kImageType);
+}
+
+ImageSegment::ImageSegment(const Segment *other, const QString &filePath, SegmentListener *listener, float start)
+    : ImageSegment(other, filePath, listener, start, NoTask())
+{
+    queueImageLoadingTask();
+}
+
+ImageSegment::~ImageSegment()
+{
+    // First of all: a task still reading the picture must be done before any member goes.
+    m_tasks->cancelAndWait();
+}
+
+void ImageSegment::queueImageLoadingTask()
+{
+    if (listener())
+        SegmentLoadingTask::queue(new ImageLoadingTask(this, m_tasks));
+}
+
+void ImageSegment::setFile(const QString &path)
+{
+    const QString directory = listener() ? listener()->projectDirectory() : QString();
+    setStringProperty(properties(), K::File, SegmentMediaFile::storedForm(path, directory));
+}
+
+QString ImageSegment::filePath() const
+{
+    const QString directory = listener() ? listener()->projectDirectory() : QString();
+    return SegmentMediaFile::resolve(stringProperty(properties(), K::File, QString()), directory,
+                                     SegmentMediaFile::Rerooting::Documents);
+}
+
+void ImageSegment::loadImage()
+{
+    setState(StateLoading);
+    const QString path = filePath();
+
+    int error = NoLoadError;
+    QImage image;
+    QSizeF displayedSize(-1, -1);
+    if (path.isEmpty() || !QFileInfo::exists(path)) {
+        error = MediaMissing;
+    } else if (!SegmentMediaFile::isReadableLocalFile(path)) {
+        error = MediaUnreadable;
+    } else {
+        QImageReader reader(path);
+        reader.setDecideFormatFromContent(true);
+        reader.setAutoTransform(true);
+        if (!reader.canRead()) {
+            error = MediaUnreadable;
+        } else {
+            // The reader scales the stored picture and turns it upright afterwards, so the bound is worked out on
+            // the displayed sides and handed over in stored ones. Pictures are only ever scaled down, to the
+            // timeline's thumbnail height in device pixels.
+            const QSize stored = reader.size();
+            const bool swapped = swapsSides(reader.transformation());
+            const QSize displayed = swapped ? stored.transposed() : stored;
+            if (displayed.width() > 0 && displayed.height() > 0) {
+                const float height = std::trunc(thumbnailHeight());
+                const float ratio = listener() ? listener()->devicePixelRatio() : 1.0f;
+                const QSize target(int(ratio * displayed.width() * height / displayed.height()),
+                                   int(ratio * height));
+                if (target.width() >= 1 && target.height() >= 1
+                    && (target.width() < displayed.width() || displayed.height() > target.height()))
+                    reader.setScaledSize(swapped ? target.transposed() : target);
+            }
+            image = reader.read();
+            if (image.isNull())
+                error = MediaUnreadable;
+            else
+                displayedSize = displayed;
+        }
+    }
+    if (m_tasks->isCancelled())
+        return;
+
+    {
+        QMutexLocker lock(&m_pictureMutex);
+        m_picture = image;
+        if (error == NoLoadError)
+            m_originalSize = displayedSize;
+    }
+    setError(error);
+    m_adoptAnimationLength.store(false);
+    setState(StateLoaded);
+}
+
+void ImageSegment::reload(const QString &path)
+{
+    setFile(path);
+    closeAnimatedSource();
+    loadImage();
+}
+
+QImage ImageSegment::fileImage() const
+{
+    const QString path = filePath();
+    if (!SegmentMediaFile::isReadableLocalFile(path))
+        return QImage();
+    return Util::loadImage(path, kFileImageSide);
+}
+
+QSizeF ImageSegment::originalImageSize() const
+{
+    QMutexLocker lock(&m_pictureMutex);
+    return m_originalSize;
+}
+
+QImage ImageSegment::picture() const
+{
+    QMutexLocker lock(&m_pictureMutex);
+    return m_picture;
+}
+
+void ImageSegment::setOriginalImageSize(const QSizeF &size)
+{
+    QMutexLocker lock(&m_pictureMutex);
+    m_originalSize = size;
+}
+
+void ImageSegment::refreshPicture(const QImage &picture)
+{
+    QMutexLocker lock(&m_pictureMutex);
+    if (!m_picture.isNull())
+        m_picture = picture.scaled(m_picture.size(), Qt::KeepAspectRatio, Qt::SmoothTransformation);
+}
+
+void ImageSegment::setAnimated()
+{
+    m_adoptAnimationLength.store(true);
+}
+
+bool ImageSegment::openAnimatedImage()
+{
+    QMutexLocker lock(&m_animatedMutex);
+    if (m_animatedSource)
+        return true;
+    const QString path = filePath();
+    if (!SegmentMediaFile::isReadableLocalFile(path))
+        return false;
+    auto source = std::make_unique<GifImageSource>(path);
+    if (!source->animatable())
+        return false;
+    const double loop = source->totalTime();
+    m_animatedSource = std::move(source);
+    lock.unlock();
+    if (m_adoptAnimationLength.load() && loop > 0)
+        setDuration(float(loop));
+    return true;
+}
+
+uint8_t *ImageSegment::animatedFrameAt(int milliseconds, QSize *size)
+{
+    QMutexLocker lock(&m_animatedMutex);
+    if (!m_animatedSource)
+        return nullptr;
+    return m_animatedSource->frameImageAtTime(float(milliseconds / 1000.0), size);
+}
+
+void ImageSegment::closeAnimatedSource()
+{
+    QMutexLocker lock(&m_animatedMutex);
+    m_animatedSource.reset();
+}
+
+void ImageSegment::setProperties(std::unique_ptr<SegmentPropertyMap> properties)
+{
+    const QString before = filePath();
+    LayerSegment::setProperties(std::move(properties));
+    if (filePath() != before) {
+        closeAnimatedSource();
+        loadImage();
+    }
+}
+
+bool ImageSegment::isReady() const
+{
+    QMutexLocker lock(&m_pictureMutex);
+    return !m_picture.isNull() || error() != NoLoadError;
+}
+
+bool ImageSegment::isLoaded() const { return isReady(); }
+
+double ImageSegment::timeStamp() const
+{
+    // Filling in the file's time is a lazy read: the value stays what it would have been had it been stored.
+    auto *self = const_cast<ImageSegment *>(this);
+    return SegmentMediaFile::timeStampFromFile(self, filePath(), &m_hasTimeStamp);
+}
+
+bool ImageSegment::hasTimeStamp() const { return m_hasTimeStamp; }
+
+void ImageSegment::drawThumbnail(QPainter *painter, const QRect &rect, int, float)
+{
+    if (SegmentCover::drawLoadErrorIfAny(this, painter, rect))
+        return;
+    const QImage cover = picture();
+    if (cover.isNull() || rect.isEmpty())
+        return;
+    // A picture far taller than wide gives tiles no width, and so the strip no step: nothing is drawn then.
+    const int tileWidth = int(float(rect.height()) * float(cover.width()) / float(cover.height()));
+    if (tileWidth <= 0)
+        return;
+    const int right = rect.left() + rect.width();
+    for (int x = rect.left(); x < right; x += tileWidth)
+        painter->drawImage(QRect(x, 0, tileWidth, rect.height()), cover);
+}
+
+LayerProperties ImageSegment::defaultLayerProperties(const QSizeF &destinationSize) const
+{
+    LayerProperties placement;
+    const QSizeF size = originalImageSize();
+    if (size.width() <= 0 || size.height() <= 0)
+        return placement;
+    const float scale = float(std::min(destinationSize.width() / size.width(),
+                                       destinationSize.height() / size.height()));
+    placement.xscale = scale;
+    placement.yscale = scale;
+    placement.position = QPointF(destinationSize.width() * 0.5, destinationSize.height() * 0.5);
+    return placement;
+}
+
+QString ImageSegment::displayName() const
+{
+    return SegmentMediaFile::displayName(stringProperty(properties(), K::File, QString()));
+}

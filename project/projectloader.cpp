@@ -1,0 +1,254 @@
+#include "project/projectloader.h"
+
+#include "project/projectname.h"
+#include "project/segment.h"
+
+#include <QDebug>
+#include <QFileInfo>
+#include <QFontDatabase>
+#include <QMutexLocker>
+#include <QPoint>
+
+namespace {
+
+std::atomic<ProjectLoader::LegacyConverter> propertiesConverter{nullptr};
+std::atomic<ProjectLoader::LegacyConverter> projectConverter{nullptr};
+
+const int kLayoutPollMs = 100;
+const int kLoadPollMs = 1000;
+// Checks before the first progress message: a project that loads within a few seconds shows no counts.
+const int kQuietChecks = 4;
+
+QString withoutBlanks(QString text)
+{
+    text.remove(QLatin1Char(' '));
+    return text;
+}
+
+} // namespace
+
+void ProjectLoader::setLegacyConverters(LegacyConverter properties, LegacyConverter project)
+{
+    propertiesConverter.store(properties);
+    projectConverter.store(project);
+}
+
+ProjectLoader::ProjectLoader(const QString &name, const QString &folder, ProjectManager *manager)
+    : QThread(nullptr), m_name(name), m_folder(folder), m_manager(manager)
+{
+    Q_ASSERT(manager);
+    qRegisterMetaType<ProjectLoader *>();
+    manager->attachLoader(this);
+    connect(this, &QThread::finished, this, &QObject::deleteLater);
+}
+
+ProjectLoader::~ProjectLoader()
+{
+    if (m_manager)
+        m_manager->detachLoader(this);
+    qDebug() << "ProjectLoader deleted";
+}
+
+void ProjectLoader::managerDestroyed()
+{
+    cancel();
+    wait();
+    m_manager = nullptr;
+}
+
+SegmentPropertyMapList ProjectLoader::takeSegmentPropertyMaps()
+{
+    return std::move(m_segmentPropertyMaps);
+}
+
+void ProjectLoader::setLayoutEditAreaCompleted()
+{
+    m_layoutCompleted.store(true);
+}
+
+void ProjectLoader::cancel()
+{
+    QMutexLocker lock(&m_wakeMutex);
+    m_cancelled.store(true);
+    m_wake.wakeAll();
+}
+
+bool ProjectLoader::pause(int ms)
+{
+    QMutexLocker lock(&m_wakeMutex);
+    if (!m_cancelled.load())
+        m_wake.wait(&m_wakeMutex, ulong(ms));
+    return !m_cancelled.load();
+}
+
+bool ProjectLoader::convertLegacy(LegacyConverter converter, const QString &legacyPath, const QString &xmlPath,
+                                  QString *error)
+{
+    if (!converter) {
+        *error = QStringLiteral("Converting projects of the earlier format is not available");
+        return false;
+    }
+    QByteArray buffer(1024, '\0');
+    const int result = converter(legacyPath.toUtf8().constData(), xmlPath.toUtf8().constData(), buffer.data(),
+                                 buffer.size());
+    if (result == 0 && QFileInfo::exists(xmlPath))
+        return true;
+    buffer[buffer.size() - 1] = '\0';
+    *error = QString::fromUtf8(buffer.constData());
+    if (error->isEmpty())
+        *error = QStringLiteral("The converter gave no file");
+    return false;
+}
+
+int ProjectLoader::loadProjectProperties(const QString &name, const QString &folder, ProjectManager *manager,
+                                         QString *error)
+{
+    Q_ASSERT(manager);
+    if (!ProjectName::isValid(name) || !ProjectName::isValidFolder(folder))
+        return PropertiesMissing;
+    const QString xml = ProjectManager::propertiesFilePath(name, folder);
+    if (!QFileInfo::exists(xml)) {
+        const QString legacy = ProjectManager::legacyPropertiesFilePath(name, folder);
+        if (!QFileInfo::exists(legacy))
+            return PropertiesMissing;
+        QString text;
+        if (!convertLegacy(propertiesConverter.load(), legacy, xml, &text)) {
+            qWarning().noquote() << "Convert properties from Plist to XML failed " + text;
+            if (error)
+                *error = text;
+            return PropertiesConversionFailed;
+        }
+    }
+    if (manager->loadProperties(name, folder) != 0)
+        return PropertiesMissing;
+    return manager->version() > 7.0f ? PropertiesTooNew : PropertiesLoaded;
+}
+
+QString ProjectLoader::matchFontFamily(const QString &family, const QString &style)
+{
+    const QFontDatabase database;
+    const QStringList families = database.families();
+    for (const QString &installed : families) {
+        if (withoutBlanks(installed) != family)
+            continue;
+        const QStringList styles = database.styles(installed);
+        for (const QString &installedStyle : styles) {
+            if (withoutBlanks(installedStyle) == style)
+                return installed + QLatin1Char('-') + installedStyle;
+        }
+        return installed + QLatin1Char('-') + style;
+    }
+    return family + QLatin1Char('-') + style;
+}
+
+bool ProjectLoader::migrateSegmentProperties(SegmentPropertyMap *map)
+{
+    Q_ASSERT(map);
+    bool migrated = false;
+    const QString sensitivityKey = QStringLiteral("FxGreenScreenSensitivity");
+    const QString smoothKey = QStringLiteral("FxGreenScreenSmooth");
+    if (map->contains(sensitivityKey)) {
+        migrated = true;
+        const QString sensitivity = map->text(sensitivityKey);
+        if (sensitivity.toInt() >= 1) {
+            map->setText(QStringLiteral("KeyEnabled"), QStringLiteral("1"));
+            map->setText(QStringLiteral("KeySensitivity"), sensitivity);
+            map->setText(QStringLiteral("KeyColor"), QStringLiteral("#ff00ff00"));
+            map->removeText(sensitivityKey);
+            if (map->contains(smoothKey)) {
+                map->setText(QStringLiteral("KeySmoothing"), map->text(smoothKey));
+                map->removeText(smoothKey);
+            }
+        }
+    }
+    const QString fontKey = QStringLiteral("FontName");
+    if (map->text(QStringLiteral("Type")) == QLatin1String("TEXT") && map->contains(fontKey)) {
+        migrated = true;
+        const QString fontName = map->text(fontKey);
+        QString family = fontName;
+        QString style;
+        const QStringList pieces = fontName.split(QLatin1Char('-'));
+        if (pieces.size() == 2) {
+            family = pieces.at(0);
+            style = pieces.at(1);
+        }
+        const QStringList matched = matchFontFamily(family, style).split(QLatin1Char('-'));
+        if (matched.size() == 2) {
+            family = matched.at(0);
+            style = matched.at(1);
+        }
+        map->setText(fontKey, family);
+        map->setText(QStringLiteral("FontStyle"), style);
+    }
+    return migrated;
+}
+
+void ProjectLoader::run()
+{
+    emit onMessage(this, MessageStarted, QVariant());
+    emit onStart(this);
+
+    // A refused name has no files of its own: nothing may be looked for, or converted, outside the tree.
+    if (!ProjectName::isValid(m_name) || !ProjectName::isValidFolder(m_folder)) {
+        emit onMessage(this, MessageProjectUnreadable, QVariant());
+        return;
+    }
+    const QString xml = ProjectManager::projectFilePath(m_name, m_folder);
+    const bool hadXml = QFileInfo::exists(xml);
+    if (!hadXml) {
+        const QString legacy = ProjectManager::legacyProjectFilePath(m_name, m_folder);
+        if (!QFileInfo::exists(legacy)) {
+            emit onMessage(this, MessageProjectUnreadable, QVariant());
+            return;
+        }
+        QString text;
+        if (!convertLegacy(projectConverter.load(), legacy, xml, &text)) {
+            qWarning().noquote() << "Convert project from Plist to XML failed " + text;
+            emit onMessage(this, MessageLegacyConversionFailed, text);
+            return;
+        }
+    }
+
+    SegmentPropertyMapList maps;
+    if (ProjectManager::loadSegmentProperties(maps, m_name, m_folder) != 0) {
+        emit onMessage(this, MessageProjectUnreadable, QVariant());
+        return;
+    }
+    const bool old = m_manager->version() < 3.0f;
+    bool migrated = false;
+    if (!hadXml) {
+        for (const auto &map : maps)
+            migrated = migrateSegmentProperties(map.get()) || migrated;
+    }
+    if (m_cancelled.load())
+        return;
+
+    emit onMessage(this, MessageBackgroundColor, int(m_manager->backgroundColor()));
+    m_segmentPropertyMaps = std::move(maps);
+    emit onMessage(this, MessageSegmentsReady, QVariant());
+
+    while (!m_layoutCompleted.load()) {
+        if (!pause(kLayoutPollMs))
+            return;
+    }
+    m_manager->setModified(false);
+    if (old || migrated)
+        m_manager->setModified(true);
+
+    QPair<int, int> counts(0, 0);
+    bool loaded = false;
+    for (int check = 0; check < kQuietChecks && !loaded; ++check) {
+        if (!pause(kLoadPollMs))
+            return;
+        loaded = m_manager->allSegmentsLoaded(&counts);
+    }
+    while (!loaded) {
+        if (!pause(kLoadPollMs))
+            return;
+        if (counts.second >= 1)
+            emit onMessage(this, MessageLoadingProgress, QPoint(counts.first, counts.second));
+        loaded = m_manager->allSegmentsLoaded(&counts);
+    }
+    emit onEnd(this);
+    emit onMessage(this, MessageFinished, QVariant());
+}

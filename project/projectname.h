@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QString>
+
+// The one gate for names that come from outside (the interface, archives, file hand-overs) before they become
+// paths in the projects tree. Every operation that deletes, renames, copies or moves an entry of the tree resolves
+// its target here, so that no name can reach above or beside the directory it belongs to.
+// Stateless; any thread.
+class ProjectName
+{
+public:
+    enum Verdict {
+        Valid,
+        Empty,
+        DotOrDotDot,     // "." or ".."
+        Hidden,          // begins with "." (markers and staging entries of the tree are hidden)
+        Separator,       // holds "/" or "\"
+        ControlCharacter, // NUL or another character below U+0020, or U+007F
+        TooLong          // over 255 bytes in UTF-8, the limit of one name on the file systems we run on
+    };
+
+    static Verdict check(const QString &name);
+    static bool isValid(const QString &name) { return check(name) == Valid; }
+
+    // A folder of the projects tree relative to "Projects": empty for the top level, else valid names joined by
+    // "/" (no empty, "." or ".." component, no leading or trailing "/").
+    static bool isValidFolder(const QString &folder);
+
+    // Whether path names an entry directly inside directory (both resolved through symbolic links up to the
+    // entry's parent; the entry itself is not followed) whose name is valid. The directory itself is never its
+    // own child.
+    static bool isDirectChild(const QString &directory, const QString &path);
+};

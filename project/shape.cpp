@@ -1,0 +1,44 @@
+#include "project/shape.h"
+
+#include "project/shapecontext.h"
+
+#include <QPainter>
+
+Shape::Shape(int kind, ShapeContext *context, QObject *parent)
+    : QObject(parent)
+    , m_kind(kind)
+    , m_context(context)
+{
+    Q_ASSERT(context);
+    qRegisterMetaType<Shape *>("Shape*");
+}
+
+Shape::PaintFrame::PaintFrame(const ShapeContext *context)
+    : m_painter(context->painter)
+{
+    m_painter->save();
+    m_painter->setCompositionMode(context->eraser ? QPainter::CompositionMode_DestinationOut
+                                                  : QPainter::CompositionMode_SourceOver);
+}
+
+Shape::PaintFrame::~PaintFrame()
+{
+    m_painter->restore();
+}
+
+void Shape::paintGuideFrame(const QRectF &frame) const
+{
+    QPainter *painter = m_context->painter;
+    painter->save();
+    painter->setCompositionMode(QPainter::CompositionMode_Xor);
+    painter->setPen(QPen(QColor(Qt::gray), 0.5));
+    painter->setBrush(Qt::NoBrush);
+    painter->drawRect(frame);
+    painter->restore();
+}
+
+QRect Shape::repaintRect(const QRectF &bounds, float margin)
+{
+    const QRectF grown = bounds.adjusted(-margin, -margin, margin, margin);
+    return QRect(int(grown.left()), int(grown.top()), int(grown.width()), int(grown.height()));
+}

@@ -1,0 +1,7 @@
+#include "project/shapecontext.h"
+
+ShapeContext::ShapeContext(QPainter *painter)
+    : painter(painter)
+{
+    Q_ASSERT(painter);
+}

@@ -1,0 +1,7 @@
+#version 100
+#include "precision.glsl"
+// Shadow mask of the frame border ring: fully covered.
+void main()
+{
+    gl_FragColor = vec4(0.0, 0.0, 0.0, 1.0);
+}

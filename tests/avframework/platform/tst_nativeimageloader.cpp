@@ -1,0 +1,173 @@
+// The platform's picture loader on generated files: fitted down (never up) to the bound, turned upright by the
+// orientation metadata, wide-gamut colour converted, premultiplied BGRA memory, and the two kinds of failure.
+#include "avframework/platform/nativeimageloader.h"
+
+#include <QColorSpace>
+#include <QImageWriter>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <cstdlib>
+
+class TestNativeImageLoader : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+
+    void pictureIsFittedDownNeverUp_data();
+    void pictureIsFittedDownNeverUp();
+    void orientationMetadataTurnsThePictureUpright();
+    void wideGamutIsConvertedAndSRgbKept();
+    void bitmapMemoryIsPremultipliedBgra();
+    void failuresAreToldApart();
+
+private:
+    QString save(const QString &name, const QImage &image, QImageIOHandler::Transformations transform = {});
+
+    QTemporaryDir m_dir;
+};
+
+void TestNativeImageLoader::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+}
+
+QString TestNativeImageLoader::save(const QString &name, const QImage &image,
+                                    QImageIOHandler::Transformations transform)
+{
+    const QString path = m_dir.filePath(name);
+    QImageWriter writer(path);
+    writer.setTransformation(transform);
+    if (!writer.write(image))
+        return QString();
+    return path;
+}
+
+void TestNativeImageLoader::pictureIsFittedDownNeverUp_data()
+{
+    QTest::addColumn<QSize>("picture");
+    QTest::addColumn<QSize>("bound");
+    QTest::addColumn<int>("scaling");
+    QTest::addColumn<QSize>("expected");
+    const int decode = int(NativeImageScaling::DecodeScaled), after = int(NativeImageScaling::ScaleAfterReading);
+    QTest::newRow("4000 x 3000 in a 1920 square") << QSize(4000, 3000) << QSize(1920, 1920) << decode
+                                                  << QSize(1920, 1440);
+    QTest::newRow("the same, scaled after reading") << QSize(4000, 3000) << QSize(1920, 1920) << after
+                                                    << QSize(1920, 1440);
+    QTest::newRow("tall into a wide bound") << QSize(300, 600) << QSize(200, 100) << decode << QSize(50, 100);
+    QTest::newRow("small pictures stay") << QSize(64, 48) << QSize(1920, 1920) << decode << QSize(64, 48);
+    QTest::newRow("no bound") << QSize(640, 480) << QSize(0, 0) << decode << QSize(640, 480);
+}
+
+void TestNativeImageLoader::pictureIsFittedDownNeverUp()
+{
+    QFETCH(QSize, picture);
+    QFETCH(QSize, bound);
+    QFETCH(int, scaling);
+    QFETCH(QSize, expected);
+    QImage image(picture, QImage::Format_RGB32);
+    image.fill(qRgb(10, 200, 30));
+    const QString path = save(QStringLiteral("fit.jpg"), image);
+    QVERIFY(!path.isEmpty());
+    NativeImageStatus status = NativeImageUnreadable;
+    const QImage loaded = nativeLoadImage(path, bound.width(), bound.height(), NativeImageScaling(scaling), &status);
+    QCOMPARE(status, NativeImageLoaded);
+    QCOMPARE(loaded.size(), expected);
+}
+
+void TestNativeImageLoader::orientationMetadataTurnsThePictureUpright()
+{
+    // Stored 40 x 20 with the left half red and a "turn clockwise" tag: upright it is 20 x 40, red on top. The
+    // bound applies to the upright picture.
+    QImage image(40, 20, QImage::Format_RGB32);
+    image.fill(qRgb(0, 0, 255));
+    for (int y = 0; y < 20; ++y) {
+        for (int x = 0; x < 20; ++x)
+            image.setPixel(x, y, qRgb(255, 0, 0));
+    }
+    const QString path = save(QStringLiteral("turned.jpg"), image, QImageIOHandler::TransformationRotate90);
+    QVERIFY(!path.isEmpty());
+    NativeImageStatus status;
+    const QImage upright = nativeLoadImage(path, 100, 100, NativeImageScaling::DecodeScaled, &status);
+    QCOMPARE(upright.size(), QSize(20, 40));
+    QVERIFY(qRed(upright.pixel(10, 8)) > 200 && qBlue(upright.pixel(10, 8)) < 60);
+    QVERIFY(qBlue(upright.pixel(10, 32)) > 200 && qRed(upright.pixel(10, 32)) < 60);
+    const QImage bounded = nativeLoadImage(path, 10, 20, NativeImageScaling::DecodeScaled, &status);
+    QCOMPARE(bounded.size(), QSize(10, 20));
+}
+
+void TestNativeImageLoader::wideGamutIsConvertedAndSRgbKept()
+{
+    QImage p3(8, 8, QImage::Format_RGB32);
+    p3.fill(qRgb(255, 0, 0));
+    p3.setColorSpace(QColorSpace::DisplayP3);
+    QImage srgb = p3;
+    srgb.setColorSpace(QColorSpace::SRgb);
+    const QString p3Path = save(QStringLiteral("p3.png"), p3);
+    const QString srgbPath = save(QStringLiteral("srgb.png"), srgb);
+    NativeImageStatus status;
+    const QImage fromP3 = nativeLoadImage(p3Path, 0, 0, NativeImageScaling::DecodeScaled, &status);
+    const QImage fromSRgb = nativeLoadImage(srgbPath, 0, 0, NativeImageScaling::DecodeScaled, &status);
+    QCOMPARE(fromP3.colorSpace(), QColorSpace(QColorSpace::SRgb));
+    // P3 red lies outside sRGB: converted, its green and blue go negative and clip, red saturates.
+    QCOMPARE(qRed(fromP3.pixel(4, 4)), 255);
+    QCOMPARE(fromSRgb.pixel(4, 4), qRgb(255, 0, 0));
+    QCOMPARE(fromSRgb.colorSpace(), QColorSpace(QColorSpace::SRgb));
+    // Display P3's mid grey is sRGB's too (same white, same transfer): a conversion is visible on colour only.
+    QImage p3Green(8, 8, QImage::Format_RGB32);
+    p3Green.fill(qRgb(0, 160, 0));
+    p3Green.setColorSpace(QColorSpace::DisplayP3);
+    const QImage converted = nativeLoadImage(save(QStringLiteral("p3green.png"), p3Green), 0, 0,
+                                             NativeImageScaling::DecodeScaled, &status);
+    QVERIFY2(qGreen(converted.pixel(1, 1)) > 160, qPrintable(QString::number(converted.pixel(1, 1), 16)));
+}
+
+void TestNativeImageLoader::bitmapMemoryIsPremultipliedBgra()
+{
+    QImage image(2, 1, QImage::Format_ARGB32);
+    image.setPixel(0, 0, qRgba(255, 0, 0, 255));
+    image.setPixel(1, 0, qRgba(0, 0, 255, 128));
+    const QString path = save(QStringLiteral("alpha.png"), image);
+    int width = 0, height = 0;
+    uint8_t *pixels = nativeLoadImageBitmap(path.toUtf8().constData(), 10, 10, &width, &height);
+    QVERIFY(pixels);
+    QCOMPARE(width, 2);
+    QCOMPARE(height, 1);
+    QCOMPARE(QByteArray(reinterpret_cast<char *>(pixels), 4), QByteArray("\x00\x00\xff\xff", 4));
+    QCOMPARE(int(pixels[4]), 128); // blue, premultiplied: 255 * 128 / 255
+    QCOMPARE(int(pixels[6]), 0);
+    QCOMPARE(int(pixels[7]), 128);
+    std::free(pixels);
+}
+
+void TestNativeImageLoader::failuresAreToldApart()
+{
+    NativeImageStatus status = NativeImageLoaded;
+    QVERIFY(nativeLoadImage(m_dir.filePath(QStringLiteral("missing.png")), 0, 0, NativeImageScaling::DecodeScaled,
+                            &status).isNull());
+    QCOMPARE(status, NativeImageUnreadable);
+
+    // A PNG cut after its header: recognised, but no picture comes out.
+    QImage image(64, 64, QImage::Format_RGB32);
+    image.fill(qRgb(1, 2, 3));
+    const QString whole = save(QStringLiteral("whole.png"), image);
+    QFile file(whole);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray header = file.read(40);
+    file.close();
+    const QString cutPath = m_dir.filePath(QStringLiteral("cut.png"));
+    QFile cut(cutPath);
+    QVERIFY(cut.open(QIODevice::WriteOnly));
+    cut.write(header);
+    cut.close();
+    QVERIFY(nativeLoadImage(cutPath, 0, 0, NativeImageScaling::DecodeScaled, &status).isNull());
+    QCOMPARE(status, NativeImageReadFailed);
+    int width = -1;
+    QVERIFY(!nativeLoadImageBitmap(cutPath.toUtf8().constData(), 0, 0, &width, nullptr));
+    QCOMPARE(width, -1);
+}
+
+QTEST_GUILESS_MAIN(TestNativeImageLoader)
+#include "tst_nativeimageloader.moc"

@@ -1,0 +1,302 @@
+#include "avframework/avrender.h"
+
+#include "avframework/avaudiosegment.h"
+#include "avframework/avcomposition.h"
+#include "avframework/avengine.h"
+#include "avframework/avtime.h"
+
+#include "tests/avframework/tst_avsoundoutput_support.h"
+#include "tests/testkit/fixturepath.h"
+#include "tests/testkit/sinkrecorder.h"
+#include "tests/testkit/testsoundserver.h"
+
+#include <QElapsedTimer>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+// A composition of one tone clip with a running render, as the editor builds it (without the preview).
+struct Playback {
+    explicit Playback(const QString &file, double trimLength = 0)
+        : composition(64, 36, 44100, 2), owner(&composition), render(nullptr, 64, 36)
+    {
+        const QByteArray path = file.toUtf8();
+        segment = trimLength > 0 ? new AVAudioSegment(path.constData(), 44100, 2, 0.0, 0.0, trimLength)
+                                 : new AVAudioSegment(path.constData(), 44100, 2, 0.0);
+        composition.addSegment(segment, 1);
+        owner.setRender(&render);
+        render.setOwner(&owner);
+        render.setComposition(&composition);
+        render.setProgressCallback(&RenderEvents::callback, &events);
+        render.startThreads();
+        render.requestRender(1);
+    }
+    ~Playback()
+    {
+        render.stop(true);
+        render.setComposition(nullptr);
+    }
+
+    bool waitLoaded(int timeoutMs = 10000)
+    {
+        QElapsedTimer timer;
+        timer.start();
+        while (segment->loadStatus() == AVSegment_StatusNotLoaded && timer.elapsed() < timeoutMs)
+            QTest::qWait(5);
+        return segment->loadStatus() == 0;
+    }
+
+    AVComposition composition;
+    RenderTestOwner owner;
+    AVRender render;
+    AVAudioSegment *segment = nullptr;
+    RenderEvents events;
+};
+
+const QString longTone()
+{
+    return KlzTest::fixturePath("tone_440_660_44100_stereo_30s.flac");
+}
+
+} // namespace
+
+class TestAVRender : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void playingRunsTheClockAndPlaysTheTone();
+    void endGivesItsEventsOnce();
+    void secondRefusedPlayResetsTheSoundOutput();
+    void stopWithFinishedThreadsReturnsAtOnce();
+    void seekClampsToTheComposition();
+    void facadePlaybackFunctionsDriveTheRender();
+    void routeChangePausesAndPlaysOnTheNewDevice();
+
+private:
+    void requireSoundServer();
+};
+
+void TestAVRender::requireSoundServer()
+{
+    if (!KlzTest::hasTestSoundServer())
+        QSKIP("needs the private sound server of scripts/with-test-env.sh");
+}
+
+void TestAVRender::playingRunsTheClockAndPlaysTheTone()
+{
+    requireSoundServer();
+    Playback playback(longTone());
+    QVERIFY(playback.waitLoaded());
+    KlzTest::SinkRecorder recorder;
+    QVERIFY(recorder.start());
+    QTest::qWait(200);
+
+    const int before = playback.events.size();
+    playback.render.play();
+    QTRY_COMPARE_WITH_TIMEOUT(playback.events.count(AVRenderEvent_Started), 1, 3000);
+    QTest::qWait(2000);
+    const double pausedAt = AVTime_MonotonicMicros() * 1e-6;
+    playback.render.pause();
+    QTRY_COMPARE_WITH_TIMEOUT(playback.events.count(AVRenderEvent_Stopped), 1, 3000);
+    QVERIFY(!playback.render.isPlaying());
+
+    // Frames after the start: increasing times that keep pace with the elapsed time.
+    const QList<RenderEvents::Event> events = playback.events.since(before);
+    int started = -1;
+    int stopped = -1;
+    for (int i = 0; i < events.size(); ++i) {
+        if (events.at(i).code == AVRenderEvent_Started && started < 0)
+            started = i;
+        if (events.at(i).code == AVRenderEvent_Stopped)
+            stopped = i;
+    }
+    QVERIFY(started >= 0 && stopped > started);
+    const double startedAt = events.at(started).received;
+    double lastTime = -1;
+    int frames = 0;
+    // A frame is reported once drawn, so its time trails its arrival by the drawing, which a loaded machine can
+    // stretch now and then; the clock itself must keep pace: in every half second some frame is close behind.
+    QVector<double> closest(8, 1e9);
+    for (int i = started + 1; i < stopped; ++i) {
+        const RenderEvents::Event &event = events.at(i);
+        if (event.code != AVRenderEvent_Frame)
+            continue;
+        ++frames;
+        QVERIFY2(event.time >= lastTime,
+                 qPrintable(QString("time went back: %1 after %2").arg(event.time).arg(lastTime)));
+        lastTime = event.time;
+        const double elapsed = event.received - startedAt;
+        QVERIFY2(event.time <= elapsed + 0.01,
+                 qPrintable(QString("time %1 s ahead at %2 s").arg(event.time).arg(elapsed)));
+        const int bucket = int(elapsed / 0.5);
+        if (bucket < closest.size())
+            closest[bucket] = std::min(closest[bucket], elapsed - event.time);
+    }
+    for (int bucket = 1; bucket < 4; ++bucket)
+        QVERIFY2(closest.at(bucket) < 0.03 * (bucket + 1) * 0.5 + 0.03,
+                 qPrintable(QString("%1 s behind around %2 s").arg(closest.at(bucket)).arg(bucket * 0.5)));
+    QVERIFY2(frames > 50, qPrintable(QString::number(frames)));
+    QVERIFY(lastTime > 1.9);
+
+    // Paused: no more frames.
+    QTest::qWait(300);
+    const int settled = playback.events.size();
+    QTest::qWait(300);
+    QCOMPARE(playback.events.size(), settled);
+
+    const RecordedTone tone = analyseRecordedTone(recorder.stop(), 440);
+    QVERIFY2(tone.found, "the tone never reached the sink");
+    // The sound lasts from the start to the pause, and then the faded tail drains from the device's buffer.
+    const double asked = pausedAt - startedAt;
+    QVERIFY2(tone.playedSeconds > asked - 0.1 && tone.playedSeconds < asked + 0.8,
+             qPrintable(QString("asked for %1 s; ").arg(asked) + tone.describe()));
+    QVERIFY2(qAbs(tone.fullAmplitude - 16384) < 1000, qPrintable(tone.describe()));
+    QVERIFY2(tone.fadesIn && tone.fadesOut && tone.silentAfter && tone.continuous, qPrintable(tone.describe()));
+}
+
+void TestAVRender::endGivesItsEventsOnce()
+{
+    requireSoundServer();
+    Playback playback(KlzTest::fixturePath("tone_440_660_44100_stereo.wav"), 0.6);
+    QVERIFY(playback.waitLoaded());
+    QCOMPARE(playback.composition.duration(), 0.6);
+    playback.render.play();
+    QTRY_COMPARE_WITH_TIMEOUT(playback.events.count(AVRenderEvent_EndReached), 1, 5000);
+    QVERIFY(!playback.render.isPlaying());
+    QCOMPARE(playback.render.currentTime(), 0.6);
+    QTest::qWait(300);
+    const QList<RenderEvents::Event> events = playback.events.events();
+    QCOMPARE(playback.events.count(AVRenderEvent_Stopped), 1);
+    QCOMPARE(playback.events.count(AVRenderEvent_EndReached), 1);
+    int end = -1;
+    for (int i = 0; i < events.size(); ++i)
+        if (events.at(i).code == AVRenderEvent_EndReached)
+            end = i;
+    QCOMPARE(events.at(end - 1).code, int(AVRenderEvent_Stopped));
+
+    // Another pass at the end composes the last picture again without repeating the end.
+    const int before = playback.events.size();
+    playback.render.requestRender(1);
+    QTRY_VERIFY_WITH_TIMEOUT(playback.events.size() > before, 2000);
+    QTest::qWait(100);
+    QCOMPARE(playback.events.count(AVRenderEvent_EndReached), 1);
+    QCOMPARE(playback.events.since(before).first().code, int(AVRenderEvent_Frame));
+    QCOMPARE(playback.events.since(before).first().time, 0.6);
+}
+
+void TestAVRender::secondRefusedPlayResetsTheSoundOutput()
+{
+    requireSoundServer();
+    Playback playback(longTone());
+    QVERIFY(playback.waitLoaded());
+    // The sound output answers a play through the event loop, so these come before its answer.
+    playback.render.play();
+    playback.render.play(); // refused
+    QCOMPARE(playback.events.count(AVRenderEvent_Started), 0);
+    QTest::ignoreMessage(QtDebugMsg, "Render: sound output state change lost, resetting the sound output");
+    playback.render.play(); // refused again: the output is reset and asked to play afresh
+    QTRY_COMPARE_WITH_TIMEOUT(playback.events.count(AVRenderEvent_Started), 1, 3000);
+    QVERIFY(playback.render.isPlaying());
+    QTest::qWait(300);
+    QCOMPARE(playback.events.count(AVRenderEvent_Started), 1);
+}
+
+void TestAVRender::stopWithFinishedThreadsReturnsAtOnce()
+{
+    Playback playback(longTone());
+    QVERIFY(!playback.render.stop(true));
+    QElapsedTimer timer;
+    timer.start();
+    QVERIFY(!playback.render.stop(true));
+    QVERIFY(timer.elapsed() < 100);
+    // And threads can be started again.
+    playback.render.startThreads();
+    const int before = playback.events.size();
+    playback.render.requestRender(1);
+    QTRY_VERIFY_WITH_TIMEOUT(playback.events.size() > before, 2000);
+}
+
+void TestAVRender::seekClampsToTheComposition()
+{
+    Playback playback(longTone());
+    QVERIFY(playback.waitLoaded());
+    QTRY_COMPARE_WITH_TIMEOUT(playback.composition.duration(), 30.0, 2000);
+    playback.render.seek(1, 12.5);
+    QCOMPARE(playback.render.currentTime(), 12.5);
+    playback.render.seek(1, 99.0);
+    QCOMPARE(playback.render.currentTime(), 30.0);
+    playback.render.seek(1, -3.0);
+    QCOMPARE(playback.render.currentTime(), 0.0);
+    // The seek's pass reports its frame at the new time.
+    const int before = playback.events.size();
+    playback.render.seek(1, 7.0);
+    QTRY_VERIFY_WITH_TIMEOUT(playback.events.size() > before, 2000);
+    QCOMPARE(playback.events.since(before).first().time, 7.0);
+}
+
+void TestAVRender::facadePlaybackFunctionsDriveTheRender()
+{
+    AVEngine withoutRender;
+    QCOMPARE(AVEngine_TogglePlay(&withoutRender), 0);
+    QCOMPARE(AVEngine_Seek(&withoutRender, 1, 3.0), 0);
+    QCOMPARE(AVEngine_GetPlaybackTime(&withoutRender), 0.0f);
+    QVERIFY(AVEngine_IsRenderIdle(&withoutRender));
+
+    requireSoundServer();
+    Playback playback(longTone());
+    QVERIFY(playback.waitLoaded());
+    AVEngine engine;
+    AVEngine_Init(&engine, &playback.composition, nullptr, &playback.render);
+    QCOMPARE(AVEngine_GetComposition(&engine), &playback.composition);
+    QTRY_VERIFY_WITH_TIMEOUT(AVEngine_IsRenderIdle(&engine), 2000);
+
+    AVEngine_Seek(&engine, 1, 4.0);
+    QCOMPARE(AVEngine_GetPlaybackTime(&engine), 4.0f);
+    AVEngine_TogglePlay(&engine);
+    QTRY_VERIFY_WITH_TIMEOUT(playback.render.isPlaying(), 3000);
+    QVERIFY(!AVEngine_IsRenderIdle(&engine));
+    QTest::qWait(300);
+    QVERIFY(AVEngine_GetPlaybackTime(&engine) > 4.1f);
+    AVEngine_TogglePlay(&engine);
+    QTRY_VERIFY_WITH_TIMEOUT(!playback.render.isPlaying(), 3000);
+    QTRY_VERIFY_WITH_TIMEOUT(AVEngine_IsRenderIdle(&engine), 2000);
+
+    // Seeking pauses first.
+    AVEngine_TogglePlay(&engine);
+    QTRY_VERIFY_WITH_TIMEOUT(playback.render.isPlaying(), 3000);
+    AVEngine_Seek(&engine, 1, 1.0);
+    QTRY_VERIFY_WITH_TIMEOUT(!playback.render.isPlaying(), 3000);
+}
+
+void TestAVRender::routeChangePausesAndPlaysOnTheNewDevice()
+{
+    requireSoundServer();
+    Playback playback(longTone());
+    QVERIFY(playback.waitLoaded());
+    playback.render.play();
+    QTRY_VERIFY_WITH_TIMEOUT(playback.render.isPlaying(), 3000);
+    QTest::qWait(300);
+
+    KlzTest::ScopedNullSink phones("klz_phones");
+    QVERIFY(phones.isLoaded());
+    QVERIFY(KlzTest::setDefaultSink("klz_phones"));
+    // The render pauses and builds a new sound output for the new device.
+    QTRY_COMPARE_WITH_TIMEOUT(playback.events.count(AVRenderEvent_Stopped), 1, 5000);
+    QVERIFY(!playback.render.isPlaying());
+
+    KlzTest::SinkRecorder recorder("klz_phones.monitor");
+    QVERIFY(recorder.start());
+    playback.render.play();
+    QTRY_COMPARE_WITH_TIMEOUT(playback.events.count(AVRenderEvent_Started), 2, 3000);
+    QTest::qWait(800);
+    playback.render.pause();
+    QTRY_COMPARE_WITH_TIMEOUT(playback.events.count(AVRenderEvent_Stopped), 2, 3000);
+    const RecordedTone tone = analyseRecordedTone(recorder.stop(), 440);
+    QVERIFY2(tone.found && tone.playedSeconds > 0.5, qPrintable(tone.describe()));
+}
+
+QTEST_MAIN(TestAVRender)
+#include "tst_avrender.moc"

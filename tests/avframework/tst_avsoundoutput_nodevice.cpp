@@ -1,0 +1,80 @@
+#include "avframework/avsoundoutput.h"
+
+#include "avframework/avaudiosegment.h"
+#include "avframework/avcomposition.h"
+#include "avframework/avrender.h"
+#include "avframework/avtime.h"
+
+#include "tests/avframework/tst_avmix_support.h"
+#include "tests/avframework/tst_avsoundoutput_support.h"
+#include "tests/testkit/fixturepath.h"
+
+#include <QElapsedTimer>
+#include <QRegularExpression>
+#include <QTest>
+
+// Runs with PULSE_SERVER pointing nowhere (see CMakeLists.txt): Qt finds no output device at all.
+class TestAVSoundOutputNoDevice : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void outputPlaysSilentlyInRealTime();
+    void renderClockRunsToTheEnd();
+};
+
+void TestAVSoundOutputNoDevice::outputPlaysSilentlyInRealTime()
+{
+    SoundTestComposition test;
+    QVERIFY(test.isValid());
+    test.addAudio(1, KlzTest::fixturePath("tone_440_660_44100_stereo.wav"), 0.0, 0.0, 1.0);
+    QVERIFY(test.waitReady());
+    MixPump pump(test.composition());
+    StateRecorder states;
+    QTest::ignoreMessage(QtWarningMsg, "No audio output device: playback goes on without sound");
+    QTest::ignoreMessage(QtDebugMsg, "AVAudioSession setCategory error: no audio output device");
+    AVSoundOutput output(test.composition(), 44100, 2);
+    QVERIFY2(output.deviceName().contains("no audio device"), qPrintable(output.deviceName()));
+    output.setListener(&states);
+
+    QElapsedTimer timer;
+    timer.start();
+    output.play();
+    QTRY_VERIFY_WITH_TIMEOUT(states.contains(QAudio::ActiveState), 2000);
+    // The silent device takes the sound at the rate it would be heard: the one second of the composition plays
+    // out, and the output suspends itself at its end, about a second after the start.
+    QTRY_VERIFY2_WITH_TIMEOUT(states.last() == QAudio::SuspendedState, qPrintable(states.describe()), 5000);
+    QVERIFY(test.composition()->isAudioAtDuration());
+    QVERIFY2(timer.elapsed() > 900 && timer.elapsed() < 2500, qPrintable(QString::number(timer.elapsed())));
+}
+
+void TestAVSoundOutputNoDevice::renderClockRunsToTheEnd()
+{
+    AVComposition composition(64, 36, 44100, 2);
+    const QByteArray path = KlzTest::fixturePath("tone_440_660_44100_stereo.wav").toUtf8();
+    auto *segment = new AVAudioSegment(path.constData(), 44100, 2, 0.0, 0.0, 1.0);
+    composition.addSegment(segment, 1);
+    RenderTestOwner owner(&composition);
+    AVRender render(nullptr, 64, 36);
+    RenderEvents events;
+    owner.setRender(&render);
+    render.setOwner(&owner);
+    render.setComposition(&composition);
+    render.setProgressCallback(&RenderEvents::callback, &events);
+    QTest::ignoreMessage(QtWarningMsg, "No audio output device: playback goes on without sound");
+    render.startThreads();
+    QTRY_VERIFY_WITH_TIMEOUT(segment->loadStatus() == 0, 5000);
+
+    const double started = AVTime_MonotonicMicros() * 1e-6;
+    render.play();
+    QTRY_COMPARE_WITH_TIMEOUT(events.count(AVRenderEvent_Started), 1, 3000);
+    QTRY_COMPARE_WITH_TIMEOUT(events.count(AVRenderEvent_EndReached), 1, 5000);
+    const double elapsed = AVTime_MonotonicMicros() * 1e-6 - started;
+    QVERIFY2(elapsed > 0.9 && elapsed < 2.5, qPrintable(QString::number(elapsed)));
+    QCOMPARE(render.currentTime(), 1.0);
+    render.stop(true);
+    render.setComposition(nullptr);
+}
+
+QTEST_MAIN(TestAVSoundOutputNoDevice)
+#include "tst_avsoundoutput_nodevice.moc"

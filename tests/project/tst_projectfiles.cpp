@@ -1,0 +1,495 @@
+#include "fixedsegment.h"
+#include "smalltmpfs.h"
+#include "treelisting.h"
+
+#include "project/projectmanager.h"
+
+#include <QProcess>
+#include <QStandardPaths>
+#include <QStorageInfo>
+#include <QTemporaryDir>
+#include <QtTest>
+
+// The files of one project and the projects tree: paths, the three XML files against the writer's real output,
+// the property reading rules, the example project, saves that fail, and names that try to leave the tree.
+class TestProjectFiles : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void pathsFollowTheProjectsTree();
+    void projectsDirectoryIsCreatedOnFirstUse();
+    void noWorkingDirectoryMeansNoProjectPaths();
+    void segmentsRoundTripThroughTheWrittenFile();
+    void aProjectWithoutSegmentsIsAnEmptyRoot();
+    void declarationOnlyFileIsAnEmptyProject();
+    void unreadableSegmentFilesReportTheReaderError();
+    void propertiesAreWrittenInTheirFixedOrder();
+    void propertiesRoundTrip();
+    void propertiesAreReadByTheirRules_data();
+    void propertiesAreReadByTheirRules();
+    void backgroundColorIsReadByTheColourRule_data();
+    void backgroundColorIsReadByTheColourRule();
+    void propertiesOfTheProjectsScreenKeepTheDefaults();
+    void layoutRoundTripsWithUnknownKeys();
+    void examplesAreCopiedOnceAndStayEditable();
+    void failedSaveOnAFullDiskKeepsTheOldFiles();
+    void failedSaveOverAnImmutableFileKeepsIt();
+    void saveBelowAFileFailsWithoutTouchingIt();
+    void hostileNamesTouchNothingOutsideTheTree_data();
+    void hostileNamesTouchNothingOutsideTheTree();
+
+private:
+    QString projects() const { return ProjectManager::projectsDirectory(); }
+    void writeProperties(const QByteArray &element);
+
+    std::unique_ptr<QTemporaryDir> m_root;
+};
+
+void TestProjectFiles::init()
+{
+    m_root = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_root->isValid());
+    ProjectManager::setWorkingDirectory(m_root->path());
+}
+
+void TestProjectFiles::cleanup()
+{
+    ProjectManager::setWorkingDirectory(QString());
+    m_root.reset();
+}
+
+void TestProjectFiles::writeProperties(const QByteArray &element)
+{
+    QVERIFY(QDir().mkpath(ProjectManager::projectDirectory(QStringLiteral("Trip"), QString())));
+    QVERIFY(writeFileContent(ProjectManager::propertiesFilePath(QStringLiteral("Trip"), QString()),
+                             "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n" + element));
+}
+
+void TestProjectFiles::pathsFollowTheProjectsTree()
+{
+    const QString base = m_root->path() + QStringLiteral("/Projects");
+    QCOMPARE(ProjectManager::projectDirectory(QStringLiteral("Trip"), QString()), base + QStringLiteral("/Trip"));
+    QCOMPARE(ProjectManager::projectDirectory(QStringLiteral("Trip"), QStringLiteral("Family")),
+             base + QStringLiteral("/Family/Trip"));
+    QCOMPARE(ProjectManager::projectFilePath(QStringLiteral("Trip"), QString()), base + QStringLiteral("/Trip/project.xml"));
+    QCOMPARE(ProjectManager::legacyProjectFilePath(QStringLiteral("Trip"), QString()),
+             base + QStringLiteral("/Trip/project.plist"));
+    QCOMPARE(ProjectManager::propertiesFilePath(QStringLiteral("Trip"), QStringLiteral("Family")),
+             base + QStringLiteral("/Family/Trip/properties.xml"));
+    QCOMPARE(ProjectManager::legacyPropertiesFilePath(QStringLiteral("Trip"), QString()),
+             base + QStringLiteral("/Trip/properties.plist"));
+    QCOMPARE(ProjectManager::layoutFilePath(QStringLiteral("Trip"), QString()), base + QStringLiteral("/Trip/layout.xml"));
+    QCOMPARE(ProjectManager::historyFilePath(QStringLiteral("Trip"), QString(), 0),
+             base + QStringLiteral("/Trip/history/project000.xml"));
+    QCOMPARE(ProjectManager::historyFilePath(QStringLiteral("Trip"), QString(), 7),
+             base + QStringLiteral("/Trip/history/project007.xml"));
+    QCOMPARE(ProjectManager::historyFilePath(QStringLiteral("Trip"), QString(), 1234),
+             base + QStringLiteral("/Trip/history/project1234.xml"));
+}
+
+void TestProjectFiles::projectsDirectoryIsCreatedOnFirstUse()
+{
+    ProjectManager::setWorkingDirectory(QString());
+    QCOMPARE(ProjectManager::workingDirectory(), QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+
+    ProjectManager::setWorkingDirectory(m_root->path());
+    QVERIFY(!QFileInfo::exists(m_root->filePath(QStringLiteral("Projects"))));
+    QCOMPARE(projects(), m_root->filePath(QStringLiteral("Projects")));
+    QVERIFY(QFileInfo(m_root->filePath(QStringLiteral("Projects"))).isDir());
+}
+
+void TestProjectFiles::noWorkingDirectoryMeansNoProjectPaths()
+{
+    // A working directory that is a file: "Projects" cannot be made, so no operation finds a file to open.
+    const QString file = m_root->filePath(QStringLiteral("plain-file"));
+    QVERIFY(writeFileContent(file, "x"));
+    ProjectManager::setWorkingDirectory(file);
+    QCOMPARE(projects(), QString());
+    ProjectManager manager;
+    QCOMPARE(manager.saveSegments(QStringLiteral("Trip"), QString()), -1);
+    QCOMPARE(manager.saveProperties(QStringLiteral("Trip"), QString()), -1);
+    QCOMPARE(fileContent(file), QByteArray("x"));
+}
+
+void TestProjectFiles::segmentsRoundTripThroughTheWrittenFile()
+{
+    ProjectManager manager;
+    auto *picture = new FixedSegment(0, 0, 2.5f);
+    picture->properties()->setText(QStringLiteral("File"), QStringLiteral("photo-1.jpg"));
+    picture->setUserTransformTranslation(QPointF(0.25, -0.5));
+    const int span = picture->addTransitionAfterTime(1.0f, 0.0f);
+    QVERIFY(span > 0);
+    picture->setTransitionTranslation(span, false, QPointF(0.5, 0.5));
+    auto *title = new FixedSegment(1, 1, 3, QStringLiteral("TEXT"));
+    title->properties()->setText(QStringLiteral("Text"), QStringLiteral("Fish & \"chips\" <today>\nsecond line"));
+    manager.appendSegment(picture, nullptr);
+    manager.appendSegment(title, nullptr);
+
+    QCOMPARE(manager.saveSegments(QStringLiteral("Trip"), QString()), 0);
+    const QByteArray written = fileContent(ProjectManager::projectFilePath(QStringLiteral("Trip"), QString()));
+    QVERIFY(written.startsWith("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Project>\n    <Segment "));
+    QVERIFY2(written.contains("\n        <Transitions>"), written.constData());
+
+    SegmentPropertyMapList maps;
+    QCOMPARE(ProjectManager::loadSegmentProperties(maps, QStringLiteral("Trip"), QString()), 0);
+    QCOMPARE(int(maps.size()), 2);
+    QVERIFY(*maps.at(0) == *picture->properties());
+    QVERIFY(*maps.at(1) == *title->properties());
+}
+
+void TestProjectFiles::aProjectWithoutSegmentsIsAnEmptyRoot()
+{
+    ProjectManager manager;
+    QCOMPARE(manager.saveSegments(QStringLiteral("Trip"), QString()), 0);
+    QCOMPARE(fileContent(ProjectManager::projectFilePath(QStringLiteral("Trip"), QString())),
+             QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Project/>\n"));
+    SegmentPropertyMapList maps;
+    QCOMPARE(ProjectManager::loadSegmentProperties(maps, QStringLiteral("Trip"), QString()), 0);
+    QVERIFY(maps.empty());
+}
+
+void TestProjectFiles::declarationOnlyFileIsAnEmptyProject()
+{
+    const QString path = ProjectManager::projectFilePath(QStringLiteral("Trip"), QString());
+    QVERIFY(QDir().mkpath(QFileInfo(path).path()));
+    SegmentPropertyMapList maps;
+    QVERIFY(writeFileContent(path, "<?xml version=\"1.0\" encoding=\"utf-8\"?>"));
+    QCOMPARE(ProjectManager::loadSegmentProperties(maps, QStringLiteral("Trip"), QString()), 0);
+    QVERIFY(writeFileContent(path, "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n"));
+    QCOMPARE(ProjectManager::loadSegmentProperties(maps, QStringLiteral("Trip"), QString()),
+             int(QXmlStreamReader::PrematureEndOfDocumentError));
+    QVERIFY(maps.empty());
+}
+
+void TestProjectFiles::unreadableSegmentFilesReportTheReaderError()
+{
+    SegmentPropertyMapList maps;
+    QCOMPARE(ProjectManager::loadSegmentProperties(maps, QStringLiteral("Missing"), QString()), -1);
+
+    const QString path = ProjectManager::projectFilePath(QStringLiteral("Trip"), QString());
+    QVERIFY(QDir().mkpath(QFileInfo(path).path()));
+    QVERIFY(writeFileContent(path, "<?xml version=\"1.0\"?><Project><Segment Type=\"IMAGE\"/>"
+                                   "<Segment Type=\"TEXT\" Text=\"a</Project>"));
+    const int result = ProjectManager::loadSegmentProperties(maps, QStringLiteral("Trip"), QString());
+    QVERIFY(result > 0);
+    // What was read before the error stays with the caller.
+    QVERIFY(!maps.empty());
+    QCOMPARE(maps.at(0)->text(QStringLiteral("Type")), QStringLiteral("IMAGE"));
+}
+
+void TestProjectFiles::propertiesAreWrittenInTheirFixedOrder()
+{
+    ProjectManager manager;
+    manager.setDuration(12.5f);
+    QVERIFY(QDir().mkpath(ProjectManager::projectDirectory(QStringLiteral("Trip"), QString())));
+    QCOMPARE(manager.saveProperties(QStringLiteral("Trip"), QString()), 0);
+    QCOMPARE(fileContent(ProjectManager::propertiesFilePath(QStringLiteral("Trip"), QString())),
+             QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                        "<Properties version=\"7\" direction=\"1\" resolution=\"1\" frameRate=\"30\" duration=\"12.5\" "
+                        "fixCoverImage=\"0\" imageScale=\"1\" edit=\"0\" backgroundColor=\"#ff000000\" "
+                        "segmentMode=\"0\"/>\n"));
+}
+
+void TestProjectFiles::propertiesRoundTrip()
+{
+    ProjectManager written;
+    written.setVersion(6.5f);
+    written.setDirection(false);
+    written.setResolution(4);
+    written.setFrameRate(29.97f);
+    written.setDuration(61.25f);
+    written.setFixCoverImage(true);
+    written.setImageScale(0.5f);
+    written.setEdit(true);
+    written.setBackgroundColor(0x80123456);
+    written.setSegmentMode(1);
+    QVERIFY(QDir().mkpath(ProjectManager::projectDirectory(QStringLiteral("Trip"), QString())));
+    QCOMPARE(written.saveProperties(QStringLiteral("Trip"), QString()), 0);
+
+    ProjectManager read;
+    QCOMPARE(read.loadProperties(QStringLiteral("Trip"), QString()), 0);
+    QCOMPARE(read.version(), 6.5f);
+    QCOMPARE(read.direction(), false);
+    QCOMPARE(read.resolution(), 4);
+    QCOMPARE(read.frameRate(), 29.97f);
+    QCOMPARE(read.duration(), 61.25f);
+    QCOMPARE(read.fixCoverImage(), true);
+    QCOMPARE(read.imageScale(), 0.5f);
+    QCOMPARE(read.edit(), true);
+    QCOMPARE(read.backgroundColor(), QRgb(0x80123456));
+    QCOMPARE(read.segmentMode(), 1);
+    QVERIFY(!read.isModified());
+}
+
+void TestProjectFiles::propertiesAreReadByTheirRules_data()
+{
+    QTest::addColumn<QString>("attribute");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QVariant>("expected");
+    QTest::newRow("image scale above 1") << "imageScale" << "4" << QVariant(1.0f);
+    QTest::newRow("image scale below 1/8") << "imageScale" << "0.01" << QVariant(0.125f);
+    QTest::newRow("image scale no number") << "imageScale" << "big" << QVariant(0.125f);
+    QTest::newRow("segment mode 2") << "segmentMode" << "2" << QVariant(0);
+    QTest::newRow("segment mode 1") << "segmentMode" << "1" << QVariant(1);
+    QTest::newRow("segment mode no number") << "segmentMode" << "x" << QVariant(0);
+    QTest::newRow("direction 2 is portrait") << "direction" << "2" << QVariant(false);
+    QTest::newRow("direction 1") << "direction" << "1" << QVariant(true);
+    QTest::newRow("version fraction") << "version" << "6.5" << QVariant(6.5f);
+    QTest::newRow("version no number") << "version" << "seven" << QVariant(0.0f);
+    QTest::newRow("resolution no number is 4:3") << "resolution" << "wide" << QVariant(0);
+    QTest::newRow("frame rate") << "frameRate" << "25" << QVariant(25.0f);
+    QTest::newRow("fix cover 1") << "fixCoverImage" << "1" << QVariant(true);
+    QTest::newRow("fix cover true is not 1") << "fixCoverImage" << "true" << QVariant(false);
+    QTest::newRow("edit 1") << "edit" << "1" << QVariant(true);
+}
+
+void TestProjectFiles::propertiesAreReadByTheirRules()
+{
+    QFETCH(QString, attribute);
+    QFETCH(QString, text);
+    QFETCH(QVariant, expected);
+    writeProperties(QStringLiteral("<Properties %1=\"%2\" other=\"ignored\"/>").arg(attribute, text).toUtf8());
+    ProjectManager manager;
+    manager.setFixCoverImage(!expected.toBool());
+    QCOMPARE(manager.loadProperties(QStringLiteral("Trip"), QString()), 0);
+    const QHash<QString, QVariant> fields{
+        {QStringLiteral("imageScale"), manager.imageScale()},
+        {QStringLiteral("segmentMode"), manager.segmentMode()},
+        {QStringLiteral("direction"), manager.direction()},
+        {QStringLiteral("version"), manager.version()},
+        {QStringLiteral("resolution"), manager.resolution()},
+        {QStringLiteral("frameRate"), manager.frameRate()},
+        {QStringLiteral("fixCoverImage"), manager.fixCoverImage()},
+        {QStringLiteral("edit"), manager.edit()},
+    };
+    QCOMPARE(fields.value(attribute), expected);
+}
+
+void TestProjectFiles::backgroundColorIsReadByTheColourRule_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<uint>("argb");
+    const uint unchanged = 0x12345678;
+    QTest::newRow("legacy red") << "{1, 0, 0, 1}" << 0xffff0000u;
+    QTest::newRow("legacy grey truncates") << "{0.5, 0.5, 0.5, 1}" << 0xff7f7f7fu;
+    QTest::newRow("legacy out of range") << "{2, 0, 0, 1}" << 0x00000000u;
+    QTest::newRow("legacy short counts missing as 0") << "{1,0}" << 0x00ff0000u;
+    QTest::newRow("svg name") << "red" << 0xffff0000u;
+    QTest::newRow("alpha first") << "#80ffffff" << 0x80ffffffu;
+    QTest::newRow("short hex") << "#0f0" << 0xff00ff00u;
+    QTest::newRow("nonsense") << "nonsense" << 0xff000000u;
+    QTest::newRow("empty keeps") << "" << unchanged;
+}
+
+void TestProjectFiles::backgroundColorIsReadByTheColourRule()
+{
+    QFETCH(QString, text);
+    QFETCH(uint, argb);
+    writeProperties(QStringLiteral("<Properties backgroundColor=\"%1\"/>").arg(text).toUtf8());
+    ProjectManager manager;
+    manager.setBackgroundColor(0x12345678);
+    QCOMPARE(manager.loadProperties(QStringLiteral("Trip"), QString()), 0);
+    QCOMPARE(manager.backgroundColor(), QRgb(argb));
+}
+
+void TestProjectFiles::propertiesOfTheProjectsScreenKeepTheDefaults()
+{
+    writeProperties("<Properties version=\"7\" direction=\"0\" resolution=\"2\" frameRate=\"24\" fixCoverImage=\"0\" "
+                    "backgroundColor=\"#ff00ff00\"/>");
+    ProjectManager manager;
+    QCOMPARE(manager.loadProperties(QStringLiteral("Trip"), QString()), 0);
+    QCOMPARE(manager.duration(), 0.0f);
+    QCOMPARE(manager.imageScale(), 1.0f);
+    QCOMPARE(manager.edit(), false);
+    QCOMPARE(manager.segmentMode(), 0);
+    QCOMPARE(manager.resolution(), 2);
+    QCOMPARE(manager.frameRate(), 24.0f);
+}
+
+void TestProjectFiles::layoutRoundTripsWithUnknownKeys()
+{
+    QVERIFY(QDir().mkpath(ProjectManager::projectDirectory(QStringLiteral("Trip"), QString())));
+    ProjectManager manager;
+    manager.setProjectName(QStringLiteral("Trip"));
+    QCOMPARE(manager.loadLayout(), -1);
+    QVERIFY(writeFileContent(ProjectManager::layoutFilePath(QStringLiteral("Trip"), QString()),
+                             "<?xml version=\"1.0\"?><Layout L0_MediaAreaSize=\"300\" L2_Future=\"7\" Bad=\"x\"/>"));
+    QCOMPARE(manager.loadLayout(), 0);
+    QCOMPARE(manager.l0MediaAreaSize(), 300);
+    QCOMPARE(manager.layout().value(QStringLiteral("Bad"), -5), 0);
+    manager.setL1MediaAreaHidden(true);
+    manager.setL1InspectorAreaSize(420);
+    QCOMPARE(manager.saveLayout(), 0);
+
+    ProjectManager reread;
+    reread.setProjectName(QStringLiteral("Trip"));
+    QCOMPARE(reread.loadLayout(), 0);
+    QCOMPARE(reread.layout(), manager.layout());
+    QCOMPARE(reread.layout().value(QStringLiteral("L2_Future")), 7);
+    QVERIFY(reread.l1MediaAreaHidden());
+    QCOMPARE(reread.l1InspectorAreaSize(), 420);
+    QVERIFY(fileContent(ProjectManager::layoutFilePath(QStringLiteral("Trip"), QString()))
+                .startsWith("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Layout "));
+}
+
+void TestProjectFiles::examplesAreCopiedOnceAndStayEditable()
+{
+    ProjectManager::copyExampleProjects();
+    const QString examples = projects() + QStringLiteral("/Examples");
+    const QString example = examples + QStringLiteral("/5-4-3-2-1-0");
+    QVERIFY(QFileInfo::exists(examples + QStringLiteral("/.folder")));
+    QCOMPARE(fileContent(example + QStringLiteral("/example.dat")), QByteArray("<example-project/>"));
+    QVERIFY(QFileInfo::exists(example + QStringLiteral("/shot.jpg")));
+    QVERIFY(QFileInfo(example + QStringLiteral("/project.xml")).permissions() & QFile::WriteOwner);
+    // Nothing but the examples folder was made; no staging entry is left beside it.
+    QCOMPARE(QDir(projects()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             QStringList{QStringLiteral("Examples")});
+
+    SegmentPropertyMapList maps;
+    QCOMPARE(ProjectManager::loadSegmentProperties(maps, QStringLiteral("5-4-3-2-1-0"), QStringLiteral("Examples")), 0);
+    QCOMPARE(int(maps.size()), 13);
+    for (const auto &map : maps) {
+        const QString file = map->text(QStringLiteral("File"));
+        if (!file.isEmpty())
+            QVERIFY2(QFileInfo::exists(example + QLatin1Char('/') + file), qPrintable(file));
+    }
+    ProjectManager properties;
+    QCOMPARE(properties.loadProperties(QStringLiteral("5-4-3-2-1-0"), QStringLiteral("Examples")), 0);
+    QCOMPARE(properties.version(), 7.0f);
+
+    // A second start leaves the user's changes alone, also without the marker.
+    QVERIFY(writeFileContent(example + QStringLiteral("/project.xml"), "edited"));
+    QVERIFY(QFile::remove(examples + QStringLiteral("/.folder")));
+    ProjectManager::copyExampleProjects();
+    QCOMPARE(fileContent(example + QStringLiteral("/project.xml")), QByteArray("edited"));
+    QVERIFY(!QFileInfo::exists(examples + QStringLiteral("/.folder")));
+}
+
+void TestProjectFiles::failedSaveOnAFullDiskKeepsTheOldFiles()
+{
+    SmallTmpfs disk(64);
+    if (!disk.isMounted())
+        QSKIP(qPrintable(QStringLiteral("cannot mount a small tmpfs here (%1)").arg(disk.error())));
+    ProjectManager::setWorkingDirectory(disk.path());
+
+    ProjectManager manager;
+    manager.setProjectName(QStringLiteral("Trip"));
+    manager.appendSegment(new FixedSegment(0, 0, 1), nullptr);
+    QCOMPARE(manager.saveSegments(QStringLiteral("Trip"), QString()), 0);
+    QCOMPARE(manager.saveProperties(QStringLiteral("Trip"), QString()), 0);
+    manager.setL0MediaAreaSize(100);
+    QCOMPARE(manager.saveLayout(), 0);
+    const QString directory = ProjectManager::projectDirectory(QStringLiteral("Trip"), QString());
+    const QStringList before = treeListing(directory);
+
+    // Fill the disk so that no new file can be written whole.
+    QFile filler(disk.path() + QStringLiteral("/filler"));
+    QVERIFY(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+    const QByteArray block(4096, 'f');
+    while (filler.write(block) == block.size()) {
+    }
+    while (filler.write("f", 1) == 1) {
+    }
+    filler.close();
+    QCOMPARE(QStorageInfo(disk.path()).bytesAvailable(), qint64(0));
+
+    auto *big = new FixedSegment(0, 1, 1);
+    big->properties()->setText(QStringLiteral("Text"), QString(20000, QLatin1Char('x')));
+    manager.appendSegment(big, nullptr);
+    manager.setL0MediaAreaSize(200);
+    manager.setDuration(99);
+    QCOMPARE(manager.saveSegments(QStringLiteral("Trip"), QString()), -2);
+    QCOMPARE(manager.saveProperties(QStringLiteral("Trip"), QString()), -2);
+    QCOMPARE(manager.saveLayout(), -2);
+    QVERIFY(manager.isModified());
+    QCOMPARE(treeListing(directory), before);
+
+    SegmentPropertyMapList maps;
+    QCOMPARE(ProjectManager::loadSegmentProperties(maps, QStringLiteral("Trip"), QString()), 0);
+    QCOMPARE(int(maps.size()), 1);
+}
+
+void TestProjectFiles::failedSaveOverAnImmutableFileKeepsIt()
+{
+    ProjectManager manager;
+    manager.appendSegment(new FixedSegment(0, 0, 1), nullptr);
+    QCOMPARE(manager.saveSegments(QStringLiteral("Trip"), QString()), 0);
+    const QString path = ProjectManager::projectFilePath(QStringLiteral("Trip"), QString());
+    const QByteArray before = fileContent(path);
+
+    // Permission bits do not stop root; the immutable attribute does, for everyone.
+    if (QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("+i"), path}) != 0)
+        QSKIP("chattr +i is not available on this file system");
+    manager.appendSegment(new FixedSegment(0, 1, 1), nullptr);
+    const int result = manager.saveSegments(QStringLiteral("Trip"), QString());
+    QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("-i"), path});
+    QVERIFY(result != 0);
+    QCOMPARE(fileContent(path), before);
+    QCOMPARE(QDir(QFileInfo(path).path()).entryList(QDir::Files | QDir::Hidden),
+             QStringList{QStringLiteral("project.xml")});
+}
+
+void TestProjectFiles::saveBelowAFileFailsWithoutTouchingIt()
+{
+    QVERIFY(writeFileContent(projects() + QStringLiteral("/Family"), "not a folder"));
+    ProjectManager manager;
+    QCOMPARE(manager.saveSegments(QStringLiteral("Trip"), QStringLiteral("Family")), -1);
+    QCOMPARE(manager.saveProperties(QStringLiteral("Trip"), QStringLiteral("Family")), -1);
+    QCOMPARE(manager.addUndo(QStringLiteral("Trip"), QStringLiteral("Family")), -1);
+    QCOMPARE(fileContent(projects() + QStringLiteral("/Family")), QByteArray("not a folder"));
+    QCOMPARE(manager.undoHistory().count(), 0);
+}
+
+void TestProjectFiles::hostileNamesTouchNothingOutsideTheTree_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("folder");
+    QTest::newRow("parent") << ".." << "";
+    QTest::newRow("parent of parent") << "Trip" << "../..";
+    QTest::newRow("climbing name") << "../outside" << "";
+    QTest::newRow("absolute") << "/tmp/klz-outside" << "";
+    QTest::newRow("absolute folder") << "Trip" << "/tmp";
+    QTest::newRow("hidden") << ".history" << "";
+    QTest::newRow("backslash") << "a\\..\\b" << "";
+    QTest::newRow("empty") << "" << "";
+    QTest::newRow("nul") << QString::fromUtf16(u"Trip\u0000x", 6) << "";
+    QTest::newRow("too long") << QString(300, QLatin1Char('n')) << "";
+}
+
+void TestProjectFiles::hostileNamesTouchNothingOutsideTheTree()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, folder);
+    // Decoys where a climbing name would land: a history directory and project files beside "Projects".
+    const QString root = m_root->path();
+    QVERIFY(QDir(root).mkpath(QStringLiteral("history")));
+    QVERIFY(writeFileContent(root + QStringLiteral("/history/keep.txt"), "keep"));
+    QVERIFY(writeFileContent(root + QStringLiteral("/project.xml"), "keep"));
+    QVERIFY(writeFileContent(root + QStringLiteral("/properties.xml"), "<Properties version=\"9\"/>"));
+    QVERIFY(QDir(projects()).mkpath(QStringLiteral("Trip")));
+    const QStringList before = treeListing(root);
+
+    ProjectManager manager;
+    manager.setProjectName(name);
+    manager.setProjectFolder(folder);
+    manager.appendSegment(new FixedSegment(0, 0, 1), nullptr);
+    SegmentPropertyMapList maps;
+    QCOMPARE(manager.saveSegments(name, folder), -1);
+    QCOMPARE(manager.saveProperties(name, folder), -1);
+    QCOMPARE(manager.loadProperties(name, folder), -1);
+    QCOMPARE(manager.version(), 7.0f);
+    QCOMPARE(manager.saveLayout(), -1);
+    QCOMPARE(manager.loadLayout(), -1);
+    QCOMPARE(manager.addUndo(name, folder), -1);
+    QCOMPARE(ProjectManager::loadSegmentProperties(maps, name, folder), -1);
+    manager.removeHistory(name, folder);
+    QCOMPARE(treeListing(root), before);
+    QVERIFY(!QFileInfo::exists(QStringLiteral("/tmp/klz-outside")));
+}
+
+QTEST_GUILESS_MAIN(TestProjectFiles)
+#include "tst_projectfiles.moc"

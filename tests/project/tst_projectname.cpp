@@ -1,0 +1,96 @@
+#include "project/projectname.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+class TestProjectName : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void namesAreJudgedByOneRule_data();
+    void namesAreJudgedByOneRule();
+    void foldersAreValidNamesJoinedBySlashes_data();
+    void foldersAreValidNamesJoinedBySlashes();
+    void directChildRefusesTheDirectoryItselfAndDeeperOrOuterEntries();
+};
+
+void TestProjectName::namesAreJudgedByOneRule_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("verdict");
+
+    QTest::newRow("plain") << QStringLiteral("Trip") << int(ProjectName::Valid);
+    QTest::newRow("blanks and brackets") << QStringLiteral("Trip Copy (2)") << int(ProjectName::Valid);
+    QTest::newRow("dot inside") << QStringLiteral("v1.2") << int(ProjectName::Valid);
+    QTest::newRow("255 bytes") << QString(255, QLatin1Char('x')) << int(ProjectName::Valid);
+    QTest::newRow("254 bytes of two-byte letters") << QString(127, QChar(0xe9)) << int(ProjectName::Valid);
+    QTest::newRow("empty") << QString() << int(ProjectName::Empty);
+    QTest::newRow("dot") << QStringLiteral(".") << int(ProjectName::DotOrDotDot);
+    QTest::newRow("dot dot") << QStringLiteral("..") << int(ProjectName::DotOrDotDot);
+    QTest::newRow("hidden") << QStringLiteral(".folder") << int(ProjectName::Hidden);
+    QTest::newRow("climbing") << QStringLiteral("../etc") << int(ProjectName::Hidden);
+    QTest::newRow("slash") << QStringLiteral("a/b") << int(ProjectName::Separator);
+    QTest::newRow("absolute") << QStringLiteral("/etc") << int(ProjectName::Separator);
+    QTest::newRow("backslash") << QStringLiteral("a\\b") << int(ProjectName::Separator);
+    QTest::newRow("nul") << QString::fromUtf16(u"a\u0000b", 3) << int(ProjectName::ControlCharacter);
+    QTest::newRow("line feed") << QStringLiteral("a\nb") << int(ProjectName::ControlCharacter);
+    QTest::newRow("tab") << QStringLiteral("\t") << int(ProjectName::ControlCharacter);
+    QTest::newRow("delete") << QStringLiteral("a\x7f") << int(ProjectName::ControlCharacter);
+    QTest::newRow("256 bytes") << QString(256, QLatin1Char('x')) << int(ProjectName::TooLong);
+    QTest::newRow("256 bytes of two-byte letters") << QString(128, QChar(0xe9)) << int(ProjectName::TooLong);
+}
+
+void TestProjectName::namesAreJudgedByOneRule()
+{
+    QFETCH(QString, name);
+    QFETCH(int, verdict);
+    QCOMPARE(int(ProjectName::check(name)), verdict);
+    QCOMPARE(ProjectName::isValid(name), verdict == ProjectName::Valid);
+}
+
+void TestProjectName::foldersAreValidNamesJoinedBySlashes_data()
+{
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<bool>("valid");
+    QTest::newRow("top level") << QString() << true;
+    QTest::newRow("one folder") << QStringLiteral("Family") << true;
+    QTest::newRow("nested") << QStringLiteral("Family/2026") << true;
+    QTest::newRow("climbing") << QStringLiteral("Family/..") << false;
+    QTest::newRow("leading slash") << QStringLiteral("/Family") << false;
+    QTest::newRow("trailing slash") << QStringLiteral("Family/") << false;
+    QTest::newRow("double slash") << QStringLiteral("a//b") << false;
+    QTest::newRow("hidden part") << QStringLiteral("a/.b") << false;
+}
+
+void TestProjectName::foldersAreValidNamesJoinedBySlashes()
+{
+    QFETCH(QString, folder);
+    QFETCH(bool, valid);
+    QCOMPARE(ProjectName::isValidFolder(folder), valid);
+}
+
+void TestProjectName::directChildRefusesTheDirectoryItselfAndDeeperOrOuterEntries()
+{
+    QTemporaryDir root;
+    QVERIFY(root.isValid());
+    const QString base = root.path();
+    QVERIFY(QDir(base).mkpath(QStringLiteral("tree/Trip/inner")));
+    const QString tree = base + QStringLiteral("/tree");
+    QVERIFY(QFile::link(tree, base + QStringLiteral("/alias")));
+
+    QVERIFY(ProjectName::isDirectChild(tree, tree + QStringLiteral("/Trip")));
+    QVERIFY(ProjectName::isDirectChild(base + QStringLiteral("/alias"), tree + QStringLiteral("/Trip")));
+    QVERIFY(ProjectName::isDirectChild(tree, tree + QStringLiteral("/NotYetThere")));
+    QVERIFY(!ProjectName::isDirectChild(tree, tree));
+    QVERIFY(!ProjectName::isDirectChild(tree, tree + QStringLiteral("/")));
+    QVERIFY(!ProjectName::isDirectChild(tree, tree + QStringLiteral("/Trip/inner")));
+    QVERIFY(!ProjectName::isDirectChild(tree, tree + QStringLiteral("/..")));
+    QVERIFY(!ProjectName::isDirectChild(tree, tree + QStringLiteral("/../outside")));
+    QVERIFY(!ProjectName::isDirectChild(tree, tree + QStringLiteral("/.folder")));
+}
+
+QTEST_GUILESS_MAIN(TestProjectName)
+#include "tst_projectname.moc"
