@@ -357,7 +357,7 @@ bool VideoFrameReader::setUpPlayer()
     m_player = VideoFrameReaderPlayer::create(m_path, &error);
     if (!m_player) {
         qCWarning(lcReader).noquote()
-            << QStringLiteral("(%1) AVPlayer mode setup completed but item not ready: %2").arg(m_fileName, error);
+            << QStringLiteral("(%1) Player setup completed but not ready: %2").arg(m_fileName, error);
         return false;
     }
     bool pending;
@@ -372,7 +372,7 @@ bool VideoFrameReader::setUpPlayer()
     m_outputDone = false;
     m_reachEnd = false;
     m_skip = 0;
-    qCDebug(lcReader).noquote() << QStringLiteral("(%1) AVPlayer mode setup complete and ready, time %2")
+    qCDebug(lcReader).noquote() << QStringLiteral("(%1) Player setup complete and ready, time %2")
                                        .arg(m_fileName)
                                        .arg(std::max(0.0, m_resumeAfter));
     return true;

@@ -196,6 +196,7 @@ private slots:
     void openReportsSizesRateAndRotation();
     void openFailuresGiveTheirCodes_data();
     void openFailuresGiveTheirCodes();
+    void truncatedFilePlaysUntilItsDataEnds();
     void jumpFactorFollowsRateSpeedAndOutput_data();
     void jumpFactorFollowsRateSpeedAndOutput();
 
@@ -253,6 +254,9 @@ void TestAVVideoStream::initTestCase()
     QVERIFY2(VideoTest::runFfmpeg({"-f", "lavfi", "-i", "color=c=0xff0000:s=64x36:d=0.4:r=25", "-pix_fmt", "yuv420p",
                                    "-c:v", "rawvideo", generated("red_yuv420p.nut")},
                                   &error),
+             qPrintable(error));
+    QVERIFY2(VideoTest::makeTruncatedFastStart(clip("clip_25fps_gop25.mp4"), generated("truncated_faststart.mp4"),
+                                               &error),
              qPrintable(error));
 }
 
@@ -320,6 +324,34 @@ void TestAVVideoStream::openFailuresGiveTheirCodes()
     int size = 0, gw = 0, gh = 0;
     double t = 0;
     QVERIFY(!stream.grabImageAtTime(true, &size, &gw, &gh, &t, 0, 160, 90));
+}
+
+void TestAVVideoStream::truncatedFilePlaysUntilItsDataEnds()
+{
+    auto stream = openAwake(generated("truncated_faststart.mp4"));
+    QVERIFY(stream);
+    QVERIFY(stream->duration() > 3.9);
+    const QVector<DeliveredFrame> frames = pullFrames(stream.get());
+    QVERIFY2(frames.size() > 20 && frames.size() < 100, qPrintable(QString::number(frames.size())));
+    for (int i = 0; i < frames.size(); ++i)
+        QCOMPARE(frames[i].index, i);
+    QVERIFY(stream->isDecodeEnd());
+    // A seek into the missing half ends at once instead of waiting for data.
+    StreamTest::SeekReports reports;
+    stream->seek(StreamTest::SeekReports::callback, &reports, true, 3.5);
+    QVERIFY(pullFrames(stream.get()).isEmpty());
+    QVERIFY(StreamTest::waitFor([&] { return reports.count.load() == 1; }));
+    QVERIFY(reports.endMarker.load());
+    // The grab path gives no picture there either.
+    AVVideoStream grabber(generated("truncated_faststart.mp4").toUtf8().constData(), 0, 0);
+    QCOMPARE(grabber.openFile(), 0);
+    int bytes = 0, w = 0, h = 0;
+    double at = 0;
+    QVERIFY(!grabber.grabImageAtTime(true, &bytes, &w, &h, &at, 3.5, 160, 90));
+    uint8_t *early = grabber.grabImageAtTime(true, &bytes, &w, &h, &at, 0.4, 160, 90);
+    QVERIFY(early);
+    QCOMPARE(KlzTest::readFrameIndex(early, w, h, w * 4), 10);
+    delete[] early;
 }
 
 void TestAVVideoStream::jumpFactorFollowsRateSpeedAndOutput_data()

@@ -3,6 +3,7 @@
 #include "avframework/avstreamframe.h"
 #include "tests/testkit/frameindex.h"
 
+#include <QFile>
 #include <QProcess>
 
 #include <vector>
@@ -26,6 +27,24 @@ bool runFfmpeg(const QStringList &arguments, QString *error)
     if (error)
         *error = QString::fromLocal8Bit(process.readAllStandardError());
     return process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
+}
+
+bool makeTruncatedFastStart(const QString &source, const QString &target, QString *error)
+{
+    const QString whole = target + QStringLiteral(".whole.mp4");
+    if (!runFfmpeg({QStringLiteral("-i"), source, QStringLiteral("-an"), QStringLiteral("-c"), QStringLiteral("copy"),
+                    QStringLiteral("-movflags"), QStringLiteral("+faststart"), whole},
+                   error))
+        return false;
+    QFile in(whole);
+    QFile out(target);
+    if (!in.open(QIODevice::ReadOnly) || !out.open(QIODevice::WriteOnly)) {
+        if (error)
+            *error = QStringLiteral("cannot copy %1").arg(whole);
+        return false;
+    }
+    const QByteArray bytes = in.readAll();
+    return out.write(bytes.left(bytes.size() / 2)) == bytes.size() / 2;
 }
 
 int frameIndexOf(const uint8_t *data, int format, int stride, int width, int height)

@@ -128,6 +128,7 @@ private slots:
     void codecNamesFollowTheFourCharacterCode();
     void jumpFactorFollowsRateSpeedAndOutput_data();
     void jumpFactorFollowsRateSpeedAndOutput();
+    void truncatedFilePlaysItsDataButFailsItsThumbnails();
 
     void thumbnailsAreSixteenPicturesOfTheAskedHeight_data();
     void thumbnailsAreSixteenPicturesOfTheAskedHeight();
@@ -180,6 +181,8 @@ void TestVideoFrameReader::initTestCase()
                                    m_dir.filePath("red_alpha_prores4444.mov")},
                                   &error),
              qPrintable(error));
+    QVERIFY(VideoTest::makeTruncatedFastStart(KlzTest::fixturePath("clip_25fps_gop25.mp4"),
+                                              m_dir.filePath("truncated_faststart.mp4"), &error));
 }
 
 // --- preparation -----------------------------------------------------------------------------------------------------
@@ -330,6 +333,30 @@ void TestVideoFrameReader::jumpFactorFollowsRateSpeedAndOutput()
     reader.updateJumpFactorByOutputFrameRate(output);
     reader.setDiscardFrameFactor(discard);
     QCOMPARE(reader.getJumpFactor(), jump);
+}
+
+void TestVideoFrameReader::truncatedFilePlaysItsDataButFailsItsThumbnails()
+{
+    // The index is whole but the data stops at half of the clip: frames come until the data ends, thumbnails of
+    // the second half cannot be made, and after three attempts the preparation fails as unsupported.
+    VideoFrameReader withThumbnails(clip("gen:truncated_faststart.mp4"), 40);
+    RecordingDelegate failing;
+    QVERIFY(prepare(&withThumbnails, &failing));
+    QCOMPARE(failing.error.load(), int(VideoFrameReaderError_Unsupported));
+    QCOMPARE(failing.beforeThumbnails.load(), 1);
+    QCOMPARE(failing.thumbnails.load(), 0);
+
+    VideoFrameReader plain(clip("gen:truncated_faststart.mp4"), 0);
+    RecordingDelegate delegate;
+    QVERIFY(prepare(&plain, &delegate));
+    QCOMPARE(delegate.error.load(), 0);
+    int count = 0;
+    for (Frame frame = takeFrame(&plain); frame.valid && count < 200; frame = takeFrame(&plain)) {
+        QCOMPARE(frame.index, count);
+        ++count;
+    }
+    QVERIFY2(count > 20 && count < 100, qPrintable(QString::number(count)));
+    QVERIFY(!takeFrame(&plain).valid);
 }
 
 // --- thumbnails ------------------------------------------------------------------------------------------------------
