@@ -63,7 +63,7 @@ AVSoundOutput::~AVSoundOutput()
 {
     close();
     {
-        QMutexLocker locker(&m_outputMutex);
+        std::lock_guard<std::mutex> locker(m_outputMutex);
         // Stopping the device reports a last state change, which is nobody's business any more.
         disconnect(m_device, nullptr, this, nullptr);
         delete m_device;
@@ -78,7 +78,7 @@ void AVSoundOutput::close()
     if (!m_feederThread)
         return;
     {
-        QMutexLocker locker(&m_outputMutex);
+        std::lock_guard<std::mutex> locker(m_outputMutex);
         m_discardPending = true;
         const QAudio::State state = m_device->state();
         if (state == QAudio::ActiveState || state == QAudio::IdleState)
@@ -99,8 +99,7 @@ void AVSoundOutput::close()
 
 void AVSoundOutput::createDevice()
 {
-    QMutexLocker locker(&m_outputMutex);
-    delete m_device;
+    std::lock_guard<std::mutex> locker(m_outputMutex);
     QAudioFormat format;
     format.setSampleRate(m_sampleRate);
     format.setChannelCount(m_channelCount);
@@ -127,7 +126,7 @@ void AVSoundOutput::pause()
 
 void AVSoundOutput::stop()
 {
-    QMutexLocker locker(&m_outputMutex);
+    std::lock_guard<std::mutex> locker(m_outputMutex);
     m_discardPending = true;
     const QAudio::State state = m_device->state();
     if (state == QAudio::ActiveState || state == QAudio::IdleState)
@@ -204,7 +203,7 @@ void AVSoundOutput::_doPlay()
 
 void AVSoundOutput::_doPause()
 {
-    QMutexLocker locker(&m_outputMutex);
+    std::lock_guard<std::mutex> locker(m_outputMutex);
     m_fadeIn = false;
     m_fadeStep = 0;
     m_volume = 1.0f;

@@ -2,11 +2,11 @@
 
 #include <QAudio>
 #include <QByteArray>
-#include <QMutex>
 #include <QObject>
 #include <QString>
 
 #include <atomic>
+#include <mutex>
 #include <cstdint>
 #include <vector>
 
@@ -109,7 +109,7 @@ private:
     std::atomic<bool> m_stop{false};
     std::vector<uint8_t> m_mixBuffer; // one second of 16-bit sound: the most one mix read hands out
     std::atomic<bool> m_discardPending{false};
-    QMutex m_outputMutex;
+    std::mutex m_outputMutex;
     std::atomic<bool> m_suspendRequested{false};
     std::atomic<bool> m_suspendIssued{false};
     // Suspended on purpose (after construction, or when the faded tail has drained) and not played since: whatever

@@ -56,7 +56,7 @@ void AVSoundOutputNullDevice::changeState(QAudio::State state, QAudio::Error err
 {
     bool changed;
     {
-        QMutexLocker locker(&m_mutex);
+        std::unique_lock<std::mutex> locker(m_mutex);
         drainLocked();
         changed = m_state != state;
         m_state = state;
@@ -80,7 +80,7 @@ void AVSoundOutputNullDevice::stop()
 
 void AVSoundOutputNullDevice::suspend()
 {
-    QMutexLocker locker(&m_mutex);
+    std::unique_lock<std::mutex> locker(m_mutex);
     drainLocked();
     if (m_state != QAudio::ActiveState && m_state != QAudio::IdleState)
         return;
@@ -91,7 +91,7 @@ void AVSoundOutputNullDevice::suspend()
 
 void AVSoundOutputNullDevice::resume()
 {
-    QMutexLocker locker(&m_mutex);
+    std::unique_lock<std::mutex> locker(m_mutex);
     if (m_state != QAudio::SuspendedState)
         return;
     m_lastDrainMicros = AVTime_MonotonicMicros();
@@ -103,7 +103,7 @@ void AVSoundOutputNullDevice::resume()
 
 QAudio::State AVSoundOutputNullDevice::state() const
 {
-    QMutexLocker locker(&m_mutex);
+    std::unique_lock<std::mutex> locker(m_mutex);
     const bool ranDry = drainLocked();
     const QAudio::State current = m_state;
     locker.unlock();
@@ -114,13 +114,13 @@ QAudio::State AVSoundOutputNullDevice::state() const
 
 QAudio::Error AVSoundOutputNullDevice::error() const
 {
-    QMutexLocker locker(&m_mutex);
+    std::unique_lock<std::mutex> locker(m_mutex);
     return m_error;
 }
 
 int AVSoundOutputNullDevice::bytesFree() const
 {
-    QMutexLocker locker(&m_mutex);
+    std::unique_lock<std::mutex> locker(m_mutex);
     if (m_state == QAudio::StoppedState)
         return 0;
     drainLocked();
@@ -140,7 +140,7 @@ int AVSoundOutputNullDevice::bufferSize() const
 qint64 AVSoundOutputNullDevice::write(const char *data, qint64 length)
 {
     Q_UNUSED(data);
-    QMutexLocker locker(&m_mutex);
+    std::unique_lock<std::mutex> locker(m_mutex);
     if (m_state == QAudio::StoppedState)
         return -1;
     drainLocked();
@@ -157,12 +157,12 @@ qint64 AVSoundOutputNullDevice::write(const char *data, qint64 length)
 
 void AVSoundOutputNullDevice::setVolume(qreal volume)
 {
-    QMutexLocker locker(&m_mutex);
+    std::unique_lock<std::mutex> locker(m_mutex);
     m_volume = std::clamp<qreal>(volume, 0, 1);
 }
 
 qreal AVSoundOutputNullDevice::volume() const
 {
-    QMutexLocker locker(&m_mutex);
+    std::unique_lock<std::mutex> locker(m_mutex);
     return m_volume;
 }

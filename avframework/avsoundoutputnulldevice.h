@@ -2,7 +2,7 @@
 
 #include "avframework/avsoundoutputdevice.h"
 
-#include <QMutex>
+#include <mutex>
 
 // A silent output device: takes sound at the real-time rate of its format and drops it, with the state changes of a
 // real push-mode device (idle after start and after running dry, active while it holds sound, suspended, stopped).
@@ -40,7 +40,7 @@ private:
     const double m_bytesPerMicro;
     const int m_bufferSize;
     const int m_periodSize;
-    mutable QMutex m_mutex;
+    mutable std::mutex m_mutex;
     mutable QAudio::State m_state = QAudio::StoppedState;
     mutable QAudio::Error m_error = QAudio::NoError;
     mutable double m_queued = 0;         // bytes written and not yet played

@@ -27,13 +27,13 @@ QAudioFormat AVSoundOutputQtDevice::format() const
 
 void AVSoundOutputQtDevice::start()
 {
-    QMutexLocker locker(&m_pushMutex);
+    std::lock_guard<std::mutex> locker(m_pushMutex);
     m_push = m_output->start();
 }
 
 void AVSoundOutputQtDevice::stop()
 {
-    QMutexLocker locker(&m_pushMutex);
+    std::lock_guard<std::mutex> locker(m_pushMutex);
     m_output->stop();
     m_push = nullptr;
 }
@@ -60,22 +60,25 @@ QAudio::Error AVSoundOutputQtDevice::error() const
 
 int AVSoundOutputQtDevice::bytesFree() const
 {
-    return m_output->bytesFree();
+    std::lock_guard<std::mutex> locker(m_pushMutex);
+    return m_push ? m_output->bytesFree() : 0;
 }
 
 int AVSoundOutputQtDevice::periodSize() const
 {
+    std::lock_guard<std::mutex> locker(m_pushMutex);
     return m_output->periodSize();
 }
 
 int AVSoundOutputQtDevice::bufferSize() const
 {
+    std::lock_guard<std::mutex> locker(m_pushMutex);
     return m_output->bufferSize();
 }
 
 qint64 AVSoundOutputQtDevice::write(const char *data, qint64 length)
 {
-    QMutexLocker locker(&m_pushMutex);
+    std::lock_guard<std::mutex> locker(m_pushMutex);
     return m_push ? m_push->write(data, length) : -1;
 }
 

@@ -3,13 +3,14 @@
 #include "avframework/avsoundoutputdevice.h"
 
 #include <QAudioDeviceInfo>
-#include <QMutex>
+#include <mutex>
 
 class QAudioOutput;
 class QIODevice;
 
 // The system's output device through Qt Multimedia's QAudioOutput in push mode. Threads and ownership as for
-// AVSoundOutputDevice; the mutex keeps the feeder's writes off the push device while start or stop replace it.
+// AVSoundOutputDevice; the mutex keeps the feeder's writes and buffer queries off the output while start or stop
+// replace its stream (Qt's PulseAudio output asks a stream that stop has freed otherwise).
 class AVSoundOutputQtDevice : public AVSoundOutputDevice
 {
     Q_OBJECT
@@ -37,6 +38,6 @@ private:
     QAudioDeviceInfo m_device;
     QAudioFormat m_format;
     QAudioOutput *m_output = nullptr;
-    mutable QMutex m_pushMutex; // guards m_push
+    mutable std::mutex m_pushMutex; // guards m_push and the output's stream
     QIODevice *m_push = nullptr; // owned by m_output
 };

@@ -2,12 +2,16 @@
 
 #include <QAudioDeviceInfo>
 
+QString nativeDefaultOutputDeviceName()
+{
+    const QAudioDeviceInfo device = QAudioDeviceInfo::defaultOutputDevice();
+    return device.isNull() ? QString() : device.deviceName();
+}
+
 NativeAudioRoute nativeReadAudioRoute()
 {
     NativeAudioRoute route;
-    const QAudioDeviceInfo device = QAudioDeviceInfo::defaultOutputDevice();
-    if (!device.isNull())
-        route.deviceName = device.deviceName();
+    route.deviceName = nativeDefaultOutputDeviceName();
     const QList<QAudioDeviceInfo> outputs = QAudioDeviceInfo::availableDevices(QAudio::AudioOutput);
     for (const QAudioDeviceInfo &output : outputs) {
         if (!output.deviceName().isEmpty())

@@ -24,8 +24,13 @@ struct NativeAudioRoute
     QStringList outputDevices; // every output device present when the route was read (all audio systems)
 };
 
-// Reads the current route from Qt Multimedia. Any thread; the device list is cached by Qt's audio plugin, so the call
-// is cheap enough to poll.
+// Name of the default output device, empty when there is none. Any thread; cheap (the sound server's plugin keeps
+// it current from the server's own events), so it is what the route monitor polls.
+QString nativeDefaultOutputDeviceName();
+
+// The default output device and the list of every output device. Any thread, but slow: listing the devices asks every
+// audio system (ALSA enumerates its device hints, about a tenth of a second), so it is read only when the default
+// has changed, and never on the GUI thread.
 NativeAudioRoute nativeReadAudioRoute();
 
 // The kind of an output device ("Bluetooth", "USB", "HDMI", "Headphones", "Virtual", "Speaker"), taken from the

@@ -2,12 +2,12 @@
 
 #include <QCoreApplication>
 #include <QDebug>
-#include <QMutex>
 #include <QPointer>
-#include <QThread>
+
+#include <mutex>
 
 namespace {
-QMutex g_instanceMutex;
+std::mutex g_instanceMutex;
 QPointer<NativeAudioRouteMonitor> g_instance;
 }
 
@@ -16,79 +16,107 @@ NativeAudioRouteMonitor *NativeAudioRouteMonitor::instance()
     QCoreApplication *app = QCoreApplication::instance();
     if (!app)
         return nullptr;
-    QMutexLocker locker(&g_instanceMutex);
+    std::lock_guard<std::mutex> locker(g_instanceMutex);
     if (!g_instance) {
         auto *monitor = new NativeAudioRouteMonitor;
-        if (monitor->thread() != app->thread())
-            monitor->moveToThread(app->thread());
-        // No parent: the creating thread may not be the application's, and parenting across threads is unsafe.
-        QObject::connect(app, &QObject::destroyed, monitor, [monitor] { delete monitor; }, Qt::DirectConnection);
+        // Parented to nothing: the creating thread may not be the application's. Destroyed with the application.
+        QObject::connect(app, &QObject::destroyed, [monitor] { delete monitor; });
         g_instance = monitor;
     }
     return g_instance.data();
 }
 
 NativeAudioRouteMonitor::NativeAudioRouteMonitor()
-    : m_timer(this)
 {
-    m_timer.setInterval(pollIntervalMs);
-    connect(&m_timer, &QTimer::timeout, this, &NativeAudioRouteMonitor::poll);
+    m_thread.setObjectName(QStringLiteral("audio route monitor"));
+    moveToThread(&m_thread);
+    m_thread.start();
+    QMetaObject::invokeMethod(this, [this] {
+        m_timer = new QTimer(this);
+        m_timer->setInterval(pollIntervalMs);
+        connect(m_timer, &QTimer::timeout, this, &NativeAudioRouteMonitor::poll);
+    }, Qt::QueuedConnection);
+}
+
+NativeAudioRouteMonitor::~NativeAudioRouteMonitor()
+{
+    {
+        std::lock_guard<std::recursive_mutex> locker(m_receiverMutex);
+        m_monitoring = false;
+        m_callback = nullptr;
+    }
+    // The timer is the monitor thread's; it goes with the thread's objects when the thread ends.
+    QMetaObject::invokeMethod(this, [this] { delete m_timer; m_timer = nullptr; }, Qt::BlockingQueuedConnection);
+    m_thread.quit();
+    m_thread.wait();
 }
 
 void NativeAudioRouteMonitor::start(NativeAudioRouteChangeCallback callback, void *userData)
 {
-    {
-        QMutexLocker locker(&m_receiverMutex);
-        m_callback = callback;
-        m_userData = userData;
-        if (m_monitoring)
-            return;
-        m_monitoring = true;
-    }
-    QMetaObject::invokeMethod(this, [this] {
-        QMutexLocker locker(&m_receiverMutex);
-        if (!m_monitoring)
-            return;
-        // A change made while monitoring was off is not reported: the route is read afresh.
+    std::lock_guard<std::recursive_mutex> locker(m_receiverMutex);
+    m_callback = callback;
+    m_userData = userData;
+    if (m_monitoring)
+        return;
+    m_monitoring = true;
+    ++m_run;
+    // A change made while monitoring was off is not reported: the route starts afresh from the default device as it
+    // is now (read here, as it is cheap, so that any later change counts), with the device list read on the
+    // monitor's thread.
+    const QString device = nativeDefaultOutputDeviceName();
+    QMetaObject::invokeMethod(this, [this, device] {
         m_route = nativeReadAudioRoute();
-        m_timer.start();
-    }, Qt::AutoConnection);
+        m_route.deviceName = device;
+        m_timer->start();
+    }, Qt::QueuedConnection);
 }
 
 void NativeAudioRouteMonitor::stop()
 {
-    {
-        QMutexLocker locker(&m_receiverMutex);
-        m_callback = nullptr;
-        m_userData = nullptr;
-        m_monitoring = false;
-    }
+    std::lock_guard<std::recursive_mutex> locker(m_receiverMutex);
+    m_callback = nullptr;
+    m_userData = nullptr;
+    if (!m_monitoring)
+        return;
+    m_monitoring = false;
+    ++m_run;
     QMetaObject::invokeMethod(this, [this] {
-        QMutexLocker locker(&m_receiverMutex);
+        std::lock_guard<std::recursive_mutex> locker(m_receiverMutex);
         if (!m_monitoring)
-            m_timer.stop();
-    }, Qt::AutoConnection);
+            m_timer->stop();
+    }, Qt::QueuedConnection);
 }
 
 void NativeAudioRouteMonitor::poll()
 {
-    QMutexLocker locker(&m_receiverMutex);
-    if (!m_monitoring)
+    if (nativeDefaultOutputDeviceName() == m_route.deviceName)
         return;
     const NativeAudioRoute now = nativeReadAudioRoute();
     if (now.deviceName == m_route.deviceName)
         return;
     const unsigned long reason = nativeAudioRouteChangeReason(m_route, now);
-    // The new route is recorded before the receiver runs: it may spin the event loop, and a nested poll must not
-    // report the same change again.
     m_route = now;
+    uint64_t run;
+    {
+        std::lock_guard<std::recursive_mutex> locker(m_receiverMutex);
+        run = m_run;
+    }
+    QMetaObject::invokeMethod(QCoreApplication::instance(), [this, reason, run] { deliver(reason, run); },
+                              Qt::QueuedConnection);
+}
+
+void NativeAudioRouteMonitor::deliver(unsigned long reason, uint64_t run)
+{
+    std::lock_guard<std::recursive_mutex> locker(m_receiverMutex);
+    if (!m_monitoring || run != m_run)
+        return;
     qDebug("Audio route changed, reason: %lu", reason);
     logReason(reason);
     if (m_callback)
         m_callback(m_userData, reason);
 }
 
-void NativeAudioRouteMonitor::logReason(unsigned long reason) const
+void NativeAudioRouteMonitor::logReason(unsigned long reason)
 {
     switch (reason) {
     case NativeAudioRouteChangeNewDeviceAvailable:

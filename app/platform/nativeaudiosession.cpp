@@ -4,7 +4,7 @@
 
 void nativeSetAudioSessionPlayback()
 {
-    if (nativeReadAudioRoute().deviceName.isEmpty())
+    if (nativeDefaultOutputDeviceName().isEmpty())
         qDebug().noquote() << "AVAudioSession setCategory error:" << "no audio output device";
 }
 
@@ -15,10 +15,10 @@ void nativeDeactivateAudioSession()
 
 QString nativeCurrentAudioRoute()
 {
-    const NativeAudioRoute route = nativeReadAudioRoute();
+    const QString device = nativeDefaultOutputDeviceName();
     QString text;
-    if (!route.deviceName.isEmpty())
-        text = QStringLiteral("%1 (%2); ").arg(route.deviceName, nativeAudioPortKind(route.deviceName));
+    if (!device.isEmpty())
+        text = QStringLiteral("%1 (%2); ").arg(device, nativeAudioPortKind(device));
     qDebug().noquote() << "Current audio route:" << text;
     return text;
 }

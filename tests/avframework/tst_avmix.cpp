@@ -85,6 +85,7 @@ private slots:
     void markStaysWithItsSegmentWhenAnotherFallsSilent();
     void passWithoutAudibleSegmentGivesSilenceAndEnd();
     void emptySoundListGivesSilenceAndEnd();
+    void loadedSoundIsKnownOnceASegmentHasLoaded();
     void nothingIsMixedWithoutGlContext();
     void smallReadTakesWhatFitsAndKeepsTheRest();
     void deliveriesOutsideTheWindowAreClipped();
@@ -210,6 +211,18 @@ void TestAVMix::emptySoundListGivesSilenceAndEnd()
     test.composition()->mixAudio(1, 1, 0, 0);
     QVERIFY(test.composition()->isAudioEnd());
     QCOMPARE(readAll(test.composition()).size(), windowFrames * 2);
+}
+
+void TestAVMix::loadedSoundIsKnownOnceASegmentHasLoaded()
+{
+    AVComposition composition(64, 36, 44100, 2);
+    QVERIFY(!composition.hasLoadedSound());
+    auto *loading = new ScriptedSound(0, 10);
+    loading->setLoadStatus(AVSegment_StatusNotLoaded);
+    composition.addSegment(loading, 1);
+    QVERIFY(!composition.hasLoadedSound());
+    loading->setLoadStatus(0);
+    QVERIFY(composition.hasLoadedSound());
 }
 
 void TestAVMix::nothingIsMixedWithoutGlContext()

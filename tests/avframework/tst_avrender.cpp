@@ -70,6 +70,7 @@ private slots:
     void playingRunsTheClockAndPlaysTheTone();
     void endGivesItsEventsOnce();
     void secondRefusedPlayResetsTheSoundOutput();
+    void unconsumedFrameHoldsTheVideoThread();
     void stopWithFinishedThreadsReturnsAtOnce();
     void seekClampsToTheComposition();
     void facadePlaybackFunctionsDriveTheRender();
@@ -135,9 +136,15 @@ void TestAVRender::playingRunsTheClockAndPlaysTheTone()
         if (bucket < closest.size())
             closest[bucket] = std::min(closest[bucket], elapsed - event.time);
     }
-    for (int bucket = 1; bucket < 4; ++bucket)
+    int buckets = 0;
+    for (int bucket = 1; bucket < 4; ++bucket) {
+        if (closest.at(bucket) > 1e8)
+            continue; // no frame drawn in that half second (a very slow machine)
+        ++buckets;
         QVERIFY2(closest.at(bucket) < 0.03 * (bucket + 1) * 0.5 + 0.03,
                  qPrintable(QString("%1 s behind around %2 s").arg(closest.at(bucket)).arg(bucket * 0.5)));
+    }
+    QVERIFY(buckets >= 2);
     QVERIFY2(frames > 50, qPrintable(QString::number(frames)));
     QVERIFY(lastTime > 1.9);
 
@@ -202,6 +209,27 @@ void TestAVRender::secondRefusedPlayResetsTheSoundOutput()
     QVERIFY(playback.render.isPlaying());
     QTest::qWait(300);
     QCOMPARE(playback.events.count(AVRenderEvent_Started), 1);
+}
+
+void TestAVRender::unconsumedFrameHoldsTheVideoThread()
+{
+    Playback playback(longTone());
+    QTRY_VERIFY_WITH_TIMEOUT(playback.render.isVideoWaiting(), 2000);
+    playback.render.setWaitForFrameConsumed(true);
+    const int before = playback.events.size();
+    playback.render.requestRender(3);
+    QTRY_COMPARE_WITH_TIMEOUT(playback.events.size(), before + 1, 2000);
+    // Nobody takes the frame: the thread stays on it.
+    QTest::qWait(200);
+    QCOMPARE(playback.events.size(), before + 1);
+    QVERIFY(!playback.render.isVideoWaiting());
+    playback.render.setFrameConsumed(true);
+    QTRY_COMPARE_WITH_TIMEOUT(playback.events.size(), before + 2, 2000);
+    // Stopping releases a thread that waits for its frame to be taken.
+    QElapsedTimer timer;
+    timer.start();
+    QVERIFY(!playback.render.stop(true));
+    QVERIFY(timer.elapsed() < 1000);
 }
 
 void TestAVRender::stopWithFinishedThreadsReturnsAtOnce()

@@ -11,43 +11,43 @@
 
 void StateRecorder::handleAudioRouteChange(const QString &route)
 {
-    QMutexLocker locker(&m_mutex);
+    std::lock_guard<std::mutex> locker(m_mutex);
     m_routes.append(route);
 }
 
 void StateRecorder::audioOutputStateChanged(QAudio::State state)
 {
-    QMutexLocker locker(&m_mutex);
+    std::lock_guard<std::mutex> locker(m_mutex);
     m_states.append(state);
 }
 
 bool StateRecorder::contains(QAudio::State state) const
 {
-    QMutexLocker locker(&m_mutex);
+    std::lock_guard<std::mutex> locker(m_mutex);
     return m_states.contains(state);
 }
 
 QAudio::State StateRecorder::last() const
 {
-    QMutexLocker locker(&m_mutex);
+    std::lock_guard<std::mutex> locker(m_mutex);
     return m_states.isEmpty() ? QAudio::StoppedState : m_states.last();
 }
 
 void StateRecorder::clear()
 {
-    QMutexLocker locker(&m_mutex);
+    std::lock_guard<std::mutex> locker(m_mutex);
     m_states.clear();
 }
 
 QStringList StateRecorder::routes() const
 {
-    QMutexLocker locker(&m_mutex);
+    std::lock_guard<std::mutex> locker(m_mutex);
     return m_routes;
 }
 
 QString StateRecorder::describe() const
 {
-    QMutexLocker locker(&m_mutex);
+    std::lock_guard<std::mutex> locker(m_mutex);
     QStringList names;
     for (QAudio::State state : m_states)
         names.append(QString::number(int(state)));
@@ -136,30 +136,30 @@ AVGlUser *RenderTestOwner::renderGlUser()
 void RenderEvents::callback(AVRender *, int event, void *user, double time)
 {
     auto *self = static_cast<RenderEvents *>(user);
-    QMutexLocker locker(&self->m_mutex);
+    std::lock_guard<std::mutex> locker(self->m_mutex);
     self->m_events.append({event, time, AVTime_MonotonicMicros() * 1e-6});
 }
 
 QList<RenderEvents::Event> RenderEvents::events() const
 {
-    QMutexLocker locker(&m_mutex);
+    std::lock_guard<std::mutex> locker(m_mutex);
     return m_events;
 }
 
 int RenderEvents::count(int code) const
 {
-    QMutexLocker locker(&m_mutex);
+    std::lock_guard<std::mutex> locker(m_mutex);
     return int(std::count_if(m_events.begin(), m_events.end(), [code](const Event &e) { return e.code == code; }));
 }
 
 QList<RenderEvents::Event> RenderEvents::since(int index) const
 {
-    QMutexLocker locker(&m_mutex);
+    std::lock_guard<std::mutex> locker(m_mutex);
     return m_events.mid(index);
 }
 
 int RenderEvents::size() const
 {
-    QMutexLocker locker(&m_mutex);
+    std::lock_guard<std::mutex> locker(m_mutex);
     return m_events.size();
 }

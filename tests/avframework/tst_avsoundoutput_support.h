@@ -5,7 +5,7 @@
 
 #include <QByteArray>
 #include <QList>
-#include <QMutex>
+#include <mutex>
 #include <QString>
 #include <QStringList>
 
@@ -23,7 +23,7 @@ public:
     QString describe() const;
 
 private:
-    mutable QMutex m_mutex;
+    mutable std::mutex m_mutex;
     QList<QAudio::State> m_states;
     QStringList m_routes;
 };
@@ -82,6 +82,6 @@ public:
     int size() const;
 
 private:
-    mutable QMutex m_mutex;
+    mutable std::mutex m_mutex;
     QList<Event> m_events;
 };

@@ -6,6 +6,8 @@
 #include <QElapsedTimer>
 #include <QProcess>
 
+#include <mutex>
+
 namespace KlzTest {
 
 class SinkRecorder::Reader : public QThread
@@ -24,7 +26,7 @@ public:
 
     QByteArray data() const
     {
-        QMutexLocker locker(&m_mutex);
+        std::lock_guard<std::mutex> locker(m_mutex);
         return m_data;
     }
 
@@ -68,13 +70,13 @@ private:
     {
         if (bytes.isEmpty())
             return;
-        QMutexLocker locker(&m_mutex);
+        std::lock_guard<std::mutex> locker(m_mutex);
         m_data.append(bytes);
         m_hasData = true;
     }
 
     const QString m_sourceName;
-    mutable QMutex m_mutex;
+    mutable std::mutex m_mutex;
     QByteArray m_data;
     std::atomic<bool> m_stop{false};
     std::atomic<bool> m_hasData{false};

@@ -175,8 +175,8 @@ void TestNativeAudioSession::pluggingUnpluggingAndSwitchingReachTheReceiver()
     QVERIFY(hdmi.isLoaded());
     nativeStartAudioRouteMonitoring(&RouteChanges::receive, &changes);
     QVERIFY(log.contains("Audio route change monitoring started"));
-    // Let the monitor take its first look at the route before anything changes.
-    QTest::qWait(2 * NativeAudioRouteMonitor::pollIntervalMs);
+    // Let the monitor list the devices before anything changes (it does so on its own thread).
+    QTest::qWait(1000);
 
     // Choosing a device that was present when the route was last read: a reason beyond the four named ones, logged
     // as such, and it still reaches the receiver.
