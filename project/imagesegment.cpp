@@ -102,15 +102,12 @@ void ImageSegment::queueImageLoadingTask()
 
 void ImageSegment::setFile(const QString &path)
 {
-    const QString directory = listener() ? listener()->projectDirectory() : QString();
-    setStringProperty(properties(), K::File, SegmentMediaFile::storedForm(path, directory));
+    SegmentMediaFile::setSegmentFile(this, path);
 }
 
 QString ImageSegment::filePath() const
 {
-    const QString directory = listener() ? listener()->projectDirectory() : QString();
-    return SegmentMediaFile::resolve(stringProperty(properties(), K::File, QString()), directory,
-                                     SegmentMediaFile::Rerooting::Documents);
+    return SegmentMediaFile::segmentFilePath(this, SegmentMediaFile::Rerooting::Documents);
 }
 
 void ImageSegment::loadImage()

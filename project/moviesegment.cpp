@@ -81,15 +81,12 @@ void MovieSegment::queueMovieLoadingTask()
 
 void MovieSegment::setFile(const QString &path)
 {
-    const QString directory = listener() ? listener()->projectDirectory() : QString();
-    setStringProperty(properties(), K::File, SegmentMediaFile::storedForm(path, directory));
+    SegmentMediaFile::setSegmentFile(this, path);
 }
 
 QString MovieSegment::filePath() const
 {
-    const QString directory = listener() ? listener()->projectDirectory() : QString();
-    return SegmentMediaFile::resolve(stringProperty(properties(), K::File, QString()), directory,
-                                     SegmentMediaFile::Rerooting::Documents);
+    return SegmentMediaFile::segmentFilePath(this, SegmentMediaFile::Rerooting::Documents);
 }
 
 QString MovieSegment::photoLibraryId() const { return stringProperty(properties(), K::PHLocalId, QString()); }

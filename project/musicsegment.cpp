@@ -65,8 +65,7 @@ void MusicSegment::queueMusicLoadingTask()
 
 void MusicSegment::setFile(const QString &path)
 {
-    const QString directory = listener() ? listener()->projectDirectory() : QString();
-    setStringProperty(properties(), K::File, SegmentMediaFile::storedForm(path, directory));
+    SegmentMediaFile::setSegmentFile(this, path);
 }
 
 QString MusicSegment::filePath() const

@@ -2,6 +2,7 @@
 
 #include "project/segment.h"
 #include "project/segmentkeys.h"
+#include "project/segmentlistener.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -67,6 +68,23 @@ bool liesInDirectory(const QString &path, const QString &directory)
     if (canonicalFile.isEmpty() || canonicalDirectory.isEmpty() || !QFileInfo(canonicalFile).isFile())
         return false;
     return QFileInfo(canonicalFile).absolutePath() == canonicalDirectory;
+}
+
+static QString projectDirectoryOf(const Segment *segment)
+{
+    return segment->listener() ? segment->listener()->projectDirectory() : QString();
+}
+
+void setSegmentFile(Segment *segment, const QString &path)
+{
+    Segment::setStringProperty(segment->properties(), SegmentKeys::File,
+                               storedForm(path, projectDirectoryOf(segment)));
+}
+
+QString segmentFilePath(const Segment *segment, Rerooting rerooting)
+{
+    return resolve(Segment::stringProperty(segment->properties(), SegmentKeys::File, QString()),
+                   projectDirectoryOf(segment), rerooting);
 }
 
 double timeStampFromFile(Segment *segment, const QString &path, bool *filled)

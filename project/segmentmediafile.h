@@ -40,6 +40,13 @@ enum class Rerooting {
 // location by file name when that file exists; anything else as stored.
 QString resolve(const QString &stored, const QString &projectDirectory, Rerooting rerooting);
 
+// Stores path as the segment's "File" in its stored form for the segment's project directory (none without a
+// listener). On the thread that owns the segment.
+void setSegmentFile(Segment *segment, const QString &path);
+
+// The path of the segment's "File" (resolve with the segment's project directory).
+QString segmentFilePath(const Segment *segment, Rerooting rerooting);
+
 // The stored value when bare, else its file-name part; empty for an empty value.
 QString displayName(const QString &stored);
 

@@ -56,15 +56,12 @@ void VoiceSegment::queueVoiceLoadingTask()
 
 void VoiceSegment::setFile(const QString &path)
 {
-    const QString directory = listener() ? listener()->projectDirectory() : QString();
-    setStringProperty(properties(), K::File, SegmentMediaFile::storedForm(path, directory));
+    SegmentMediaFile::setSegmentFile(this, path);
 }
 
 QString VoiceSegment::filePath() const
 {
-    const QString directory = listener() ? listener()->projectDirectory() : QString();
-    return SegmentMediaFile::resolve(stringProperty(properties(), K::File, QString()), directory,
-                                     SegmentMediaFile::Rerooting::None);
+    return SegmentMediaFile::segmentFilePath(this, SegmentMediaFile::Rerooting::None);
 }
 
 QString VoiceSegment::displayName() const
