@@ -11,22 +11,6 @@ const uint8_t kBuiltInKey[AVText_KeySize] = {0x6b, 0x4c, 0x7a, 0x52};
 
 const char kAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
 
-// Value of one Base64 character, -1 outside the alphabet.
-int sextet(unsigned char c)
-{
-    if (c >= 'A' && c <= 'Z')
-        return c - 'A';
-    if (c >= 'a' && c <= 'z')
-        return c - 'a' + 26;
-    if (c >= '0' && c <= '9')
-        return c - '0' + 52;
-    if (c == '+')
-        return 62;
-    if (c == '/')
-        return 63;
-    return -1;
-}
-
 bool isBlank(unsigned char c)
 {
     return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
@@ -45,7 +29,7 @@ int decodedSize(const char *text, int length)
             ++padding;
             continue;
         }
-        if (sextet(c) < 0 || padding > 0)
+        if (AVText_Base64Digit(c) < 0 || padding > 0)
             return AVText_ErrorInvalid;
         ++dataChars;
     }
@@ -58,6 +42,21 @@ int decodedSize(const char *text, int length)
 }
 
 } // namespace
+
+int AVText_Base64Digit(unsigned char c)
+{
+    if (c >= 'A' && c <= 'Z')
+        return c - 'A';
+    if (c >= 'a' && c <= 'z')
+        return c - 'a' + 26;
+    if (c >= '0' && c <= '9')
+        return c - '0' + 52;
+    if (c == '+')
+        return 62;
+    if (c == '/')
+        return 63;
+    return -1;
+}
 
 int AVText_Descramble(const char *text, int length, uint8_t *output, int capacity, const uint8_t *key)
 {
@@ -77,7 +76,7 @@ int AVText_Descramble(const char *text, int length, uint8_t *output, int capacit
     int bitCount = 0;
     int written = 0;
     for (int i = 0; i < length && written < size; ++i) {
-        const int value = sextet(static_cast<unsigned char>(text[i]));
+        const int value = AVText_Base64Digit(static_cast<unsigned char>(text[i]));
         if (value < 0)
             continue; // white space; padding only comes after the last data character
         bits = (bits << 6) | static_cast<uint32_t>(value);

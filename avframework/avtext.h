@@ -16,6 +16,9 @@ enum {
 // Length in bytes of the key that AVText_Scramble and AVText_Descramble take.
 constexpr int AVText_KeySize = 4;
 
+// Value of one character of the standard Base64 alphabet (0 to 63), -1 for any other character.
+int AVText_Base64Digit(unsigned char c);
+
 // Decodes `length` characters of Base64 `text` (standard alphabet, white space anywhere is skipped, padding optional;
 // a trailing NUL counted in `length` is ignored) and XORs byte i of the result with key[i % 4]; a null key selects
 // the built-in key. Without `output` it returns the exact decoded size; with it, it writes at most `capacity` bytes

@@ -1,5 +1,7 @@
 #include "project/plistxmlreader.h"
 
+#include "avframework/avtext.h"
+
 #include <pugixml.hpp>
 
 #include <cstdlib>
@@ -12,21 +14,6 @@ namespace {
 
 // Deep enough for any archive; shallow enough that the recursion stays far from the stack's end.
 constexpr int kMaxDepth = 512;
-
-int base64Digit(char c)
-{
-    if (c >= 'A' && c <= 'Z')
-        return c - 'A';
-    if (c >= 'a' && c <= 'z')
-        return c - 'a' + 26;
-    if (c >= '0' && c <= '9')
-        return c - '0' + 52;
-    if (c == '+')
-        return 62;
-    if (c == '/')
-        return 63;
-    return -1;
-}
 
 // RFC 4648 alphabet; characters outside it (line breaks, blanks) are skipped, the first "=" ends the data after
 // the bytes its group completes, and an unpadded last group of two or three characters gives nothing.
@@ -43,7 +30,7 @@ Data decodeBase64(const char *text)
                 bytes.push_back(static_cast<char>((group >> 2) & 0xff));
             return bytes;
         }
-        const int digit = base64Digit(*c);
+        const int digit = AVText_Base64Digit(static_cast<unsigned char>(*c));
         if (digit < 0)
             continue;
         group = (group << 6) | static_cast<unsigned>(digit);
