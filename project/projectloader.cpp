@@ -1,5 +1,6 @@
 #include "project/projectloader.h"
 
+#include "project/plistconverter.h"
 #include "project/projectname.h"
 #include "project/segment.h"
 
@@ -11,8 +12,8 @@
 
 namespace {
 
-std::atomic<ProjectLoader::LegacyConverter> propertiesConverter{nullptr};
-std::atomic<ProjectLoader::LegacyConverter> projectConverter{nullptr};
+std::atomic<ProjectLoader::LegacyConverter> propertiesConverter{AVEngine_ConvertLegacyPlistProperties};
+std::atomic<ProjectLoader::LegacyConverter> projectConverter{AVEngine_ConvertLegacyPlistProject};
 
 const int kLayoutPollMs = 100;
 const int kLoadPollMs = 1000;

@@ -47,8 +47,8 @@ public:
     // The legacy property-list converter: legacy file, XML file to write (both UTF-8), a zero-filled buffer for
     // a NUL-terminated UTF-8 failure text and its size; 0 when the XML file has been written.
     using LegacyConverter = int (*)(const char *legacyPath, const char *xmlPath, char *error, int errorSize);
-    // Installs the converters of properties and segment files; without one, a legacy-only project is refused
-    // with a clear text. GUI thread, before any loader runs.
+    // Installs the converters of properties and segment files (the property-list converters unless replaced);
+    // without one, a legacy-only project is refused with a clear text. GUI thread, before any loader runs.
     static void setLegacyConverters(LegacyConverter properties, LegacyConverter project);
 
     // Registers with the manager (GUI thread).

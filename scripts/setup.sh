@@ -26,6 +26,8 @@ PACKAGES=(
   pulseaudio pulseaudio-utils
   # fonts for titles
   fonts-dejavu-core fonts-noto-color-emoji
+  # legacy-project fixtures are written by Python's plistlib at test time
+  python3
 )
 
 missing=()
