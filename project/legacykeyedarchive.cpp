@@ -15,7 +15,7 @@ boost::any LegacyKeyedArchive::readArchiveFile(const std::string &path)
     std::ifstream stream(path, std::ios::in | std::ios::binary);
     if (!stream.is_open())
         throw Plist::Error("Can't open file.");
-    boost::any top = Plist::parsePropertyListStream(stream);
+    boost::any top = Plist::parsePropertyListStream(stream, Plist::ArrayMembers::AllRequired);
     if (!boost::any_cast<Plist::Dictionary>(&top))
         throw Plist::Error("The archive's top level is not a dictionary");
     return top;

@@ -83,7 +83,10 @@ private:
     std::size_t m_index;
 };
 
-BinaryReader::BinaryReader(const unsigned char *data, std::size_t size) : m_data(data), m_size(size) {}
+BinaryReader::BinaryReader(const unsigned char *data, std::size_t size, ArrayMembers members)
+    : m_members(members), m_data(data), m_size(size)
+{
+}
 
 boost::any BinaryReader::read()
 {
@@ -258,7 +261,9 @@ boost::any BinaryReader::decodeArray(std::size_t payload, std::int64_t count, in
         } catch (const LimitError &) {
             throw;
         } catch (const std::runtime_error &) {
-            // A member that cannot be read is left out; the archive's other members stay usable.
+            if (m_members == ArrayMembers::AllRequired)
+                throw;
+            // A member that cannot be read is left out; the list's other members stay usable.
         }
     }
     return array;

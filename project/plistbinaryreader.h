@@ -1,5 +1,6 @@
 #pragma once
 
+#include "project/plistreader.h"
 #include "project/plistvalue.h"
 
 #include <cstddef>
@@ -15,7 +16,7 @@ namespace Plist {
 class BinaryReader
 {
 public:
-    BinaryReader(const unsigned char *data, std::size_t size);
+    BinaryReader(const unsigned char *data, std::size_t size, ArrayMembers members);
 
     // Object 0 as a value tree; throws Plist::Error.
     boost::any read();
@@ -31,6 +32,7 @@ private:
     std::int64_t readCount(std::size_t offset, std::size_t &payload) const;
     void charge(std::uint64_t cost);
 
+    const ArrayMembers m_members;
     const unsigned char *m_data;
     std::size_t m_size;
     std::size_t m_objectTableSize = 0;

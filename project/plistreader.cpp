@@ -8,16 +8,16 @@
 
 namespace Plist {
 
-boost::any parsePropertyList(const char *data, std::size_t size)
+boost::any parsePropertyList(const char *data, std::size_t size, ArrayMembers members)
 {
     if (!data || size == 0)
         throw Error("Plist: Empty plist data");
     if (size >= 8 && std::memcmp(data, "bplist00", 8) == 0)
-        return BinaryReader(reinterpret_cast<const unsigned char *>(data), size).read();
+        return BinaryReader(reinterpret_cast<const unsigned char *>(data), size, members).read();
     return readXmlPropertyList(data, size);
 }
 
-boost::any parsePropertyListStream(std::istream &stream)
+boost::any parsePropertyListStream(std::istream &stream, ArrayMembers members)
 {
     const std::istream::pos_type start = stream.tellg();
     if (start == std::istream::pos_type(-1))
@@ -31,7 +31,7 @@ boost::any parsePropertyListStream(std::istream &stream)
     stream.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     if (stream.gcount() != static_cast<std::streamsize>(bytes.size()))
         throw Error("Plist: the input ended before its measured length");
-    return parsePropertyList(bytes.data(), bytes.size());
+    return parsePropertyList(bytes.data(), bytes.size(), members);
 }
 
 } // namespace Plist

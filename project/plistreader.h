@@ -11,9 +11,16 @@
 
 namespace Plist {
 
+// What a binary array does with a member that cannot be read. In general it is left out and the array goes on
+// with the next one. A keyed archive addresses its objects by their index in one array, where a member left out
+// would silently shift every later reference onto the wrong object: its readers require every member, and one
+// unreadable member fails the whole read. (XML arrays always fail whole.)
+enum class ArrayMembers { LeaveOutUnreadable, AllRequired };
+
 // Binary when the first eight bytes are "bplist00", XML otherwise.
-boost::any parsePropertyList(const char *data, std::size_t size);
+boost::any parsePropertyList(const char *data, std::size_t size,
+                             ArrayMembers members = ArrayMembers::LeaveOutUnreadable);
 // Reads from the stream's current position to its end, then parses that.
-boost::any parsePropertyListStream(std::istream &stream);
+boost::any parsePropertyListStream(std::istream &stream, ArrayMembers members = ArrayMembers::LeaveOutUnreadable);
 
 } // namespace Plist

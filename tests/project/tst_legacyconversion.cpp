@@ -215,6 +215,8 @@ void TestLegacyConversion::failuresGiveTheirMessageAndLeaveNoOutput_data()
     // Boost.Locale's own failure, which the reader lets through.
     QTest::newRow("bad UTF-16") << false << QStringLiteral("badutf16.bplist") << QStringLiteral("out.xml")
                                 << QStringLiteral("Conversion failed");
+    QTest::newRow("unreadable archive object") << false << QStringLiteral("badmember.bplist")
+                                               << QStringLiteral("out.xml") << QStringLiteral("Conversion failed");
     QTest::newRow("truncated") << true << QStringLiteral("truncated.bplist") << QStringLiteral("out.xml")
                                << QStringLiteral("Plist");
     QTest::newRow("properties root without keys") << false << QStringLiteral("project.bplist")

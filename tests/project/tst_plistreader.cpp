@@ -282,6 +282,12 @@ void TestPlistReader::binaryArrayLeavesOutMembersThatFail()
     QCOMPARE(int(array.size()), 2);
     QCOMPARE(as<std::int64_t>(array[0]), std::int64_t(1));
     QCOMPARE(as<std::int64_t>(array[1]), std::int64_t(4));
+
+    // Where objects are addressed by index, a member left out would move every later one: the read fails whole.
+    const QByteArray bytes = plist.build();
+    QVERIFY_EXCEPTION_THROWN(Plist::parsePropertyList(bytes.constData(), std::size_t(bytes.size()),
+                                                      Plist::ArrayMembers::AllRequired),
+                             std::runtime_error);
 }
 
 void TestPlistReader::binaryMarkersThatAreNotValuesFail_data()

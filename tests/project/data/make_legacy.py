@@ -153,12 +153,17 @@ def main():
     list_ref = archive.add({"NS.objects": [first, text]})
     write(os.path.join(out, "badsegment.bplist"), archive.top(list_ref), plistlib.FMT_BINARY)
 
-    # Binary only: a UTF-16 text holding a lone high surrogate (as the whole property list, since the reader
-    # leaves unreadable members of containers out), and a file cut in its object table.
+    # Binary only: a UTF-16 text holding a lone high surrogate (as the whole property list and as one
+    # member of the archive's objects), and a file cut in its object table.
     data = plistlib.dumps("\u00e9X", fmt=plistlib.FMT_BINARY)
     assert data.count(b"\x00\xe9\x00X") == 1
     with open(os.path.join(out, "badutf16.bplist"), "wb") as f:
         f.write(data.replace(b"\x00\xe9\x00X", b"\xd8\x00\x00X"))
+    # The same text as one of "$objects": left out, it would move every later object onto the wrong index.
+    shifted = plistlib.dumps(properties([("title", "\u00e9X"), ("frameRate", 30.0)]), fmt=plistlib.FMT_BINARY)
+    assert shifted.count(b"\x00\xe9\x00X") == 1
+    with open(os.path.join(out, "badmember.bplist"), "wb") as f:
+        f.write(shifted.replace(b"\x00\xe9\x00X", b"\xd8\x00\x00X"))
     whole = plistlib.dumps(CASES["project"], fmt=plistlib.FMT_BINARY)
     with open(os.path.join(out, "truncated.bplist"), "wb") as f:
         f.write(whole[:len(whole) // 2])
