@@ -374,7 +374,7 @@ void AVAudioStream::Decoder::deliver(const AVFrame *frame, double start, double 
 void AVAudioStream::Decoder::reportSeek(const uint8_t *data, int size, double time)
 {
     // A newer seek is on its way; its own report will follow.
-    if (m_packetSerial != m_stream->m_serial.load())
+    if (m_packetSerial != m_stream->m_serial.load() || m_packetSerial < m_stream->m_deliverSerial.load())
         return;
     m_reportOwed = false;
     if (AVContentSeekCallback callback = m_stream->m_seekCallback.load())

@@ -1,10 +1,12 @@
 #include "avframework/avcomposition.h"
 
 #include "avframework/avassert.h"
+#include "avframework/avhardwarevideosegment.h"
 #include "avframework/avlayerrenderparams.h"
 #include "avframework/avlayersegment.h"
 #include "avframework/avmutex.h"
 #include "avframework/avsoundsegment.h"
+#include "avframework/avvideosegment.h"
 
 #include <QDebug>
 
@@ -206,6 +208,17 @@ void AVComposition::setSize(int width, int height, int)
     for (AVLayerSegment *segment : m_visualSegments) {
         segment->setCompositionSize(width, height);
         segment->compositionResized(width, height);
+    }
+}
+
+void AVComposition::setOutputFrameRate(int framesPerSecond)
+{
+    AVMutexLocker visualLock(m_visualLock);
+    for (AVLayerSegment *segment : m_visualSegments) {
+        if (segment->isHardwareVideo())
+            static_cast<AVHardwareVideoSegment *>(segment)->updateJumpFactorByOutputFrameRate(framesPerSecond);
+        else if (segment->isVideo())
+            static_cast<AVVideoSegment *>(segment)->setOutputFrameRate(framesPerSecond);
     }
 }
 

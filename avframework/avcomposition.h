@@ -85,6 +85,9 @@ public:
     // GUI thread; takes the visual-list lock. Stores the requested size and tells every visual segment the new
     // composition size. exporting is 1 while an export owns the composition; it changes nothing here.
     void setSize(int width, int height, int exporting);
+    // Export thread or GUI thread; takes the visual-list lock. Tells every video segment the frame rate of the
+    // output, so that their decoders drop the frames an export above 30 fps does not need.
+    void setOutputFrameRate(int framesPerSecond);
 
     // Any thread; takes the list locks. False when a visual segment covering t is not ready yet.
     bool isReadyAt(double t);

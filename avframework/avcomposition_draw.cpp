@@ -194,7 +194,8 @@ void AVComposition::drawFrame(int passFlag, int playing, int exporting, double t
 void AVComposition::drawLayer(AVLayerSegment *layer, void *user)
 {
     auto *frame = static_cast<FrameContext *>(user);
-    if (!layer->texture())
+    // Video layers keep their planes (or the platform reader's picture) outside the layer's own texture.
+    if (!layer->texturePlane(0))
         return;
     AVLayerRenderParams params;
     frame->composition->fillLayerRenderParams(layer, &params);
@@ -227,8 +228,15 @@ void AVComposition::drawVideoSegment(AVGlContext *gl, AVLayerSegment *layer, con
                                         &params, false);
     } else if (format == AVTextureFormat_UYVY422) {
         AVGlContext_RenderUYVY422Texture(gl, id, stamp, alpha, first, source.width, source.height, &params, false);
-    } else {
+    } else if (format == AVTextureFormat_RGBA || format == AVTextureFormat_PlatformBGRA) {
         AVGlContext_RenderTexture(gl, id, stamp, alpha, first, source.width, source.height, &params, false);
+    } else if (!(format == AVTextureFormat_NV12 || format == AVTextureFormat_P010
+                 || format == AVTextureFormat_YUV420P || format == AVTextureFormat_YUV420P10)) {
+        // A frame of a format no program reads: drawing it would show noise, and stopping would lose the session.
+        // The frame is skipped; the log says so once, not once a frame.
+        static std::atomic<bool> logged{false};
+        if (!logged.exchange(true))
+            qWarning() << "Video layer" << id << "has frames of unknown format" << format << "; they are not drawn";
     }
 }
 

@@ -2,6 +2,16 @@
 
 #include "avframework/avassert.h"
 #include "avframework/avrender.h"
+#include "avframework/avstream.h"
+#include "avframework/platform/avengineowner.h"
+
+#include <atomic>
+
+namespace {
+
+std::atomic<AVEngine *> s_currentEngine{nullptr};
+
+} // namespace
 
 void AVEngine_Init(AVEngine *engine, AVComposition *composition, AVImageLoader *imageLoader, AVRender *render)
 {
@@ -18,13 +28,13 @@ void AVEngine_SetEventCallback(AVEngine *engine, AVEngineEventCallback callback,
     engine->eventUser = user;
 }
 
-void AVEngine_SetOwner(AVEngine *engine, void *owner)
+void AVEngine_SetOwner(AVEngine *engine, AVEngineOwner *owner)
 {
     AV_ASSERT(engine != nullptr);
     engine->owner = owner;
 }
 
-void *AVEngine_GetOwner(AVEngine *engine)
+AVEngineOwner *AVEngine_GetOwner(AVEngine *engine)
 {
     AV_ASSERT(engine != nullptr);
     return engine->owner;
@@ -34,6 +44,30 @@ AVComposition *AVEngine_GetComposition(AVEngine *engine)
 {
     AV_ASSERT(engine != nullptr);
     return engine->composition;
+}
+
+void AVEngine_SetCurrent(AVEngine *engine)
+{
+    AVEngine *previous = s_currentEngine.exchange(engine, std::memory_order_acq_rel);
+    if (engine)
+        AVEngineOwner::setCurrent(engine->owner);
+    else if (previous && previous->owner)
+        AVEngineOwner::clearCurrent(previous->owner);
+}
+
+AVEngine *AVEngine_GetCurrent()
+{
+    return s_currentEngine.load(std::memory_order_acquire);
+}
+
+void AVEngine_SetDecoderReleaseAllowed(bool allowed)
+{
+    AVStreamBase::setDecoderReleaseAllowed(allowed);
+}
+
+bool AVEngine_IsDecoderReleaseAllowed()
+{
+    return AVStreamBase::isDecoderReleaseAllowed();
 }
 
 int AVEngine_RequestRedraw(AVEngine *engine)

@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 
 namespace {
 
@@ -84,7 +85,8 @@ AVBitmap *AVTextBitmap_Create(int width, int height, const char *text, int fontP
                               const char *fontStyleName, int alignment, AVColor textColor, float outlineWidth,
                               AVColor outlineColor, AVColor backColor, float backInset, float backCornerRadius)
 {
-    if (width < 1 || height < 1)
+    // QImage addresses rows with an int; larger pictures are refused rather than wrapped around.
+    if (width < 1 || height < 1 || width > std::numeric_limits<int>::max() / 4)
         return nullptr;
     const size_t bytes = size_t(width) * size_t(height) * 4;
     auto *pixels = static_cast<uint8_t *>(std::calloc(bytes, 1));

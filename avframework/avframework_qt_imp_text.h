@@ -40,7 +40,7 @@ QFont AVTextBitmap_Font(const char *family, const char *styleName, int pixelSize
 // hundredths of the font's pixel size; a back colour with alpha above 0 paints a box behind each line, grown by
 // `backInset` and rounded by `backCornerRadius` (a fraction of half the box height); with such a box and an inset
 // above 0 the lines are laid out inside the inset. Colours are straight 0..1 components (clamped). Null when the
-// memory cannot be had or a side is below 1. The caller owns the bitmap.
+// memory cannot be had, a side is below 1 or a row would not fit in an int of bytes. The caller owns the bitmap.
 AVBitmap *AVTextBitmap_Create(int width, int height, const char *text, int fontPixelSize, const char *fontFamily,
                               const char *fontStyleName, int alignment, AVColor textColor, float outlineWidth,
                               AVColor outlineColor, AVColor backColor, float backInset, float backCornerRadius);

@@ -44,6 +44,17 @@ void releaseAll(AVGlContext *cntx)
     QOpenGLExtraFunctions *gl = AVGl_Functions();
     for (AVGlProgram &program : cntx->programs)
         AVGlProgram_Release(&program);
+    for (AVGlEffectColorCache &cache : cntx->effectColorPrograms) {
+        if (cache.entries)
+            AVGlEffectColorCache_Release(&cache);
+    }
+    for (AVGlProgram &program : cntx->chromaKeyPrograms)
+        AVGlProgram_Release(&program);
+    if (cntx->shadowBlurPrograms.entries)
+        AVGlShadowBlurCache_Release(&cntx->shadowBlurPrograms);
+    for (AVGlWorkTarget *target : {&cntx->prePass, &cntx->depthMask, &cntx->shadow, &cntx->shadowBlur})
+        AVGlWorkTarget_Release(target);
+    AVGlDistanceField_Release(&cntx->distanceField);
     for (AVGlVertexArray &array : cntx->vertexArrays) {
         if (array.array != 0)
             gl->glDeleteVertexArrays(1, &array.array);
@@ -96,6 +107,33 @@ void drawLayer(AVGlContext *cntx, const AVGlLayerPicture &picture, const AVLayer
 
 } // namespace
 
+void AVGlContext_BindVertexArray(AVGlContext *cntx, AVGlDrawKind kind, const float *points, const float *texCoords,
+                                 int count)
+{
+    AV_ASSERT(cntx != NULL);
+    QOpenGLExtraFunctions *gl = AVGl_Functions();
+    AVGlVertexArray &array = cntx->vertexArrays[kind];
+    if (array.array == 0) {
+        gl->glGenVertexArrays(1, &array.array);
+        gl->glGenBuffers(1, &array.positions);
+        gl->glGenBuffers(1, &array.texCoords);
+    }
+    gl->glBindVertexArray(array.array);
+    gl->glBindBuffer(GL_ARRAY_BUFFER, array.positions);
+    gl->glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(sizeof(float) * 2 * count), points, GL_DYNAMIC_DRAW);
+    gl->glVertexAttribPointer(AVGlAttribute_Position, 2, GL_FLOAT, GL_FALSE, 0, nullptr);
+    gl->glEnableVertexAttribArray(AVGlAttribute_Position);
+    if (texCoords) {
+        gl->glBindBuffer(GL_ARRAY_BUFFER, array.texCoords);
+        gl->glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(sizeof(float) * 2 * count), texCoords, GL_DYNAMIC_DRAW);
+        gl->glVertexAttribPointer(AVGlAttribute_TexCoord, 2, GL_FLOAT, GL_FALSE, 0, nullptr);
+        gl->glEnableVertexAttribArray(AVGlAttribute_TexCoord);
+    } else {
+        gl->glDisableVertexAttribArray(AVGlAttribute_TexCoord);
+    }
+    gl->glBindBuffer(GL_ARRAY_BUFFER, 0);
+}
+
 AVGlContext *AVGlContext_Create(AVEngineOwner *owner)
 {
     auto *cntx = static_cast<AVGlContext *>(std::calloc(1, sizeof(AVGlContext)));
@@ -104,6 +142,7 @@ AVGlContext *AVGlContext_Create(AVEngineOwner *owner)
         return nullptr;
     }
     cntx->owner = owner;
+    AVGlDistanceField_Init(&cntx->distanceField);
     QOpenGLExtraFunctions *gl = AVGl_Functions();
     gl->glGetIntegerv(GL_MAX_TEXTURE_SIZE, &cntx->maxTextureSize);
     gl->glGetIntegerv(GL_MAX_VARYING_VECTORS, &cntx->maxVaryingVectors);
@@ -115,6 +154,15 @@ AVGlContext *AVGlContext_Create(AVEngineOwner *owner)
             std::free(cntx);
             return nullptr;
         }
+    }
+    bool caches = AVGlShadowBlurCache_Init(&cntx->shadowBlurPrograms);
+    for (AVGlEffectColorCache &cache : cntx->effectColorPrograms)
+        caches = caches && AVGlEffectColorCache_Init(&cache);
+    if (!caches) {
+        qWarning() << "GL context: out of memory";
+        releaseAll(cntx);
+        std::free(cntx);
+        return nullptr;
     }
     return cntx;
 }

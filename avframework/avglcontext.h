@@ -1,7 +1,11 @@
 #pragma once
 
 #include "avframework/avdrawabletexture.h"
+#include "avframework/avglcoloreffects.h"
+#include "avframework/avgldistancefield.h"
 #include "avframework/avglprogram.h"
+#include "avframework/avglshadow.h"
+#include "avframework/avglworktarget.h"
 #include "avframework/avtexture.h"
 
 #include <cstdint>
@@ -40,15 +44,19 @@ struct AVGlVertexArray {
     GLuint texCoords;
 };
 
-enum AVGlDrawKind {
+enum AVGlDrawKind : int {
     AVGlDraw_Outline,      // the layer's picture polygon
     AVGlDraw_InnerOutline, // the picture polygon inside a frame border
     AVGlDraw_BorderRing,   // the frame border
+    AVGlDraw_ShadowQuad,   // full-target quads of the shadow blur and composite
+    AVGlDraw_PrePass,      // the chroma-key pre-pass
+    AVGlDraw_FieldQuad,    // full-field quads of the distance field
     AVGlDraw_KindCount
 };
 
-// The OpenGL ES back end of one GL context: its limits, the fixed programs, the current render target, and the
-// vertex arrays of every kind of draw. One per GL context (the render's video thread has one, an export thread
+// The OpenGL ES back end of one GL context: its limits, the fixed programs, the caches of generated programs
+// (colour effects, chroma key, shadow blur), the current render target, the vertex arrays of every kind of draw and
+// the layer renderer's working textures. One per GL context (the render's video thread has one, an export thread
 // another), created and used only on the thread that holds that context current; no locks. A null context is a
 // programming error (assertion "cntx != NULL").
 struct AVGlContext {
@@ -56,20 +64,34 @@ struct AVGlContext {
     int32_t maxTextureSize;
     int32_t maxVaryingVectors;
     AVGlProgram programs[AVGlProgram_FixedCount];
+    AVGlEffectColorCache effectColorPrograms[AVGlInput_Count];
+    AVGlProgram chromaKeyPrograms[AVGlInput_Count]; // built on first use
+    AVGlShadowBlurCache shadowBlurPrograms;
     AVDrawableTexture2D *renderTarget; // not owned
     AVGlVertexArray vertexArrays[AVGlDraw_KindCount];
+    AVGlWorkTarget prePass;     // the keyed picture (chroma-key pre-pass)
+    AVGlDistanceField distanceField;
+    AVGlWorkTarget depthMask;   // the shadow's mask: red = 1 - the layer's coverage
+    AVGlWorkTarget shadow;      // the shadow's silhouette
+    AVGlWorkTarget shadowBlur;  // the silhouette after the horizontal blur
 };
 
 // With the GL context current: reads the limits and builds every fixed program. Null, with a log line, when memory
 // runs out, a shader source is missing or a program does not build. The caller owns the result (AVGlContext_Uninit).
 AVGlContext *AVGlContext_Create(AVEngineOwner *owner);
-// With the GL context current: releases the programs, vertex arrays and buffers, and frees the record.
+// With the GL context current: releases the programs (fixed and generated), the working textures and framebuffers,
+// vertex arrays and buffers, and frees the record.
 void AVGlContext_Uninit(AVGlContext *cntx);
 
 AVEngineOwner *AVGlContext_GetSystemContext(const AVGlContext *cntx);
 int AVGlContext_GetMaxTextureSize(const AVGlContext *cntx);
 int AVGlContext_GetMaxVaryingVectors(const AVGlContext *cntx);
 AVDrawableTexture2D *AVGlContext_GetRenderTarget(const AVGlContext *cntx);
+
+// Uploads `count` points (and their texture coordinates, when given) into the vertex array of that kind of draw,
+// creating it on first use, and leaves it bound.
+void AVGlContext_BindVertexArray(AVGlContext *cntx, AVGlDrawKind kind, const float *points, const float *texCoords,
+                                 int count);
 
 // Records `target` (not owned) as the current render target and binds its framebuffer. Returns the framebuffer name
 // when it is complete, 0 when it is not (the target stays recorded).

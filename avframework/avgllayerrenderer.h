@@ -1,11 +1,15 @@
 #pragma once
 
+#include "avframework/avglprogram.h"
+#include "avframework/avtransform.h"
+
 #include <qopengl.h>
 
 #include <cstdint>
 
 struct AVGlContext;
 struct AVLayerRenderParams;
+enum AVGlDrawKind : int;
 
 // What the draw entry points of AVGlContext know about the picture of one layer.
 struct AVGlLayerPicture {
@@ -17,22 +21,52 @@ struct AVGlLayerPicture {
     GLuint name2;        // second plane (U, or interleaved UV), 0 when absent
     GLuint name3;        // third plane (V), 0 when absent
     int format;          // frame format code of the texture (AVTextureFormat)
-    int colorCode;       // ones digit: transfer (1 ST 2084, 2 ARIB B67); tens digit: range (1 full)
+    int colorCode;       // ones digit: transfer (1 ST 2084, 2 ARIB B67); tens digit: range (1 full); hundreds
+                         // digit: matrix (1 BT.601, else BT.709)
     int textureWidth;    // the picture size the texture was given
     int textureHeight;
     int sourceWidth;     // the part of the texture that holds the picture
     int sourceHeight;
 };
 
+// The layer's shape as the main pass draws it, for the passes that draw it again (the shadow's mask and silhouette):
+// placement and projection, the picture polygon with its texture coordinates, the frame ring (ringCount 0 without a
+// frame border), the mask uniforms and the shadow offset in the texture's frame. Points to the renderer's arrays;
+// valid during one draw.
+struct AVGlLayerShape {
+    AVTransform placement;
+    AVTransform projection;
+    AVGlDrawKind polygonKind;
+    const float *polygon;
+    const float *texCoords;
+    int count;
+    const float *ring;
+    int ringCount;
+    float feathering[4];
+    float bounds[4];
+    float cornerRadius[2];
+    float shadowOffset[2];
+    int targetWidth;
+    int targetHeight;
+};
+
 // Draws one layer into the bound render target of a targetWidth x targetHeight size: fitted into the target,
 // turned by its source orientation, placed by anchor, translation, scale and the three rotations, distorted by its
-// corner offsets, cropped, with rounded corners, feathered edges, opacity, and a frame border that covers the
-// picture's outer band. Blends premultiplied (ONE, ONE_MINUS_SRC_ALPHA). Nothing is drawn for a texture name of 0,
-// an empty crop or an empty picture.
-//
-// Colour effects, the chroma key, the shape border and the drop shadow are passes of their own that this renderer
-// does not run yet: a layer asking for them is drawn without them.
+// corner offsets, cropped, with rounded corners, feathered edges, opacity, a frame border that covers the picture's
+// outer band or a shape border along its alpha outline, colour effects, the chroma key, and a drop shadow. Blends
+// premultiplied (ONE, ONE_MINUS_SRC_ALPHA). Nothing is drawn for a texture name of 0, an empty crop or an empty
+// picture, nor when a needed chroma-key pre-pass fails. A shape border that cannot get its distance field is left
+// out for that frame; a colour-effect program that does not build leaves the layer drawn without its effects.
 //
 // GL thread only, with the context's GL context current; no locks.
 void AVGlLayerRenderer_Draw(AVGlContext *cntx, const AVGlLayerPicture &picture, int targetWidth, int targetHeight,
                             const AVLayerRenderParams &params);
+
+// Binds the picture's planes on texture units 1 to 3 and points the program's samplers at them (program in use).
+void AVGlLayerRenderer_BindPlanes(const AVGlProgram &program, const AVGlLayerPicture &picture);
+// Unbinds what AVGlLayerRenderer_BindPlanes bound and makes unit 0 active.
+void AVGlLayerRenderer_UnbindPlanes(const AVGlLayerPicture &picture);
+// The uniforms that describe the picture's encoding: range, transfer, packed width, plane size (program in use).
+void AVGlLayerRenderer_SetPictureUniforms(const AVGlProgram &program, const AVGlLayerPicture &picture);
+// Crop bounds, corner radius and feathering of the shape (program in use).
+void AVGlLayerRenderer_SetShapeUniforms(const AVGlProgram &program, const AVGlLayerShape &shape);

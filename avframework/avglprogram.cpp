@@ -22,6 +22,7 @@ const char *const kUniformNames[AVGlUniform_Count] = {
     "smoothing", "colorToReplace", "strokeTolerance", "strokeColor", "strokeStrength", "sdfTexture", "strokeWidth",
     "maxDistance", "sdfDownsampleFactor", "inputTexture", "seedTexture", "originalTexture", "textureSize",
     "stepSize", "colorRange", "isSt2084", "isAribB67", "feathering", "texCoordBounds", "cornerRadius",
+    "colorMatrix",
 };
 
 // Two-plane programs name their second plane SamplerUV; it shares the SamplerU slot.
@@ -61,13 +62,8 @@ bool loadSource(const char *name, int depth, QByteArray *out)
     return true;
 }
 
-GLuint compileShader(QOpenGLExtraFunctions *gl, GLenum type, const char *name)
+GLuint compileShader(QOpenGLExtraFunctions *gl, GLenum type, const QByteArray &source, const char *label)
 {
-    QByteArray source;
-    if (!loadSource(name, 0, &source)) {
-        qWarning() << "Shader source missing:" << name;
-        return 0;
-    }
     const GLuint shader = gl->glCreateShader(type);
     const char *text = source.constData();
     const GLint length = GLint(source.size());
@@ -78,7 +74,7 @@ GLuint compileShader(QOpenGLExtraFunctions *gl, GLenum type, const char *name)
     if (compiled != GL_TRUE) {
         char log[1024] = {};
         gl->glGetShaderInfoLog(shader, sizeof(log) - 1, nullptr, log);
-        qWarning().noquote() << "Shader" << name << "does not compile:" << log;
+        qWarning().noquote() << "Shader" << label << "does not compile:" << log;
         gl->glDeleteShader(shader);
         return 0;
     }
@@ -87,15 +83,38 @@ GLuint compileShader(QOpenGLExtraFunctions *gl, GLenum type, const char *name)
 
 } // namespace
 
+bool AVGlProgram_LoadSource(const char *name, QByteArray *text)
+{
+    AV_ASSERT(text != nullptr);
+    text->clear();
+    if (!loadSource(name, 0, text)) {
+        qWarning() << "Shader source missing:" << name;
+        text->clear();
+        return false;
+    }
+    return true;
+}
+
 int AVGlProgram_Build(AVGlProgram *program, const char *vertexSource, const char *fragmentSource, bool withTexCoord)
 {
     AV_ASSERT(program != nullptr);
     std::memset(program, 0, sizeof(*program));
+    QByteArray vertexText, fragmentText;
+    if (!AVGlProgram_LoadSource(vertexSource, &vertexText) || !AVGlProgram_LoadSource(fragmentSource, &fragmentText))
+        return -1;
+    return AVGlProgram_BuildFromText(program, vertexText, fragmentText, withTexCoord, fragmentSource);
+}
+
+int AVGlProgram_BuildFromText(AVGlProgram *program, const QByteArray &vertexText, const QByteArray &fragmentText,
+                              bool withTexCoord, const char *label)
+{
+    AV_ASSERT(program != nullptr);
+    std::memset(program, 0, sizeof(*program));
     QOpenGLExtraFunctions *gl = AVGl_Functions();
-    const GLuint vertex = compileShader(gl, GL_VERTEX_SHADER, vertexSource);
+    const GLuint vertex = compileShader(gl, GL_VERTEX_SHADER, vertexText, label);
     if (!vertex)
         return -1;
-    const GLuint fragment = compileShader(gl, GL_FRAGMENT_SHADER, fragmentSource);
+    const GLuint fragment = compileShader(gl, GL_FRAGMENT_SHADER, fragmentText, label);
     if (!fragment) {
         gl->glDeleteShader(vertex);
         return -1;
@@ -116,7 +135,7 @@ int AVGlProgram_Build(AVGlProgram *program, const char *vertexSource, const char
     if (linked != GL_TRUE) {
         char log[1024] = {};
         gl->glGetProgramInfoLog(name, sizeof(log) - 1, nullptr, log);
-        qWarning().noquote() << "Program" << vertexSource << "+" << fragmentSource << "does not link:" << log;
+        qWarning().noquote() << "Program" << label << "does not link:" << log;
         gl->glDeleteProgram(name);
         return -1;
     }

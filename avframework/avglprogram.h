@@ -2,6 +2,8 @@
 
 #include <qopengl.h>
 
+class QByteArray;
+
 // Shader programs of the GL back end: uniform slots and program records, and the builder that compiles and links a
 // program from shader sources read by name (avframework_qt_imp.h). A source may pull in a shared piece with a line
 // `#include "name"` (GLSL ES has no include of its own); the builder expands it from the same resources.
@@ -55,6 +57,7 @@ enum AVGlUniform {
     AVGlUniform_Feathering,
     AVGlUniform_TexCoordBounds,
     AVGlUniform_CornerRadius,
+    AVGlUniform_ColorMatrix, // Y'CbCr programs: 1 = BT.601, 0 = BT.709
     AVGlUniform_Count
 };
 
@@ -74,6 +77,15 @@ enum AVGlAttribute {
 // up every uniform slot. Returns 0 on success; -1, with a log line naming the source and the compiler's or linker's
 // message, when a source is missing or does not build (nothing is left allocated).
 int AVGlProgram_Build(AVGlProgram *program, const char *vertexSource, const char *fragmentSource, bool withTexCoord);
+
+// The text of the named source with its includes expanded, as the builder compiles it. False, with a log line,
+// when the source or one of its includes is missing (`text` is then empty).
+bool AVGlProgram_LoadSource(const char *name, QByteArray *text);
+
+// AVGlProgram_Build for sources already in memory (generated or patched text); `label` names the program in log
+// lines.
+int AVGlProgram_BuildFromText(AVGlProgram *program, const QByteArray &vertexText, const QByteArray &fragmentText,
+                              bool withTexCoord, const char *label);
 
 // Deletes the program (a record without a program is ignored) and zeroes the record.
 void AVGlProgram_Release(AVGlProgram *program);

@@ -385,6 +385,9 @@ void AVStreamBase::performSeek()
         AVMutexLocker lock(m_packetMutex);
         m_packets.clear();
         ++m_serial;
+        // A seek requested while this one was performed waits for the serial of its own turn.
+        if (m_seekRequested.load())
+            m_deliverSerial.store(m_serial.load() + 1);
         AVCond_Wake(m_packetCond);
     }
     clearFrameQueue();
@@ -435,8 +438,8 @@ void AVStreamBase::pushFrame(StreamFrame frame)
 {
     AVMutexLocker lock(m_frameMutex);
     while (!m_stopDecode.load()) {
-        if (frame.serial != m_serial.load())
-            return; // stale: freed on return
+        if (frame.serial != m_serial.load() || frame.serial < m_deliverSerial.load())
+            return; // stale, or of the position left by a seek not performed yet: freed on return
         if (int(m_frames.size()) >= m_frameBound) {
             AVCond_Wait(m_frameCond, m_frameMutex);
             continue;
@@ -455,7 +458,7 @@ StreamFrame AVStreamBase::popFrame(bool wait)
             StreamFrame frame = std::move(m_frames.front());
             m_frames.pop_front();
             AVCond_Wake(m_frameCond);
-            if (frame.serial == m_serial.load())
+            if (frame.serial == m_serial.load() && frame.serial >= m_deliverSerial.load())
                 return frame;
             continue;
         }
@@ -519,6 +522,8 @@ void AVStreamBase::seek(AVContentSeekCallback callback, void *user, bool accurat
 {
     if (m_kind.load() == AVStreamKind_None || !m_readThread.load())
         return;
+    // First: from here on a frame of the old position may still be decoded and queued.
+    m_deliverSerial.store(m_serial.load() + 1);
     m_seekCallback.store(callback);
     m_seekUser.store(user);
     time = std::max(time, 0.0);
@@ -541,6 +546,9 @@ void AVStreamBase::seek(AVContentSeekCallback callback, void *user, bool accurat
     // Last: from here on the read thread may seek at once, and nothing above may touch what it then produces. Under
     // the packet mutex with a wake, because the read thread may wait for room in a queue that nobody empties now.
     AVMutexLocker lock(m_packetMutex);
+    // Again under the packet mutex, in one step with the request: a seek being performed meanwhile may have taken
+    // the serial asked for above.
+    m_deliverSerial.store(m_serial.load() + 1);
     m_seekRequested.store(true);
     AVCond_Wake(m_packetCond);
 }

@@ -149,6 +149,10 @@ protected:
     const std::string m_path;
     AVFormatContext *m_format = nullptr;
     std::atomic<int32_t> m_serial{1};
+    // The oldest serial whose frames may be delivered: a seek asks for the serial after the current one, which the
+    // read thread assigns when it performs the seek, so that frames decoded in between (still of the current
+    // serial, but of the old position) are never handed out.
+    std::atomic<int32_t> m_deliverSerial{0};
     std::atomic<bool> m_seekRequested{false};
     std::atomic<bool> m_seekDone{false};
     std::atomic<bool> m_seekPastEnd{false};

@@ -59,6 +59,17 @@ bool AVVideoPicture_ToBGRA(const AVFrame *frame, int width, int height, int flag
                                     AV_PIX_FMT_BGRA, flags, nullptr, nullptr, nullptr);
     if (!*context)
         return false;
+    // BT.709 pictures (every HD camera's, and the engine's own exports) convert with their own matrix, as the GL
+    // programs draw them; anything else keeps swscale's default. Set on every call: the cached context may have
+    // served a picture of the other kind.
+    int *inverse = nullptr, *table = nullptr;
+    int sourceRange = 0, destinationRange = 0, brightness = 0, contrast = 0, saturation = 0;
+    if (sws_getColorspaceDetails(*context, &inverse, &sourceRange, &table, &destinationRange, &brightness, &contrast,
+                                 &saturation) >= 0) {
+        const int matrix = frame->colorspace == AVCOL_SPC_BT709 ? SWS_CS_ITU709 : SWS_CS_DEFAULT;
+        sws_setColorspaceDetails(*context, sws_getCoefficients(matrix), sourceRange, table, destinationRange,
+                                 brightness, contrast, saturation);
+    }
     uint8_t *planes[4] = {pixels, nullptr, nullptr, nullptr};
     int strides[4] = {stride, 0, 0, 0};
     if (sws_scale(*context, frame->data, frame->linesize, 0, frame->height, planes, strides) <= 0)

@@ -1,6 +1,7 @@
 // bench_glcompose: how fast the engine composes frames of full-frame picture layers, against the same number of
 // plain textured quads drawn with no engine around them (the GL ceiling of this machine), at 1280 x 720 and
-// 1920 x 1080 with 1, 4 and 8 layers.
+// 1920 x 1080 with 1, 4 and 8 layers; then what each look of a layer costs at 1920 x 1080 (colour effects, chroma
+// key, shadow, frame and shape border), drawn straight through the GL back end.
 //
 //   usage: bench_glcompose [--seconds <per measurement, default 2>]
 //   (needs a display for the offscreen GL context: xvfb-run -a bench_glcompose)
@@ -11,6 +12,9 @@
 // the price of multisampling and the price of the engine itself can be told apart.
 
 #include "avframework/avcomposition.h"
+#include "avframework/avdrawabletexture.h"
+#include "avframework/avglcontext.h"
+#include "avframework/avlayerrenderparams.h"
 #include "avframework/avgloffscreenowner.h"
 #include "avframework/avimageloader.h"
 #include "avframework/avimagesegment.h"
@@ -21,9 +25,12 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QOpenGLContext>
+#include <QPainter>
 #include <QTemporaryDir>
 #include <QTextStream>
 
+#include <cstring>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -164,6 +171,129 @@ double framesPerSecond(double seconds, Draw draw, Finish finish)
     return frames * 1000.0 / double(timer.elapsed());
 }
 
+AVLayerRenderParams plainLayer()
+{
+    AVLayerRenderParams params;
+    std::memset(&params, 0, sizeof(params));
+    params.anchor[0] = params.anchor[1] = 0.5f;
+    params.scale[0] = params.scale[1] = 1.0f;
+    params.crop[2] = params.crop[3] = 1.0f;
+    params.opacity = 1.0f;
+    return params;
+}
+
+// One look of a layer: its parameters, and whether the picture changes every frame (so that work cached per
+// picture, the shape border's distance field, is redone).
+struct Look {
+    const char *name;
+    std::function<void(AVLayerRenderParams *)> set;
+    bool changingPicture;
+};
+
+// Frames a second of one 1920 x 1080 layer of each look over a 1920 x 1080 target, with the context current.
+void measureLooks(AVGlContext *gl, double seconds, QTextStream &out)
+{
+    const int width = 1920, height = 1080;
+    // A green backdrop with a soft-edged disc in the middle: something for the key and the shape border to find.
+    QImage picture(width, height, QImage::Format_ARGB32_Premultiplied);
+    picture.fill(Qt::transparent);
+    {
+        QPainter painter(&picture);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.fillRect(0, 0, width, height, QColor(0, 200, 40, 255));
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        painter.setBrush(QColor(220, 120, 60, 255));
+        painter.setPen(Qt::NoPen);
+        painter.drawEllipse(QPointF(width / 2.0, height / 2.0), 400, 400);
+    }
+    QImage cutOut(width, height, QImage::Format_ARGB32_Premultiplied);
+    cutOut.fill(Qt::transparent);
+    {
+        QPainter painter(&cutOut);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setBrush(QColor(220, 120, 60, 255));
+        painter.setPen(Qt::NoPen);
+        painter.drawEllipse(QPointF(width / 2.0, height / 2.0), 400, 400);
+    }
+    AVTexture2D *backdrop = AVTexture2D_Create(width, height);
+    AVTexture2D_SetData(backdrop, picture.constBits(), width, height, false);
+    AVTexture2D *sticker = AVTexture2D_Create(width, height);
+    AVTexture2D_SetData(sticker, cutOut.constBits(), width, height, false);
+    AVDrawableTexture2D *target = AVDrawableTexture2D_Create(width, height);
+
+    const auto effects = [](AVLayerRenderParams *p) {
+        for (int effect : {AVLayerEffect_Saturation, AVLayerEffect_Brightness, AVLayerEffect_Contrast,
+                           AVLayerEffect_WhiteBalance, AVLayerEffect_Exposure, AVLayerEffect_Hue, AVLayerEffect_RGB})
+            p->effectEnables[effect] = 1;
+        p->effectParams[AVLayerEffect_Saturation][0] = 1.3f;
+        p->effectParams[AVLayerEffect_Brightness][0] = 0.05f;
+        p->effectParams[AVLayerEffect_Contrast][0] = 1.2f;
+        p->effectParams[AVLayerEffect_WhiteBalance][0] = 6000.0f;
+        p->effectParams[AVLayerEffect_Exposure][0] = 0.3f;
+        p->effectParams[AVLayerEffect_Hue][0] = 0.2f;
+        p->effectParams[AVLayerEffect_RGB][0] = p->effectParams[AVLayerEffect_RGB][1] = 1.0f;
+        p->effectParams[AVLayerEffect_RGB][2] = 0.9f;
+    };
+    const auto key = [](AVLayerRenderParams *p) {
+        p->chromaThreshold = 0.3f;
+        p->chromaSmoothing = 0.1f;
+        p->keyColor = AVColor{0.0f, 0.8f, 0.15f, 1.0f};
+    };
+    const auto shadow = [](float radius) {
+        return [radius](AVLayerRenderParams *p) {
+            p->scale[0] = p->scale[1] = 0.8f;
+            p->shadowOpacity = 0.7f;
+            p->shadowColor = AVColor{0.0f, 0.0f, 0.0f, 1.0f};
+            p->shadowOffset[0] = p->shadowOffset[1] = 30.0f;
+            p->shadowBlurRadius = radius;
+        };
+    };
+    const auto shapeBorder = [](AVLayerRenderParams *p) {
+        p->shapeBorder = 1;
+        p->borderWidth = 0.01f;
+        p->borderColor = AVColor{1.0f, 1.0f, 1.0f, 1.0f};
+        p->strokeStrength = 1.0f;
+    };
+    const std::vector<std::pair<Look, AVTexture2D *>> looks = {
+        {{"plain", [](AVLayerRenderParams *) {}, false}, backdrop},
+        {{"seven colour effects", effects, false}, backdrop},
+        {{"chroma key", key, false}, backdrop},
+        {{"chroma key + effects", [&](AVLayerRenderParams *p) { key(p); effects(p); }, false}, backdrop},
+        {{"hard shadow", shadow(0), false}, backdrop},
+        {{"shadow, blur 20", shadow(20), false}, backdrop},
+        {{"shadow, blur 120", shadow(120), false}, backdrop},
+        {{"chroma key + shadow", [&](AVLayerRenderParams *p) { key(p); shadow(20)(p); }, false}, backdrop},
+        {{"frame border", [](AVLayerRenderParams *p) { p->borderWidth = 0.02f; p->borderColor = AVColor{1, 1, 1, 1}; },
+          false},
+         backdrop},
+        {{"shape border", shapeBorder, false}, sticker},
+        {{"shape border, new picture", shapeBorder, true}, sticker},
+        {{"shape border + shadow", [&](AVLayerRenderParams *p) { shapeBorder(p); shadow(20)(p); }, false}, sticker},
+    };
+    out << "\nlook at 1920x1080 (one layer)   fps    ms a frame\n";
+    for (const auto &entry : looks) {
+        const Look &look = entry.first;
+        AVTexture2D *texture = entry.second;
+        AVLayerRenderParams params = plainLayer();
+        look.set(&params);
+        const double fps = framesPerSecond(
+            seconds,
+            [&](int frame) {
+                AVGlContext_SetRenderTarget(gl, target);
+                AVGlContext_ClearToColor(gl, 0.1f, 0.1f, 0.1f, 1.0f);
+                AVGlContext_RenderTexture(gl, 1, look.changingPicture ? frame + 1 : 1, true, texture, 0, 0, &params,
+                                          true);
+            },
+            []() { AVGl_Functions()->glFinish(); });
+        out << QStringLiteral("%1  %2  %3\n").arg(QString::fromLatin1(look.name), -30).arg(fps, 5, 'f', 1)
+                   .arg(1000.0 / fps, 10, 'f', 2);
+        out.flush();
+    }
+    AVDrawableTexture2D_Destroy(target);
+    AVTexture2D_Destroy(sticker);
+    AVTexture2D_Destroy(backdrop);
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -239,6 +369,10 @@ int main(int argc, char **argv)
             out.flush();
         }
     }
+
+    AVGlContext_MakeCurrent(&owner);
+    measureLooks(owner.glContext(), seconds, out);
+    AVGlContext_DoneCurrent(&owner);
     loader.stop(true);
     return 0;
 }

@@ -1,20 +1,12 @@
 #version 100
 #include "precision.glsl"
-// Packed Y'CbCr 4:2:2: one RGBA texel holds Cb, Y0, Cr, Y1 of two neighbouring pixels. The texel is read at its
-// centre so that linear filtering never mixes two pairs; the pixel's column picks Y0 or Y1.
+// Packed Y'CbCr 4:2:2, masked by crop, rounded corners and feathering, times the layer opacity.
 varying highp vec2 vTexCoord;
-uniform sampler2D Sampler;
 uniform float opacity;
-uniform float texSizeX; // picture width in pixels (the texture is half as wide)
 #include "layer_mask.glsl"
-#include "yuv.glsl"
+#include "picture_uyvy422.glsl"
 
 void main()
 {
-    float texels = max(floor(texSizeX * 0.5), 1.0);
-    float column = floor(vTexCoord.x * texSizeX);
-    float pair = min(floor(column * 0.5), texels - 1.0);
-    vec4 texel = texture2D(Sampler, vec2((pair + 0.5) / texels, vTexCoord.y));
-    float y = mod(column, 2.0) < 0.5 ? texel.g : texel.a;
-    gl_FragColor = vec4(klzYuvToRgb(y, texel.r, texel.b, 0.0), 1.0) * (opacity * layerMask(vTexCoord));
+    gl_FragColor = klzPicture(vTexCoord) * (opacity * layerMask(vTexCoord));
 }

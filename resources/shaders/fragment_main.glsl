@@ -2,11 +2,11 @@
 #include "precision.glsl"
 // A premultiplied RGBA picture, masked by crop, rounded corners and feathering, times the layer opacity.
 varying highp vec2 vTexCoord;
-uniform sampler2D Sampler;
 uniform float opacity;
 #include "layer_mask.glsl"
+#include "picture_rgb.glsl"
 
 void main()
 {
-    gl_FragColor = texture2D(Sampler, vTexCoord) * (opacity * layerMask(vTexCoord));
+    gl_FragColor = klzPicture(vTexCoord) * (opacity * layerMask(vTexCoord));
 }

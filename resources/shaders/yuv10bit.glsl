@@ -1,6 +1,14 @@
-// 10-bit video. Each 16-bit sample arrives split over the bits of an 8-bit texture format (the textures are sampled
-// at texel centres with nearest filtering, so the bits are never blended): a 5-6-5 texel for one sample, two bytes
-// of an RGBA texel for each of a pair.
+// 10-bit video. Each 16-bit sample arrives split over the bits of an 8-bit texture format: a 5-6-5 texel for one
+// sample, two bytes of an RGBA texel for each of a pair. Blending two texels would mix the bits of neighbouring
+// samples, so the textures are sampled with nearest filtering at texel centres and the samples are reassembled first
+// and filtered here: bilinear over the four texels around the point, as GL_LINEAR would on real 16-bit samples.
+uniform vec2 textureSize; // the luma plane in texels; the chroma planes have half of it, rounded down
+
+vec2 klzChromaSize()
+{
+    return max(floor(textureSize * 0.5), vec2(1.0));
+}
+
 float klzSample565(vec3 texel)
 {
     vec3 bits = floor(texel * vec3(31.0, 63.0, 31.0) + 0.5);
@@ -13,10 +21,48 @@ float klzSampleBytes(vec2 lowHigh)
     return bytes.x + bytes.y * 256.0;
 }
 
+// The four texel centres around tc (clamped to the edge by the texture's wrap mode) and the weights between them.
+void klzBilinearTaps(vec2 tc, vec2 size, out vec2 t00, out vec2 t11, out vec2 weight)
+{
+    vec2 position = tc * size - 0.5;
+    vec2 base = floor(position);
+    weight = position - base;
+    t00 = (base + 0.5) / size;
+    t11 = (base + 1.5) / size;
+}
+
+float klzFiltered565(sampler2D plane, vec2 tc, vec2 size)
+{
+    vec2 t00, t11, w;
+    klzBilinearTaps(tc, size, t00, t11, w);
+    float a = klzSample565(texture2D(plane, t00).rgb);
+    float b = klzSample565(texture2D(plane, vec2(t11.x, t00.y)).rgb);
+    float c = klzSample565(texture2D(plane, vec2(t00.x, t11.y)).rgb);
+    float d = klzSample565(texture2D(plane, t11).rgb);
+    return mix(mix(a, b, w.x), mix(c, d, w.x), w.y);
+}
+
+vec2 klzBytePairs(vec4 texel)
+{
+    return vec2(klzSampleBytes(texel.rg), klzSampleBytes(texel.ba));
+}
+
+vec2 klzFilteredBytePairs(sampler2D plane, vec2 tc, vec2 size)
+{
+    vec2 t00, t11, w;
+    klzBilinearTaps(tc, size, t00, t11, w);
+    vec2 a = klzBytePairs(texture2D(plane, t00));
+    vec2 b = klzBytePairs(texture2D(plane, vec2(t11.x, t00.y)));
+    vec2 c = klzBytePairs(texture2D(plane, vec2(t00.x, t11.y)));
+    vec2 d = klzBytePairs(texture2D(plane, t11));
+    return mix(mix(a, b, w.x), mix(c, d, w.x), w.y);
+}
+
 // Video-range 10-bit Y'CbCr (64..940, 64..960 of 1023; samples given as fractions of 1023) to R'G'B'. HDR video is
 // BT.2020; it is decoded by its transfer function (SMPTE ST 2084 or ARIB STD-B67), tone-mapped to SDR with the
 // reference white at 203 cd/m2, converted to BT.709 primaries and re-encoded with a 2.2 gamma. Other 10-bit video
-// is taken as BT.709.
+// uses the BT.709 matrix, or BT.601 when colorMatrix asks for it.
+#include "yuv.glsl"
 uniform float isSt2084;
 uniform float isAribB67;
 
@@ -43,7 +89,7 @@ vec3 klzYuv10ToRgb(float y, float u, float v)
     u = (u - 512.0 / 1023.0) * (1023.0 / 896.0);
     v = (v - 512.0 / 1023.0) * (1023.0 / 896.0);
     if (isSt2084 < 0.5 && isAribB67 < 0.5)
-        return clamp(vec3(y + 1.5748 * v, y - 0.1873 * u - 0.4681 * v, y + 1.8556 * u), 0.0, 1.0);
+        return clamp(klzYuvMatrix(y, u, v), 0.0, 1.0);
 
     vec3 e = clamp(vec3(y + 1.4746 * v, y - 0.16455 * u - 0.57135 * v, y + 1.8814 * u), 0.0, 1.0);
     vec3 nits = isSt2084 > 0.5 ? klzPqToNits(e) : klzHlgToNits(e);

@@ -120,6 +120,7 @@ private slots:
     void yuvLayerWithAMissingPlaneDrawsNothing_data();
     void yuvLayerWithAMissingPlaneDrawsNothing();
     void releaseFreesTheFixedPrograms();
+    void releaseFreesGeneratedProgramsAndWorkingTextures();
 
 private:
     QImage drawPlanes(const Planes &planes);
@@ -295,6 +296,53 @@ void TestAVGlContext::releaseFreesTheFixedPrograms()
     AVGlContext_Uninit(fresh);
     for (GLuint name : names)
         QVERIFY(!AVGl_Functions()->glIsProgram(name));
+}
+
+void TestAVGlContext::releaseFreesGeneratedProgramsAndWorkingTextures()
+{
+    AVGlContext *fresh = AVGlContext_Create(nullptr);
+    QVERIFY(fresh);
+    // One layer that needs every generated program and working texture: effects, the key's pre-pass, the shape
+    // border's distance field and a blurred shadow.
+    std::vector<uint8_t> pixels(kSide * kSide * 4, 255);
+    AVTexture2D *texture = AVTexture2D_Create(kSide, kSide);
+    AVTexture2D_SetData(texture, pixels.data(), kSide, kSide, false);
+    AVLayerRenderParams params = plainParams();
+    params.effectEnables[AVLayerEffect_Saturation] = 1;
+    params.chromaThreshold = 0.2f;
+    params.keyColor = AVColor{0.0f, 1.0f, 0.0f, 1.0f};
+    params.shapeBorder = 1;
+    params.borderWidth = 0.25f;
+    params.shadowOpacity = 1.0f;
+    params.shadowBlurRadius = 2.0f;
+    AVGlContext_SetRenderTarget(fresh, m_target);
+    AVGlContext_RenderTexture(fresh, 1, 1, true, texture, 0, 0, &params, true);
+    AVTexture2D_Destroy(texture);
+
+    std::vector<GLuint> programs, textures;
+    for (const AVGlEffectColorCache &cache : fresh->effectColorPrograms) {
+        for (int i = 0; i < cache.count; ++i)
+            programs.push_back(cache.entries[i].program.name);
+    }
+    for (const AVGlProgram &program : fresh->chromaKeyPrograms) {
+        if (program.name)
+            programs.push_back(program.name);
+    }
+    for (int i = 0; i < fresh->shadowBlurPrograms.count; ++i)
+        programs.insert(programs.end(), {fresh->shadowBlurPrograms.entries[i].first.name,
+                                         fresh->shadowBlurPrograms.entries[i].second.name});
+    for (const AVGlWorkTarget *target : {&fresh->prePass, &fresh->depthMask, &fresh->shadow, &fresh->shadowBlur,
+                                         &fresh->distanceField.field, &fresh->distanceField.flood[0],
+                                         &fresh->distanceField.flood[1]})
+        textures.push_back(target->texture);
+    QCOMPARE(int(programs.size()), 4); // effects, pre-pass, blur A and B
+    for (GLuint name : textures)
+        QVERIFY(AVGl_Functions()->glIsTexture(name));
+    AVGlContext_Uninit(fresh);
+    for (GLuint name : programs)
+        QVERIFY(!AVGl_Functions()->glIsProgram(name));
+    for (GLuint name : textures)
+        QVERIFY(!AVGl_Functions()->glIsTexture(name));
 }
 
 QTEST_MAIN(TestAVGlContext)

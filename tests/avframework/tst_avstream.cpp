@@ -51,6 +51,19 @@ public:
     int serial() const { return m_serial.load(); }
     AVCodecContext *codecContext() const { return m_codecContext; }
     int framesQueued() const { return m_pushed.load(); }
+    // A seek, and right after it the frame that a decode thread finishes just then from a packet of the old
+    // position: it carries the serial of before the seek, which the read thread has not moved on yet. Time -1.
+    void seekLeavingALateFrame(double time)
+    {
+        const int32_t serial = m_serial.load();
+        AVStreamBase::seek(nullptr, nullptr, true, time);
+        StreamFrame late;
+        late.size = sizeof(PacketInfo);
+        late.data = new uint8_t[sizeof(PacketInfo)]();
+        late.time = -1;
+        late.serial = serial;
+        pushFrame(std::move(late));
+    }
     void resetFramesQueued() { m_pushed.store(0); }
 
 protected:
@@ -151,6 +164,7 @@ private slots:
     void awakeStreamHoldsAtMostItsFrameBound_data();
     void awakeStreamHoldsAtMostItsFrameBound();
     void seekWhileAsleepDeliversOnlyTheNewPositionAfterWaking();
+    void framesOfTheOldPositionAreNeverDeliveredAfterASeek();
     void mediaTimeZeroIsTheStreamsFirstTimestamp();
     void loaderReportsOnItsOwnThread();
     void videoDecoderOpensLaterAndIsReleasedOnlyWhenAllowed();
@@ -461,6 +475,30 @@ void TestAVStream::seekWhileAsleepDeliversOnlyTheNewPositionAfterWaking()
     }));
     delete[] data;
     QCOMPARE(time, reports.time.load());
+}
+
+void TestAVStream::framesOfTheOldPositionAreNeverDeliveredAfterASeek()
+{
+    EchoStream stream(KlzTest::fixturePath("tone_440_660_44100_stereo.wav"));
+    QCOMPARE(stream.open(AVStreamKind_Audio), 0);
+    QCOMPARE(stream.awaken(), 1);
+    QVERIFY(StreamTest::waitFor([&] { return stream.framesQueued() >= 8; }));
+    // Back and forth: the first frame handed out after each seek is of the new position, never the late one nor
+    // one the decode thread made from the old position before the read thread moved.
+    for (int i = 0; i < 40; ++i) {
+        const double target = i % 2 ? 0.5 : 2.5;
+        stream.seekLeavingALateFrame(target);
+        uint8_t *data = nullptr;
+        int size = 0;
+        double time = -1;
+        QVERIFY(StreamTest::waitFor([&] {
+            stream.getFrame(&data, &size, &time, nullptr, nullptr, nullptr, nullptr, nullptr, false);
+            return data != nullptr;
+        }));
+        delete[] data;
+        QVERIFY2(qAbs(time - target) < 0.05,
+                 qPrintable(QStringLiteral("seek %1 to %2 s delivered a frame of %3 s").arg(i).arg(target).arg(time)));
+    }
 }
 
 void TestAVStream::mediaTimeZeroIsTheStreamsFirstTimestamp()

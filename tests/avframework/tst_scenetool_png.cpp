@@ -1,5 +1,7 @@
 // The scene tool's PNG mode: a scene of picture segments (a still one with keyframes, an animated GIF) drawn to
 // PNG files at the scene's times, checked on the files' pixels.
+#include "tests/testkit/fixturepath.h"
+#include "tests/testkit/frameindex.h"
 #include "tests/testkit/gifwriter.h"
 
 #include <QDir>
@@ -53,6 +55,9 @@ private slots:
     void framesAreDrawnToPngFiles();
     void pngModeNeedsAnOutputDirectory();
     void picturesAreRefusedWhereNothingIsDrawn();
+    void videoPictureAndTitleAreDrawnTogether_data();
+    void videoPictureAndTitleAreDrawnTogether();
+    void unplayableVideoStopsTheTool();
 
 private:
     QTemporaryDir m_dir;
@@ -132,6 +137,84 @@ void TestSceneToolPng::picturesAreRefusedWhereNothingIsDrawn()
     const Run run = runTool({m_scene});
     QCOMPARE(run.exitCode, 2);
     QVERIFY2(run.err.contains("--mode png"), run.err.constData());
+}
+
+void TestSceneToolPng::videoPictureAndTitleAreDrawnTogether_data()
+{
+    QTest::addColumn<bool>("software");
+    QTest::newRow("software decoding") << true;
+    QTest::newRow("platform reader") << false;
+}
+
+void TestSceneToolPng::videoPictureAndTitleAreDrawnTogether()
+{
+    QFETCH(bool, software);
+    QVERIFY(solid(qRgb(0, 0, 255), 32).save(m_dir.filePath(QStringLiteral("blue.png"))));
+    // The frame-indexed clip over the whole output, 2 s of it from 1 s on; a blue picture in the bottom-right
+    // quarter of a quarter; a red title across the middle, below the clip's index rows.
+    const QJsonObject scene{
+        {"composition", QJsonObject{{"width", 320}, {"height", 180}}},
+        {"times", QJsonArray{0.0, 1.0}},
+        {"segments",
+         QJsonArray{
+             QJsonObject{{"kind", "video"}, {"id", 1}, {"start", 0}, {"software", software},
+                         {"file", KlzTest::fixturePath(QStringLiteral("clip_25fps_gop25.mp4"))},
+                         {"trimStart", 1.0}, {"trimDuration", 2.0}},
+             QJsonObject{{"kind", "picture"}, {"id", 2}, {"start", 0}, {"duration", 2}, {"file", "blue.png"},
+                         {"properties",
+                          QJsonArray{QJsonObject{{"code", 3}, {"values", QJsonArray{0.25, 0.25}}},
+                                     QJsonObject{{"code", 2}, {"values", QJsonArray{0.375, 0.375}}}}}},
+             QJsonObject{{"kind", "text"}, {"id", 3}, {"start", 0}, {"duration", 2}, {"text", "KLIPZAR"},
+                         {"properties", QJsonArray{QJsonObject{{"code", 17}, {"values", QJsonArray{1, 0, 0}}}}}},
+         }},
+    };
+    const QString path = m_dir.filePath(QStringLiteral("movie_scene.json"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(QJsonDocument(scene).toJson());
+    file.close();
+
+    const QString frames = m_dir.filePath(software ? QStringLiteral("software") : QStringLiteral("reader"));
+    const Run run = runTool({QStringLiteral("--mode"), QStringLiteral("png"), QStringLiteral("--output"), frames,
+                             path});
+    QVERIFY2(run.exitCode == 0, run.err.constData());
+    const QJsonArray report = QJsonDocument::fromJson(run.out).object().value(QLatin1String("frames")).toArray();
+    QCOMPARE(report.size(), 2);
+    for (int i = 0; i < 2; ++i) {
+        const QImage image(report.at(i).toObject().value(QLatin1String("file")).toString());
+        QCOMPARE(image.size(), QSize(320, 180));
+        // Media time 1 s + t: frames 25 and 50 carry their index in the top rows.
+        QCOMPARE(KlzTest::readFrameIndex(image), 25 + 25 * i);
+        QCOMPARE(image.pixel(280, 158), qRgb(0, 0, 255));
+        QVERIFY(image.pixel(200, 158) != qRgb(0, 0, 255));
+        int redPixels = 0;
+        for (int y = 40; y < 140; ++y) {
+            for (int x = 0; x < 320; ++x) {
+                const QRgb p = image.pixel(x, y);
+                redPixels += qRed(p) > 200 && qGreen(p) < 60 && qBlue(p) < 60;
+            }
+        }
+        QVERIFY2(redPixels > 100, qPrintable(QStringLiteral("%1 red title pixels").arg(redPixels)));
+    }
+}
+
+void TestSceneToolPng::unplayableVideoStopsTheTool()
+{
+    const QJsonObject scene{
+        {"composition", QJsonObject{{"width", 64}, {"height", 36}}},
+        {"times", QJsonArray{0.0}},
+        {"segments", QJsonArray{QJsonObject{{"kind", "video"}, {"id", 4}, {"software", true},
+                                            {"file", "no_such_movie.mp4"}}}},
+    };
+    const QString path = m_dir.filePath(QStringLiteral("missing_movie.json"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(QJsonDocument(scene).toJson());
+    file.close();
+    const Run run = runTool({QStringLiteral("--mode"), QStringLiteral("png"), QStringLiteral("--output"),
+                             m_dir.filePath(QStringLiteral("none")), path});
+    QCOMPARE(run.exitCode, 2);
+    QVERIFY2(run.err.contains("segment 4"), run.err.constData());
 }
 
 QTEST_GUILESS_MAIN(TestSceneToolPng)

@@ -3,8 +3,8 @@
 //
 //   usage: klz_scene [--time <seconds>]... [--mode values|png] [--output <file or directory>] <scene.json>
 //
-// Exit codes: 0 done, 1 wrong arguments, 2 the scene cannot be read or built, 3 the output cannot be written,
-// 4 there is no OpenGL ES 3.0 context to draw with.
+// Exit codes: 0 done, 1 wrong arguments, 2 the scene cannot be read or built (or its media cannot be played),
+// 3 the output cannot be written, 4 there is no OpenGL ES 3.0 context to draw with.
 
 #include "tools/scene/scene.h"
 #include "tools/scene/scenereport.h"
@@ -59,10 +59,17 @@ int writePngs(Scene &scene, const QVector<double> &times, const QString &directo
     }
     for (auto it = scene.animatedPictures().cbegin(); it != scene.animatedPictures().cend(); ++it)
         owner.setSegmentPicture(it.key(), it.value());
+    QString error;
+    if (!scene.waitForMedia(30000, &error)) {
+        QTextStream(stderr) << "klz_scene: " << error << '\n';
+        return 2;
+    }
     owner.attach(&scene.composition());
     QJsonArray frames;
     for (int i = 0; i < times.size(); ++i) {
-        const QImage frame = owner.renderFrame(times[i]);
+        // As the editor's render does before it draws a moment: every segment, movies included, moves there.
+        scene.composition().setAudioPosition(1, times[i]);
+        const QImage frame = owner.renderFrame(times[i], false, 30000);
         const QString name = QStringLiteral("frame_%1.png").arg(i + 1, 4, 10, QLatin1Char('0'));
         const QString path = QDir(directory).filePath(name);
         if (frame.isNull() || !frame.save(path, "PNG")) {

@@ -1,21 +1,21 @@
 #include "tools/scene/scene.h"
 
-#include "avframework/avanimatableimagesegment.h"
 #include "avframework/avbitmap.h"
 #include "avframework/avcomposition.h"
+#include "avframework/avengine.h"
 #include "avframework/avimageloader.h"
-#include "avframework/avimagesegment.h"
 #include "avframework/platform/gifimagesource.h"
 #include "avframework/avlayersegment.h"
-#include "avframework/avsegmentproperty.h"
 #include "avframework/aveasing.h"
 #include "avframework/avtransitionset.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QThread>
 
 namespace {
 
@@ -107,37 +107,95 @@ QString segmentName(int id)
 // What the segment kinds need besides their own keys.
 struct SegmentContext {
     const SceneOptions &options;
+    AVEngine *engine;
     AVImageLoader *(*loader)(void *user); // made on first use
     void *loaderUser;
     QHash<int, QString> *animatedPictures;
+    QVector<int> *mediaSegments;
     int id;
 };
 
-// The one place where scene kinds become engine segments; media kinds join here as their segments come.
-AVSegment *createSegment(Reader &reader, const QJsonObject &object, const AVComposition &composition, double start,
-                         double duration, const QString &where, const SegmentContext &context)
+QString mediaPath(Reader &reader, const QJsonObject &object, const QString &where, const SegmentContext &context)
+{
+    const QString file = object.value(QLatin1String("file")).toString();
+    if (file.isEmpty()) {
+        reader.fail(where, QStringLiteral("\"file\" is missing"));
+        return QString();
+    }
+    return QFileInfo(QDir(context.options.baseDirectory), file).absoluteFilePath();
+}
+
+bool needsDrawing(Reader &reader, const QString &kind, const QString &where, const SegmentContext &context)
+{
+    if (context.options.drawing)
+        return true;
+    reader.fail(where, QStringLiteral("%1 segments are drawn by the engine: use --mode png").arg(kind));
+    return false;
+}
+
+// The one place where scene kinds become engine segments, each through the facade call the editor uses for it.
+bool addSegment(Reader &reader, const QJsonObject &object, AVComposition &composition, double start,
+                double duration, const QString &where, const SegmentContext &context)
 {
     const QString kind = object.value(QLatin1String("kind")).toString();
+    AVEngine *engine = context.engine;
     if (kind == QLatin1String("picture")) {
-        if (!context.options.drawing) {
-            reader.fail(where, QStringLiteral("picture segments are drawn by the engine: use --mode png"));
-            return nullptr;
-        }
-        const QString file = object.value(QLatin1String("file")).toString();
-        if (file.isEmpty()) {
-            reader.fail(where, QStringLiteral("\"file\" is missing"));
-            return nullptr;
-        }
-        const QString path = QFileInfo(QDir(context.options.baseDirectory), file).absoluteFilePath();
-        const QByteArray utf8 = path.toUtf8();
+        if (!needsDrawing(reader, kind, where, context))
+            return false;
+        const QString path = mediaPath(reader, object, where, context);
+        if (path.isEmpty())
+            return false;
         // An animated GIF asks for the frame of each moment; any other picture is decoded once.
-        if (GifImageSource(path).animatable()) {
+        const bool animated = GifImageSource(path).animatable();
+        if (animated)
             context.animatedPictures->insert(context.id, path);
-            return new AVAnimatableImageSegment(composition.width(), composition.height(), start, duration,
-                                                utf8.constData());
+        else
+            engine->imageLoader = context.loader(context.loaderUser);
+        AVEngine_AddImageSegment(engine, context.id, path.toUtf8().constData(), animated, start, duration);
+        return true;
+    }
+    if (kind == QLatin1String("video")) {
+        if (!needsDrawing(reader, kind, where, context))
+            return false;
+        const QString path = mediaPath(reader, object, where, context);
+        const QJsonValue software = object.value(QLatin1String("software"));
+        if (!software.isUndefined() && !software.isBool())
+            reader.fail(where, QStringLiteral("\"software\" must be true or false"));
+        const double trimStart = reader.number(object, "trimStart", 0.0, where);
+        const double trimDuration = reader.number(object, "trimDuration", 0.0, where);
+        if (trimStart < 0 || trimDuration < 0)
+            reader.fail(where, QStringLiteral("\"trimStart\" and \"trimDuration\" cannot be negative"));
+        if (path.isEmpty() || reader.failed())
+            return false;
+        AVEngine_AddMovieSegment(engine, context.id, path.toUtf8().constData(), 0, software.toBool(false) ? 1 : 0,
+                                 start, trimStart, trimDuration);
+        // A timeline length other than the trimmed media's plays the clip faster or slower.
+        if (duration > 0)
+            AVEngine_SetSegmentRangeDuration(engine, context.id, float(duration));
+        context.mediaSegments->append(context.id);
+        return true;
+    }
+    if (kind == QLatin1String("text")) {
+        if (!needsDrawing(reader, kind, where, context))
+            return false;
+        const QJsonValue text = object.value(QLatin1String("text"));
+        if (!text.isString()) {
+            reader.fail(where, QStringLiteral("\"text\" must be a string"));
+            return false;
         }
-        return new AVImageSegment(composition.width(), composition.height(), start, duration, utf8.constData(),
-                                  context.loader(context.loaderUser));
+        const QJsonValue font = object.value(QLatin1String("font"));
+        if (!font.isUndefined() && !font.isObject()) {
+            reader.fail(where, QStringLiteral("\"font\" must be an object with \"family\" and \"style\""));
+            return false;
+        }
+        AVEngine_AddTextSegment(engine, context.id, text.toString().toUtf8().constData(), start, duration);
+        if (font.isObject()) {
+            const QJsonObject names = font.toObject();
+            AVEngine_SetTextFontNameStyle(engine, context.id,
+                                          names.value(QLatin1String("family")).toString().toUtf8().constData(),
+                                          names.value(QLatin1String("style")).toString().toUtf8().constData());
+        }
+        return true;
     }
     if (kind == QLatin1String("layer")) {
         const QJsonArray size = reader.array(object, "size", where);
@@ -145,29 +203,32 @@ AVSegment *createSegment(Reader &reader, const QJsonObject &object, const AVComp
         const int height = size.size() == 2 ? size.at(1).toInt() : composition.height();
         if (width <= 0 || height <= 0) {
             reader.fail(where, QStringLiteral("\"size\" must be two positive whole numbers"));
-            return nullptr;
+            return false;
         }
         AVBitmap *picture = AVBitmap_Create(width, height, AVBitmapFormat_32);
         if (!picture) {
             reader.fail(where, QStringLiteral("no memory for a %1 × %2 picture").arg(width).arg(height));
-            return nullptr;
+            return false;
         }
+        // The facade has no plain layer (the editor never makes one): it joins the composition directly.
         auto *layer = new AVLayerSegment(composition.width(), composition.height(), start, duration);
         layer->setBitmap(picture);
         layer->setLoadStatus(0); // the picture is there from the start
-        return layer;
+        composition.addSegment(layer, context.id);
+        return true;
     }
-    reader.fail(where, kind.isEmpty() ? QStringLiteral("\"kind\" is missing")
-                                      : QStringLiteral("kind \"%1\" is not available (kinds: layer, picture)")
-                                            .arg(kind));
-    return nullptr;
+    reader.fail(where, kind.isEmpty()
+                           ? QStringLiteral("\"kind\" is missing")
+                           : QStringLiteral("kind \"%1\" is not available (kinds: layer, picture, video, text)")
+                                 .arg(kind));
+    return false;
 }
 
-bool applyProperties(Reader &reader, AVSegment *segment, const QVector<PropertyValue> &properties,
+bool applyProperties(Reader &reader, AVEngine *engine, int id, const QVector<PropertyValue> &properties,
                      const QString &where)
 {
     for (const PropertyValue &p : properties) {
-        if (!AVSegmentProperty_Set(segment, p.code, p.v[0], p.v[1], p.v[2], p.v[3])) {
+        if (!AVEngine_SetSegmentProperty(engine, id, p.code, p.v[0], p.v[1], p.v[2], p.v[3])) {
             reader.fail(where, QStringLiteral("property %1 does not apply to this segment").arg(p.code));
             return false;
         }
@@ -175,7 +236,8 @@ bool applyProperties(Reader &reader, AVSegment *segment, const QVector<PropertyV
     return true;
 }
 
-bool addKeyframes(Reader &reader, AVSegment *segment, const QJsonArray &keyframes, const QString &where)
+bool addKeyframes(Reader &reader, AVEngine *engine, int segmentId, const QJsonArray &keyframes,
+                  const QString &where)
 {
     for (int i = 0; i < keyframes.size(); ++i) {
         const QString at = QStringLiteral("%1 keyframe %2").arg(where).arg(i);
@@ -188,30 +250,29 @@ bool addKeyframes(Reader &reader, AVSegment *segment, const QJsonArray &keyframe
         const double start = reader.number(object, "start", 0.0, at);
         const double duration = reader.number(object, "duration", 1.0, at);
         const int controllerEasing = reader.integer(object, "easing", 0, at);
-        const int easing = object.contains(QLatin1String("engineEasing"))
-                               ? reader.integer(object, "engineEasing", AVEasing_Default, at)
-                               : AVEasing_EngineCode(controllerEasing);
+        const bool engineEasing = object.contains(QLatin1String("engineEasing"));
+        const int engineCode = reader.integer(object, "engineEasing", AVEasing_Default, at);
         const QVector<PropertyValue> begin = reader.properties(reader.array(object, "begin", at), at);
         const QVector<PropertyValue> end = reader.properties(reader.array(object, "end", at), at);
         if (reader.failed())
             return false;
 
-        auto *set = new AVTransitionSet(id, start, duration);
-        set->setEasing(easing);
-        segment->addTransitionSet(set);
-        AVTransitionSet *edited = segment->findTransitionSet(id);
-        bool applied = true;
-        int rejected = 0;
-        for (const PropertyValue &p : begin)
-            if (applied && !AVSegmentProperty_SetTransition(segment, edited, 1, p.code, p.v[0], p.v[1]))
-                applied = false, rejected = p.code;
-        for (const PropertyValue &p : end)
-            if (applied && !AVSegmentProperty_SetTransition(segment, edited, 0, p.code, p.v[0], p.v[1]))
-                applied = false, rejected = p.code;
-        segment->releaseTransitionSet(edited);
-        if (!applied) {
-            reader.fail(at, QStringLiteral("property %1 cannot be animated on this segment").arg(rejected));
-            return false;
+        AVEngine_AddSegmentTransition(engine, segmentId, id, controllerEasing, float(start), float(duration));
+        if (engineEasing) {
+            // An engine curve the editor's easing values do not reach: set on the span under the segment's lock.
+            AVSegment *segment = engine->composition->findSegment(segmentId);
+            if (AVTransitionSet *set = segment ? segment->findTransitionSet(id) : nullptr) {
+                set->setEasing(engineCode);
+                segment->releaseTransitionSet(set);
+            }
+        }
+        for (int edge = 1; edge >= 0; --edge) {
+            for (const PropertyValue &p : edge ? begin : end) {
+                if (!AVEngine_SetSegmentTransitionProperty(engine, segmentId, id, edge, p.code, p.v[0], p.v[1])) {
+                    reader.fail(at, QStringLiteral("property %1 cannot be animated on this segment").arg(p.code));
+                    return false;
+                }
+            }
         }
     }
     return true;
@@ -220,6 +281,29 @@ bool addKeyframes(Reader &reader, AVSegment *segment, const QJsonArray &keyframe
 } // namespace
 
 Scene::~Scene() = default;
+
+bool Scene::waitForMedia(int timeoutMs, QString *error)
+{
+    QElapsedTimer waited;
+    waited.start();
+    for (int id : qAsConst(m_mediaSegments)) {
+        const AVSegment *segment = m_composition->findSegment(id);
+        while (segment && segment->loadStatus() == AVSegment_StatusNotLoaded) {
+            if (waited.elapsed() > timeoutMs) {
+                *error = QStringLiteral("%1: the file did not open within %2 s").arg(segmentName(id)).arg(timeoutMs / 1000);
+                return false;
+            }
+            QThread::msleep(5);
+        }
+        if (segment && segment->loadStatus() != 0) {
+            *error = QStringLiteral("%1: the file cannot be played (engine code %2)")
+                         .arg(segmentName(id))
+                         .arg(segment->loadStatus());
+            return false;
+        }
+    }
+    return true;
+}
 
 std::unique_ptr<Scene> Scene::fromJson(const QByteArray &json, QString *error, const SceneOptions &options)
 {
@@ -252,6 +336,7 @@ std::unique_ptr<Scene> Scene::fromJson(const QByteArray &json, QString *error, c
 
     std::unique_ptr<Scene> scene(new Scene);
     scene->m_composition = std::make_unique<AVComposition>(width, height, kSampleRate, kChannels);
+    AVEngine_Init(&scene->m_engine, scene->m_composition.get(), nullptr, nullptr);
     if (background.size() == 4)
         scene->m_composition->setBackgroundColor(AVColor{float(background.at(0).toDouble()),
                                                          float(background.at(1).toDouble()),
@@ -282,14 +367,14 @@ std::unique_ptr<Scene> Scene::fromJson(const QByteArray &json, QString *error, c
                 owner->m_imageLoader = std::make_unique<AVImageLoader>();
             return owner->m_imageLoader.get();
         };
-        const SegmentContext context{options, loader, scene.get(), &scene->m_animatedPictures, id};
-        AVSegment *segment =
-            createSegment(reader, object, *scene->m_composition, start, duration, named, context);
-        if (!segment)
+        const SegmentContext context{options,         &scene->m_engine,          loader,
+                                     scene.get(),     &scene->m_animatedPictures, &scene->m_mediaSegments,
+                                     id};
+        if (!addSegment(reader, object, *scene->m_composition, start, duration, named, context))
             break;
-        segment->setEnabled(object.value(QLatin1String("enabled")).toBool(true));
-        scene->m_composition->addSegment(segment, id);
-        if (!applyProperties(reader, segment, properties, named) || !addKeyframes(reader, segment, keyframes, named))
+        AVEngine_SetSegmentEnabled(&scene->m_engine, id, object.value(QLatin1String("enabled")).toBool(true));
+        if (!applyProperties(reader, &scene->m_engine, id, properties, named) ||
+            !addKeyframes(reader, &scene->m_engine, id, keyframes, named))
             break;
     }
 

@@ -7,6 +7,8 @@
 
 #include <memory>
 
+#include "avframework/avengine.h"
+
 class AVComposition;
 class AVImageLoader;
 
@@ -17,9 +19,10 @@ struct SceneOptions {
     bool drawing = false;
 };
 
-// A composition described by a scene file (tools/README.md), built through the same steps the editor's engine
-// facade takes: segments by id, their property codes, then their keyframe spans edited under the segment's lock.
-// Single-threaded tool code: the scene plays the GUI thread and the drawing thread in turn.
+// A composition described by a scene file (tools/README.md), built through the engine facade as the editor builds
+// its own: segments by id, their property codes, then their keyframe spans.
+// Single-threaded tool code: the scene plays the GUI thread and the drawing thread in turn; media segments load on
+// their own threads.
 class Scene
 {
 public:
@@ -35,6 +38,9 @@ public:
     const QVector<double> &times() const { return m_times; }
     // The files of the animated picture segments, by segment id: their frames are asked of the engine's owner.
     const QHash<int, QString> &animatedPictures() const { return m_animatedPictures; }
+    // Waits (at most timeoutMs) until every movie segment has opened its file. False, with *error naming the first
+    // segment that failed and its engine code, when one cannot be loaded or the time runs out.
+    bool waitForMedia(int timeoutMs, QString *error);
 
 private:
     Scene() = default;
@@ -42,6 +48,8 @@ private:
     // The loader outlives the composition's picture segments, which refer to it.
     std::unique_ptr<AVImageLoader> m_imageLoader;
     std::unique_ptr<AVComposition> m_composition;
+    AVEngine m_engine;
+    QVector<int> m_mediaSegments; // ids of the segments that open media files
     QVector<double> m_times;
     QHash<int, QString> m_animatedPictures;
 };

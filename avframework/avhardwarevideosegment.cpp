@@ -1,0 +1,399 @@
+#include "avframework/avhardwarevideosegment.h"
+
+#include "avframework/avassert.h"
+#include "avframework/avbitmap.h"
+#include "avframework/avmutex.h"
+#include "avframework/avtexture.h"
+#include "avframework/platform/avpixelbuffer.h"
+
+#include <QDebug>
+#include <QOpenGLContext>
+#include <QString>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+
+uint64_t wholeMilliseconds(double seconds)
+{
+    if (!(seconds > 0) || !std::isfinite(seconds))
+        return 0;
+    return uint64_t(seconds * 1000.0);
+}
+
+} // namespace
+
+// --- observer --------------------------------------------------------------------------------------------------
+
+void VideoFrameReaderObserver::videoFrameReaderDidPrepare(VideoFrameReader *, bool, int error)
+{
+    m_segment->onReaderPrepared(error);
+}
+
+void VideoFrameReaderObserver::videoFrameReaderDidSeekToTime(VideoFrameReader *, double time, bool success)
+{
+    if (success)
+        m_segment->onReaderSeeked(time);
+}
+
+void VideoFrameReaderObserver::videoFrameReaderBeforeLoadThumbnails(VideoFrameReader *)
+{
+    m_segment->onThumbnailsBegin();
+}
+
+void VideoFrameReaderObserver::videoFrameReaderDidLoadThumbnail(VideoFrameReader *, int error, uint8_t *pixels,
+                                                                int width, int height)
+{
+    if (error != 0 || !pixels) {
+        delete[] pixels;
+        return;
+    }
+    m_segment->onThumbnail(pixels, width, height);
+}
+
+// --- segment ---------------------------------------------------------------------------------------------------
+
+AVHardwareVideoSegment::AVHardwareVideoSegment(const char *path, int compositionWidth, int compositionHeight, int,
+                                               int thumbnailSize, double rangeStart)
+    : AVLayerSegment(compositionWidth, compositionHeight, rangeStart),
+      m_reader(new VideoFrameReader(QString::fromUtf8(path), thumbnailSize)),
+      m_observer(new VideoFrameReaderObserver(this)), m_frameLock(AVMutex_Create())
+{
+    AV_ASSERT(m_frameLock != nullptr);
+    m_reader->setDelegate(m_observer);
+}
+
+AVHardwareVideoSegment::AVHardwareVideoSegment(const char *path, int compositionWidth, int compositionHeight,
+                                               int ignored, int thumbnailSize, double rangeStart, double trimStart,
+                                               double trimDuration)
+    : AVHardwareVideoSegment(path, compositionWidth, compositionHeight, ignored, thumbnailSize, rangeStart)
+{
+    m_trimStart.store(std::max(trimStart, 0.0));
+    setTrimDuration(trimDuration);
+}
+
+AVHardwareVideoSegment::~AVHardwareVideoSegment()
+{
+    // Waits for the preparation thread, whose reports call into this segment.
+    m_reader->cleanUp();
+    delete m_reader;
+    delete m_observer;
+    {
+        AVMutexLocker lock(m_frameLock);
+        releaseHeldFrameLocked();
+        updateTextureWithPixelBuffer(nullptr, 0, 0, 0, 0);
+    }
+    releaseThumbnails();
+    AVMutex_Destroy(m_frameLock);
+}
+
+void AVHardwareVideoSegment::setStatusCallback(StatusCallback callback, void *user)
+{
+    AVLayerSegment::setStatusCallback(callback, user);
+    m_ready.store(false);
+    m_prepareStarted.store(true);
+    m_reader->prepareForReading();
+}
+
+bool AVHardwareVideoSegment::isLoading() const
+{
+    return m_prepareStarted.load() && loadStatus() == AVSegment_StatusNotLoaded;
+}
+
+void AVHardwareVideoSegment::onReaderPrepared(int code)
+{
+    setLoadStatus(code);
+    if (code != 0) {
+        // Nothing to show; the composition must not wait for it.
+        setBitmap(nullptr);
+        m_ready.store(true);
+    } else {
+        setHasAlpha(m_reader->hasAlphaChannel());
+        const double media = std::max(m_reader->duration(), 0.0);
+        if (!(m_trimDuration.load() > 0)) {
+            m_trimDuration.store(media);
+            if (!(rangeDuration() > 0))
+                AVLayerSegment::setRangeDuration(media);
+        }
+        setRangeDuration(rangeDuration() > 0 ? rangeDuration() : media);
+        seek(1, rangeStart());
+    }
+    notifyStatus(code);
+}
+
+void AVHardwareVideoSegment::seek(int reset, double time)
+{
+    if (loadStatus() != 0)
+        return;
+    m_ready.store(false);
+    releaseHeldFrame();
+    m_justSeeked.store(true);
+    const double media = std::max(double(mediaMilliseconds(time)) / 1000.0, m_trimStart.load());
+    // The reader serves the seek on the next frame request and keeps a request that comes while it serves one,
+    // so a scrub ends on its last position.
+    m_reader->seekToTime(media, reset != 0);
+    m_ready.store(true);
+}
+
+void AVHardwareVideoSegment::onReaderSeeked(double time)
+{
+    m_ready.store(true);
+    notifyProgress(time);
+}
+
+void AVHardwareVideoSegment::suspend(int mode)
+{
+    m_justSeeked.store(false);
+    AVLayerSegment::suspend(mode);
+    {
+        AVMutexLocker lock(m_frameLock);
+        setBitmap(nullptr);
+        uploadBitmap();
+        updateTextureWithPixelBuffer(nullptr, 0, 0, 0, 0);
+        releaseHeldFrameLocked();
+    }
+    m_reader->sleep();
+}
+
+void AVHardwareVideoSegment::resume()
+{
+    AVLayerSegment::resume();
+    m_reader->awake();
+}
+
+// --- frames ----------------------------------------------------------------------------------------------------
+
+uint64_t AVHardwareVideoSegment::mediaMilliseconds(double time) const
+{
+    const double ratio = m_speedRatio.load();
+    return wholeMilliseconds((time - rangeStart()) / (ratio > 0 ? ratio : 1.0) + m_trimStart.load());
+}
+
+void AVHardwareVideoSegment::updateAtTime(double time, int exporting, int playing)
+{
+    fetchFrame(exporting != 0, time);
+    AVLayerSegment::updateAtTime(time, exporting, playing);
+}
+
+void AVHardwareVideoSegment::fetchFrame(bool exporting, double time)
+{
+    AVMutexLocker lock(m_frameLock);
+    if (!m_texture && !(isReady() && !isSuspended()))
+        return;
+    const uint64_t target = mediaMilliseconds(time);
+    if (m_held.buffer) {
+        if (m_held.timestampMs > target)
+            return;
+        updateTextureWithPixelBuffer(m_held.buffer, m_held.width, m_held.height, 0, int64_t(m_held.timestampMs));
+        releaseHeldFrameLocked();
+        return;
+    }
+    const double rate = m_reader->frameRate();
+    const int frameMs = rate > 0 ? int(1000.0 / rate + 0.5) : 33;
+    const int64_t allowedLag = exporting ? int64_t(m_reader->getJumpFactor()) * frameMs : 0;
+    for (;;) {
+        const bool justSeeked = m_justSeeked.load();
+        double timestamp = 0;
+        double duration = 0;
+        // The reader decodes on this thread; the frame lock is not held meanwhile, so seeks and suspends from
+        // other threads do not wait for a decode.
+        AVMutex_Unlock(m_frameLock);
+        AVPixelBuffer *buffer = m_reader->getFrame(exporting, &timestamp, &duration);
+        AVMutex_Lock(m_frameLock);
+        if (!buffer)
+            return;
+        const uint64_t frameTime = wholeMilliseconds(timestamp);
+        const int width = AVPixelBuffer_GetWidth(buffer);
+        const int height = AVPixelBuffer_GetHeight(buffer);
+        if (frameTime > target && !justSeeked) {
+            releaseHeldFrameLocked();
+            m_held = HeldFrame{buffer, frameTime, wholeMilliseconds(duration), width, height};
+            return;
+        }
+        if (exporting && int64_t(int32_t(target) - int32_t(frameTime)) > allowedLag) {
+            AVPixelBuffer_Release(buffer);
+            continue;
+        }
+        updateTextureWithPixelBuffer(buffer, width, height, 0, int64_t(frameTime));
+        AVPixelBuffer_Release(buffer);
+        m_justSeeked.store(false);
+        return;
+    }
+}
+
+void AVHardwareVideoSegment::updateTextureWithPixelBuffer(AVPixelBuffer *buffer, int width, int height,
+                                                          int colorFlag, int64_t stamp)
+{
+    if (m_texture) {
+        if (QOpenGLContext::currentContext())
+            AVTexture2D_Destroy(m_texture);
+        else
+            qWarning() << "Hardware video segment" << id()
+                       << "released its texture without a current GL context; left to the context";
+        m_texture = nullptr;
+    }
+    if (buffer) {
+        m_frameWidth.store(width);
+        m_frameHeight.store(height);
+        setPictureSize(width, height);
+        m_texture = AVTexture2D_CreateFromPixelBuffer(buffer, width, height, AVTextureFormat_PlatformBGRA, colorFlag);
+    } else {
+        m_frameWidth.store(0);
+        m_frameHeight.store(0);
+        setPictureSize(0, 0);
+    }
+    markChanged(stamp);
+}
+
+const AVTexture2D *AVHardwareVideoSegment::texturePlane(int plane) const
+{
+    return plane == 0 ? m_texture : nullptr;
+}
+
+void AVHardwareVideoSegment::planeSourceSize(int *width, int *height) const
+{
+    *width = m_frameWidth.load();
+    *height = m_frameHeight.load();
+}
+
+void AVHardwareVideoSegment::releaseHeldFrameLocked()
+{
+    AVPixelBuffer_Release(m_held.buffer);
+    m_held = HeldFrame{};
+}
+
+void AVHardwareVideoSegment::releaseHeldFrame()
+{
+    AVMutexLocker lock(m_frameLock);
+    releaseHeldFrameLocked();
+}
+
+// --- timeline, thumbnails, facts ---------------------------------------------------------------------------------
+
+void AVHardwareVideoSegment::setRangeDuration(double seconds)
+{
+    AVLayerSegment::setRangeDuration(seconds);
+    const double trim = m_trimDuration.load();
+    if (trim != 0.0 && seconds > 0) {
+        m_speedRatio.store(seconds / trim);
+        m_reader->updateJumpFactorBySpeed(m_speedRatio.load());
+    }
+}
+
+void AVHardwareVideoSegment::setTrimStart(double seconds)
+{
+    if (m_reader->isReady() && m_reader->duration() > 0)
+        seconds = std::min(std::max(seconds, 0.0), m_trimStart.load() + m_trimDuration.load());
+    m_trimStart.store(seconds);
+    seek(1, rangeStart());
+}
+
+void AVHardwareVideoSegment::setTrimDuration(double seconds)
+{
+    seconds = std::max(seconds, 0.0);
+    m_trimDuration.store(seconds);
+    if (!(rangeDuration() > 0))
+        AVLayerSegment::setRangeDuration(seconds);
+    if (seconds > 0 && rangeDuration() > 0)
+        setRangeDuration(rangeDuration());
+}
+
+void AVHardwareVideoSegment::onThumbnailsBegin()
+{
+    if (AVVideoHostCallback callback = m_hostCallback.load())
+        callback(this, m_hostUser.load());
+}
+
+void AVHardwareVideoSegment::onThumbnail(uint8_t *pixels, int width, int height)
+{
+    // The reader's pixels are new[]; bitmaps own malloc'ed memory.
+    const size_t bytes = size_t(width) * size_t(height) * 4;
+    auto *copy = static_cast<uint8_t *>(std::malloc(bytes));
+    AVBitmap *bitmap = nullptr;
+    if (copy) {
+        std::memcpy(copy, pixels, bytes);
+        bitmap = AVBitmap_CreateWithData(copy, width, height, AVBitmapFormat_32);
+        if (!bitmap)
+            std::free(copy);
+    }
+    delete[] pixels;
+    if (!bitmap)
+        return;
+    std::lock_guard<std::mutex> lock(m_thumbnailLock);
+    m_thumbnails.push_back(bitmap);
+}
+
+int AVHardwareVideoSegment::thumbnailCount() const
+{
+    std::lock_guard<std::mutex> lock(m_thumbnailLock);
+    return int(m_thumbnails.size());
+}
+
+AVBitmap *AVHardwareVideoSegment::thumbnailAt(int index) const
+{
+    std::lock_guard<std::mutex> lock(m_thumbnailLock);
+    return index >= 0 && index < int(m_thumbnails.size()) ? m_thumbnails[size_t(index)] : nullptr;
+}
+
+void AVHardwareVideoSegment::releaseThumbnails()
+{
+    std::vector<AVBitmap *> thumbnails;
+    {
+        std::lock_guard<std::mutex> lock(m_thumbnailLock);
+        thumbnails.swap(m_thumbnails);
+    }
+    for (AVBitmap *bitmap : thumbnails)
+        AVBitmap_Destroy(bitmap);
+}
+
+double AVHardwareVideoSegment::mediaDuration() const
+{
+    return m_reader->isReady() ? m_reader->duration() : 0.0;
+}
+
+void AVHardwareVideoSegment::videoSize(int *width, int *height) const
+{
+    if (!m_reader->isReady()) {
+        *width = 0;
+        *height = 0;
+        return;
+    }
+    const QSize size = m_reader->videoSize();
+    const bool quarterTurn = m_reader->rotate() == 90 || m_reader->rotate() == 270;
+    *width = quarterTurn ? size.height() : size.width();
+    *height = quarterTurn ? size.width() : size.height();
+}
+
+int AVHardwareVideoSegment::rotation() const
+{
+    return m_reader->isReady() ? m_reader->rotate() : 0;
+}
+
+void AVHardwareVideoSegment::compositionResized(int, int)
+{
+    resetDiscardFrameFactor();
+}
+
+void AVHardwareVideoSegment::updateJumpFactorByOutputFrameRate(int framesPerSecond)
+{
+    m_reader->updateJumpFactorByOutputFrameRate(framesPerSecond);
+}
+
+void AVHardwareVideoSegment::resetDiscardFrameFactor()
+{
+    m_reader->setDiscardFrameFactor(1);
+}
+
+int AVHardwareVideoSegment::jumpFactor() const
+{
+    return m_reader->getJumpFactor();
+}
+
+void AVHardwareVideoSegment::setHostCallback(AVVideoHostCallback callback, void *user)
+{
+    m_hostUser.store(user);
+    m_hostCallback.store(callback);
+}

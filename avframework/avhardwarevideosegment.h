@@ -1,0 +1,138 @@
+#pragma once
+
+#include "avframework/avlayersegment.h"
+#include "avframework/avvideosegment.h"
+#include "avframework/videoframereader.h"
+
+#include <atomic>
+#include <cstdint>
+#include <mutex>
+#include <vector>
+
+struct AVBitmap;
+struct AVMutex;
+struct AVPixelBuffer;
+struct AVTexture2D;
+class AVHardwareVideoSegment;
+
+// The reader's delegate for one hardware video segment: forwards preparation, seeks and thumbnails to it.
+// Threads: as VideoFrameReaderDelegate (preparation and thumbnails on the reader's preparation thread, seeks on the
+// thread that fetches frames). Does not own the segment.
+class VideoFrameReaderObserver : public VideoFrameReaderDelegate
+{
+public:
+    explicit VideoFrameReaderObserver(AVHardwareVideoSegment *segment) : m_segment(segment) {}
+
+    void videoFrameReaderDidPrepare(VideoFrameReader *reader, bool success, int error) override;
+    void videoFrameReaderDidSeekToTime(VideoFrameReader *reader, double time, bool success) override;
+    void videoFrameReaderBeforeLoadThumbnails(VideoFrameReader *reader) override;
+    void videoFrameReaderDidLoadThumbnail(VideoFrameReader *reader, int error, uint8_t *pixels, int width,
+                                          int height) override;
+
+private:
+    AVHardwareVideoSegment *m_segment;
+};
+
+// A video clip decoded by the platform's reader (VideoFrameReader): the same operations as AVVideoSegment, with
+// frames that come as BGRA pixel buffers and become the layer's picture through the texture cache (format tag 12).
+// When the reader cannot prepare the file the segment reports the reader's code (-2, -3, -9) as its load status
+// and answers isHardwareVideo, so that the controller can rebuild it as an AVVideoSegment.
+//
+// Threads and locks:
+// - updateAtTime, suspend, resume, the texture: the drawing (or export) thread with its GL context current. The
+//   frame lock guards the held frame and the texture swap; it is let go while the reader decodes (the reader's
+//   own player lock is held then), and is taken before the layer's mutex, never inside it.
+// - seek, trim, range, thumbnails, facts: GUI thread (facade, composition). The reader's reports come on its
+//   preparation thread (prepared, thumbnails) and on the fetching thread (seek done).
+class AVHardwareVideoSegment : public AVLayerSegment
+{
+public:
+    // `path` is a local file (UTF-8); the ignored integer is the requested width the facade passes for symmetry
+    // with AVVideoSegment; thumbnailSize 0 asks for no thumbnails.
+    AVHardwareVideoSegment(const char *path, int compositionWidth, int compositionHeight, int ignored,
+                           int thumbnailSize, double rangeStart);
+    AVHardwareVideoSegment(const char *path, int compositionWidth, int compositionHeight, int ignored,
+                           int thumbnailSize, double rangeStart, double trimStart, double trimDuration);
+    // Cleans the reader up (waiting for its preparation), then frees frames, thumbnails and the texture (with the
+    // GL context current).
+    ~AVHardwareVideoSegment() override;
+
+    void setRangeDuration(double seconds) override;
+    void setStatusCallback(StatusCallback callback, void *user) override;
+    bool isReady() const override { return m_ready.load(); }
+    bool isLoading() const override;
+    void suspend(int mode) override;
+    void resume() override;
+    void updateAtTime(double time, int exporting, int playing) override;
+    void seek(int reset, double time) override;
+    bool isVideo() const override { return true; }
+    bool isHardwareVideo() const override { return true; }
+    void compositionResized(int width, int height) override;
+    int rotation() const override;
+    const AVTexture2D *texturePlane(int plane) const override;
+    void planeSourceSize(int *width, int *height) const override;
+
+    // Drawing thread, frame lock held: the pixel buffer becomes the layer's texture (the old one is destroyed);
+    // null clears it. The change stamp becomes `stamp` (0: now).
+    void updateTextureWithPixelBuffer(AVPixelBuffer *buffer, int width, int height, int colorFlag, int64_t stamp);
+
+    void setTrimStart(double seconds);
+    void setTrimDuration(double seconds);
+    double trimStart() const { return m_trimStart.load(); }
+    double trimDuration() const { return m_trimDuration.load(); }
+    double speedRatio() const { return m_speedRatio.load(); }
+
+    int thumbnailCount() const;
+    AVBitmap *thumbnailAt(int index) const;
+    void releaseThumbnails();
+
+    double mediaDuration() const;
+    // The reader's natural size, exchanged for a quarter turn; 0 × 0 before the preparation.
+    void videoSize(int *width, int *height) const;
+    void updateJumpFactorByOutputFrameRate(int framesPerSecond);
+    void resetDiscardFrameFactor();
+    int jumpFactor() const;
+    void setHostCallback(AVVideoHostCallback callback, void *user);
+
+    uint64_t mediaMilliseconds(double time) const;
+
+    // From the observer.
+    void onReaderPrepared(int code);
+    void onReaderSeeked(double time);
+    void onThumbnailsBegin();
+    void onThumbnail(uint8_t *pixels, int width, int height);
+
+private:
+    struct HeldFrame {
+        AVPixelBuffer *buffer = nullptr;
+        uint64_t timestampMs = 0;
+        uint64_t durationMs = 0;
+        int width = 0;
+        int height = 0;
+    };
+
+    void fetchFrame(bool exporting, double time);
+    void releaseHeldFrameLocked();
+    void releaseHeldFrame();
+
+    VideoFrameReader *m_reader;
+    VideoFrameReaderObserver *m_observer;
+    AVMutex *m_frameLock;
+    std::atomic<double> m_trimStart{0.0};
+    std::atomic<double> m_trimDuration{0.0};
+    std::atomic<double> m_speedRatio{1.0};
+    std::atomic<bool> m_ready{false};
+    std::atomic<bool> m_justSeeked{false};
+    std::atomic<bool> m_prepareStarted{false};
+
+    HeldFrame m_held;                 // frame lock
+    AVTexture2D *m_texture = nullptr; // frame lock; drawing thread
+    std::atomic<int> m_frameWidth{0};
+    std::atomic<int> m_frameHeight{0};
+
+    std::atomic<AVVideoHostCallback> m_hostCallback{nullptr};
+    std::atomic<void *> m_hostUser{nullptr};
+
+    mutable std::mutex m_thumbnailLock;
+    std::vector<AVBitmap *> m_thumbnails; // owned
+};

@@ -1,0 +1,560 @@
+#include "avframework/avvideosegment.h"
+
+#include "avframework/avassert.h"
+#include "avframework/avbitmap.h"
+#include "avframework/avmutex.h"
+#include "avframework/avstreamframe.h"
+#include "avframework/avtexture.h"
+#include "avframework/avvideostream.h"
+
+#include <QOpenGLContext>
+#include <QDebug>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr int kThumbnailCount = 16;
+
+// Frame and media times in whole milliseconds; a frame without a time counts as 0.
+uint64_t wholeMilliseconds(double seconds)
+{
+    if (!(seconds > 0) || !std::isfinite(seconds))
+        return 0;
+    return uint64_t(seconds * 1000.0);
+}
+
+void destroyTexture(AVTexture2D *&texture)
+{
+    if (!texture)
+        return;
+    if (QOpenGLContext::currentContext())
+        AVTexture2D_Destroy(texture);
+    else
+        qWarning() << "Video segment released a plane texture without a current GL context; left to the context";
+    texture = nullptr;
+}
+
+// A plane texture of the format code and size: reused when it already has both, else made anew.
+AVTexture2D *planeTexture(AVTexture2D *&slot, int format, int width, int height,
+                          AVTexture2D *(*create)(int, int, int), int tag)
+{
+    if (slot && (slot->format != format || slot->width != width || slot->height != height))
+        destroyTexture(slot);
+    if (!slot)
+        slot = create(width, height, tag);
+    return slot;
+}
+
+AVTexture2D *createYUV422(int width, int height, int)
+{
+    return AVTexture2D_CreateYUV422(width, height);
+}
+
+AVTexture2D *createUV(int width, int height, int)
+{
+    return AVTexture2D_CreateUV(width, height);
+}
+
+AVTexture2D *createUV16(int width, int height, int)
+{
+    return AVTexture2D_CreateUV_16bit(width, height);
+}
+
+} // namespace
+
+AVVideoSegment::AVVideoSegment(const char *path, int compositionWidth, int compositionHeight, int requestedWidth,
+                               int thumbnailHeight, double rangeStart)
+    : AVLayerSegment(compositionWidth, compositionHeight, rangeStart),
+      m_stream(new AVVideoStream(path, requestedWidth, requestedWidth)), m_frameLock(AVMutex_Create()),
+      m_thumbnailHeight(thumbnailHeight)
+{
+    AV_ASSERT(m_frameLock != nullptr);
+}
+
+AVVideoSegment::AVVideoSegment(const char *path, int compositionWidth, int compositionHeight, int requestedWidth,
+                               int thumbnailHeight, double rangeStart, double trimStart, double trimDuration)
+    : AVVideoSegment(path, compositionWidth, compositionHeight, requestedWidth, thumbnailHeight, rangeStart)
+{
+    m_trimStart.store(std::max(trimStart, 0.0));
+    setTrimDuration(trimDuration);
+}
+
+AVVideoSegment::~AVVideoSegment()
+{
+    // The stream's threads end first: its loader, decode and thumbnail work call back into this segment.
+    delete m_stream;
+    m_stream = nullptr;
+    {
+        AVMutexLocker lock(m_frameLock);
+        destroyPlanesLocked();
+        freeHeldFrameLocked();
+    }
+    markChanged(0);
+    releaseThumbnails();
+    AVMutex_Destroy(m_frameLock);
+}
+
+// --- loading and seeking ---------------------------------------------------------------------------------------
+
+void AVVideoSegment::setStatusCallback(StatusCallback callback, void *user)
+{
+    if (m_stream->isOpen())
+        return;
+    AVLayerSegment::setStatusCallback(callback, user);
+    m_seekCompleted.store(false);
+    float fractions[kThumbnailCount];
+    for (int i = 0; i < kThumbnailCount; ++i)
+        fractions[i] = float(i) / kThumbnailCount;
+    const int height = std::max(m_thumbnailHeight, 0);
+    const int boxWidth = 16 * height / 9;
+    m_stream->startLoadingWithThumbnails(&AVVideoSegment::loadCompleted, this, kThumbnailCount, fractions,
+                                         &AVVideoSegment::thumbnailsBegin, &AVVideoSegment::thumbnailArrived, this,
+                                         float(boxWidth), float(height));
+}
+
+void AVVideoSegment::loadCompleted(AVStreamBase *, int result, void *owner)
+{
+    auto *self = static_cast<AVVideoSegment *>(owner);
+    self->setLoadStatus(result);
+    if (result != 0) {
+        // Without media the segment shows nothing and must not hold the composition back.
+        self->setBitmap(nullptr);
+        self->freeHeldFrame();
+        self->m_seekCompleted.store(true);
+        self->notifyStatus(result);
+        return;
+    }
+    const double media = std::max(self->m_stream->duration(), 0.0);
+    if (!(self->m_trimDuration.load() > 0)) {
+        self->m_trimDuration.store(media);
+        if (!(self->rangeDuration() > 0))
+            self->AVLayerSegment::setRangeDuration(media);
+        // Once more through our own override, so that the speed ratio and the jump factor follow.
+        self->setRangeDuration(self->rangeDuration() > 0 ? self->rangeDuration() : media);
+    } else {
+        self->setRangeDuration(self->rangeDuration() > 0 ? self->rangeDuration() : self->m_trimDuration.load());
+    }
+    self->seek(1, self->rangeStart());
+    self->notifyStatus(0);
+}
+
+void AVVideoSegment::seek(int reset, double time)
+{
+    if (!reset && m_firstFrameAfterSeek.load() && !m_stream->isSeekPastEnd() && !m_stream->isReadEnd() &&
+        !m_stream->isDecodeEnd()) {
+        // The first frame of the previous seek is still on its way; starting another now would starve the picture
+        // during a scrub. Kept instead of dropped: served once that frame is there, and the latest one wins.
+        m_pendingSeekTime.store(time);
+        m_seekPending.store(true);
+        return;
+    }
+    m_seekPending.store(false);
+    if (loadStatus() != 0)
+        return;
+    startSeek(time);
+}
+
+void AVVideoSegment::startSeek(double time)
+{
+    m_seekCompleted.store(false);
+    freeHeldFrame();
+    m_firstFrameAfterSeek.store(!isSuspended());
+    const double target = std::max(double(mediaMilliseconds(time)) / 1000.0, m_trimStart.load());
+    m_stream->seek(&AVVideoSegment::seekCompleted, this, true, target);
+}
+
+void AVVideoSegment::seekCompleted(AVContent *, const uint8_t *data, int, void *user, double time)
+{
+    auto *self = static_cast<AVVideoSegment *>(user);
+    if (!data)
+        return;
+    if (self->m_seekPending.exchange(false)) {
+        // A later seek came meanwhile: this position is of no interest any more.
+        self->startSeek(self->m_pendingSeekTime.load());
+        return;
+    }
+    self->freeHeldFrame();
+    self->m_seekCompleted.store(true);
+    self->notifyProgress(time);
+}
+
+bool AVVideoSegment::isReady() const
+{
+    return m_seekCompleted.load() && !m_seekPending.load();
+}
+
+bool AVVideoSegment::isLoading() const
+{
+    return m_stream->isLoading();
+}
+
+void AVVideoSegment::suspend(int mode)
+{
+    m_firstFrameAfterSeek.store(false);
+    AVLayerSegment::suspend(mode);
+    if (mode == AVSuspend_Export) {
+        AVMutexLocker lock(m_frameLock);
+        setBitmap(nullptr);
+        uploadBitmap();
+        updateAVTextureWithData(nullptr, 0, 0, 0, 0);
+    }
+    freeHeldFrame();
+    m_stream->sleep();
+}
+
+void AVVideoSegment::resume()
+{
+    AVLayerSegment::resume();
+    m_stream->awaken();
+}
+
+// --- frames ----------------------------------------------------------------------------------------------------
+
+uint64_t AVVideoSegment::mediaMilliseconds(double time) const
+{
+    const double ratio = m_speedRatio.load();
+    const double media = (time - rangeStart()) / (ratio > 0 ? ratio : 1.0) + m_trimStart.load();
+    return wholeMilliseconds(media);
+}
+
+void AVVideoSegment::updateAtTime(double time, int exporting, int playing)
+{
+    {
+        AVMutexLocker lock(m_frameLock);
+        fetchFrameLocked(time, exporting != 0, playing != 0);
+    }
+    // A seek put off while the first frame of the previous one was awaited starts once that frame is shown.
+    if (!m_firstFrameAfterSeek.load() && m_seekPending.exchange(false) && loadStatus() == 0)
+        startSeek(m_pendingSeekTime.load());
+    AVLayerSegment::updateAtTime(time, exporting, playing);
+}
+
+void AVVideoSegment::fetchFrameLocked(double time, bool exporting, bool playing)
+{
+    if (!texturePlane(0) && !(isReady() && !isSuspended()))
+        return;
+    const uint64_t target = mediaMilliseconds(time);
+    if (m_held.data) {
+        if (m_held.dueMs > target)
+            return;
+        m_currentFormat = m_held.format;
+        uploadFrameLocked(m_held.data, m_held.format, m_held.stride, m_held.height, m_held.width, m_held.colorFlag,
+                          m_held.dueMs);
+        freeHeldFrameLocked();
+        return;
+    }
+    const double rate = m_stream->frameRate();
+    const int frameMs = rate > 0 ? int(1000.0 / rate + 0.5) : 33;
+    const int64_t tolerance = exporting ? int64_t(m_stream->getJumpFactor()) * frameMs : 0;
+    for (;;) {
+        uint8_t *data = nullptr;
+        int size = 0, format = 0, stride = 0, height = 0, width = 0, colorFlag = 0;
+        double frameTime = 0;
+        m_stream->getFrame(&data, &size, &frameTime, &format, &stride, &height, &width, &colorFlag, exporting);
+        if (!data)
+            return;
+        const uint64_t frameMsTime = wholeMilliseconds(frameTime);
+        m_currentFormat = format;
+        const bool firstAfterSeek = m_firstFrameAfterSeek.load();
+        if (frameMsTime > target && !firstAfterSeek) {
+            m_held = HeldFrame{data, frameMsTime, format, stride, height, width, colorFlag};
+            m_speedLogCount = 0;
+            m_speedLogTotal = 0;
+            return;
+        }
+        if (exporting && int64_t(int32_t(target) - int32_t(frameMsTime)) > tolerance) {
+            delete[] data; // too old for an export frame
+            continue;
+        }
+        uploadFrameLocked(data, format, stride, height, width, colorFlag, frameMsTime);
+        delete[] data;
+        logShownFrame(double(target) / 1000.0, std::isfinite(frameTime) ? frameTime : 0.0, firstAfterSeek,
+                      exporting, playing);
+        m_firstFrameAfterSeek.store(false);
+        return;
+    }
+}
+
+void AVVideoSegment::presentFrame(const uint8_t *data, int format, int stride, int height, int width, int colorFlag,
+                                  uint64_t frameMs)
+{
+    AVMutexLocker lock(m_frameLock);
+    m_currentFormat = format;
+    uploadFrameLocked(data, format, stride, height, width, colorFlag, frameMs);
+}
+
+void AVVideoSegment::uploadFrameLocked(const uint8_t *data, int format, int stride, int height, int width,
+                                       int colorFlag, uint64_t frameMs)
+{
+    if (format == AVStreamFrameFormat_BGRA) {
+        destroyPlanesLocked();
+        AVLayerSegment::updateAVTextureWithData(data, stride, height, colorFlag, int64_t(frameMs));
+        return;
+    }
+    if (texture()) // a BGRA frame came before: its texture gives way to the planes
+        AVLayerSegment::updateAVTextureWithData(nullptr, 0, 0, 0, int64_t(frameMs));
+    updateAVTextureWithData(data, stride, height, colorFlag, int64_t(frameMs));
+    m_visibleWidth.store(width);
+    m_visibleHeight.store(height);
+    setPictureSize(width, height);
+}
+
+void AVVideoSegment::updateAVTextureWithData(const uint8_t *data, int width, int height, int colorFlag,
+                                             int64_t stamp)
+{
+    if (!data) {
+        setPictureSize(0, 0);
+        destroyPlanesLocked();
+        markChanged(stamp);
+        return;
+    }
+    setPictureSize(width, height);
+    const size_t lumaBytes = size_t(width) * size_t(height);
+    switch (m_currentFormat) {
+    case AVStreamFrameFormat_YUV420P:
+        destroyTexture(m_planes[2]);
+        if (AVTexture2D *y = planeTexture(m_planes[0], AVTextureFormat_YUV420P, width, height,
+                                          &AVTexture2D_CreateLuminance, AVTextureFormat_YUV420P))
+            AVTexture2D_SetLuminanceData(y, data, width, height, false, colorFlag);
+        if (AVTexture2D *u = planeTexture(m_planes[1], AVTextureFormat_YUV420P, width / 2, height / 2,
+                                          &AVTexture2D_CreateLuminance, AVTextureFormat_YUV420P))
+            AVTexture2D_SetLuminanceData(u, data + lumaBytes, width / 2, height / 2, false, colorFlag);
+        if (AVTexture2D *v = planeTexture(m_planes[2], AVTextureFormat_YUV420P, width / 2, height / 2,
+                                          &AVTexture2D_CreateLuminance, AVTextureFormat_YUV420P))
+            AVTexture2D_SetLuminanceData(v, data + lumaBytes * 5 / 4, width / 2, height / 2, false, colorFlag);
+        break;
+    case AVStreamFrameFormat_UYVY422:
+        destroyTexture(m_planes[1]);
+        destroyTexture(m_planes[2]);
+        if (AVTexture2D *packed = planeTexture(m_planes[0], AVTextureFormat_UYVY422, width, height, &createYUV422, 0))
+            AVTexture2D_SetYUV422Data(packed, data, width, height, false);
+        break;
+    case AVStreamFrameFormat_NV12:
+        destroyTexture(m_planes[2]);
+        if (AVTexture2D *y = planeTexture(m_planes[0], AVTextureFormat_NV12, width, height,
+                                          &AVTexture2D_CreateLuminance, AVTextureFormat_NV12))
+            AVTexture2D_SetLuminanceData(y, data, width, height, false, colorFlag);
+        if (AVTexture2D *uv = planeTexture(m_planes[1], AVTextureFormat_NV12, width, height, &createUV, 0))
+            AVTexture2D_SetUVData(uv, data + lumaBytes, width, height, false);
+        break;
+    case AVStreamFrameFormat_P010:
+        // 16-bit samples: the row holds width / 2 of them.
+        destroyTexture(m_planes[2]);
+        if (AVTexture2D *y = planeTexture(m_planes[0], AVTextureFormat_P010, width / 2, height,
+                                          &AVTexture2D_CreateLuminance_16bit, AVTextureFormat_P010))
+            AVTexture2D_SetLuminanceData_16bit(y, data, width / 2, height, false, colorFlag);
+        if (AVTexture2D *uv = planeTexture(m_planes[1], AVTextureFormat_P010, width / 2, height, &createUV16, 0))
+            AVTexture2D_SetUVData_16bit(uv, data + lumaBytes, width / 2, height, false);
+        break;
+    case AVStreamFrameFormat_YUV420P10:
+        if (AVTexture2D *y = planeTexture(m_planes[0], AVTextureFormat_YUV420P10, width / 2, height,
+                                          &AVTexture2D_CreateLuminance_16bit, AVTextureFormat_YUV420P10))
+            AVTexture2D_SetLuminanceData_16bit(y, data, width / 2, height, false, colorFlag);
+        if (AVTexture2D *u = planeTexture(m_planes[1], AVTextureFormat_YUV420P10, width / 4, height / 2,
+                                          &AVTexture2D_CreateLuminance_16bit, AVTextureFormat_YUV420P10))
+            AVTexture2D_SetLuminanceData_16bit(u, data + lumaBytes, width / 4, height / 2, false, colorFlag);
+        if (AVTexture2D *v = planeTexture(m_planes[2], AVTextureFormat_YUV420P10, width / 4, height / 2,
+                                          &AVTexture2D_CreateLuminance_16bit, AVTextureFormat_YUV420P10))
+            AVTexture2D_SetLuminanceData_16bit(v, data + lumaBytes * 5 / 4, width / 4, height / 2, false,
+                                               colorFlag);
+        break;
+    default:
+        // The stream queues only the codes above and BGRA, which takes the layer's own upload.
+        AV_ASSERT(0);
+    }
+    markChanged(stamp);
+}
+
+const AVTexture2D *AVVideoSegment::texturePlane(int plane) const
+{
+    if (m_planes[0])
+        return plane >= 0 && plane < 3 ? m_planes[plane] : nullptr;
+    return AVLayerSegment::texturePlane(plane);
+}
+
+void AVVideoSegment::planeSourceSize(int *width, int *height) const
+{
+    if (m_planes[0]) {
+        *width = m_visibleWidth.load();
+        *height = m_visibleHeight.load();
+    } else {
+        AVLayerSegment::planeSourceSize(width, height);
+    }
+}
+
+void AVVideoSegment::logShownFrame(double mediaSeconds, double frameSeconds, bool firstAfterSeek, bool exporting,
+                                   bool playing)
+{
+    if (firstAfterSeek || exporting || !playing || frameSeconds == 0) {
+        m_speedLogCount = 0;
+        m_speedLogTotal = 0;
+        if (firstAfterSeek && m_stream->getDiscardFrameFactor() != 1)
+            m_stream->setDiscardFrameFactor(1);
+        return;
+    }
+    m_speedLogTotal += mediaSeconds / frameSeconds;
+    if (++m_speedLogCount < 10)
+        return;
+    const double average = m_speedLogTotal / m_speedLogCount;
+    m_speedLogCount = 0;
+    m_speedLogTotal = 0;
+    const int current = m_stream->getDiscardFrameFactor();
+    if (average >= 1.1) {
+        const int factor = average < 1.2 ? 2 : average < 1.5 ? 3 : average < 2.0 ? 4 : 5;
+        if (factor > current)
+            m_stream->setDiscardFrameFactor(factor);
+    } else if (current != 1) {
+        m_stream->setDiscardFrameFactor(1);
+    }
+}
+
+void AVVideoSegment::freeHeldFrameLocked()
+{
+    delete[] m_held.data;
+    m_held = HeldFrame{};
+}
+
+void AVVideoSegment::freeHeldFrame()
+{
+    AVMutexLocker lock(m_frameLock);
+    freeHeldFrameLocked();
+}
+
+void AVVideoSegment::destroyPlanesLocked()
+{
+    for (AVTexture2D *&plane : m_planes)
+        destroyTexture(plane);
+}
+
+// --- timeline, thumbnails, facts ---------------------------------------------------------------------------------
+
+void AVVideoSegment::setRangeDuration(double seconds)
+{
+    AVLayerSegment::setRangeDuration(seconds);
+    const double trim = m_trimDuration.load();
+    if (trim != 0.0 && seconds > 0) {
+        m_speedRatio.store(seconds / trim);
+        m_stream->updateJumpFactorBySpeed(m_speedRatio.load());
+    }
+}
+
+void AVVideoSegment::setTrimStart(double seconds)
+{
+    if (m_stream->duration() > 0)
+        seconds = std::min(std::max(seconds, 0.0), m_trimStart.load() + m_trimDuration.load());
+    m_trimStart.store(seconds);
+    seek(1, rangeStart());
+}
+
+void AVVideoSegment::setTrimDuration(double seconds)
+{
+    seconds = std::max(seconds, 0.0);
+    m_trimDuration.store(seconds);
+    if (!(rangeDuration() > 0))
+        AVLayerSegment::setRangeDuration(seconds);
+    if (seconds > 0 && rangeDuration() > 0)
+        setRangeDuration(rangeDuration());
+}
+
+void AVVideoSegment::thumbnailsBegin(AVVideoStream *, void *user)
+{
+    auto *self = static_cast<AVVideoSegment *>(user);
+    if (AVVideoHostCallback callback = self->m_hostCallback.load())
+        callback(self, self->m_hostUser.load());
+}
+
+void AVVideoSegment::thumbnailArrived(AVVideoStream *, int, AVBitmap *bitmap, void *user)
+{
+    if (!bitmap)
+        return;
+    auto *self = static_cast<AVVideoSegment *>(user);
+    std::lock_guard<std::mutex> lock(self->m_thumbnailLock);
+    self->m_thumbnails.push_back(bitmap);
+}
+
+int AVVideoSegment::thumbnailCount() const
+{
+    std::lock_guard<std::mutex> lock(m_thumbnailLock);
+    return int(m_thumbnails.size());
+}
+
+AVBitmap *AVVideoSegment::thumbnail(int index) const
+{
+    std::lock_guard<std::mutex> lock(m_thumbnailLock);
+    return index >= 0 && index < int(m_thumbnails.size()) ? m_thumbnails[size_t(index)] : nullptr;
+}
+
+void AVVideoSegment::releaseThumbnails()
+{
+    std::vector<AVBitmap *> thumbnails;
+    {
+        std::lock_guard<std::mutex> lock(m_thumbnailLock);
+        thumbnails.swap(m_thumbnails);
+    }
+    for (AVBitmap *bitmap : thumbnails)
+        AVBitmap_Destroy(bitmap);
+}
+
+double AVVideoSegment::mediaDuration() const
+{
+    return m_stream->duration();
+}
+
+void AVVideoSegment::videoSize(int *width, int *height) const
+{
+    m_stream->videoSize(width, height);
+}
+
+int AVVideoSegment::rotation() const
+{
+    return m_stream->rotation();
+}
+
+bool AVVideoSegment::isVideo() const
+{
+    return true;
+}
+
+void AVVideoSegment::compositionResized(int width, int height)
+{
+    setOutputSize(width, height);
+    resetDiscardFrameFactor();
+}
+
+void AVVideoSegment::setOutputSize(int width, int height)
+{
+    m_stream->setOutputSize(width, height);
+}
+
+void AVVideoSegment::setOutputFrameRate(int framesPerSecond)
+{
+    m_stream->updateJumpFactorByOutputFrameRate(framesPerSecond);
+}
+
+void AVVideoSegment::resetDiscardFrameFactor()
+{
+    m_stream->setDiscardFrameFactor(1);
+}
+
+int AVVideoSegment::discardFrameFactor() const
+{
+    return m_stream->getDiscardFrameFactor();
+}
+
+int AVVideoSegment::jumpFactor() const
+{
+    return m_stream->getJumpFactor();
+}
+
+void AVVideoSegment::setSoftwareDecoding(bool software)
+{
+    m_stream->setSoftwareDecoding(software);
+}
+
+void AVVideoSegment::setHostCallback(AVVideoHostCallback callback, void *user)
+{
+    m_hostUser.store(user);
+    m_hostCallback.store(callback);
+}
