@@ -19,7 +19,8 @@ enum AVStreamColorFlag {
     AVStreamColor_None = 0,
     AVStreamColor_PQ = 1,         // SMPTE ST 2084 transfer (codes 7, 8)
     AVStreamColor_HLG = 2,        // ARIB STD-B67 transfer (codes 7, 8)
-    AVStreamColor_FullRange = 10  // full-range 8-bit YUV (codes 1, 3)
+    AVStreamColor_FullRange = 10, // full-range 8-bit YUV (codes 1, 3)
+    AVStreamColor_BT601 = 100     // YUV of the standard-definition matrix (any YUV code)
 };
 
 // One decoded frame in a stream's frame queue, tagged with the seek serial of the packet it came from. Move-only: the

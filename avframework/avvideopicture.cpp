@@ -49,6 +49,20 @@ int AVVideoPicture_DisplayRotation(const AVStream *stream)
     return 0;
 }
 
+bool AVVideoPicture_IsBT601(const AVFrame *frame)
+{
+    switch (frame->colorspace) {
+    case AVCOL_SPC_BT470BG:
+    case AVCOL_SPC_SMPTE170M:
+    case AVCOL_SPC_FCC:
+        return true;
+    case AVCOL_SPC_UNSPECIFIED:
+        return frame->height < 720;
+    default:
+        return false;
+    }
+}
+
 bool AVVideoPicture_ToBGRA(const AVFrame *frame, int width, int height, int flags, SwsContext **context,
                            uint8_t *pixels, int stride)
 {
@@ -59,14 +73,16 @@ bool AVVideoPicture_ToBGRA(const AVFrame *frame, int width, int height, int flag
                                     AV_PIX_FMT_BGRA, flags, nullptr, nullptr, nullptr);
     if (!*context)
         return false;
-    // BT.709 pictures (every HD camera's, and the engine's own exports) convert with their own matrix, as the GL
-    // programs draw them; anything else keeps swscale's default. Set on every call: the cached context may have
-    // served a picture of the other kind.
+    // BT.709 pictures (every HD camera's, and the engine's own exports; untagged ones of 720 rows and more) convert
+    // with their own matrix, as the GL programs draw them; anything else keeps swscale's default. Set on every
+    // call: the cached context may have served a picture of the other kind.
     int *inverse = nullptr, *table = nullptr;
     int sourceRange = 0, destinationRange = 0, brightness = 0, contrast = 0, saturation = 0;
     if (sws_getColorspaceDetails(*context, &inverse, &sourceRange, &table, &destinationRange, &brightness, &contrast,
                                  &saturation) >= 0) {
-        const int matrix = frame->colorspace == AVCOL_SPC_BT709 ? SWS_CS_ITU709 : SWS_CS_DEFAULT;
+        const bool bt709 = frame->colorspace == AVCOL_SPC_BT709
+                           || (frame->colorspace == AVCOL_SPC_UNSPECIFIED && !AVVideoPicture_IsBT601(frame));
+        const int matrix = bt709 ? SWS_CS_ITU709 : SWS_CS_DEFAULT;
         sws_setColorspaceDetails(*context, sws_getCoefficients(matrix), sourceRange, table, destinationRange,
                                  brightness, contrast, saturation);
     }

@@ -17,6 +17,10 @@ struct SwsContext;
 // Matrices that are not a quarter turn (shears, mirrors) count as 0.
 int AVVideoPicture_DisplayRotation(const AVStream *stream);
 
+// Whether the YUV of `frame` is of the standard-definition (BT.601) matrix: when tagged so, and when untagged below
+// 720 rows (where every camera and encoder of that era wrote it). Pure; any thread.
+bool AVVideoPicture_IsBT601(const AVFrame *frame);
+
 // Scales `frame` (system memory, any software pixel format) to width × height BGRA rows of `stride` bytes at
 // `pixels`, premultiplying when the source format carries alpha. *context caches the scaler between calls with
 // the same geometry and is replaced when it changes; the caller frees it with sws_freeContext. False when the

@@ -16,16 +16,18 @@ namespace {
 int colourFlagOf8Bit(const AVFrame *frame)
 {
     const bool full = frame->color_range == AVCOL_RANGE_JPEG || frame->format == AV_PIX_FMT_YUVJ420P;
-    return full ? AVStreamColor_FullRange : AVStreamColor_None;
+    return (full ? AVStreamColor_FullRange : AVStreamColor_None)
+           + (AVVideoPicture_IsBT601(frame) ? AVStreamColor_BT601 : AVStreamColor_None);
 }
 
 int colourFlagOf10Bit(const AVFrame *frame)
 {
+    const int matrix = AVVideoPicture_IsBT601(frame) ? AVStreamColor_BT601 : AVStreamColor_None;
     if (frame->color_trc == AVCOL_TRC_SMPTE2084)
-        return AVStreamColor_PQ;
+        return matrix + AVStreamColor_PQ;
     if (frame->color_trc == AVCOL_TRC_ARIB_STD_B67)
-        return AVStreamColor_HLG;
-    return AVStreamColor_None;
+        return matrix + AVStreamColor_HLG;
+    return matrix;
 }
 
 // Copies `planes` planes one after the other; plane n has rows[n] rows of frame->linesize[n] bytes.
@@ -76,7 +78,7 @@ bool AVVideoStream_MakeFrame(const AVFrame *frame, int codedWidth, int codedHeig
         const int rows[1] = {h};
         out->format = AVStreamFrameFormat_UYVY422;
         out->stride = frame->linesize[0] / 2;
-        out->colorFlag = AVStreamColor_None;
+        out->colorFlag = AVVideoPicture_IsBT601(frame) ? AVStreamColor_BT601 : AVStreamColor_None;
         return copyPlanes(frame, 1, rows, out);
     }
     case AV_PIX_FMT_NV12: {

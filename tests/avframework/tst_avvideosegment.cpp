@@ -255,6 +255,11 @@ void TestAVVideoSegment::initTestCase()
                                       &error),
                  qPrintable(error));
     }
+    // Red as most small files hold it: converted with the standard-definition matrix and not tagged at all.
+    QVERIFY2(VideoTest::runFfmpeg({"-f", "lavfi", "-i", "color=c=0xff0000:s=64x36:d=0.4:r=25", "-pix_fmt", "yuv420p",
+                                   "-c:v", "rawvideo", m_dir.filePath("red_untagged_sd.mkv")},
+                                  &error),
+             qPrintable(error));
     QVERIFY2(VideoTest::runFfmpeg({"-f", "lavfi", "-i", "color=c=0xff0000@0.5:s=64x36:d=0.4:r=25,format=yuva444p10le",
                                    "-c:v", "prores_ks", "-profile:v", "4444", "-pix_fmt", "yuva444p10le",
                                    m_dir.filePath("red_alpha_prores4444.mov")},
@@ -511,6 +516,8 @@ void TestAVVideoSegment::pixelFormatsShowTheirColours_data()
         QTest::addRow("%s, nv12", path) << software << "gen:red_nv12.mkv" << QColor(255, 0, 0);
         QTest::addRow("%s, uyvy422", path) << software << "gen:red_uyvy422.mov" << QColor(255, 0, 0);
         QTest::addRow("%s, yuv420p10", path) << software << "gen:red_yuv420p10.mkv" << QColor(255, 0, 0);
+        QTest::addRow("%s, untagged standard definition", path)
+            << software << "gen:red_untagged_sd.mkv" << QColor(255, 0, 0);
         QTest::addRow("%s, ProRes 4444 at half alpha", path)
             << software << "gen:red_alpha_prores4444.mov" << QColor(128, 0, 0);
     }

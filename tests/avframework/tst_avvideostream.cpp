@@ -1,4 +1,5 @@
 #include "avframework/avbitmap.h"
+#include "avframework/avvideopicture.h"
 #include "avframework/avvideostream.h"
 #include "avframework/avvideostream_frame.h"
 #include "tests/avframework/tst_avstream_support.h"
@@ -171,6 +172,7 @@ AVFrame *makePicture(AVPixelFormat format, int width, int height, AVColorRange r
     frame->height = height;
     frame->color_range = range;
     frame->color_trc = trc;
+    frame->colorspace = AVCOL_SPC_BT709; // the matrix flag has a test of its own
     if (av_frame_get_buffer(frame, 0) < 0) {
         av_frame_free(&frame);
         return nullptr;
@@ -215,6 +217,8 @@ private slots:
     void pixelFormatsReachTheQueueInTheirLayout();
     void frameBuilderLaysOutEveryFormat_data();
     void frameBuilderLaysOutEveryFormat();
+    void matrixFlagFollowsTheTagAndTheHeight_data();
+    void matrixFlagFollowsTheTagAndTheHeight();
     void alphaPicturesArePremultipliedBGRA();
 
     void grabReturnsTheUprightFrameAtTheTime_data();
@@ -590,13 +594,14 @@ void TestAVVideoStream::pixelFormatsReachTheQueueInTheirLayout_data()
     QTest::addColumn<int>("colorFlag");
     QTest::addColumn<bool>("indexed");
     QTest::addColumn<int>("luma"); // expected luma of the first pixel (8-bit scale), -1: not checked
-    // Red in limited-range BT.601 is Y 81 (ffmpeg converts the red source with that matrix for every file).
-    QTest::newRow("yuv420p") << "red_yuv420p.nut" << true << 1 << 0 << false << 81;
-    QTest::newRow("h264 yuv420p") << "clip_25fps_gop25.mp4" << false << 1 << 0 << true << -1;
-    QTest::newRow("nv12") << "red_nv12.nut" << true << 3 << 0 << false << 81;
-    QTest::newRow("full-range mjpeg") << "clip_mjpeg_fullrange.avi" << false << 1 << 10 << true << -1;
-    QTest::newRow("uyvy422") << "clip_uyvy422.mov" << false << 2 << 0 << true << -1;
-    QTest::newRow("yuv420p10") << "clip_10bit.mkv" << false << 8 << 0 << true << -1;
+    // Red in limited-range BT.601 is Y 81 (ffmpeg converts the red source with that matrix for every file). The
+    // small untagged files are standard definition, so they carry the BT.601 flag (100).
+    QTest::newRow("yuv420p") << "red_yuv420p.nut" << true << 1 << 100 << false << 81;
+    QTest::newRow("h264 yuv420p") << "clip_25fps_gop25.mp4" << false << 1 << 100 << true << -1;
+    QTest::newRow("nv12") << "red_nv12.nut" << true << 3 << 100 << false << 81;
+    QTest::newRow("full-range mjpeg") << "clip_mjpeg_fullrange.avi" << false << 1 << 110 << true << -1;
+    QTest::newRow("uyvy422") << "clip_uyvy422.mov" << false << 2 << 100 << true << -1;
+    QTest::newRow("yuv420p10") << "clip_10bit.mkv" << false << 8 << 100 << true << -1;
     QTest::newRow("yuv420p10 with PQ") << "red_pq10.mkv" << true << 8 << 1 << false << 81;
     QTest::newRow("rgb24 through BGRA") << "clip_rgb24.mov" << false << 0 << 0 << true << -1;
 }
@@ -626,6 +631,37 @@ void TestAVVideoStream::pixelFormatsReachTheQueueInTheirLayout()
         QCOMPARE(frames[0].width, 0);
         QCOMPARE(frames[0].bytes.size(), frames[0].stride * frames[0].height * 4);
     }
+}
+
+void TestAVVideoStream::matrixFlagFollowsTheTagAndTheHeight_data()
+{
+    QTest::addColumn<int>("colorspace");
+    QTest::addColumn<int>("height");
+    QTest::addColumn<int>("flag");
+    QTest::newRow("BT.709 tag, small") << int(AVCOL_SPC_BT709) << 10 << 0;
+    QTest::newRow("BT.470BG tag, HD") << int(AVCOL_SPC_BT470BG) << 720 << 100;
+    QTest::newRow("SMPTE 170M tag") << int(AVCOL_SPC_SMPTE170M) << 10 << 100;
+    QTest::newRow("untagged 576 rows") << int(AVCOL_SPC_UNSPECIFIED) << 576 << 100;
+    QTest::newRow("untagged 720 rows") << int(AVCOL_SPC_UNSPECIFIED) << 720 << 0;
+    QTest::newRow("BT.2020 tag") << int(AVCOL_SPC_BT2020_NCL) << 10 << 0;
+}
+
+// Both video paths must pick the same matrix: the GL programs by this flag, the BGRA conversion by the same rule.
+void TestAVVideoStream::matrixFlagFollowsTheTagAndTheHeight()
+{
+    QFETCH(int, colorspace);
+    QFETCH(int, height);
+    QFETCH(int, flag);
+    AVFrame *picture = makePicture(AV_PIX_FMT_NV12, 16, height, AVCOL_RANGE_MPEG, AVCOL_TRC_UNSPECIFIED);
+    QVERIFY(picture);
+    picture->colorspace = AVColorSpace(colorspace);
+    SwsContext *sws = nullptr;
+    StreamFrame frame;
+    QVERIFY(AVVideoStream_MakeFrame(picture, 16, height, &sws, &frame));
+    QCOMPARE(frame.colorFlag, flag);
+    QCOMPARE(AVVideoPicture_IsBT601(picture), flag == 100);
+    sws_freeContext(sws);
+    av_frame_free(&picture);
 }
 
 void TestAVVideoStream::frameBuilderLaysOutEveryFormat_data()
