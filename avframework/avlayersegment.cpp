@@ -108,10 +108,11 @@ AVTextBoxFit AVLayerSegment::textBoxFit() const
     fit.height = std::trunc(m_set.scale.y * reference.y);
     const float cw = float(m_compositionWidth);
     const float ch = float(m_compositionHeight);
-    fit.valid = fit.width > 0 && fit.height > 0 && cw > 0 && ch > 0;
+    // A mirrored text (negative scale) takes the room of its unmirrored box; the signed sides stay for the caller.
+    fit.valid = fit.width != 0 && fit.height != 0 && cw > 0 && ch > 0;
     if (!fit.valid)
         return fit;
-    const AVRect fitted = AVRect_FitSize(fit.width, fit.height, 0, 0, cw, ch);
+    const AVRect fitted = AVRect_FitSize(std::fabs(fit.width), std::fabs(fit.height), 0, 0, cw, ch);
     fit.fittedWidth = fitted.width;
     fit.fittedHeight = fitted.height;
     return fit;

@@ -39,9 +39,9 @@ struct AVTextBoxFit {
     bool valid;            // false when a side is 0, so that there is nothing to fit
     float referenceWidth;  // Rw: the text box at scale 1, pixels
     float referenceHeight; // Rh
-    float width;           // w = trunc(set scale x · Rw)
-    float height;          // h = trunc(set scale y · Rh)
-    float fittedWidth;     // Fw: w × h fitted into the composition keeping its aspect
+    float width;           // w = trunc(set scale x · Rw), negative when mirrored
+    float height;          // h = trunc(set scale y · Rh), negative when mirrored
+    float fittedWidth;     // Fw: |w| × |h| fitted into the composition keeping its aspect
     float fittedHeight;    // Fh
 };
 

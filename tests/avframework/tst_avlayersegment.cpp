@@ -191,6 +191,8 @@ void TestAVLayerSegment::textBoxFitsTheComposition_data()
     QTest::newRow("narrow") << 0.25f << 1.0f << true << 480.0f << 540.0f << 960.0f << 1080.0f;
     QTest::newRow("truncated") << 0.3333f << 1.0f << true << 639.0f << 540.0f << 1278.0f << 1080.0f;
     QTest::newRow("zero scale") << 0.0f << 1.0f << false << 0.0f << 540.0f << 0.0f << 0.0f;
+    // A mirrored text fits as its unmirrored box does; the signed side stays, so keyframes keep the mirror.
+    QTest::newRow("mirrored") << -0.5f << 0.5f << true << -960.0f << 270.0f << 1920.0f << 540.0f;
 }
 
 void TestAVLayerSegment::textBoxFitsTheComposition()
