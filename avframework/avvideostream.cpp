@@ -336,9 +336,6 @@ int AVVideoStream::awaken()
 
 void AVVideoStream::seek(AVContentSeekCallback callback, void *user, bool accurate, double time)
 {
-    // Before the base seek: from its request on, the read thread may perform it and assign the next serial.
-    if (kind() != AVStreamKind_None && hasReadThread())
-        m_minSerial.store(m_serial.load() + 1);
     AVStreamBase::seek(callback, user, accurate, time);
     AVMutexLocker lock(m_streamMutex);
     ++m_wakeGeneration;
@@ -349,8 +346,6 @@ void AVVideoStream::getFrame(uint8_t **data, int *size, double *time, int *forma
                              int *width, int *colorFlag, bool wait)
 {
     StreamFrame frame = popFrame(wait);
-    while (!frame.isEmpty() && frame.serial < m_minSerial.load())
-        frame = popFrame(wait);
     *size = frame.size;
     if (time)
         *time = frame.time;
@@ -537,7 +532,7 @@ void AVVideoStream::Decoder::handleFrame()
         discard = (m_counter % jump) != 0;
     }
     // Decoded before a seek that the read thread has not performed yet: of no use to anybody.
-    discard = discard || m_pendingSerial < m_stream->m_minSerial.load();
+    discard = discard || m_pendingSerial < m_stream->m_deliverSerial.load();
     if (discard) {
         ++m_counter;
         av_frame_unref(m_decoded);

@@ -120,9 +120,6 @@ private:
     // Under the stream mutex: counts the events that release a decode thread waiting at the end of the stream.
     int m_wakeGeneration = 0;
     std::atomic<bool> m_stopping{false};
-    // The oldest serial whose frames may still be delivered: a seek asks for the serial after the current one,
-    // which the read thread assigns when it performs the seek.
-    std::atomic<int32_t> m_minSerial{0};
 
     std::atomic<double> m_speed{1.0};
     std::atomic<int> m_jumpFactor{1};
