@@ -322,31 +322,22 @@ void AVHardwareVideoSegment::onThumbnail(uint8_t *pixels, int width, int height)
     delete[] pixels;
     if (!bitmap)
         return;
-    std::lock_guard<std::mutex> lock(m_thumbnailLock);
-    m_thumbnails.push_back(bitmap);
+    m_thumbnails.append(bitmap);
 }
 
 int AVHardwareVideoSegment::thumbnailCount() const
 {
-    std::lock_guard<std::mutex> lock(m_thumbnailLock);
-    return int(m_thumbnails.size());
+    return m_thumbnails.count();
 }
 
 AVBitmap *AVHardwareVideoSegment::thumbnailAt(int index) const
 {
-    std::lock_guard<std::mutex> lock(m_thumbnailLock);
-    return index >= 0 && index < int(m_thumbnails.size()) ? m_thumbnails[size_t(index)] : nullptr;
+    return m_thumbnails.at(index);
 }
 
 void AVHardwareVideoSegment::releaseThumbnails()
 {
-    std::vector<AVBitmap *> thumbnails;
-    {
-        std::lock_guard<std::mutex> lock(m_thumbnailLock);
-        thumbnails.swap(m_thumbnails);
-    }
-    for (AVBitmap *bitmap : thumbnails)
-        AVBitmap_Destroy(bitmap);
+    m_thumbnails.clear();
 }
 
 double AVHardwareVideoSegment::mediaDuration() const

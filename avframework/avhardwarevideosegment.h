@@ -6,8 +6,6 @@
 
 #include <atomic>
 #include <cstdint>
-#include <mutex>
-#include <vector>
 
 struct AVBitmap;
 struct AVMutex;
@@ -133,6 +131,5 @@ private:
     std::atomic<AVVideoHostCallback> m_hostCallback{nullptr};
     std::atomic<void *> m_hostUser{nullptr};
 
-    mutable std::mutex m_thumbnailLock;
-    std::vector<AVBitmap *> m_thumbnails; // owned
+    AVThumbnailList m_thumbnails;
 };

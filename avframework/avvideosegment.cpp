@@ -470,31 +470,22 @@ void AVVideoSegment::thumbnailArrived(AVVideoStream *, int, AVBitmap *bitmap, vo
     if (!bitmap)
         return;
     auto *self = static_cast<AVVideoSegment *>(user);
-    std::lock_guard<std::mutex> lock(self->m_thumbnailLock);
-    self->m_thumbnails.push_back(bitmap);
+    self->m_thumbnails.append(bitmap);
 }
 
 int AVVideoSegment::thumbnailCount() const
 {
-    std::lock_guard<std::mutex> lock(m_thumbnailLock);
-    return int(m_thumbnails.size());
+    return m_thumbnails.count();
 }
 
 AVBitmap *AVVideoSegment::thumbnail(int index) const
 {
-    std::lock_guard<std::mutex> lock(m_thumbnailLock);
-    return index >= 0 && index < int(m_thumbnails.size()) ? m_thumbnails[size_t(index)] : nullptr;
+    return m_thumbnails.at(index);
 }
 
 void AVVideoSegment::releaseThumbnails()
 {
-    std::vector<AVBitmap *> thumbnails;
-    {
-        std::lock_guard<std::mutex> lock(m_thumbnailLock);
-        thumbnails.swap(m_thumbnails);
-    }
-    for (AVBitmap *bitmap : thumbnails)
-        AVBitmap_Destroy(bitmap);
+    m_thumbnails.clear();
 }
 
 double AVVideoSegment::mediaDuration() const

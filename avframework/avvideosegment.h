@@ -1,11 +1,10 @@
 #pragma once
 
 #include "avframework/avlayersegment.h"
+#include "avframework/avthumbnaillist.h"
 
 #include <atomic>
 #include <cstdint>
-#include <mutex>
-#include <vector>
 
 struct AVBitmap;
 struct AVMutex;
@@ -152,6 +151,5 @@ private:
     std::atomic<AVVideoHostCallback> m_hostCallback{nullptr};
     std::atomic<void *> m_hostUser{nullptr};
 
-    mutable std::mutex m_thumbnailLock;
-    std::vector<AVBitmap *> m_thumbnails; // owned
+    AVThumbnailList m_thumbnails;
 };
