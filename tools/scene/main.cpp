@@ -1,15 +1,18 @@
 // klz_scene: reads a scene file (tools/README.md) into an engine composition and writes, for every requested time,
-// what the composition holds then (--mode values) or the frame the engine draws then (--mode png).
+// what the composition holds then (--mode values) or the frame the engine draws then (--mode png), or exports the
+// whole scene to a movie file (--mode export).
 //
-//   usage: klz_scene [--time <seconds>]... [--mode values|png] [--output <file or directory>] <scene.json>
+//   usage: klz_scene [--time <seconds>]... [--mode values|png|export] [--output <file or directory>]
+//                    [--codec h264|hevc|prores] <scene.json>
 //
 // Exit codes: 0 done, 1 wrong arguments, 2 the scene cannot be read or built (or its media cannot be played),
-// 3 the output cannot be written, 4 there is no OpenGL ES 3.0 context to draw with.
+// 3 the output cannot be written (or the export failed), 4 there is no OpenGL ES 3.0 context to draw with.
 
 #include "tools/scene/scene.h"
 #include "tools/scene/scenereport.h"
 
 #include "avframework/avcomposition.h"
+#include "avframework/avexporter.h"
 #include "avframework/avgloffscreenowner.h"
 
 #include <QCommandLineParser>
@@ -22,8 +25,10 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSaveFile>
+#include <QThread>
 #include <QTextStream>
 
+#include <atomic>
 #include <memory>
 
 namespace {
@@ -85,13 +90,92 @@ int writePngs(Scene &scene, const QVector<double> &times, const QString &directo
     return 0;
 }
 
+// The exporting engine's owner: the pictures of animated segments as in png mode, and the running export's GL
+// user in place of a preview render's.
+class ExportOwner : public AVGlOffscreenOwner
+{
+public:
+    AVExporter *exporter = nullptr;
+    AVGlUser *exporterGlUser() override { return exporter ? exporter->glUser() : nullptr; }
+};
+
+struct ExportState {
+    std::atomic<bool> finished{false};
+    std::atomic<int> result{0};
+    std::atomic<int> percent{-1};
+};
+
+void exportEvent(AVExporter *, int event, void *user, double value)
+{
+    auto *state = static_cast<ExportState *>(user);
+    if (event == AVExporter_Msg_Progress) {
+        const int percent = int(value * 100);
+        if (percent / 10 != state->percent.exchange(percent) / 10)
+            QTextStream(stderr) << "klz_scene: exported " << percent << "%\n";
+    } else if (event == AVExporter_Msg_Finished) {
+        state->result = int(value);
+        state->finished = true;
+    }
+}
+
+// Exports the whole scene at its size and 30 fps (movies keep transparency when the background is transparent)
+// and reports the file.
+int writeMovie(Scene &scene, const QString &path, int codec)
+{
+    QString error;
+    if (!scene.waitForMedia(30000, &error)) {
+        QTextStream(stderr) << "klz_scene: " << error << '\n';
+        return 2;
+    }
+    AVComposition &composition = scene.composition();
+    const AVSize size = composition.requestedSize();
+    composition.setSize(size.width, size.height, 1);
+    // About 0.1 bit a pixel a frame: 6 Mb/s at 1080p, the cap of the exporter's constant quality.
+    const int bitrate = std::max(1000000, int(int64_t(size.width) * size.height * 30 / 10));
+    const bool alpha = composition.backgroundColor().alpha == 0.0f;
+    ExportOwner owner;
+    for (auto it = scene.animatedPictures().cbegin(); it != scene.animatedPictures().cend(); ++it)
+        owner.setSegmentPicture(it.key(), it.value());
+    const QByteArray file = QFileInfo(path).absoluteFilePath().toUtf8();
+    AVExporter exporter(size.width, size.height, bitrate, 30, codec, alpha, 44100, 2, 128000, file.constData());
+    owner.exporter = &exporter;
+    ExportState state;
+    exporter.setOwner(&owner);
+    exporter.setComposition(&composition);
+    exporter.setImageLoader(scene.imageLoader());
+    exporter.setCallback(&exportEvent, &state);
+    exporter.start();
+    while (!state.finished) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        QThread::msleep(1);
+    }
+    QCoreApplication::processEvents();
+    exporter.detachComposition();
+    composition.setSize(size.width, size.height, 0);
+    if (state.result == AVExporterResult_NoGl) {
+        QTextStream(stderr) << "klz_scene: no OpenGL ES 3.0 context to draw with (is there a display?)\n";
+        return 4;
+    }
+    if (state.result != 0) {
+        QTextStream(stderr) << "klz_scene: the export to " << path << " failed with code " << state.result << '\n';
+        return 3;
+    }
+    QFile output;
+    output.open(stdout, QIODevice::WriteOnly);
+    output.write(QJsonDocument(QJsonObject{{"movie", QString::fromUtf8(file)},
+                                           {"duration", composition.duration()}})
+                     .toJson(QJsonDocument::Indented));
+    return 0;
+}
+
 // Drawing needs a GUI application (its GL contexts come from the display); the values report does not, so it runs
 // anywhere. The choice is made before the application exists, from the raw arguments.
 bool drawingRequested(int argc, char **argv)
 {
     for (int i = 1; i < argc; ++i) {
         const QByteArray argument(argv[i]);
-        if (argument == "--mode=png" || (argument == "--mode" && i + 1 < argc && QByteArray(argv[i + 1]) == "png"))
+        const QByteArray next = argument == "--mode" && i + 1 < argc ? QByteArray(argv[i + 1]) : QByteArray();
+        if (argument == "--mode=png" || argument == "--mode=export" || next == "png" || next == "export")
             return true;
     }
     return false;
@@ -114,23 +198,37 @@ int main(int argc, char **argv)
                                                        "scene's \"times\"."),
                                         QStringLiteral("seconds"));
     const QCommandLineOption modeOption(QStringLiteral("mode"),
-                                        QStringLiteral("Output: values (the default), or png (the drawn frames)."),
+                                        QStringLiteral("Output: values (the default), png (the drawn frames) or "
+                                                       "export (a movie of the whole scene)."),
                                         QStringLiteral("mode"), QStringLiteral("values"));
     const QCommandLineOption outputOption(QStringLiteral("output"),
                                           QStringLiteral("values: write to this file instead of standard output; "
-                                                         "png: the directory for the frames (required)."),
+                                                         "png: the directory for the frames (required); "
+                                                         "export: the movie file (required)."),
                                           QStringLiteral("file"));
-    parser.addOptions({timeOption, modeOption, outputOption});
+    const QCommandLineOption codecOption(QStringLiteral("codec"),
+                                         QStringLiteral("export: h264 (the default, .mp4), hevc (.mp4) or prores "
+                                                        "(.mov)."),
+                                         QStringLiteral("codec"), QStringLiteral("h264"));
+    parser.addOptions({timeOption, modeOption, outputOption, codecOption});
     parser.addPositionalArgument(QStringLiteral("scene"), QStringLiteral("The scene file (JSON)."));
     parser.process(*app);
 
     if (parser.positionalArguments().size() != 1)
         return fail(1, QStringLiteral("exactly one scene file expected (see --help)"));
     const QString mode = parser.value(modeOption);
-    if (mode != QLatin1String("values") && mode != QLatin1String("png"))
-        return fail(1, QStringLiteral("unknown mode \"%1\" (modes: values, png)").arg(mode));
+    if (mode != QLatin1String("values") && mode != QLatin1String("png") && mode != QLatin1String("export"))
+        return fail(1, QStringLiteral("unknown mode \"%1\" (modes: values, png, export)").arg(mode));
     if (mode == QLatin1String("png") && !parser.isSet(outputOption))
         return fail(1, QStringLiteral("--mode png writes files: give --output <directory>"));
+    if (mode == QLatin1String("export") && !parser.isSet(outputOption))
+        return fail(1, QStringLiteral("--mode export writes a movie: give --output <file>"));
+    const QString codecName = parser.value(codecOption);
+    const QStringList codecs{QStringLiteral("h264"), QStringLiteral("hevc"), QStringLiteral("prores")};
+    if (!codecs.contains(codecName))
+        return fail(1, QStringLiteral("unknown codec \"%1\" (codecs: h264, hevc, prores)").arg(codecName));
+    // The codec names are the exporter's codec ids in order.
+    const int codec = int(codecs.indexOf(codecName));
 
     const QString scenePath = parser.positionalArguments().constFirst();
     QFile sceneFile(scenePath);
@@ -155,6 +253,8 @@ int main(int argc, char **argv)
         }
     }
 
+    if (mode == QLatin1String("export"))
+        return writeMovie(*scene, parser.value(outputOption), codec);
     if (drawing)
         return writePngs(*scene, times, parser.value(outputOption));
     if (parser.isSet(outputOption)) {

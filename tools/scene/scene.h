@@ -34,6 +34,8 @@ public:
                                            const SceneOptions &options = SceneOptions());
 
     AVComposition &composition() const { return *m_composition; }
+    // The engine's picture loader of the scene (an export switches it to its export mode).
+    AVImageLoader *imageLoader() const { return m_imageLoader.get(); }
     // The times of the scene's "times" array, in the order given.
     const QVector<double> &times() const { return m_times; }
     // The files of the animated picture segments, by segment id: their frames are asked of the engine's owner.

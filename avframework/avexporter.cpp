@@ -1,0 +1,343 @@
+// The export job: its record, the worker and the parts both paths share (opening, closing, sound pulling, progress
+// and readiness). The paths are in avexporter_ffmpeg.cpp and avexporter_hardware.cpp.
+#include "avframework/avexporter.h"
+
+#include "avframework/avcomposition.h"
+#include "avframework/avexporter_pixels.h"
+#include "avframework/avhardwareencoder_glue.h"
+#include "avframework/avimageloader.h"
+#include "avframework/avthread.h"
+#include "avframework/avtime.h"
+#include "avframework/platform/avengineowner.h"
+
+#include <QDebug>
+#include <QOffscreenSurface>
+#include <QOpenGLContext>
+
+#include <algorithm>
+#include <cstdio>
+
+namespace {
+
+constexpr double readyPoll = 0.01;
+// A segment that never becomes ready (its media went away mid-export) must not hold the export forever: after
+// this long the frame is composed with what there is.
+constexpr double readyWaitLimit = 10.0;
+constexpr double pausePoll = 0.2;
+// Mixing passes before the window is read anyway, complete or not: 99 back to back, then six with 50 ms after each,
+// which gives slow decoders a third of a second.
+constexpr int mixPassesWithoutPause = 99;
+constexpr int mixPassesLimit = 106;
+constexpr double mixPassPause = 0.05;
+// An empty read before the composition's end means the sound segments have not delivered yet, not that the sound
+// ended; the pull is repeated for at most this long.
+constexpr double emptyMixLimit = 10.0;
+
+} // namespace
+
+AVExporter::AVExporter(int width, int height, int videoBitrate, int frameRate, int codec, bool alpha,
+                       int audioSampleRate, int audioChannels, int audioBitrate, const char *outputPath,
+                       AVGlContext *glContext)
+    : m_width(width),
+      m_height(height),
+      m_videoBitrate(videoBitrate),
+      m_frameRate(frameRate),
+      m_codec(codec),
+      m_audioSampleRate(audioSampleRate),
+      m_audioChannels(audioChannels),
+      m_audioBitrate(audioBitrate),
+      m_alpha(alpha)
+{
+    m_gl.glContext = glContext;
+    if (outputPath)
+        m_outputPath = outputPath;
+}
+
+AVExporter::~AVExporter()
+{
+    if (m_worker) {
+        m_stop = true;
+        AVThread_Join(m_worker);
+        AVThread_Destroy(m_worker);
+    }
+    detachComposition();
+}
+
+namespace {
+void ignoreCompositionEvent(AVComposition *, AVSegment *, void *, int, double)
+{
+}
+} // namespace
+
+void AVExporter::setComposition(AVComposition *composition)
+{
+    if (m_running)
+        return;
+    if (m_composition)
+        m_composition->removeListener(&ignoreCompositionEvent);
+    m_composition = composition;
+    if (m_composition)
+        m_composition->addListener(&ignoreCompositionEvent, this);
+}
+
+void AVExporter::detachComposition()
+{
+    if (m_running || !m_composition)
+        return;
+    m_composition->removeListener(&ignoreCompositionEvent);
+    m_composition = nullptr;
+}
+
+void AVExporter::setCallback(AVExporterCallback callback, void *user)
+{
+    m_callback = callback;
+    m_user = user;
+}
+
+std::string AVExporter::temporaryPath() const
+{
+    const size_t slash = m_outputPath.rfind('/');
+    const std::string directory = slash == std::string::npos ? std::string() : m_outputPath.substr(0, slash + 1);
+    const std::string name = slash == std::string::npos ? m_outputPath : m_outputPath.substr(slash + 1);
+    return directory + "." + name + ".part";
+}
+
+void AVExporter::start()
+{
+    if (!m_composition)
+        return;
+    if (m_worker) {
+        if (!m_stop)
+            return;
+        AVThread_Join(m_worker);
+        AVThread_Destroy(m_worker);
+        m_worker = nullptr;
+    }
+    m_stop = false;
+    m_paused = false;
+    m_worker = AVThread_Create(&AVExporter::workerMain, this);
+    createGlSurface();
+    AVThread_Start(m_worker);
+}
+
+void AVExporter::pause()
+{
+    if (m_running)
+        m_paused = true;
+}
+
+void AVExporter::resume()
+{
+    if (m_running)
+        m_paused = false;
+}
+
+void AVExporter::setEncoderResult(int code, void *exporter)
+{
+    static_cast<AVExporter *>(exporter)->m_encoderResult.store(code);
+}
+
+void AVExporter::workerMain(AVThread_QThread_Type *, void *user)
+{
+    static_cast<AVExporter *>(user)->run();
+}
+
+void AVExporter::run()
+{
+    bool hardware = false;
+    if (m_path == AVExporterPath_Auto) {
+        if (m_codec == AVExporterCodec_ProRes)
+            hardware = AVHardwareEncoder_IsPRORESSupported();
+        else if (m_codec == AVExporterCodec_H264)
+            // A system that writes HEVC with alpha has the capable writer for H.264 too.
+            hardware = AVHardwareEncoder_IsHEVCWithAlphaSupported();
+        else
+            hardware = true;
+    } else {
+        hardware = m_path == AVExporterPath_Hardware;
+    }
+    if (hardware)
+        encodeWithHardwareEncoder();
+    else
+        encodeWithFFmpeg();
+}
+
+void AVExporter::createGlSurface()
+{
+    QOpenGLContext *windowContext = m_owner ? AVQuickItem_GetWindowGLContext(m_owner->videoView()) : nullptr;
+    if (AVGlUser_CreateSurface(&m_gl, windowContext, AVGlShare_FormatOnly, m_worker) != 0)
+        qWarning("Export: no GL context could be made; the export will fail");
+}
+
+void AVExporter::initGl()
+{
+    if (!m_gl.context)
+        return;
+    if (!AVGlUser_InitGl(&m_gl, m_owner))
+        return;
+    m_composition->setGlContext(m_gl.glContext);
+    // Without an owner nobody makes the context current around each frame (AVGlContext_MakeCurrent goes through
+    // the owner), so it stays current on the worker for the whole run.
+    if (!m_owner)
+        m_gl.context->makeCurrent(m_gl.surface);
+}
+
+void AVExporter::releaseGl()
+{
+    if (m_gl.context)
+        AVGlUser_ReleaseGl(&m_gl, m_composition);
+    else
+        m_composition->setGlContext(nullptr);
+}
+
+void AVExporter::destroyGlSurface()
+{
+    AVGlUser_DestroySurface(&m_gl);
+}
+
+bool AVExporter::openExport()
+{
+    m_startTime = AVTime_Now();
+    m_lastRemainingReport = m_startTime;
+    m_lastRemainingFraction = 0;
+    m_running = true;
+    initGl();
+    if (!m_gl.glContext)
+        return false;
+    if (m_imageLoader)
+        m_imageLoader->setOption(1);
+    if (m_frameRate >= 31)
+        m_composition->setOutputFrameRate(m_frameRate);
+    m_composition->setAudioPosition(1, 0.0);
+    // One pass of both kinds starts every segment loading what it shows and sounds at 0.
+    m_composition->composeFrame(0, 0, AVComposeWhat_Both, 0, 1, 0.0);
+    AVThread_Sleep(0.1);
+    waitUntilReady(0.0);
+    return true;
+}
+
+void AVExporter::closeExport()
+{
+    m_stop = true;
+    m_running = false;
+    m_paused = false;
+    if (m_frameRate >= 31)
+        m_composition->setOutputFrameRate(30);
+    if (m_imageLoader)
+        m_imageLoader->setOption(0);
+    releaseGl();
+    destroyGlSurface();
+}
+
+int AVExporter::finishFile(int result)
+{
+    const std::string partial = temporaryPath();
+    if (result == 0) {
+        // POSIX rename replaces an existing movie at the output path in one step.
+        if (std::rename(partial.c_str(), m_outputPath.c_str()) != 0) {
+            qWarning("Export: the finished movie could not be moved to %s", m_outputPath.c_str());
+            result = AVExporterResult_RenameFailed;
+        }
+    }
+    if (result != 0)
+        std::remove(partial.c_str());
+    return result;
+}
+
+int AVExporter::reportAndReturn(int result)
+{
+    if (m_callback)
+        m_callback(this, AVExporter_Msg_Finished, m_user, double(result));
+    return result;
+}
+
+void AVExporter::waitUntilReady(double t)
+{
+    const double started = AVTime_Now();
+    while (!m_stop && !m_composition->isReadyAt(t)) {
+        if (AVTime_Now() - started > readyWaitLimit) {
+            qWarning("Export: the segments at %.3f s are still not ready after %.0f s; going on without them", t,
+                     readyWaitLimit);
+            return;
+        }
+        AVThread_Sleep(readyPoll);
+    }
+}
+
+void AVExporter::waitWhilePaused()
+{
+    while (m_paused && !m_stop)
+        AVThread_Sleep(pausePoll);
+}
+
+int AVExporter::pullAudio(double t, uint8_t *buffer, int capacity, int64_t samplesTaken)
+{
+    // The sound ends at the composition's duration, however much the mix hands out: a mix whose every sound
+    // segment is disabled fills whole windows of silence for ever.
+    const int64_t end = int64_t(int(m_composition->duration() * m_audioSampleRate));
+    const int frameBytes = m_audioChannels * 2;
+    if (samplesTaken >= end)
+        return 0;
+    const double started = AVTime_Now();
+    for (;;) {
+        if (!m_composition->isAudioEnd()) {
+            for (int pass = 1; pass <= mixPassesLimit; ++pass) {
+                m_composition->composeFrame(1, 0, AVComposeWhat_Mix, 0, 1, t);
+                if (pass == mixPassesLimit)
+                    break;
+                if (pass > mixPassesWithoutPause)
+                    AVThread_Sleep(mixPassPause);
+                if (m_composition->isAudioEnd())
+                    break;
+            }
+        }
+        double position = 0;
+        const int read = m_composition->readAudio(buffer, capacity, &position);
+        if (read > 0)
+            return int(std::min<int64_t>(read, (end - samplesTaken) * frameBytes));
+        // Nothing filled: the end of the sound only when the mix has reached the composition's duration.
+        if (m_composition->isAudioAtDuration() || m_stop)
+            return 0;
+        if (AVTime_Now() - started > emptyMixLimit) {
+            qWarning("Export: no sound arrived at %.3f s within %.0f s; the sound ends here", t, emptyMixLimit);
+            return 0;
+        }
+        AVThread_Sleep(readyPoll);
+    }
+}
+
+void AVExporter::afterStep(double videoPosition, double audioPosition, bool hasAudio, double readyAt)
+{
+    if (m_callback) {
+        if (!hasAudio)
+            audioPosition = videoPosition;
+        if (videoPosition == 0)
+            videoPosition = audioPosition;
+        const double duration = m_composition->duration();
+        const double fraction =
+            duration > 0 ? std::clamp((videoPosition + audioPosition) / 2 / duration, 0.0, 1.0) : 1.0;
+        m_callback(this, AVExporter_Msg_Progress, m_user, fraction);
+        const double now = AVTime_Now();
+        const double elapsed = now - m_startTime;
+        if (elapsed > 3.0 && now - m_lastRemainingReport >= 1.0 && fraction > m_lastRemainingFraction) {
+            const double remaining = std::max(0.0, elapsed / fraction - elapsed);
+            m_callback(this, AVExporter_Msg_RemainingTime, m_user, remaining);
+            m_lastRemainingReport = now;
+            m_lastRemainingFraction = fraction;
+        }
+    }
+    waitUntilReady(readyAt);
+}
+
+bool AVExporter::composeAndRead(double t, uint8_t *destination, int stride, int width, int height)
+{
+    m_composition->composeFrame(0, 1, AVComposeWhat_Draw, 0, 1, t);
+    if (QOpenGLContext::currentContext() != m_gl.context)
+        m_gl.context->makeCurrent(m_gl.surface);
+    AVTexture2D *output = m_composition->outputTexture();
+    const bool read = output && AVExportPixels_ReadTexture(output, width, height, destination, stride);
+    AVGlContext_DoneCurrent(m_owner);
+    if (!read)
+        qWarning("Export: the frame at %.3f s could not be read back (%dx%d wanted)", t, width, height);
+    return read;
+}

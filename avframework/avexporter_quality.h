@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cstdint>
+
+struct AVCodecContext;
+struct AVDictionary;
+
+// The encoders and quality settings of every export, shared by the exporter's FFmpeg path and the movie writer so
+// that a codec looks the same whichever path wrote it.
+//
+// H.264 (libx264) and HEVC (libx265) encode at a constant quality that the job's bit rate caps (a VBV maximum rate
+// with a two-second buffer): simple scenes come out small and busy ones never exceed the rate the user chose.
+// Presets: x264 "superfast"; x265 "ultrafast", because its default preset is some 25 times slower than x264
+// superfast on a CPU and its "ultrafast" is still within a few times of it. ProRes 4444 (prores_ks) has no rate
+// control of its own: its profile fixes the quality.
+//
+// Any thread; plain functions.
+
+enum AVExportVideoCodec {
+    AVExportVideoCodec_H264 = 0,
+    AVExportVideoCodec_HEVC = 1,
+    AVExportVideoCodec_ProRes4444 = 2,
+};
+
+// Constant-quality factors (x264 and x265 scales; lower is better).
+constexpr int AVExportQuality_H264Crf = 23;
+constexpr int AVExportQuality_HEVCCrf = 28;
+constexpr const char *AVExportQuality_H264Preset = "superfast";
+constexpr const char *AVExportQuality_HEVCPreset = "ultrafast";
+
+// FFmpeg's name of the encoder for `codec` ("libx264", "libx265", "prores_ks").
+const char *AVExportQuality_EncoderName(int codec);
+
+// Sets the rate control of `encoder` (not yet opened) for `codec` capped at `maxBitrate` bits a second, and adds the
+// encoder's private options to `options` (preset, quality, profile); the caller frees the dictionary.
+void AVExportQuality_Apply(AVCodecContext *encoder, AVDictionary **options, int codec, int64_t maxBitrate);
+
+// The largest even value not above `side`: 4:2:0 and 4:2:2 encoders refuse odd widths and heights.
+inline int AVExportQuality_EvenSide(int side)
+{
+    return side & ~1;
+}

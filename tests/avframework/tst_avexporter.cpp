@@ -1,0 +1,541 @@
+#include "avframework/avcomposition.h"
+#include "avframework/avexporter.h"
+#include "avframework/platform/avengineowner.h"
+#include "tests/avframework/tst_avexporter_support.h"
+#include "tests/testkit/audiosignal.h"
+#include "tests/testkit/frameindex.h"
+#include "tests/testkit/mediadecode.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTest>
+#include <QThread>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+namespace {
+
+constexpr int videoBitrate = 4000000;
+constexpr int audioBitrate = 128000;
+constexpr int frameRate = 30;
+constexpr double sceneSeconds = 2.0;
+
+std::unique_ptr<AVExporter> makeExporter(ExportScene &scene, int width, int height, int codec, bool alpha,
+                                         AVExporterPath path, const QString &output, int rate = frameRate)
+{
+    auto exporter = std::make_unique<AVExporter>(width, height, videoBitrate, rate, codec, alpha, 44100, 2,
+                                                 audioBitrate, output.toUtf8().constData());
+    exporter->setComposition(scene.composition());
+    exporter->setImageLoader(scene.loader());
+    exporter->setPath(path);
+    return exporter;
+}
+
+// The square moves at a constant speed: in frame n its centre lies on the line through the first and the last
+// frame's centres. A dropped or repeated frame shifts every later frame by a whole step.
+QString squareMotionError(const QVector<QImage> &frames, double tolerance)
+{
+    if (frames.size() < 3)
+        return QStringLiteral("only %1 frames").arg(frames.size());
+    const double first = whiteSquareCentre(frames.first());
+    const double last = whiteSquareCentre(frames.last());
+    if (first < 0 || last <= first)
+        return QStringLiteral("the square does not move right (%1 -> %2)").arg(first).arg(last);
+    for (int n = 0; n < frames.size(); ++n) {
+        const double expected = first + (last - first) * n / (frames.size() - 1);
+        const double seen = whiteSquareCentre(frames.at(n));
+        if (std::abs(seen - expected) > tolerance)
+            return QStringLiteral("frame %1: square at %2, expected %3").arg(n).arg(seen).arg(expected);
+    }
+    return QString();
+}
+
+// The editor's side of an export: no preview render holds a GL context, the running job's GL user is handed out.
+class ExportingOwner : public AVEngineOwner
+{
+public:
+    AVExporter *exporter = nullptr;
+    AVComposition *attached = nullptr;
+    AVGlUser *renderGlUser() override { return nullptr; }
+    AVGlUser *exporterGlUser() override { return exporter ? exporter->glUser() : nullptr; }
+    AVComposition *composition() override { return attached; }
+    QQuickItem *videoView() override { return nullptr; }
+    uint8_t *loadSegmentImage(int, uint32_t, int, int, int *, int *) override { return nullptr; }
+};
+
+} // namespace
+
+class TestAVExporter : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void exportedMovieHoldsTheSceneFrameByFrame_data();
+    void exportedMovieHoldsTheSceneFrameByFrame();
+    void clipFramesKeepTheirIndexUnderPictureAndTitle_data();
+    void clipFramesKeepTheirIndexUnderPictureAndTitle();
+    void transparentExportKeepsStraightColourBesideItsAlpha_data();
+    void transparentExportKeepsStraightColourBesideItsAlpha();
+    void pauseAndResumeLoseAndRepeatNoFrame_data();
+    void pauseAndResumeLoseAndRepeatNoFrame();
+    void progressRisesAndRemainingTimeFalls_data();
+    void progressRisesAndRemainingTimeFalls();
+    void cancelReportsItsCodeAndLeavesNoFile_data();
+    void cancelReportsItsCodeAndLeavesNoFile();
+    void sceneWithoutSoundWritesVideoOnly_data();
+    void sceneWithoutSoundWritesVideoOnly();
+    void disabledSoundStillEndsWithSilence_data();
+    void disabledSoundStillEndsWithSilence();
+    void oddSizeIsRoundedDownToEven_data();
+    void oddSizeIsRoundedDownToEven();
+    void unwritableOutputFailsAndHandsTheCompositionBack_data();
+    void unwritableOutputFailsAndHandsTheCompositionBack();
+    void ownerHandsOutTheJobsGlContextAroundEveryFrame_data();
+    void ownerHandsOutTheJobsGlContextAroundEveryFrame();
+    void startWithoutCompositionAndPauseOutsideARunChangeNothing();
+
+private:
+    void addPathRows();
+};
+
+void TestAVExporter::addPathRows()
+{
+    QTest::addColumn<int>("path");
+    QTest::newRow("ffmpeg") << int(AVExporterPath_FFmpeg);
+    QTest::newRow("writer") << int(AVExporterPath_Hardware);
+}
+
+void TestAVExporter::exportedMovieHoldsTheSceneFrameByFrame_data()
+{
+    QTest::addColumn<int>("codec");
+    QTest::addColumn<int>("path");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QString>("extension");
+    QTest::addColumn<QString>("videoCodec");
+    // As decoded: FFmpeg's ProRes decoder gives 4444 as 12-bit, whatever depth went in.
+    QTest::addColumn<QString>("pixelFormat");
+    // H.264 takes the FFmpeg path on this system, HEVC and ProRes the writer; each is also driven down the other.
+    QTest::newRow("h264, own choice, 1280x720") << int(AVExporterCodec_H264) << int(AVExporterPath_Auto)
+                                                << QSize(1280, 720) << "mp4" << "h264" << "yuv420p";
+    QTest::newRow("h264, writer") << int(AVExporterCodec_H264) << int(AVExporterPath_Hardware) << QSize(320, 180)
+                                  << "mp4" << "h264" << "yuv420p";
+    QTest::newRow("hevc, own choice") << int(AVExporterCodec_HEVC) << int(AVExporterPath_Auto) << QSize(320, 180)
+                                      << "mp4" << "hevc" << "yuv420p";
+    QTest::newRow("hevc, ffmpeg") << int(AVExporterCodec_HEVC) << int(AVExporterPath_FFmpeg) << QSize(320, 180)
+                                  << "mp4" << "hevc" << "yuv420p";
+    QTest::newRow("prores, own choice") << int(AVExporterCodec_ProRes) << int(AVExporterPath_Auto)
+                                        << QSize(320, 180) << "mov" << "prores" << "yuva444p12le";
+    QTest::newRow("prores, ffmpeg") << int(AVExporterCodec_ProRes) << int(AVExporterPath_FFmpeg) << QSize(320, 180)
+                                    << "mov" << "prores" << "yuv422p10le";
+}
+
+void TestAVExporter::exportedMovieHoldsTheSceneFrameByFrame()
+{
+    QFETCH(int, codec);
+    QFETCH(int, path);
+    QFETCH(QSize, size);
+    QFETCH(QString, extension);
+    QFETCH(QString, videoCodec);
+    QFETCH(QString, pixelFormat);
+
+    ExportScene scene(size.width(), size.height(), sceneSeconds);
+    QVERIFY(scene.isValid());
+    const QString output = scene.filePath(QStringLiteral("movie.") + extension);
+    auto exporter = makeExporter(scene, size.width(), size.height(), codec, false, AVExporterPath(path), output);
+    ExportRecorder recorder(exporter.get());
+    exporter->start();
+    QVERIFY(recorder.waitFinished(120000));
+    QCOMPARE(recorder.finishedValue(), 0.0);
+
+    const ProbedMovie movie = probeMovie(output);
+    QVERIFY2(movie.valid, qPrintable(movie.error));
+    const ProbedStream *video = movie.stream(QStringLiteral("video"));
+    const ProbedStream *audio = movie.stream(QStringLiteral("audio"));
+    QVERIFY(video && audio);
+    QCOMPARE(video->codec, videoCodec);
+    QCOMPARE(video->pixelFormat, pixelFormat);
+    QCOMPARE(QSize(video->width, video->height), size);
+    QCOMPARE(video->frames, int(sceneSeconds * frameRate));
+    QCOMPARE(video->frameRate, QStringLiteral("30/1"));
+    QCOMPARE(audio->codec, QStringLiteral("aac"));
+    QCOMPARE(audio->sampleRate, 44100);
+    QCOMPARE(audio->channels, 2);
+    // AAC's priming and its last whole frame add a few tens of milliseconds at most.
+    QVERIFY2(std::abs(movie.duration - sceneSeconds) < 0.1, qPrintable(QString::number(movie.duration)));
+    QVERIFY2(std::abs(audio->duration - sceneSeconds) < 0.1, qPrintable(QString::number(audio->duration)));
+
+    const QVector<QImage> frames = decodeMovieFrames(output, 320, 180);
+    QCOMPARE(frames.size(), int(sceneSeconds * frameRate));
+    const QRgb corner = frames.at(frames.size() / 2).pixel(4, 4);
+    QVERIFY2(qBlue(corner) > 200 && qRed(corner) < 40 && qGreen(corner) < 40, qPrintable(QString::number(corner, 16)));
+    const QString motion = squareMotionError(frames, 1.5);
+    QVERIFY2(motion.isEmpty(), qPrintable(motion));
+
+    QVector<qint16> sound;
+    QString error;
+    QVERIFY2(KlzTest::decodeAudio(output, 44100, 2, &sound, &error), qPrintable(error));
+    const qint64 frames44 = sound.size() / 2;
+    QVERIFY(frames44 > 44100);
+    // The middle second: left is 440 Hz, right 660 Hz, each at half of full scale.
+    const qint16 *middle = sound.constData() + 2 * 22050;
+    const double left440 = KlzTest::toneAmplitude(middle, 44100, 2, 0, 44100, 440);
+    const double left660 = KlzTest::toneAmplitude(middle, 44100, 2, 0, 44100, 660);
+    const double right660 = KlzTest::toneAmplitude(middle, 44100, 2, 1, 44100, 660);
+    QVERIFY2(left440 > 12000 && left660 < 1000, qPrintable(QStringLiteral("%1 %2").arg(left440).arg(left660)));
+    QVERIFY2(right660 > 12000, qPrintable(QString::number(right660)));
+    QVERIFY(std::abs(KlzTest::measureFrequency(middle, 44100, 2, 0, 44100) - 440) < 2);
+}
+
+void TestAVExporter::clipFramesKeepTheirIndexUnderPictureAndTitle_data()
+{
+    QTest::addColumn<int>("codec");
+    QTest::addColumn<int>("path");
+    QTest::addColumn<int>("rate");
+    QTest::addColumn<QString>("clip");
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("h264, ffmpeg, 30 fps") << int(AVExporterCodec_H264) << int(AVExporterPath_FFmpeg) << 30
+                                          << "clip_30fps_longgop.mp4" << QSize(1280, 720);
+    QTest::newRow("hevc, writer, 30 fps") << int(AVExporterCodec_HEVC) << int(AVExporterPath_Hardware) << 30
+                                          << "clip_30fps_longgop.mp4" << QSize(1280, 720);
+    // Above 30 fps the clip is told the output rate; every one of its frames is still exported.
+    QTest::newRow("h264, ffmpeg, 60 fps") << int(AVExporterCodec_H264) << int(AVExporterPath_FFmpeg) << 60
+                                          << "clip_60fps.mp4" << QSize(320, 180);
+}
+
+void TestAVExporter::clipFramesKeepTheirIndexUnderPictureAndTitle()
+{
+    QFETCH(int, codec);
+    QFETCH(int, path);
+    QFETCH(int, rate);
+    QFETCH(QString, clip);
+    QFETCH(QSize, size);
+    ExportScene scene(size.width(), size.height(), sceneSeconds, ExportScene::WithTone, ExportScene::ClipAndTitle,
+                      clip);
+    QVERIFY(scene.isValid());
+    const QString output = scene.filePath(QStringLiteral("clip.mp4"));
+    auto exporter = makeExporter(scene, size.width(), size.height(), codec, false, AVExporterPath(path), output,
+                                 rate);
+    ExportRecorder recorder(exporter.get());
+    exporter->start();
+    QVERIFY(recorder.waitFinished(120000));
+    QCOMPARE(recorder.finishedValue(), 0.0);
+
+    const ProbedMovie movie = probeMovie(output);
+    QVERIFY2(movie.valid, qPrintable(movie.error));
+    QCOMPARE(movie.stream(QStringLiteral("video"))->frames, int(sceneSeconds * rate));
+    QCOMPARE(movie.stream(QStringLiteral("video"))->frameRate, QStringLiteral("%1/1").arg(rate));
+    QCOMPARE(movie.stream(QStringLiteral("audio"))->sampleRate, 44100);
+    const QVector<QImage> frames = decodeMovieFrames(output, 320, 180);
+    QCOMPARE(frames.size(), int(sceneSeconds * rate));
+    for (int n = 0; n < frames.size(); ++n)
+        QCOMPARE(KlzTest::readFrameIndex(frames.at(n)), n);
+
+    QVector<qint16> sound;
+    QVERIFY(KlzTest::decodeAudio(output, 44100, 2, &sound));
+    QVERIFY(sound.size() / 2 > 44100);
+    QVERIFY(std::abs(KlzTest::measureFrequency(sound.constData() + 2 * 22050, 44100, 2, 1, 44100) - 660) < 3);
+}
+
+void TestAVExporter::transparentExportKeepsStraightColourBesideItsAlpha_data()
+{
+    addPathRows();
+}
+
+void TestAVExporter::transparentExportKeepsStraightColourBesideItsAlpha()
+{
+    QFETCH(int, path);
+    ExportScene scene(160, 90, 1.0, ExportScene::WithoutSound, ExportScene::Transparent);
+    QVERIFY(scene.isValid());
+    const QString output = scene.filePath(QStringLiteral("alpha.mov"));
+    auto exporter = makeExporter(scene, 160, 90, AVExporterCodec_ProRes, true, AVExporterPath(path), output);
+    ExportRecorder recorder(exporter.get());
+    exporter->start();
+    QVERIFY(recorder.waitFinished());
+    QCOMPARE(recorder.finishedValue(), 0.0);
+
+    const ProbedMovie movie = probeMovie(output);
+    QVERIFY2(movie.valid, qPrintable(movie.error));
+    // ProRes 4444 with its alpha plane (decoded as 12-bit by FFmpeg's decoder).
+    QCOMPARE(movie.stream(QStringLiteral("video"))->profile, QStringLiteral("4444"));
+    QCOMPARE(movie.stream(QStringLiteral("video"))->pixelFormat, QStringLiteral("yuva444p12le"));
+    const QVector<QImage> frames = decodeMovieFrames(output, 160, 90, 1);
+    QCOMPARE(frames.size(), 1);
+    const QImage &frame = frames.first();
+    // Left: nothing at all. Right: red at half alpha, stored as full red (premultiplied it would be 128; the
+    // round trip through limited-range YUV and the decoder's conversion costs a few tens of levels).
+    const QColor empty = frame.pixelColor(40, 45);
+    const QColor red = frame.pixelColor(120, 45);
+    QVERIFY2(empty.alpha() <= 2, qPrintable(QString::number(empty.alpha())));
+    QVERIFY2(std::abs(red.alpha() - 128) <= 3, qPrintable(QString::number(red.alpha())));
+    QVERIFY2(red.red() >= 215 && red.green() <= 16 && red.blue() <= 16,
+             qPrintable(QStringLiteral("%1 %2 %3").arg(red.red()).arg(red.green()).arg(red.blue())));
+}
+
+void TestAVExporter::pauseAndResumeLoseAndRepeatNoFrame_data()
+{
+    addPathRows();
+}
+
+void TestAVExporter::pauseAndResumeLoseAndRepeatNoFrame()
+{
+    QFETCH(int, path);
+    ExportScene scene(320, 180, sceneSeconds);
+    QVERIFY(scene.isValid());
+    const QString output = scene.filePath(QStringLiteral("paused.mp4"));
+    auto exporter = makeExporter(scene, 320, 180, AVExporterCodec_H264, false, AVExporterPath(path), output);
+    ExportRecorder recorder(exporter.get());
+    exporter->start();
+    QVERIFY(recorder.waitProgress(10));
+    exporter->pause();
+    QVERIFY(exporter->isPaused());
+    // The step under way may still report; after that nothing moves until the resume.
+    QTest::qWait(200);
+    const int before = recorder.values(AVExporter_Msg_Progress).size();
+    QTest::qWait(600);
+    QCOMPARE(recorder.values(AVExporter_Msg_Progress).size(), before);
+    exporter->resume();
+    QVERIFY(recorder.waitFinished());
+    QCOMPARE(recorder.finishedValue(), 0.0);
+
+    const QVector<double> times = probeVideoFrameTimes(output);
+    QCOMPARE(times.size(), int(sceneSeconds * frameRate));
+    for (int n = 0; n < times.size(); ++n)
+        QVERIFY2(std::abs(times.at(n) - double(n) / frameRate) < 0.002, qPrintable(QString::number(n)));
+    const QString motion = squareMotionError(decodeMovieFrames(output, 320, 180), 1.5);
+    QVERIFY2(motion.isEmpty(), qPrintable(motion));
+}
+
+void TestAVExporter::progressRisesAndRemainingTimeFalls_data()
+{
+    addPathRows();
+}
+
+void TestAVExporter::progressRisesAndRemainingTimeFalls()
+{
+    QFETCH(int, path);
+    ExportScene scene(160, 90, sceneSeconds);
+    QVERIFY(scene.isValid());
+    const QString output = scene.filePath(QStringLiteral("slow.mp4"));
+    auto exporter = makeExporter(scene, 160, 90, AVExporterCodec_H264, false, AVExporterPath(path), output);
+    ExportRecorder recorder(exporter.get());
+    // About 65 steps of 100 ms: remaining-time reports start after 3 s and come once a second.
+    recorder.setProgressDelayMs(100);
+    exporter->start();
+    QVERIFY(recorder.waitFinished());
+    QCOMPARE(recorder.finishedValue(), 0.0);
+
+    const QVector<double> progress = recorder.values(AVExporter_Msg_Progress);
+    QVERIFY(progress.size() > 60);
+    for (int i = 1; i < progress.size(); ++i)
+        QVERIFY2(progress.at(i) >= progress.at(i - 1), qPrintable(QString::number(i)));
+    QVERIFY(progress.first() >= 0 && progress.last() <= 1.0);
+    QVERIFY2(progress.last() > 0.98, qPrintable(QString::number(progress.last())));
+
+    QVector<ExportRecorder::Event> remaining;
+    for (const ExportRecorder::Event &event : recorder.events()) {
+        if (event.code == AVExporter_Msg_RemainingTime)
+            remaining.append(event);
+    }
+    QVERIFY2(remaining.size() >= 2, qPrintable(QString::number(remaining.size())));
+    QVERIFY(remaining.first().at >= 3.0);
+    for (int i = 0; i < remaining.size(); ++i) {
+        QVERIFY(remaining.at(i).value >= 0);
+        if (i > 0) {
+            QVERIFY(remaining.at(i).at - remaining.at(i - 1).at >= 0.95);
+            QVERIFY2(remaining.at(i).value < remaining.at(i - 1).value,
+                     qPrintable(QStringLiteral("%1 then %2").arg(remaining.at(i - 1).value)
+                                    .arg(remaining.at(i).value)));
+        }
+    }
+}
+
+void TestAVExporter::cancelReportsItsCodeAndLeavesNoFile_data()
+{
+    addPathRows();
+}
+
+void TestAVExporter::cancelReportsItsCodeAndLeavesNoFile()
+{
+    QFETCH(int, path);
+    ExportScene scene(320, 180, sceneSeconds);
+    QVERIFY(scene.isValid());
+    const QString output = scene.filePath(QStringLiteral("cancelled.mp4"));
+    {
+        QFile earlier(output);
+        QVERIFY(earlier.open(QIODevice::WriteOnly));
+        earlier.write("an earlier movie");
+    }
+    auto exporter = makeExporter(scene, 320, 180, AVExporterCodec_H264, false, AVExporterPath(path), output);
+    ExportRecorder recorder(exporter.get());
+    exporter->start();
+    QVERIFY(recorder.waitProgress(5));
+    exporter->cancel();
+    QVERIFY(recorder.waitFinished());
+    QCOMPARE(recorder.finishedValue(), double(AVExporterResult_Cancelled));
+    // The earlier movie is untouched and nothing else is left beside it.
+    QFile earlier(output);
+    QVERIFY(earlier.open(QIODevice::ReadOnly));
+    QCOMPARE(earlier.readAll(), QByteArray("an earlier movie"));
+    const QStringList left = QDir(scene.directory()).entryList(QDir::Files | QDir::Hidden);
+    QVERIFY2(!left.contains(QStringLiteral(".cancelled.mp4.part")), qPrintable(left.join(QLatin1Char(' '))));
+}
+
+void TestAVExporter::sceneWithoutSoundWritesVideoOnly_data()
+{
+    addPathRows();
+}
+
+void TestAVExporter::sceneWithoutSoundWritesVideoOnly()
+{
+    QFETCH(int, path);
+    ExportScene scene(160, 90, 1.0, ExportScene::WithoutSound);
+    QVERIFY(scene.isValid());
+    const QString output = scene.filePath(QStringLiteral("silent.mp4"));
+    auto exporter = makeExporter(scene, 160, 90, AVExporterCodec_H264, false, AVExporterPath(path), output);
+    ExportRecorder recorder(exporter.get());
+    exporter->start();
+    QVERIFY(recorder.waitFinished());
+    QCOMPARE(recorder.finishedValue(), 0.0);
+    const ProbedMovie movie = probeMovie(output);
+    QVERIFY2(movie.valid, qPrintable(movie.error));
+    QCOMPARE(movie.streams.size(), 1);
+    QCOMPARE(movie.streams.first().type, QStringLiteral("video"));
+    QCOMPARE(movie.streams.first().frames, frameRate);
+}
+
+void TestAVExporter::disabledSoundStillEndsWithSilence_data()
+{
+    addPathRows();
+}
+
+void TestAVExporter::disabledSoundStillEndsWithSilence()
+{
+    QFETCH(int, path);
+    ExportScene scene(160, 90, 1.0, ExportScene::WithDisabledTone);
+    QVERIFY(scene.isValid());
+    const QString output = scene.filePath(QStringLiteral("muted.mp4"));
+    auto exporter = makeExporter(scene, 160, 90, AVExporterCodec_H264, false, AVExporterPath(path), output);
+    ExportRecorder recorder(exporter.get());
+    exporter->start();
+    QVERIFY(recorder.waitFinished(30000));
+    QCOMPARE(recorder.finishedValue(), 0.0);
+    const ProbedMovie movie = probeMovie(output);
+    QVERIFY2(movie.valid, qPrintable(movie.error));
+    QCOMPARE(movie.stream(QStringLiteral("video"))->frames, frameRate);
+    const ProbedStream *audio = movie.stream(QStringLiteral("audio"));
+    QVERIFY(audio);
+    QVERIFY2(std::abs(audio->duration - 1.0) < 0.1, qPrintable(QString::number(audio->duration)));
+    QVector<qint16> sound;
+    QVERIFY(KlzTest::decodeAudio(output, 44100, 2, &sound));
+    QVERIFY(KlzTest::peak(sound.constData(), sound.size() / 2, 2, 0) < 100);
+}
+
+void TestAVExporter::oddSizeIsRoundedDownToEven_data()
+{
+    addPathRows();
+}
+
+void TestAVExporter::oddSizeIsRoundedDownToEven()
+{
+    QFETCH(int, path);
+    ExportScene scene(161, 91, 0.5, ExportScene::WithoutSound);
+    QVERIFY(scene.isValid());
+    const QString output = scene.filePath(QStringLiteral("odd.mp4"));
+    auto exporter = makeExporter(scene, 161, 91, AVExporterCodec_H264, false, AVExporterPath(path), output);
+    ExportRecorder recorder(exporter.get());
+    exporter->start();
+    QVERIFY(recorder.waitFinished());
+    QCOMPARE(recorder.finishedValue(), 0.0);
+    const ProbedMovie movie = probeMovie(output);
+    QVERIFY2(movie.valid, qPrintable(movie.error));
+    const ProbedStream *video = movie.stream(QStringLiteral("video"));
+    QCOMPARE(QSize(video->width, video->height), QSize(160, 90));
+    QCOMPARE(video->frames, 15);
+}
+
+void TestAVExporter::unwritableOutputFailsAndHandsTheCompositionBack_data()
+{
+    QTest::addColumn<int>("path");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("code");
+    QTest::newRow("ffmpeg, missing directory") << int(AVExporterPath_FFmpeg) << "missing/movie.mp4" << -11;
+    QTest::newRow("ffmpeg, no container for the name") << int(AVExporterPath_FFmpeg) << "movie.nocontainer" << -2;
+    // The writer's "Failed to start writing".
+    QTest::newRow("writer, missing directory") << int(AVExporterPath_Hardware) << "missing/movie.mp4" << 1;
+}
+
+void TestAVExporter::unwritableOutputFailsAndHandsTheCompositionBack()
+{
+    QFETCH(int, path);
+    QFETCH(QString, name);
+    QFETCH(int, code);
+    ExportScene scene(160, 90, 0.5);
+    QVERIFY(scene.isValid());
+    auto failing = makeExporter(scene, 160, 90, AVExporterCodec_H264, false, AVExporterPath(path),
+                                scene.filePath(name));
+    ExportRecorder failed(failing.get());
+    failing->start();
+    QVERIFY(failed.waitFinished());
+    QCOMPARE(failed.finishedValue(), double(code));
+    QVERIFY(!QFile::exists(scene.filePath(name)));
+    // The composition is free of the job's GL context, and the next job exports it.
+    QVERIFY(!scene.composition()->hasGlContext());
+    QVERIFY(!failing->isRunning());
+    failing->detachComposition();
+
+    const QString output = scene.filePath(QStringLiteral("next.mp4"));
+    auto next = makeExporter(scene, 160, 90, AVExporterCodec_H264, false, AVExporterPath(path), output);
+    ExportRecorder recorder(next.get());
+    next->start();
+    QVERIFY(recorder.waitFinished());
+    QCOMPARE(recorder.finishedValue(), 0.0);
+    QCOMPARE(probeMovie(output).stream(QStringLiteral("video"))->frames, 15);
+}
+
+void TestAVExporter::ownerHandsOutTheJobsGlContextAroundEveryFrame_data()
+{
+    addPathRows();
+}
+
+void TestAVExporter::ownerHandsOutTheJobsGlContextAroundEveryFrame()
+{
+    QFETCH(int, path);
+    ExportScene scene(160, 90, 0.5);
+    QVERIFY(scene.isValid());
+    const QString output = scene.filePath(QStringLiteral("owned.mp4"));
+    auto exporter = makeExporter(scene, 160, 90, AVExporterCodec_H264, false, AVExporterPath(path), output);
+    ExportingOwner owner;
+    owner.exporter = exporter.get();
+    owner.attached = scene.composition();
+    exporter->setOwner(&owner);
+    ExportRecorder recorder(exporter.get());
+    exporter->start();
+    QVERIFY(recorder.waitFinished());
+    QCOMPARE(recorder.finishedValue(), 0.0);
+    const QVector<QImage> frames = decodeMovieFrames(output, 160, 90);
+    QCOMPARE(frames.size(), 15);
+    const QRgb corner = frames.last().pixel(4, 4);
+    QVERIFY2(qBlue(corner) > 200 && qRed(corner) < 40, qPrintable(QString::number(corner, 16)));
+}
+
+void TestAVExporter::startWithoutCompositionAndPauseOutsideARunChangeNothing()
+{
+    QTemporaryDir dir;
+    const QString output = dir.filePath(QStringLiteral("none.mp4"));
+    AVExporter exporter(160, 90, videoBitrate, frameRate, AVExporterCodec_H264, false, 44100, 2, audioBitrate,
+                        output.toUtf8().constData());
+    ExportRecorder recorder(&exporter);
+    exporter.pause();
+    QVERIFY(!exporter.isPaused());
+    exporter.start();
+    QTest::qWait(200);
+    QVERIFY(recorder.events().isEmpty());
+    QVERIFY(!exporter.isRunning());
+    QVERIFY(!QFile::exists(output));
+}
+
+QTEST_MAIN(TestAVExporter)
+#include "tst_avexporter.moc"
