@@ -54,8 +54,19 @@ void upload(AVTexture2D *tex, const Layout &layout, int width, int height, const
     setParameters(gl, layout, mipmaps && !layout.nearest);
     AVGl_ResetSwizzle(gl, GL_TEXTURE_2D);
     gl->glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    gl->glTexImage2D(GL_TEXTURE_2D, 0, GLint(layout.format), width / layout.pixelsPerTexelX,
-                     height / layout.pixelsPerTexelY, 0, layout.format, layout.type, data);
+    const int texelsX = width / layout.pixelsPerTexelX;
+    const int texelsY = height / layout.pixelsPerTexelY;
+    if (data && tex->storedWidth == texelsX && tex->storedHeight == texelsY && tex->storedFormat == layout.format
+        && tex->storedType == layout.type) {
+        gl->glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, texelsX, texelsY, layout.format, layout.type, data);
+    } else {
+        gl->glTexImage2D(GL_TEXTURE_2D, 0, GLint(layout.format), texelsX, texelsY, 0, layout.format, layout.type,
+                         data);
+        tex->storedWidth = texelsX;
+        tex->storedHeight = texelsY;
+        tex->storedFormat = layout.format;
+        tex->storedType = layout.type;
+    }
     gl->glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
     if (mipmaps && data && !layout.nearest)
         gl->glGenerateMipmap(GL_TEXTURE_2D);

@@ -22,6 +22,12 @@ struct AVTexture2D {
     AVPixelBuffer *pixelBuffer;   // kept pixel buffer, or null
     AVVideoTexture *cacheTexture; // texture-cache object owning the GL name, or null (then the name is ours)
     int32_t extra;                // the video frame's colour code, read by the layer renderer; 0 unless given
+    // The storage the GL texture has now (texels, format, type): a frame of the same shape replaces the texels in
+    // place instead of reallocating, which a software rasterizer pays for on every video frame.
+    int32_t storedWidth;
+    int32_t storedHeight;
+    GLenum storedFormat;
+    GLenum storedType;
 };
 
 // Frame format codes that textures carry in `format`.

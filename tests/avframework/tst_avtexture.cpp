@@ -10,6 +10,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 
 namespace {
 
@@ -52,6 +53,7 @@ private slots:
     void uploadWithoutDataOrSizeChangesNothing_data();
     void uploadWithoutDataOrSizeChangesNothing();
     void resizeReallocatesRgbaOnlyWhenTheSizeChanges();
+    void planeUploadsFollowEverySizeChange();
     void allocAndCopyDataReadsTheBoundTarget();
     void allocAndCopyDataRefusesAnEmptyTexture();
     void renderTargetResizeKeepsItComplete();
@@ -152,6 +154,29 @@ void TestAVTexture::resizeReallocatesRgbaOnlyWhenTheSizeChanges()
     QCOMPARE(storage.height, 6);
     QCOMPARE(tex->width, 4);
     QCOMPARE(tex->height, 6);
+    AVTexture2D_Destroy(tex);
+}
+
+// Frames of one size replace the texels in place; a frame of another size must still get storage of its own.
+void TestAVTexture::planeUploadsFollowEverySizeChange()
+{
+    AVTexture2D *tex = AVTexture2D_CreateLuminance(8, 4, AVTextureFormat_YUV420P);
+    QVERIFY(tex);
+    const std::vector<uint8_t> pixels(64 * 64, 0x80);
+    const struct {
+        int width;
+        int height;
+    } frames[] = {{8, 4}, {8, 4}, {16, 2}, {16, 2}, {8, 4}, {64, 64}};
+    for (const auto &frame : frames) {
+        AVTexture2D_SetLuminanceData(tex, pixels.data(), frame.width, frame.height, false, 0);
+        const TexelStorage storage = storageOf(tex);
+        QCOMPARE(storage.width, frame.width);
+        QCOMPARE(storage.height, frame.height);
+        QCOMPARE(AVGl_Functions()->glGetError(), GLenum(GL_NO_ERROR));
+    }
+    AVTexture2D_SetUVData(tex, pixels.data(), 8, 4, false); // another layout on the same texture
+    QCOMPARE(storageOf(tex).width, 4);
+    QCOMPARE(AVGl_Functions()->glGetError(), GLenum(GL_NO_ERROR));
     AVTexture2D_Destroy(tex);
 }
 
