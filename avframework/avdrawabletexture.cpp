@@ -73,17 +73,9 @@ int AVDrawableTexture2D_SharableMemory_Refresh(AVDrawableTexture2D *dtex)
 {
     AV_ASSERT(dtex != NULL);
     AV_ASSERT(dtex->texture != NULL);
-    AVTexture2D *fresh = AVTexture2D_SharableMemory_Create(dtex->texture->width, dtex->texture->height);
-    if (!fresh) {
-        qWarning() << "Export render target: no memory for a new frame";
-        return -1;
-    }
-    AVTexture2D_Destroy(dtex->texture);
-    dtex->texture = fresh;
-    QOpenGLExtraFunctions *gl = AVGl_Functions();
-    if (dtex->framebuffer != 0)
-        gl->glDeleteFramebuffers(1, &dtex->framebuffer);
-    dtex->framebuffer = 0;
+    // A fresh texture a frame would only matter to a movie writer that took the GPU memory of each frame. Ours get
+    // every frame read back into their own buffers before the next one is drawn, so the target keeps its texture:
+    // a new one cost an allocation and a clear of the whole picture (8 MB at 1080p) for every exported frame.
     attachTexture(dtex);
     return isComplete("Export render target") ? 0 : -1;
 }

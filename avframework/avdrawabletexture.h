@@ -23,9 +23,9 @@ AVDrawableTexture2D *AVDrawableTexture2D_Create(int width, int height);
 // framebuffer is not complete.
 AVDrawableTexture2D *AVDrawableTexture2D_SharableMemory_Create(int width, int height);
 
-// Gives an export target a fresh colour texture of the same size and a new framebuffer, so every exported frame has
-// its own memory. 0 on success; -1, with a log line, when the new framebuffer is not complete (the target then
-// holds the new texture and framebuffer, incomplete).
+// Readies an export target for the next exported frame: binds its framebuffer with the colour texture attached.
+// The texture is kept, since every frame is read back before the next one is drawn. 0 on success; -1, with a log
+// line, when the framebuffer is not complete.
 int AVDrawableTexture2D_SharableMemory_Refresh(AVDrawableTexture2D *dtex);
 
 // Resizes the colour texture and reattaches it (making the framebuffer when it is 0).
