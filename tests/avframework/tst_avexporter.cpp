@@ -34,6 +34,14 @@ std::unique_ptr<AVExporter> makeExporter(ExportScene &scene, int width, int heig
     return exporter;
 }
 
+// Runs the job to its end; true when it finished with success (0) within the time.
+bool exportsSuccessfully(AVExporter *exporter, int timeoutMs = 60000)
+{
+    ExportRecorder recorder(exporter);
+    exporter->start();
+    return recorder.waitFinished(timeoutMs) && recorder.finishedValue() == 0.0;
+}
+
 // The square moves at a constant speed: in frame n its centre lies on the line through the first and the last
 // frame's centres. A dropped or repeated frame shifts every later frame by a whole step.
 QString squareMotionError(const QVector<QImage> &frames, double tolerance)
@@ -145,10 +153,7 @@ void TestAVExporter::exportedMovieHoldsTheSceneFrameByFrame()
     QVERIFY(scene.isValid());
     const QString output = scene.filePath(QStringLiteral("movie.") + extension);
     auto exporter = makeExporter(scene, size.width(), size.height(), codec, false, AVExporterPath(path), output);
-    ExportRecorder recorder(exporter.get());
-    exporter->start();
-    QVERIFY(recorder.waitFinished(120000));
-    QCOMPARE(recorder.finishedValue(), 0.0);
+    QVERIFY(exportsSuccessfully(exporter.get(), 120000));
 
     const ProbedMovie movie = probeMovie(output);
     QVERIFY2(movie.valid, qPrintable(movie.error));
@@ -218,10 +223,7 @@ void TestAVExporter::clipFramesKeepTheirIndexUnderPictureAndTitle()
     const QString output = scene.filePath(QStringLiteral("clip.mp4"));
     auto exporter = makeExporter(scene, size.width(), size.height(), codec, false, AVExporterPath(path), output,
                                  rate);
-    ExportRecorder recorder(exporter.get());
-    exporter->start();
-    QVERIFY(recorder.waitFinished(120000));
-    QCOMPARE(recorder.finishedValue(), 0.0);
+    QVERIFY(exportsSuccessfully(exporter.get(), 120000));
 
     const ProbedMovie movie = probeMovie(output);
     QVERIFY2(movie.valid, qPrintable(movie.error));
@@ -251,10 +253,7 @@ void TestAVExporter::transparentExportKeepsStraightColourBesideItsAlpha()
     QVERIFY(scene.isValid());
     const QString output = scene.filePath(QStringLiteral("alpha.mov"));
     auto exporter = makeExporter(scene, 160, 90, AVExporterCodec_ProRes, true, AVExporterPath(path), output);
-    ExportRecorder recorder(exporter.get());
-    exporter->start();
-    QVERIFY(recorder.waitFinished());
-    QCOMPARE(recorder.finishedValue(), 0.0);
+    QVERIFY(exportsSuccessfully(exporter.get()));
 
     const ProbedMovie movie = probeMovie(output);
     QVERIFY2(movie.valid, qPrintable(movie.error));
@@ -395,10 +394,7 @@ void TestAVExporter::sceneWithoutSoundWritesVideoOnly()
     QVERIFY(scene.isValid());
     const QString output = scene.filePath(QStringLiteral("silent.mp4"));
     auto exporter = makeExporter(scene, 160, 90, AVExporterCodec_H264, false, AVExporterPath(path), output);
-    ExportRecorder recorder(exporter.get());
-    exporter->start();
-    QVERIFY(recorder.waitFinished());
-    QCOMPARE(recorder.finishedValue(), 0.0);
+    QVERIFY(exportsSuccessfully(exporter.get()));
     const ProbedMovie movie = probeMovie(output);
     QVERIFY2(movie.valid, qPrintable(movie.error));
     QCOMPARE(movie.streams.size(), 1);
@@ -418,10 +414,7 @@ void TestAVExporter::disabledSoundStillEndsWithSilence()
     QVERIFY(scene.isValid());
     const QString output = scene.filePath(QStringLiteral("muted.mp4"));
     auto exporter = makeExporter(scene, 160, 90, AVExporterCodec_H264, false, AVExporterPath(path), output);
-    ExportRecorder recorder(exporter.get());
-    exporter->start();
-    QVERIFY(recorder.waitFinished(30000));
-    QCOMPARE(recorder.finishedValue(), 0.0);
+    QVERIFY(exportsSuccessfully(exporter.get(), 30000));
     const ProbedMovie movie = probeMovie(output);
     QVERIFY2(movie.valid, qPrintable(movie.error));
     QCOMPARE(movie.stream(QStringLiteral("video"))->frames, frameRate);
@@ -445,10 +438,7 @@ void TestAVExporter::oddSizeIsRoundedDownToEven()
     QVERIFY(scene.isValid());
     const QString output = scene.filePath(QStringLiteral("odd.mp4"));
     auto exporter = makeExporter(scene, 161, 91, AVExporterCodec_H264, false, AVExporterPath(path), output);
-    ExportRecorder recorder(exporter.get());
-    exporter->start();
-    QVERIFY(recorder.waitFinished());
-    QCOMPARE(recorder.finishedValue(), 0.0);
+    QVERIFY(exportsSuccessfully(exporter.get()));
     const ProbedMovie movie = probeMovie(output);
     QVERIFY2(movie.valid, qPrintable(movie.error));
     const ProbedStream *video = movie.stream(QStringLiteral("video"));
@@ -488,10 +478,7 @@ void TestAVExporter::unwritableOutputFailsAndHandsTheCompositionBack()
 
     const QString output = scene.filePath(QStringLiteral("next.mp4"));
     auto next = makeExporter(scene, 160, 90, AVExporterCodec_H264, false, AVExporterPath(path), output);
-    ExportRecorder recorder(next.get());
-    next->start();
-    QVERIFY(recorder.waitFinished());
-    QCOMPARE(recorder.finishedValue(), 0.0);
+    QVERIFY(exportsSuccessfully(next.get()));
     QCOMPARE(probeMovie(output).stream(QStringLiteral("video"))->frames, 15);
 }
 
@@ -511,10 +498,7 @@ void TestAVExporter::ownerHandsOutTheJobsGlContextAroundEveryFrame()
     owner.exporter = exporter.get();
     owner.attached = scene.composition();
     exporter->setOwner(&owner);
-    ExportRecorder recorder(exporter.get());
-    exporter->start();
-    QVERIFY(recorder.waitFinished());
-    QCOMPARE(recorder.finishedValue(), 0.0);
+    QVERIFY(exportsSuccessfully(exporter.get()));
     const QVector<QImage> frames = decodeMovieFrames(output, 160, 90);
     QCOMPARE(frames.size(), 15);
     const QRgb corner = frames.last().pixel(4, 4);
