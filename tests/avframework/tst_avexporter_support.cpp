@@ -10,6 +10,7 @@
 #include "avframework/avtransitionset.h"
 #include "avframework/avvideosegment.h"
 #include "tests/testkit/fixturepath.h"
+#include "tests/testkit/toolrun.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -18,7 +19,6 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QPainter>
-#include <QProcess>
 #include <QThread>
 
 #include <cstring>
@@ -29,17 +29,13 @@ constexpr int probeTimeoutMs = 60000;
 
 QByteArray runTool(const QString &program, const QStringList &arguments, QString *error)
 {
-    QProcess process;
-    process.start(program, arguments);
-    if (!process.waitForFinished(probeTimeoutMs) || process.exitStatus() != QProcess::NormalExit
-        || process.exitCode() != 0) {
+    const KlzTest::ToolRun run = KlzTest::runTool(program, arguments, probeTimeoutMs);
+    if (run.exitCode != 0) {
         if (error)
-            *error = program + QStringLiteral(" failed: ") + QString::fromUtf8(process.readAllStandardError());
-        process.kill();
-        process.waitForFinished(1000);
+            *error = program + QStringLiteral(" failed: ") + QString::fromUtf8(run.err);
         return {};
     }
-    return process.readAllStandardOutput();
+    return run.out;
 }
 
 double number(const QJsonValue &value)

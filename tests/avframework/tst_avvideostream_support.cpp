@@ -2,9 +2,9 @@
 
 #include "avframework/avstreamframe.h"
 #include "tests/testkit/frameindex.h"
+#include "tests/testkit/toolrun.h"
 
 #include <QFile>
-#include <QProcess>
 
 #include <vector>
 
@@ -12,21 +12,16 @@ namespace VideoTest {
 
 bool runFfmpeg(const QStringList &arguments, QString *error)
 {
-    QProcess process;
-    process.start(QStringLiteral("ffmpeg"),
-                  QStringList{QStringLiteral("-hide_banner"), QStringLiteral("-nostdin"), QStringLiteral("-loglevel"),
-                              QStringLiteral("error"), QStringLiteral("-y")} +
-                      arguments);
-    if (!process.waitForFinished(60000)) {
-        process.kill();
-        process.waitForFinished(5000);
-        if (error)
-            *error = QStringLiteral("ffmpeg did not finish");
-        return false;
-    }
+    const KlzTest::ToolRun run = KlzTest::runTool(
+        QStringLiteral("ffmpeg"),
+        QStringList{QStringLiteral("-hide_banner"), QStringLiteral("-nostdin"), QStringLiteral("-loglevel"),
+                    QStringLiteral("error"), QStringLiteral("-y")} +
+            arguments,
+        60000);
     if (error)
-        *error = QString::fromLocal8Bit(process.readAllStandardError());
-    return process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
+        *error = run.exitCode == -1 && run.err.isEmpty() ? QStringLiteral("ffmpeg did not finish")
+                                                         : QString::fromLocal8Bit(run.err);
+    return run.exitCode == 0;
 }
 
 bool makeTruncatedFastStart(const QString &source, const QString &target, QString *error)

@@ -1,8 +1,9 @@
+#include "tests/testkit/toolrun.h"
+
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -15,26 +16,11 @@
 
 namespace {
 
-struct Run {
-    int exitCode = -1;
-    QByteArray out;
-    QByteArray err;
-};
+using Run = KlzTest::ToolRun;
 
 Run runTool(const QStringList &arguments)
 {
-    Run run;
-    QProcess tool;
-    tool.start(QStringLiteral(KLZ_SCENE_TOOL), arguments);
-    if (!tool.waitForFinished(30000)) {
-        tool.kill();
-        tool.waitForFinished(5000);
-        return run;
-    }
-    run.exitCode = tool.exitStatus() == QProcess::NormalExit ? tool.exitCode() : -1;
-    run.out = tool.readAllStandardOutput();
-    run.err = tool.readAllStandardError();
-    return run;
+    return KlzTest::runTool(QStringLiteral(KLZ_SCENE_TOOL), arguments, 30000);
 }
 
 QString writeScene(QTemporaryDir &dir, const QByteArray &json)

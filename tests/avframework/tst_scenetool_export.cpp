@@ -3,38 +3,23 @@
 #include "tests/avframework/tst_avexporter_support.h"
 #include "tests/testkit/fixturepath.h"
 #include "tests/testkit/frameindex.h"
+#include "tests/testkit/toolrun.h"
 
 #include <QFile>
 #include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
 
 namespace {
 
-struct Run {
-    int exitCode = -1;
-    QByteArray out;
-    QByteArray err;
-};
+using Run = KlzTest::ToolRun;
 
 Run runTool(const QStringList &arguments)
 {
-    QProcess tool;
-    tool.start(QStringLiteral(KLZ_SCENE_TOOL), arguments);
-    Run run;
-    if (!tool.waitForFinished(120000)) {
-        tool.kill();
-        tool.waitForFinished(5000);
-        return run;
-    }
-    run.exitCode = tool.exitStatus() == QProcess::NormalExit ? tool.exitCode() : -1;
-    run.out = tool.readAllStandardOutput();
-    run.err = tool.readAllStandardError();
-    return run;
+    return KlzTest::runTool(QStringLiteral(KLZ_SCENE_TOOL), arguments, 120000);
 }
 
 } // namespace
