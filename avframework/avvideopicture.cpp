@@ -49,6 +49,17 @@ int AVVideoPicture_DisplayRotation(const AVStream *stream)
     return 0;
 }
 
+int AVVideoPicture_JumpFactor(double frameRate, double speed, int outputFrameRate, int discardFactor)
+{
+    const double perSecond = (frameRate + 0.5) / speed;
+    int jump = 1;
+    if (perSecond > 60)
+        jump = std::max(1, int(perSecond / outputFrameRate));
+    else if (perSecond > 45)
+        jump = outputFrameRate <= 30 ? 2 : 1;
+    return jump * discardFactor;
+}
+
 bool AVVideoPicture_IsBT601(const AVFrame *frame)
 {
     switch (frame->colorspace) {

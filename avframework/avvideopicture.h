@@ -17,6 +17,11 @@ struct SwsContext;
 // Matrices that are not a quarter turn (shears, mirrors) count as 0.
 int AVVideoPicture_DisplayRotation(const AVStream *stream);
 
+// How many decoded frames make one kept frame: a source above 60 pictures a second (counted at the playback
+// speed, so a slowed clip counts fewer) keeps one frame per output frame, one between 45 and 60 keeps every other
+// frame for outputs up to 30 fps; `discardFactor` (at least 1) multiplies the result. Pure; any thread.
+int AVVideoPicture_JumpFactor(double frameRate, double speed, int outputFrameRate, int discardFactor);
+
 // Whether the YUV of `frame` is of the standard-definition (BT.601) matrix: when tagged so, and when untagged below
 // 720 rows (where every camera and encoder of that era wrote it). Pure; any thread.
 bool AVVideoPicture_IsBT601(const AVFrame *frame);

@@ -130,15 +130,8 @@ double AVVideoStream::frameRate() const
 
 void AVVideoStream::updateJumpFactor()
 {
-    const double rate = frameRate() + 0.5;
-    const double perSecond = rate / m_speed.load();
-    const int output = m_outputFrameRate.load();
-    int jump = 1;
-    if (perSecond > 60)
-        jump = std::max(1, int(perSecond / output));
-    else if (perSecond > 45)
-        jump = output <= 30 ? 2 : 1;
-    m_jumpFactor.store(jump * m_discardFactor.load());
+    m_jumpFactor.store(AVVideoPicture_JumpFactor(frameRate(), m_speed.load(), m_outputFrameRate.load(),
+                                                 m_discardFactor.load()));
 }
 
 void AVVideoStream::updateJumpFactorBySpeed(double speed)

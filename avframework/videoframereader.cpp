@@ -298,14 +298,8 @@ bool VideoFrameReader::makeThumbnails(std::vector<std::unique_ptr<uint8_t[]>> *p
 
 void VideoFrameReader::updateJumpFactor()
 {
-    const double perSecond = (m_frameRate + 0.5) / m_speed.load();
-    const int output = m_outputFrameRate.load();
-    int jump = 1;
-    if (perSecond > 60)
-        jump = std::max(1, int(perSecond / output));
-    else if (perSecond > 45)
-        jump = output <= 30 ? 2 : 1;
-    const int factor = jump * m_discardFactor.load();
+    const int factor = AVVideoPicture_JumpFactor(m_frameRate, m_speed.load(), m_outputFrameRate.load(),
+                                                 m_discardFactor.load());
     m_jumpFactor.store(factor);
     qCDebug(lcReader).noquote() << QStringLiteral("(%1) Update jump factor %2").arg(m_fileName).arg(factor);
 }
