@@ -1,6 +1,6 @@
 #include "app/util.h"
 
-#include "avframework/avrect.h"
+#include "avframework/core/avrect.h"
 
 #include <QImageReader>
 #include <QStandardPaths>

@@ -1,8 +1,8 @@
 #include "avframework/avengine.h"
 
-#include "avframework/avassert.h"
-#include "avframework/avrender.h"
-#include "avframework/avstream.h"
+#include "avframework/core/avassert.h"
+#include "avframework/playback/avrender.h"
+#include "avframework/media/avstream.h"
 #include "avframework/platform/avengineowner.h"
 
 #include <atomic>

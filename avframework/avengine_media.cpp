@@ -1,11 +1,11 @@
 // The facade's media questions about video and sound segments: thumbnails, durations, sizes and tags.
 #include "avframework/avengine.h"
 
-#include "avframework/avassert.h"
-#include "avframework/avaudiosegment.h"
-#include "avframework/avcomposition.h"
-#include "avframework/avhardwarevideosegment.h"
-#include "avframework/avvideosegment.h"
+#include "avframework/core/avassert.h"
+#include "avframework/segments/avaudiosegment.h"
+#include "avframework/composition/avcomposition.h"
+#include "avframework/segments/avhardwarevideosegment.h"
+#include "avframework/segments/avvideosegment.h"
 
 namespace {
 

@@ -2,10 +2,10 @@
 // property table that the layer and sound segments share.
 #include "avframework/avengine.h"
 
-#include "avframework/avassert.h"
-#include "avframework/avcomposition.h"
-#include "avframework/avsegmentproperty.h"
-#include "avframework/avtextsegment.h"
+#include "avframework/core/avassert.h"
+#include "avframework/composition/avcomposition.h"
+#include "avframework/composition/avsegmentproperty.h"
+#include "avframework/segments/avtextsegment.h"
 
 namespace {
 

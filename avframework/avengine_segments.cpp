@@ -1,14 +1,14 @@
 // The facade's segment functions: making the engine segment of each kind, and the timeline values every kind shares.
 #include "avframework/avengine.h"
 
-#include "avframework/avanimatableimagesegment.h"
-#include "avframework/avassert.h"
-#include "avframework/avaudiosegment.h"
-#include "avframework/avcomposition.h"
-#include "avframework/avhardwarevideosegment.h"
-#include "avframework/avimagesegment.h"
-#include "avframework/avtextsegment.h"
-#include "avframework/avvideosegment.h"
+#include "avframework/segments/avanimatableimagesegment.h"
+#include "avframework/core/avassert.h"
+#include "avframework/segments/avaudiosegment.h"
+#include "avframework/composition/avcomposition.h"
+#include "avframework/segments/avhardwarevideosegment.h"
+#include "avframework/segments/avimagesegment.h"
+#include "avframework/segments/avtextsegment.h"
+#include "avframework/segments/avvideosegment.h"
 
 namespace {
 

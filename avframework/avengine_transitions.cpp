@@ -2,12 +2,12 @@
 // so that the drawing or mixing thread never evaluates it half-edited.
 #include "avframework/avengine.h"
 
-#include "avframework/avassert.h"
-#include "avframework/avcomposition.h"
-#include "avframework/aveasing.h"
-#include "avframework/avsegment.h"
-#include "avframework/avsegmentproperty.h"
-#include "avframework/avtransitionset.h"
+#include "avframework/core/avassert.h"
+#include "avframework/composition/avcomposition.h"
+#include "avframework/core/aveasing.h"
+#include "avframework/composition/avsegment.h"
+#include "avframework/composition/avsegmentproperty.h"
+#include "avframework/composition/avtransitionset.h"
 
 namespace {
 

@@ -1,12 +1,12 @@
-#include "avframework/avcomposition.h"
+#include "avframework/composition/avcomposition.h"
 
-#include "avframework/avassert.h"
-#include "avframework/avhardwarevideosegment.h"
-#include "avframework/avlayerrenderparams.h"
-#include "avframework/avlayersegment.h"
-#include "avframework/avmutex.h"
-#include "avframework/avsoundsegment.h"
-#include "avframework/avvideosegment.h"
+#include "avframework/core/avassert.h"
+#include "avframework/segments/avhardwarevideosegment.h"
+#include "avframework/gl/avlayerrenderparams.h"
+#include "avframework/composition/avlayersegment.h"
+#include "avframework/core/avmutex.h"
+#include "avframework/composition/avsoundsegment.h"
+#include "avframework/segments/avvideosegment.h"
 
 #include <QDebug>
 

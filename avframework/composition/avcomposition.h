@@ -1,8 +1,8 @@
 #pragma once
 
-#include "avframework/avcolor.h"
-#include "avframework/avcomposition_audio.h"
-#include "avframework/avcomposition_draw.h"
+#include "avframework/core/avcolor.h"
+#include "avframework/composition/avcomposition_audio.h"
+#include "avframework/composition/avcomposition_draw.h"
 
 #include <atomic>
 #include <vector>

@@ -1,10 +1,10 @@
 // The composition's mix: its sound segments summed into a half-second window that the consumer takes.
-#include "avframework/avcomposition.h"
+#include "avframework/composition/avcomposition.h"
 
-#include "avframework/avcomposition_audio.h"
-#include "avframework/avlayersegment.h"
-#include "avframework/avmutex.h"
-#include "avframework/avsoundsegment.h"
+#include "avframework/composition/avcomposition_audio.h"
+#include "avframework/composition/avlayersegment.h"
+#include "avframework/core/avmutex.h"
+#include "avframework/composition/avsoundsegment.h"
 
 #include <QDebug>
 

@@ -1,15 +1,15 @@
 // The drawing half of the composition: output targets, the frame, the grab of one video segment, and the release
 // of GPU resources. The lists and their bookkeeping are in avcomposition.cpp.
-#include "avframework/avcomposition.h"
+#include "avframework/composition/avcomposition.h"
 
-#include "avframework/avcomposition_draw.h"
-#include "avframework/avdrawabletexture.h"
-#include "avframework/avframework_qt_imp.h"
-#include "avframework/avglcontext.h"
-#include "avframework/avlayerrenderparams.h"
-#include "avframework/avlayersegment.h"
-#include "avframework/avmutex.h"
-#include "avframework/avsoundsegment.h"
+#include "avframework/composition/avcomposition_draw.h"
+#include "avframework/gl/avdrawabletexture.h"
+#include "avframework/gl/avframework_qt_imp.h"
+#include "avframework/gl/avglcontext.h"
+#include "avframework/gl/avlayerrenderparams.h"
+#include "avframework/composition/avlayersegment.h"
+#include "avframework/core/avmutex.h"
+#include "avframework/composition/avsoundsegment.h"
 
 #include <QDebug>
 #include <QOpenGLContext>

@@ -1,9 +1,9 @@
-#include "avframework/avlayersegment.h"
+#include "avframework/composition/avlayersegment.h"
 
-#include "avframework/avbitmap.h"
-#include "avframework/avmutex.h"
-#include "avframework/avrect.h"
-#include "avframework/avtime.h"
+#include "avframework/core/avbitmap.h"
+#include "avframework/core/avmutex.h"
+#include "avframework/core/avrect.h"
+#include "avframework/core/avtime.h"
 
 #include <algorithm>
 #include <cmath>

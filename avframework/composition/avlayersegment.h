@@ -1,8 +1,8 @@
 #pragma once
 
-#include "avframework/avcolor.h"
-#include "avframework/avpoint.h"
-#include "avframework/avsegment.h"
+#include "avframework/core/avcolor.h"
+#include "avframework/core/avpoint.h"
+#include "avframework/composition/avsegment.h"
 
 #include <atomic>
 #include <cstdint>

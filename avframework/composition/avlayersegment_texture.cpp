@@ -1,9 +1,9 @@
 // The layer's picture on the GPU: uploads of the bitmap or of pixels into the layer's texture, on the drawing thread.
-#include "avframework/avlayersegment.h"
+#include "avframework/composition/avlayersegment.h"
 
-#include "avframework/avbitmap.h"
-#include "avframework/avtexture.h"
-#include "avframework/avtime.h"
+#include "avframework/core/avbitmap.h"
+#include "avframework/gl/avtexture.h"
+#include "avframework/core/avtime.h"
 
 #include <QDebug>
 #include <QOpenGLContext>

@@ -1,10 +1,10 @@
-#include "avframework/avsegment.h"
+#include "avframework/composition/avsegment.h"
 
-#include "avframework/avassert.h"
-#include "avframework/avmutex.h"
-#include "avframework/avtime.h"
-#include "avframework/avtransition.h"
-#include "avframework/avtransitionset.h"
+#include "avframework/core/avassert.h"
+#include "avframework/core/avmutex.h"
+#include "avframework/core/avtime.h"
+#include "avframework/composition/avtransition.h"
+#include "avframework/composition/avtransitionset.h"
 
 #include <algorithm>
 

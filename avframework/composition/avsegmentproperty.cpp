@@ -1,9 +1,9 @@
-#include "avframework/avsegmentproperty.h"
+#include "avframework/composition/avsegmentproperty.h"
 
-#include "avframework/avassert.h"
-#include "avframework/avlayersegment.h"
-#include "avframework/avsoundsegment.h"
-#include "avframework/avtransitionset.h"
+#include "avframework/core/avassert.h"
+#include "avframework/composition/avlayersegment.h"
+#include "avframework/composition/avsoundsegment.h"
+#include "avframework/composition/avtransitionset.h"
 
 namespace {
 

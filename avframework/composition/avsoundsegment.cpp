@@ -1,6 +1,6 @@
-#include "avframework/avsoundsegment.h"
+#include "avframework/composition/avsoundsegment.h"
 
-#include "avframework/avmutex.h"
+#include "avframework/core/avmutex.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "avframework/avsegment.h"
+#include "avframework/composition/avsegment.h"
 
 #include <atomic>
 #include <cstdint>

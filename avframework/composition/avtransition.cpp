@@ -1,6 +1,6 @@
-#include "avframework/avtransition.h"
+#include "avframework/composition/avtransition.h"
 
-#include "avframework/avsegment.h"
+#include "avframework/composition/avsegment.h"
 
 AVTransition::AVTransition(float begin, float end, double start, double duration)
     : AVTransition(begin, 0.0f, end, 0.0f, start, duration)

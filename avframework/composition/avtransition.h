@@ -1,6 +1,6 @@
 #pragma once
 
-#include "avframework/aveasing.h"
+#include "avframework/core/aveasing.h"
 
 class AVSegment;
 

@@ -1,8 +1,8 @@
-#include "avframework/avtransitionkinds.h"
+#include "avframework/composition/avtransitionkinds.h"
 
-#include "avframework/avassert.h"
-#include "avframework/avlayersegment.h"
-#include "avframework/avsoundsegment.h"
+#include "avframework/core/avassert.h"
+#include "avframework/composition/avlayersegment.h"
+#include "avframework/composition/avsoundsegment.h"
 
 #include <algorithm>
 

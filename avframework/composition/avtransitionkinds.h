@@ -1,6 +1,6 @@
 #pragma once
 
-#include "avframework/avtransition.h"
+#include "avframework/composition/avtransition.h"
 
 // The thirteen transition kinds, one per animatable property family. Each starts with begin = end = the property's
 // neutral value, so that setting only one end animates from (or to) the unanimated look. Owned and driven like

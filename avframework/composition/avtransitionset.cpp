@@ -1,7 +1,7 @@
-#include "avframework/avtransitionset.h"
+#include "avframework/composition/avtransitionset.h"
 
-#include "avframework/avsegment.h"
-#include "avframework/avtransitionkinds.h"
+#include "avframework/composition/avsegment.h"
+#include "avframework/composition/avtransitionkinds.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "avframework/avtransition.h"
+#include "avframework/composition/avtransition.h"
 
 #include <cstdint>
 

@@ -1,7 +1,7 @@
-#include "avframework/avbitmap.h"
+#include "avframework/core/avbitmap.h"
 
-#include "avframework/avassert.h"
-#include "avframework/avmutex.h"
+#include "avframework/core/avassert.h"
+#include "avframework/core/avmutex.h"
 
 #include <cstdlib>
 #include <cstring>

@@ -1,7 +1,7 @@
-#include "avframework/avcond.h"
+#include "avframework/core/avcond.h"
 
-#include "avframework/avassert.h"
-#include "avframework/avmutex_p.h"
+#include "avframework/core/avassert.h"
+#include "avframework/core/avmutex_p.h"
 
 #include <condition_variable>
 #include <mutex>

@@ -1,4 +1,4 @@
-#include "avframework/aveasing.h"
+#include "avframework/core/aveasing.h"
 
 #include <cmath>
 

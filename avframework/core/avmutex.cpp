@@ -1,8 +1,8 @@
-#include "avframework/avmutex.h"
+#include "avframework/core/avmutex.h"
 
-#include "avframework/avmutex_p.h"
+#include "avframework/core/avmutex_p.h"
 
-#include "avframework/avassert.h"
+#include "avframework/core/avassert.h"
 
 #include <new>
 

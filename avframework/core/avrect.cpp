@@ -1,4 +1,4 @@
-#include "avframework/avrect.h"
+#include "avframework/core/avrect.h"
 
 namespace {
 

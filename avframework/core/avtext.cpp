@@ -1,6 +1,6 @@
-#include "avframework/avtext.h"
+#include "avframework/core/avtext.h"
 
-#include "avframework/avassert.h"
+#include "avframework/core/avassert.h"
 
 #include <cstdint>
 

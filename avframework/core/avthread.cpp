@@ -1,6 +1,6 @@
-#include "avframework/avthread.h"
+#include "avframework/core/avthread.h"
 
-#include "avframework/avassert.h"
+#include "avframework/core/avassert.h"
 
 #include <new>
 

@@ -1,6 +1,6 @@
-#include "avframework/avtransform.h"
+#include "avframework/core/avtransform.h"
 
-#include "avframework/avassert.h"
+#include "avframework/core/avassert.h"
 
 #include <cmath>
 

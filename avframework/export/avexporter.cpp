@@ -1,13 +1,13 @@
 // The export job: its record, the worker and the parts both paths share (opening, closing, sound pulling, progress
 // and readiness). The paths are in avexporter_ffmpeg.cpp and avexporter_hardware.cpp.
-#include "avframework/avexporter.h"
+#include "avframework/export/avexporter.h"
 
-#include "avframework/avcomposition.h"
-#include "avframework/avexporter_pixels.h"
-#include "avframework/avhardwareencoder_glue.h"
-#include "avframework/avimageloader.h"
-#include "avframework/avthread.h"
-#include "avframework/avtime.h"
+#include "avframework/composition/avcomposition.h"
+#include "avframework/export/avexporter_pixels.h"
+#include "avframework/export/avhardwareencoder_glue.h"
+#include "avframework/segments/avimageloader.h"
+#include "avframework/core/avthread.h"
+#include "avframework/core/avtime.h"
 #include "avframework/platform/avengineowner.h"
 
 #include <QDebug>

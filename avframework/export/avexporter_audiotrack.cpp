@@ -1,6 +1,6 @@
-#include "avframework/avexporter_audiotrack.h"
+#include "avframework/export/avexporter_audiotrack.h"
 
-#include "avframework/avexporter_mux.h"
+#include "avframework/export/avexporter_mux.h"
 
 extern "C" {
 #include <libavcodec/avcodec.h>

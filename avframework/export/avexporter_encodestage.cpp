@@ -1,4 +1,4 @@
-#include "avframework/avexporter_encodestage.h"
+#include "avframework/export/avexporter_encodestage.h"
 
 AVExportEncodeStage::AVExportEncodeStage(int depth)
     : m_depth(depth), m_thread([this] { run(); })

@@ -1,14 +1,14 @@
 // The export's software path: every composed frame is read back from the GPU, converted by swscale and encoded by
 // FFmpeg; the mixed sound is converted by swresample and encoded by the container's audio encoder; both are
 // interleaved into one file by FFmpeg's muxer.
-#include "avframework/avexporter.h"
+#include "avframework/export/avexporter.h"
 
-#include "avframework/avcomposition.h"
-#include "avframework/avexporter_audiotrack.h"
-#include "avframework/avexporter_encodestage.h"
-#include "avframework/avexporter_mux.h"
-#include "avframework/avexporter_pixels.h"
-#include "avframework/avexporter_quality.h"
+#include "avframework/composition/avcomposition.h"
+#include "avframework/export/avexporter_audiotrack.h"
+#include "avframework/export/avexporter_encodestage.h"
+#include "avframework/export/avexporter_mux.h"
+#include "avframework/export/avexporter_pixels.h"
+#include "avframework/export/avexporter_quality.h"
 
 extern "C" {
 #include <libavcodec/avcodec.h>

@@ -1,13 +1,13 @@
 // The export's writer path: composed frames and the mixed sound go to the movie writer (avhardwareencoder.h), which
 // encodes them on its own threads; an input that is not ready for more data is retried, never reported.
-#include "avframework/avexporter.h"
+#include "avframework/export/avexporter.h"
 
-#include "avframework/avcomposition.h"
-#include "avframework/avexporter_pixels.h"
-#include "avframework/avhardwareencoder.h"
-#include "avframework/avhardwareencoder_glue.h"
-#include "avframework/avthread.h"
-#include "avframework/avtime.h"
+#include "avframework/composition/avcomposition.h"
+#include "avframework/export/avexporter_pixels.h"
+#include "avframework/export/avhardwareencoder.h"
+#include "avframework/export/avhardwareencoder_glue.h"
+#include "avframework/core/avthread.h"
+#include "avframework/core/avtime.h"
 #include "avframework/platform/avpixelbuffer.h"
 
 #include <QDebug>

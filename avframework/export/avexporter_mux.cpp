@@ -1,4 +1,4 @@
-#include "avframework/avexporter_mux.h"
+#include "avframework/export/avexporter_mux.h"
 
 extern "C" {
 #include <libavcodec/avcodec.h>

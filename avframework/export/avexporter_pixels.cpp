@@ -1,7 +1,7 @@
-#include "avframework/avexporter_pixels.h"
+#include "avframework/export/avexporter_pixels.h"
 
-#include "avframework/avassert.h"
-#include "avframework/avtexture.h"
+#include "avframework/core/avassert.h"
+#include "avframework/gl/avtexture.h"
 #include "avframework/platform/avglfunctions.h"
 
 #include <array>

@@ -1,4 +1,4 @@
-#include "avframework/avexporter_quality.h"
+#include "avframework/export/avexporter_quality.h"
 
 extern "C" {
 #include <libavcodec/avcodec.h>

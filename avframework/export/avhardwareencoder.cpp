@@ -1,10 +1,10 @@
-#include "avframework/avhardwareencoder.h"
+#include "avframework/export/avhardwareencoder.h"
 
-#include "avframework/avexporter_audiotrack.h"
-#include "avframework/avexporter_mux.h"
-#include "avframework/avexporter_pixels.h"
-#include "avframework/avexporter_quality.h"
-#include "avframework/avhardwareencoder_queue.h"
+#include "avframework/export/avexporter_audiotrack.h"
+#include "avframework/export/avexporter_mux.h"
+#include "avframework/export/avexporter_pixels.h"
+#include "avframework/export/avexporter_quality.h"
+#include "avframework/export/avhardwareencoder_queue.h"
 #include "avframework/platform/avpixelbuffer.h"
 
 #include <QDebug>

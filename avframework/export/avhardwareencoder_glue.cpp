@@ -1,4 +1,4 @@
-#include "avframework/avhardwareencoder_glue.h"
+#include "avframework/export/avhardwareencoder_glue.h"
 
 #include "avframework/platform/avpixelbuffer.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "avframework/avhardwareencoderobserver.h"
+#include "avframework/export/avhardwareencoderobserver.h"
 
 #include <cstdint>
 

@@ -1,4 +1,4 @@
-#include "avframework/avhardwareencoder_queue.h"
+#include "avframework/export/avhardwareencoder_queue.h"
 
 #include <QThread>
 

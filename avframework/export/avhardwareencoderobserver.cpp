@@ -1,4 +1,4 @@
-#include "avframework/avhardwareencoderobserver.h"
+#include "avframework/export/avhardwareencoderobserver.h"
 
 AVHardwareEncoderObserver::AVHardwareEncoderObserver(AVHardwareEncoderCompletion completion, void *user)
     : m_completion(completion), m_user(user)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "avframework/avhardwareencoder.h"
+#include "avframework/export/avhardwareencoder.h"
 
 // The writer's final word for the engine, as a plain function: a result code and the user pointer given with it.
 using AVHardwareEncoderCompletion = void (*)(int code, void *user);

@@ -1,6 +1,6 @@
-#include "avframework/avdrawabletexture.h"
+#include "avframework/gl/avdrawabletexture.h"
 
-#include "avframework/avassert.h"
+#include "avframework/core/avassert.h"
 #include "avframework/platform/avglfunctions.h"
 
 #include <QDebug>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "avframework/avrenderbuffer.h"
-#include "avframework/avtexture.h"
+#include "avframework/gl/avrenderbuffer.h"
+#include "avframework/gl/avtexture.h"
 
 // A render target: a framebuffer whose colour attachment is an owned texture (plain and export targets) or an owned
 // multisample render buffer (the multisample target that the composition draws into and then resolves). No render

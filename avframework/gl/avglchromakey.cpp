@@ -1,11 +1,11 @@
-#include "avframework/avglchromakey.h"
+#include "avframework/gl/avglchromakey.h"
 
-#include "avframework/avassert.h"
-#include "avframework/avglcoloreffects.h"
-#include "avframework/avglcontext.h"
-#include "avframework/avglgeometry.h"
-#include "avframework/avgllayerrenderer.h"
-#include "avframework/avlayerrenderparams.h"
+#include "avframework/core/avassert.h"
+#include "avframework/gl/avglcoloreffects.h"
+#include "avframework/gl/avglcontext.h"
+#include "avframework/gl/avglgeometry.h"
+#include "avframework/gl/avgllayerrenderer.h"
+#include "avframework/gl/avlayerrenderparams.h"
 #include "avframework/platform/avglfunctions.h"
 
 namespace {

@@ -1,8 +1,8 @@
-#include "avframework/avglcoloreffects.h"
+#include "avframework/gl/avglcoloreffects.h"
 
-#include "avframework/avassert.h"
-#include "avframework/avglcontext.h"
-#include "avframework/avtexture.h"
+#include "avframework/core/avassert.h"
+#include "avframework/gl/avglcontext.h"
+#include "avframework/gl/avtexture.h"
 #include "avframework/platform/avglfunctions.h"
 
 #include <QByteArray>

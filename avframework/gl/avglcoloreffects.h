@@ -1,7 +1,7 @@
 #pragma once
 
-#include "avframework/avglprogram.h"
-#include "avframework/avlayerrenderparams.h"
+#include "avframework/gl/avglprogram.h"
+#include "avframework/gl/avlayerrenderparams.h"
 
 #include <cstdint>
 

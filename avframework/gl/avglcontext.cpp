@@ -1,7 +1,7 @@
-#include "avframework/avglcontext.h"
+#include "avframework/gl/avglcontext.h"
 
-#include "avframework/avassert.h"
-#include "avframework/avgllayerrenderer.h"
+#include "avframework/core/avassert.h"
+#include "avframework/gl/avgllayerrenderer.h"
 #include "avframework/platform/avglfunctions.h"
 
 #include <QDebug>

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "avframework/avdrawabletexture.h"
-#include "avframework/avglcoloreffects.h"
-#include "avframework/avgldistancefield.h"
-#include "avframework/avglprogram.h"
-#include "avframework/avglshadow.h"
-#include "avframework/avglworktarget.h"
-#include "avframework/avtexture.h"
+#include "avframework/gl/avdrawabletexture.h"
+#include "avframework/gl/avglcoloreffects.h"
+#include "avframework/gl/avgldistancefield.h"
+#include "avframework/gl/avglprogram.h"
+#include "avframework/gl/avglshadow.h"
+#include "avframework/gl/avglworktarget.h"
+#include "avframework/gl/avtexture.h"
 
 #include <cstdint>
 

@@ -1,9 +1,9 @@
-#include "avframework/avgldistancefield.h"
+#include "avframework/gl/avgldistancefield.h"
 
-#include "avframework/avassert.h"
-#include "avframework/avglcontext.h"
-#include "avframework/avgllayerrenderer.h"
-#include "avframework/avlayerrenderparams.h"
+#include "avframework/core/avassert.h"
+#include "avframework/gl/avglcontext.h"
+#include "avframework/gl/avgllayerrenderer.h"
+#include "avframework/gl/avlayerrenderparams.h"
 #include "avframework/platform/avglfunctions.h"
 
 #include <algorithm>

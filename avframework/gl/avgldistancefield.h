@@ -1,7 +1,7 @@
 #pragma once
 
-#include "avframework/avglprogram.h"
-#include "avframework/avglworktarget.h"
+#include "avframework/gl/avglprogram.h"
+#include "avframework/gl/avglworktarget.h"
 
 #include <cstdint>
 

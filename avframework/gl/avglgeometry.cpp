@@ -1,6 +1,6 @@
-#include "avframework/avglgeometry.h"
+#include "avframework/gl/avglgeometry.h"
 
-#include "avframework/avlayerrenderparams.h"
+#include "avframework/gl/avlayerrenderparams.h"
 
 #include <cmath>
 #include <cstring>

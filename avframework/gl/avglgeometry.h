@@ -1,6 +1,6 @@
 #pragma once
 
-#include "avframework/avtransform.h"
+#include "avframework/core/avtransform.h"
 
 struct AVLayerRenderParams;
 

@@ -1,12 +1,12 @@
-#include "avframework/avgllayerrenderer.h"
+#include "avframework/gl/avgllayerrenderer.h"
 
-#include "avframework/avglchromakey.h"
-#include "avframework/avglcoloreffects.h"
-#include "avframework/avglcontext.h"
-#include "avframework/avgldistancefield.h"
-#include "avframework/avglgeometry.h"
-#include "avframework/avglshadow.h"
-#include "avframework/avlayerrenderparams.h"
+#include "avframework/gl/avglchromakey.h"
+#include "avframework/gl/avglcoloreffects.h"
+#include "avframework/gl/avglcontext.h"
+#include "avframework/gl/avgldistancefield.h"
+#include "avframework/gl/avglgeometry.h"
+#include "avframework/gl/avglshadow.h"
+#include "avframework/gl/avlayerrenderparams.h"
 #include "avframework/platform/avglfunctions.h"
 
 #include <algorithm>

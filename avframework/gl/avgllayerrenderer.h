@@ -1,7 +1,7 @@
 #pragma once
 
-#include "avframework/avglprogram.h"
-#include "avframework/avtransform.h"
+#include "avframework/gl/avglprogram.h"
+#include "avframework/core/avtransform.h"
 
 #include <qopengl.h>
 

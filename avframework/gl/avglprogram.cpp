@@ -1,7 +1,7 @@
-#include "avframework/avglprogram.h"
+#include "avframework/gl/avglprogram.h"
 
-#include "avframework/avassert.h"
-#include "avframework/avframework_qt_imp.h"
+#include "avframework/core/avassert.h"
+#include "avframework/gl/avframework_qt_imp.h"
 #include "avframework/platform/avglfunctions.h"
 
 #include <QByteArray>

@@ -1,10 +1,10 @@
-#include "avframework/avglshadow.h"
+#include "avframework/gl/avglshadow.h"
 
-#include "avframework/avassert.h"
-#include "avframework/avglcontext.h"
-#include "avframework/avgldistancefield.h"
-#include "avframework/avgllayerrenderer.h"
-#include "avframework/avlayerrenderparams.h"
+#include "avframework/core/avassert.h"
+#include "avframework/gl/avglcontext.h"
+#include "avframework/gl/avgldistancefield.h"
+#include "avframework/gl/avgllayerrenderer.h"
+#include "avframework/gl/avlayerrenderparams.h"
 #include "avframework/platform/avglfunctions.h"
 
 #include <QByteArray>

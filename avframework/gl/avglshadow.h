@@ -1,6 +1,6 @@
 #pragma once
 
-#include "avframework/avglprogram.h"
+#include "avframework/gl/avglprogram.h"
 
 #include <cstdint>
 

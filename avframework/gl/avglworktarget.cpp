@@ -1,6 +1,6 @@
-#include "avframework/avglworktarget.h"
+#include "avframework/gl/avglworktarget.h"
 
-#include "avframework/avassert.h"
+#include "avframework/core/avassert.h"
 #include "avframework/platform/avglfunctions.h"
 
 bool AVGlWorkTarget_Prepare(AVGlWorkTarget *target, int width, int height, const AVGlWorkTargetFormat &format)

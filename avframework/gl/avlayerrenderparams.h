@@ -1,6 +1,6 @@
 #pragma once
 
-#include "avframework/avcolor.h"
+#include "avframework/core/avcolor.h"
 
 #include <cstdint>
 

@@ -1,6 +1,6 @@
-#include "avframework/avrenderbuffer.h"
+#include "avframework/gl/avrenderbuffer.h"
 
-#include "avframework/avassert.h"
+#include "avframework/core/avassert.h"
 #include "avframework/platform/avglfunctions.h"
 
 #include <algorithm>

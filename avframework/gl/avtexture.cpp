@@ -1,7 +1,7 @@
-#include "avframework/avtexture.h"
+#include "avframework/gl/avtexture.h"
 
-#include "avframework/avassert.h"
-#include "avframework/avframework_qt_imp.h"
+#include "avframework/core/avassert.h"
+#include "avframework/gl/avframework_qt_imp.h"
 #include "avframework/platform/avglfunctions.h"
 #include "avframework/platform/avpixelbuffer.h"
 #include "avframework/platform/avvideotexturecache.h"

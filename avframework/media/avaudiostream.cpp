@@ -1,9 +1,9 @@
-#include "avframework/avaudiostream.h"
+#include "avframework/media/avaudiostream.h"
 
-#include "avframework/avassert.h"
-#include "avframework/avaudiostream_tempo.h"
-#include "avframework/avstream_log.h"
-#include "avframework/avthread.h"
+#include "avframework/core/avassert.h"
+#include "avframework/media/avaudiostream_tempo.h"
+#include "avframework/media/avstream_log.h"
+#include "avframework/core/avthread.h"
 
 extern "C" {
 #include <libavcodec/avcodec.h>

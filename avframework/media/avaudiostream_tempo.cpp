@@ -1,4 +1,4 @@
-#include "avframework/avaudiostream_tempo.h"
+#include "avframework/media/avaudiostream_tempo.h"
 
 extern "C" {
 #include <libavfilter/avfilter.h>

@@ -1,4 +1,4 @@
-#include "avframework/avcontent.h"
+#include "avframework/media/avcontent.h"
 
 AVContent::~AVContent() = default;
 

@@ -1,4 +1,4 @@
-#include "avframework/avmedia_open.h"
+#include "avframework/media/avmedia_open.h"
 
 extern "C" {
 #include <libavformat/avformat.h>

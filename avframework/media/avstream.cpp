@@ -1,12 +1,12 @@
-#include "avframework/avstream.h"
+#include "avframework/media/avstream.h"
 
-#include "avframework/avassert.h"
-#include "avframework/avcond.h"
-#include "avframework/avmedia_open.h"
-#include "avframework/avmutex.h"
-#include "avframework/avstream_log.h"
-#include "avframework/avthread.h"
-#include "avframework/avtime.h"
+#include "avframework/core/avassert.h"
+#include "avframework/core/avcond.h"
+#include "avframework/media/avmedia_open.h"
+#include "avframework/core/avmutex.h"
+#include "avframework/media/avstream_log.h"
+#include "avframework/core/avthread.h"
+#include "avframework/core/avtime.h"
 
 extern "C" {
 #include <libavcodec/avcodec.h>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "avframework/avcontent.h"
-#include "avframework/avstreamframe.h"
+#include "avframework/media/avcontent.h"
+#include "avframework/media/avstreamframe.h"
 
 #include <atomic>
 #include <deque>

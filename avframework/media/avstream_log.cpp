@@ -1,4 +1,4 @@
-#include "avframework/avstream_log.h"
+#include "avframework/media/avstream_log.h"
 
 #include <cstdarg>
 #include <cstdio>

@@ -1,4 +1,4 @@
-#include "avframework/avstreamframe.h"
+#include "avframework/media/avstreamframe.h"
 
 extern "C" {
 #include <libavcodec/packet.h>

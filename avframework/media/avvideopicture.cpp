@@ -1,6 +1,6 @@
-#include "avframework/avvideopicture.h"
+#include "avframework/media/avvideopicture.h"
 
-#include "avframework/avvideostream.h"
+#include "avframework/media/avvideostream.h"
 
 extern "C" {
 #include <libavcodec/avcodec.h>

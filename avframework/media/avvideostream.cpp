@@ -1,14 +1,14 @@
-#include "avframework/avvideostream.h"
+#include "avframework/media/avvideostream.h"
 
-#include "avframework/avassert.h"
-#include "avframework/avbitmap.h"
-#include "avframework/avcond.h"
-#include "avframework/avmutex.h"
-#include "avframework/avrect.h"
-#include "avframework/avstream_log.h"
-#include "avframework/avthread.h"
-#include "avframework/avvideopicture.h"
-#include "avframework/avvideostream_frame.h"
+#include "avframework/core/avassert.h"
+#include "avframework/core/avbitmap.h"
+#include "avframework/core/avcond.h"
+#include "avframework/core/avmutex.h"
+#include "avframework/core/avrect.h"
+#include "avframework/media/avstream_log.h"
+#include "avframework/core/avthread.h"
+#include "avframework/media/avvideopicture.h"
+#include "avframework/media/avvideostream_frame.h"
 
 extern "C" {
 #include <libavcodec/avcodec.h>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "avframework/avstream.h"
+#include "avframework/media/avstream.h"
 
 #include <atomic>
 #include <vector>

@@ -1,6 +1,6 @@
-#include "avframework/avvideostream_frame.h"
+#include "avframework/media/avvideostream_frame.h"
 
-#include "avframework/avvideopicture.h"
+#include "avframework/media/avvideopicture.h"
 
 extern "C" {
 #include <libavutil/frame.h>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "avframework/avstreamframe.h"
+#include "avframework/media/avstreamframe.h"
 
 struct AVFrame;
 struct SwsContext;

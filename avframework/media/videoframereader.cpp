@@ -1,15 +1,15 @@
-#include "avframework/videoframereader.h"
+#include "avframework/media/videoframereader.h"
 
-#include "avframework/avassert.h"
-#include "avframework/avmedia_open.h"
-#include "avframework/avmutex.h"
-#include "avframework/avstream.h"
-#include "avframework/avthread.h"
-#include "avframework/avvideopicture.h"
-#include "avframework/avvideostream.h"
+#include "avframework/core/avassert.h"
+#include "avframework/media/avmedia_open.h"
+#include "avframework/core/avmutex.h"
+#include "avframework/media/avstream.h"
+#include "avframework/core/avthread.h"
+#include "avframework/media/avvideopicture.h"
+#include "avframework/media/avvideostream.h"
 #include "avframework/platform/avpixelbuffer.h"
-#include "avframework/videoframereader_facts.h"
-#include "avframework/videoframereader_player.h"
+#include "avframework/media/videoframereader_facts.h"
+#include "avframework/media/videoframereader_player.h"
 
 #include <QFileInfo>
 #include <QLoggingCategory>

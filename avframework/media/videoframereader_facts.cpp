@@ -1,4 +1,4 @@
-#include "avframework/videoframereader_facts.h"
+#include "avframework/media/videoframereader_facts.h"
 
 extern "C" {
 #include <libavcodec/avcodec.h>

@@ -1,7 +1,7 @@
-#include "avframework/videoframereader_player.h"
+#include "avframework/media/videoframereader_player.h"
 
-#include "avframework/avmedia_open.h"
-#include "avframework/avvideopicture.h"
+#include "avframework/media/avmedia_open.h"
+#include "avframework/media/avvideopicture.h"
 #include "avframework/platform/avpixelbuffer.h"
 
 extern "C" {

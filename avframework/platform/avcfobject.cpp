@@ -1,6 +1,6 @@
 #include "avframework/platform/avcfobject.h"
 
-#include "avframework/avassert.h"
+#include "avframework/core/avassert.h"
 
 AVCFObject *AVCFObject_Retain(AVCFObject *object)
 {

@@ -1,6 +1,6 @@
 #include "avframework/platform/avglfunctions.h"
 
-#include "avframework/avassert.h"
+#include "avframework/core/avassert.h"
 
 #include <QOpenGLContext>
 

@@ -1,6 +1,6 @@
 #include "avframework/platform/avpixelbuffer.h"
 
-#include "avframework/avassert.h"
+#include "avframework/core/avassert.h"
 
 #include <cstdlib>
 #include <limits>

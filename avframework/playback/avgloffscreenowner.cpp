@@ -1,8 +1,8 @@
-#include "avframework/avgloffscreenowner.h"
+#include "avframework/playback/avgloffscreenowner.h"
 
-#include "avframework/avcomposition.h"
-#include "avframework/avtexture.h"
-#include "avframework/avthread.h"
+#include "avframework/composition/avcomposition.h"
+#include "avframework/gl/avtexture.h"
+#include "avframework/core/avthread.h"
 #include "avframework/platform/avglfunctions.h"
 #include "avframework/platform/gifimagesource.h"
 #include "avframework/platform/nativeimageloader.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "avframework/avframework_qt_imp.h"
+#include "avframework/gl/avframework_qt_imp.h"
 #include "avframework/platform/avengineowner.h"
 
 #include <QHash>

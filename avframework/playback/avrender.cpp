@@ -1,11 +1,11 @@
-#include "avframework/avrender.h"
+#include "avframework/playback/avrender.h"
 
-#include "avframework/avcomposition.h"
-#include "avframework/avcond.h"
-#include "avframework/avmutex.h"
-#include "avframework/avsegment.h"
-#include "avframework/avthread.h"
-#include "avframework/avtime.h"
+#include "avframework/composition/avcomposition.h"
+#include "avframework/core/avcond.h"
+#include "avframework/core/avmutex.h"
+#include "avframework/composition/avsegment.h"
+#include "avframework/core/avthread.h"
+#include "avframework/core/avtime.h"
 #include "avframework/platform/avengineowner.h"
 
 #include <QCoreApplication>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "avframework/avframework_qt_imp.h"
-#include "avframework/avsoundoutput.h"
+#include "avframework/gl/avframework_qt_imp.h"
+#include "avframework/playback/avsoundoutput.h"
 
 #include <QObject>
 #include <QReadWriteLock>

@@ -1,12 +1,12 @@
-#include "avframework/avsoundoutput.h"
+#include "avframework/playback/avsoundoutput.h"
 
 #include "app/platform/nativeaudiosession.h"
-#include "avframework/avcomposition.h"
-#include "avframework/avcond.h"
-#include "avframework/avmutex.h"
-#include "avframework/avsoundoutputdevice.h"
-#include "avframework/avthread.h"
-#include "avframework/avtime.h"
+#include "avframework/composition/avcomposition.h"
+#include "avframework/core/avcond.h"
+#include "avframework/core/avmutex.h"
+#include "avframework/playback/avsoundoutputdevice.h"
+#include "avframework/core/avthread.h"
+#include "avframework/core/avtime.h"
 
 #include <QAudioFormat>
 #include <QDebug>

@@ -1,7 +1,7 @@
-#include "avframework/avsoundoutputdevice.h"
+#include "avframework/playback/avsoundoutputdevice.h"
 
-#include "avframework/avsoundoutputnulldevice.h"
-#include "avframework/avsoundoutputqtdevice.h"
+#include "avframework/playback/avsoundoutputnulldevice.h"
+#include "avframework/playback/avsoundoutputqtdevice.h"
 
 #include <QAudioDeviceInfo>
 #include <QDebug>

@@ -1,6 +1,6 @@
-#include "avframework/avsoundoutputnulldevice.h"
+#include "avframework/playback/avsoundoutputnulldevice.h"
 
-#include "avframework/avtime.h"
+#include "avframework/core/avtime.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "avframework/avsoundoutputqtdevice.h"
+#include "avframework/playback/avsoundoutputqtdevice.h"
 
 #include <QAudioOutput>
 

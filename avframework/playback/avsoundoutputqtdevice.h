@@ -1,6 +1,6 @@
 #pragma once
 
-#include "avframework/avsoundoutputdevice.h"
+#include "avframework/playback/avsoundoutputdevice.h"
 
 #include <QAudioDeviceInfo>
 #include <mutex>

@@ -1,8 +1,8 @@
-#include "avframework/avanimatableimagesegment.h"
+#include "avframework/segments/avanimatableimagesegment.h"
 
-#include "avframework/avimagebitmap.h"
-#include "avframework/avimagesegment.h"
-#include "avframework/avmutex.h"
+#include "avframework/segments/avimagebitmap.h"
+#include "avframework/segments/avimagesegment.h"
+#include "avframework/core/avmutex.h"
 
 #include <cmath>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "avframework/avlayersegment.h"
+#include "avframework/composition/avlayersegment.h"
 
 #include <string>
 

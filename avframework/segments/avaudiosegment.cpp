@@ -1,7 +1,7 @@
-#include "avframework/avaudiosegment.h"
+#include "avframework/segments/avaudiosegment.h"
 
-#include "avframework/avaudiostream.h"
-#include "avframework/avmutex.h"
+#include "avframework/media/avaudiostream.h"
+#include "avframework/core/avmutex.h"
 
 #include <algorithm>
 #include <cstring>

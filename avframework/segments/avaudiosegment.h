@@ -1,6 +1,6 @@
 #pragma once
 
-#include "avframework/avsoundsegment.h"
+#include "avframework/composition/avsoundsegment.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
-#include "avframework/avframework_qt_imp_text.h"
+#include "avframework/segments/avframework_qt_imp_text.h"
 
-#include "avframework/avbitmap.h"
+#include "avframework/core/avbitmap.h"
 
 #include <QFont>
 #include <QFontMetricsF>

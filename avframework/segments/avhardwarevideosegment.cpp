@@ -1,9 +1,9 @@
-#include "avframework/avhardwarevideosegment.h"
+#include "avframework/segments/avhardwarevideosegment.h"
 
-#include "avframework/avassert.h"
-#include "avframework/avbitmap.h"
-#include "avframework/avmutex.h"
-#include "avframework/avtexture.h"
+#include "avframework/core/avassert.h"
+#include "avframework/core/avbitmap.h"
+#include "avframework/core/avmutex.h"
+#include "avframework/gl/avtexture.h"
 #include "avframework/platform/avpixelbuffer.h"
 
 #include <QDebug>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "avframework/avlayersegment.h"
-#include "avframework/avvideosegment.h"
-#include "avframework/videoframereader.h"
+#include "avframework/composition/avlayersegment.h"
+#include "avframework/segments/avvideosegment.h"
+#include "avframework/media/videoframereader.h"
 
 #include <atomic>
 #include <cstdint>

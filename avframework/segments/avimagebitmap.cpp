@@ -1,7 +1,7 @@
-#include "avframework/avimagebitmap.h"
+#include "avframework/segments/avimagebitmap.h"
 
-#include "avframework/avbitmap.h"
-#include "avframework/avcomposition.h"
+#include "avframework/core/avbitmap.h"
+#include "avframework/composition/avcomposition.h"
 #include "avframework/platform/avengineowner.h"
 #include "avframework/platform/nativeimageloader.h"
 

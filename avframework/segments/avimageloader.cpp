@@ -1,12 +1,12 @@
-#include "avframework/avimageloader.h"
+#include "avframework/segments/avimageloader.h"
 
-#include "avframework/avbitmap.h"
-#include "avframework/avcond.h"
-#include "avframework/avimagebitmap.h"
-#include "avframework/avimagesegment.h"
-#include "avframework/avmutex.h"
-#include "avframework/avsegment.h"
-#include "avframework/avthread.h"
+#include "avframework/core/avbitmap.h"
+#include "avframework/core/avcond.h"
+#include "avframework/segments/avimagebitmap.h"
+#include "avframework/segments/avimagesegment.h"
+#include "avframework/core/avmutex.h"
+#include "avframework/composition/avsegment.h"
+#include "avframework/core/avthread.h"
 
 #include <algorithm>
 

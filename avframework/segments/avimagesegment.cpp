@@ -1,8 +1,8 @@
-#include "avframework/avimagesegment.h"
+#include "avframework/segments/avimagesegment.h"
 
-#include "avframework/avbitmap.h"
-#include "avframework/avimageloader.h"
-#include "avframework/avmutex.h"
+#include "avframework/core/avbitmap.h"
+#include "avframework/segments/avimageloader.h"
+#include "avframework/core/avmutex.h"
 
 AVImageSegment::AVImageSegment(int compositionWidth, int compositionHeight, double rangeStart, double rangeDuration,
                                const char *path, AVImageLoader *loader)

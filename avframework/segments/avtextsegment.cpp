@@ -1,10 +1,10 @@
-#include "avframework/avtextsegment.h"
+#include "avframework/segments/avtextsegment.h"
 
-#include "avframework/avbitmap.h"
-#include "avframework/avframework_qt_imp_text.h"
-#include "avframework/avmutex.h"
-#include "avframework/avrect.h"
-#include "avframework/avtime.h"
+#include "avframework/core/avbitmap.h"
+#include "avframework/segments/avframework_qt_imp_text.h"
+#include "avframework/core/avmutex.h"
+#include "avframework/core/avrect.h"
+#include "avframework/core/avtime.h"
 
 #include <QDebug>
 #include <QOpenGLContext>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "avframework/avcolor.h"
-#include "avframework/avlayersegment.h"
+#include "avframework/core/avcolor.h"
+#include "avframework/composition/avlayersegment.h"
 
 #include <atomic>
 #include <string>

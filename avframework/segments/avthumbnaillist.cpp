@@ -1,6 +1,6 @@
-#include "avframework/avthumbnaillist.h"
+#include "avframework/segments/avthumbnaillist.h"
 
-#include "avframework/avbitmap.h"
+#include "avframework/core/avbitmap.h"
 
 AVThumbnailList::~AVThumbnailList()
 {

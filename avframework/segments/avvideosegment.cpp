@@ -1,11 +1,11 @@
-#include "avframework/avvideosegment.h"
+#include "avframework/segments/avvideosegment.h"
 
-#include "avframework/avassert.h"
-#include "avframework/avbitmap.h"
-#include "avframework/avmutex.h"
-#include "avframework/avstreamframe.h"
-#include "avframework/avtexture.h"
-#include "avframework/avvideostream.h"
+#include "avframework/core/avassert.h"
+#include "avframework/core/avbitmap.h"
+#include "avframework/core/avmutex.h"
+#include "avframework/media/avstreamframe.h"
+#include "avframework/gl/avtexture.h"
+#include "avframework/media/avvideostream.h"
 
 #include <QOpenGLContext>
 #include <QDebug>

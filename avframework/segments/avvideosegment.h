@@ -1,7 +1,7 @@
 #pragma once
 
-#include "avframework/avlayersegment.h"
-#include "avframework/avthumbnaillist.h"
+#include "avframework/composition/avlayersegment.h"
+#include "avframework/segments/avthumbnaillist.h"
 
 #include <atomic>
 #include <cstdint>

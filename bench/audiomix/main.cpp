@@ -9,9 +9,9 @@
 // with their resampling and tempo filters), which is what mixing costs. The decode throughput of the audio stream
 // against the ffmpeg command is bench_audiostream's.
 
-#include "avframework/avaudiosegment.h"
-#include "avframework/avcomposition.h"
-#include "avframework/avgloffscreenowner.h"
+#include "avframework/segments/avaudiosegment.h"
+#include "avframework/composition/avcomposition.h"
+#include "avframework/playback/avgloffscreenowner.h"
 
 #include <QCommandLineParser>
 #include <QElapsedTimer>

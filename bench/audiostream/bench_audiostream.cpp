@@ -5,7 +5,7 @@
 // media decoded per second for both, and their ratio (above 1: the stream is faster). With a time scale other than 1
 // the stream also stretches the sound, which ffmpeg does not.
 
-#include "avframework/avaudiostream.h"
+#include "avframework/media/avaudiostream.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

@@ -9,16 +9,16 @@
 // The engine's peak memory is this process's, measured before the ffmpeg command runs; the command's is its own
 // high-water mark, sampled every 10 ms. Media are generated first with ffmpeg, outside both measurements.
 
-#include "avframework/avaudiosegment.h"
-#include "avframework/avcomposition.h"
-#include "avframework/avexporter.h"
-#include "avframework/avexporter_quality.h"
-#include "avframework/avimageloader.h"
-#include "avframework/avimagesegment.h"
-#include "avframework/avsegment.h"
-#include "avframework/avtextsegment.h"
-#include "avframework/avtransitionset.h"
-#include "avframework/avvideosegment.h"
+#include "avframework/segments/avaudiosegment.h"
+#include "avframework/composition/avcomposition.h"
+#include "avframework/export/avexporter.h"
+#include "avframework/export/avexporter_quality.h"
+#include "avframework/segments/avimageloader.h"
+#include "avframework/segments/avimagesegment.h"
+#include "avframework/composition/avsegment.h"
+#include "avframework/segments/avtextsegment.h"
+#include "avframework/composition/avtransitionset.h"
+#include "avframework/segments/avvideosegment.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>

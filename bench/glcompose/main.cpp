@@ -11,13 +11,13 @@
 // The ceiling is drawn twice: into a plain target, and into a multisample target resolved like the engine's, so that
 // the price of multisampling and the price of the engine itself can be told apart.
 
-#include "avframework/avcomposition.h"
-#include "avframework/avdrawabletexture.h"
-#include "avframework/avglcontext.h"
-#include "avframework/avlayerrenderparams.h"
-#include "avframework/avgloffscreenowner.h"
-#include "avframework/avimageloader.h"
-#include "avframework/avimagesegment.h"
+#include "avframework/composition/avcomposition.h"
+#include "avframework/gl/avdrawabletexture.h"
+#include "avframework/gl/avglcontext.h"
+#include "avframework/gl/avlayerrenderparams.h"
+#include "avframework/playback/avgloffscreenowner.h"
+#include "avframework/segments/avimageloader.h"
+#include "avframework/segments/avimagesegment.h"
 #include "avframework/platform/avglfunctions.h"
 
 #include <QCommandLineParser>

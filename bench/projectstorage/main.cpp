@@ -9,8 +9,8 @@
 // every fifth, one keyframe span with its two states), spread over eight tracks in time order, so the files are of
 // the size a real project of that length writes. The projects live in a temporary working directory.
 
-#include "project/projectmanager.h"
-#include "project/segment.h"
+#include "project/storage/projectmanager.h"
+#include "project/model/segment.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>

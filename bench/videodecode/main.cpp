@@ -11,13 +11,13 @@
 // converting to BGRA pixel buffers). Composing: export-mode frames at 30 fps of the clip's timeline, so that every
 // frame waits for its picture, as an export does; the second layer is the same clip at half size.
 
-#include "avframework/avcomposition.h"
+#include "avframework/composition/avcomposition.h"
 #include "avframework/avengine.h"
-#include "avframework/avgloffscreenowner.h"
-#include "avframework/avsegment.h"
-#include "avframework/avvideostream.h"
+#include "avframework/playback/avgloffscreenowner.h"
+#include "avframework/composition/avsegment.h"
+#include "avframework/media/avvideostream.h"
 #include "avframework/platform/avpixelbuffer.h"
-#include "avframework/videoframereader.h"
+#include "avframework/media/videoframereader.h"
 
 #include <QCommandLineParser>
 #include <QElapsedTimer>

@@ -1,4 +1,4 @@
-#include "project/projectarchive.h"
+#include "project/archive/projectarchive.h"
 
 #include <QFile>
 #include <QStringList>

@@ -1,8 +1,8 @@
-#include "project/projectarchiveexporter.h"
+#include "project/archive/projectarchiveexporter.h"
 
-#include "project/projectarchive.h"
-#include "project/projectarchivewriter.h"
-#include "project/segment.h"
+#include "project/archive/projectarchive.h"
+#include "project/archive/projectarchivewriter.h"
+#include "project/model/segment.h"
 
 #include <QBuffer>
 #include <QDebug>

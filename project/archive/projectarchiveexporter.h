@@ -1,6 +1,6 @@
 #pragma once
 
-#include "project/projectmanager.h"
+#include "project/storage/projectmanager.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,6 +1,6 @@
-#include "project/projectarchiveimporter.h"
+#include "project/archive/projectarchiveimporter.h"
 
-#include "project/projectarchivereader.h"
+#include "project/archive/projectarchivereader.h"
 
 #include <QDebug>
 #include <QDir>

@@ -1,7 +1,7 @@
-#include "project/projectarchivereader.h"
+#include "project/archive/projectarchivereader.h"
 
-#include "project/projectarchive.h"
-#include "project/projectname.h"
+#include "project/archive/projectarchive.h"
+#include "project/storage/projectname.h"
 
 #include <QIODevice>
 #include <QtEndian>

@@ -1,6 +1,6 @@
-#include "project/projectarchivewriter.h"
+#include "project/archive/projectarchivewriter.h"
 
-#include "project/projectarchive.h"
+#include "project/archive/projectarchive.h"
 
 #include <QIODevice>
 #include <QtEndian>

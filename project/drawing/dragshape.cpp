@@ -1,6 +1,6 @@
-#include "project/dragshape.h"
+#include "project/drawing/dragshape.h"
 
-#include "project/shapecontext.h"
+#include "project/drawing/shapecontext.h"
 
 #include <QPainter>
 #include <QTimer>

@@ -1,4 +1,4 @@
-#include "project/drawinghistory.h"
+#include "project/drawing/drawinghistory.h"
 
 #include "app/util.h"
 

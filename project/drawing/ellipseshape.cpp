@@ -1,4 +1,4 @@
-#include "project/ellipseshape.h"
+#include "project/drawing/ellipseshape.h"
 
 #include <QPainter>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "project/dragshape.h"
+#include "project/drawing/dragshape.h"
 
 // The ellipse tool, inscribed in the box spanned by the drag; with the square flag (the circle tool) both sides of
 // the box shrink to the shorter one, its top-left corner staying put. Threads and ownership as Shape.

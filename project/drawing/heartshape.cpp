@@ -1,4 +1,4 @@
-#include "project/heartshape.h"
+#include "project/drawing/heartshape.h"
 
 #include <QPainter>
 #include <QPainterPath>

@@ -1,6 +1,6 @@
-#include "project/lineshape.h"
+#include "project/drawing/lineshape.h"
 
-#include "project/shapecontext.h"
+#include "project/drawing/shapecontext.h"
 
 #include <QPainter>
 #include <QPainterPath>

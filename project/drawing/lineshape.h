@@ -1,6 +1,6 @@
 #pragma once
 
-#include "project/dragshape.h"
+#include "project/drawing/dragshape.h"
 
 // The line tools: a straight line from the drag's start to the current point, plain, dashed or dotted, or an arrow
 // whose head (five pen widths long) ends at the current point. The canvas sets at most one flag when the user picks

@@ -1,6 +1,6 @@
-#include "project/pencilshape.h"
+#include "project/drawing/pencilshape.h"
 
-#include "project/shapecontext.h"
+#include "project/drawing/shapecontext.h"
 
 #include <QPainter>
 #include <QRectF>

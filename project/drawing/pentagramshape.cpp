@@ -1,4 +1,4 @@
-#include "project/pentagramshape.h"
+#include "project/drawing/pentagramshape.h"
 
 #include <QPainter>
 #include <QPainterPath>

@@ -1,7 +1,7 @@
-#include "project/pictureshape.h"
+#include "project/drawing/pictureshape.h"
 
 #include "app/util.h"
-#include "project/shapecontext.h"
+#include "project/drawing/shapecontext.h"
 
 #include <QPainter>
 

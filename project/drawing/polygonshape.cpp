@@ -1,4 +1,4 @@
-#include "project/polygonshape.h"
+#include "project/drawing/polygonshape.h"
 
 #include <QPainter>
 #include <QPolygonF>

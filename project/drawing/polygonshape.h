@@ -1,6 +1,6 @@
 #pragma once
 
-#include "project/dragshape.h"
+#include "project/drawing/dragshape.h"
 
 // The regular polygon tools. Centred (triangle, pentagon): the centre is the drag's start and one vertex the current
 // point. In the box (rhombus): the vertices lie on the ellipse inscribed in the box spanned by the drag, the first at

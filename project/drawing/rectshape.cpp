@@ -1,6 +1,6 @@
-#include "project/rectshape.h"
+#include "project/drawing/rectshape.h"
 
-#include "project/shapecontext.h"
+#include "project/drawing/shapecontext.h"
 
 #include <QPainter>
 

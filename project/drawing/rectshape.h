@@ -1,6 +1,6 @@
 #pragma once
 
-#include "project/dragshape.h"
+#include "project/drawing/dragshape.h"
 
 // The rectangle tool: the box spanned by the drag, outlined with mitred corners or filled. Threads and ownership as
 // Shape.

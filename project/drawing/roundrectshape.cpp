@@ -1,4 +1,4 @@
-#include "project/roundrectshape.h"
+#include "project/drawing/roundrectshape.h"
 
 #include <QPainter>
 

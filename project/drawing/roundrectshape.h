@@ -1,6 +1,6 @@
 #pragma once
 
-#include "project/dragshape.h"
+#include "project/drawing/dragshape.h"
 
 // The rounded rectangle tool: the box spanned by the drag with corners of radius 20 drawing units. Threads and
 // ownership as Shape.

@@ -1,6 +1,6 @@
-#include "project/shape.h"
+#include "project/drawing/shape.h"
 
-#include "project/shapecontext.h"
+#include "project/drawing/shapecontext.h"
 
 #include <QPainter>
 

@@ -1,4 +1,4 @@
-#include "project/shapecontext.h"
+#include "project/drawing/shapecontext.h"
 
 ShapeContext::ShapeContext(QPainter *painter)
     : painter(painter)

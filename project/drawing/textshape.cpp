@@ -1,6 +1,6 @@
-#include "project/textshape.h"
+#include "project/drawing/textshape.h"
 
-#include "project/shapecontext.h"
+#include "project/drawing/shapecontext.h"
 
 #include <QFont>
 #include <QPainter>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "project/shape.h"
+#include "project/drawing/shape.h"
 
 #include <QRect>
 

@@ -1,6 +1,6 @@
-#include "project/legacykeyedarchive.h"
+#include "project/legacy/legacykeyedarchive.h"
 
-#include "project/plistreader.h"
+#include "project/legacy/plistreader.h"
 
 #include <fstream>
 

@@ -7,7 +7,7 @@
 // Every failure throws Plist::Error (the reader's failures pass through as they are). Any thread; the archive
 // owns its tree and every reference it gives stays valid while it lives.
 
-#include "project/plistvalue.h"
+#include "project/legacy/plistvalue.h"
 
 #include <string>
 #include <utility>

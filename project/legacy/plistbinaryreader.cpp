@@ -1,4 +1,4 @@
-#include "project/plistbinaryreader.h"
+#include "project/legacy/plistbinaryreader.h"
 
 #include <boost/locale/encoding_utf.hpp>
 

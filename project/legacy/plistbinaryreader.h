@@ -1,7 +1,7 @@
 #pragma once
 
-#include "project/plistreader.h"
-#include "project/plistvalue.h"
+#include "project/legacy/plistreader.h"
+#include "project/legacy/plistvalue.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,6 +1,6 @@
-#include "project/plistconverter.h"
+#include "project/legacy/plistconverter.h"
 
-#include "project/legacykeyedarchive.h"
+#include "project/legacy/legacykeyedarchive.h"
 
 #include <QByteArray>
 #include <QSaveFile>

@@ -1,6 +1,6 @@
-#include "project/plistdate.h"
+#include "project/legacy/plistdate.h"
 
-#include "project/plistvalue.h"
+#include "project/legacy/plistvalue.h"
 
 #include <cmath>
 #include <cstdio>

@@ -1,7 +1,7 @@
-#include "project/plistreader.h"
+#include "project/legacy/plistreader.h"
 
-#include "project/plistbinaryreader.h"
-#include "project/plistxmlreader.h"
+#include "project/legacy/plistbinaryreader.h"
+#include "project/legacy/plistxmlreader.h"
 
 #include <cstring>
 #include <vector>

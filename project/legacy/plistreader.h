@@ -4,7 +4,7 @@
 // Plist::Error (or, for bad UTF-16 text, Boost.Locale's conversion_error "Conversion failed"); nothing half-built
 // is returned. The caller owns the returned tree.
 
-#include "project/plistvalue.h"
+#include "project/legacy/plistvalue.h"
 
 #include <cstddef>
 #include <istream>

@@ -4,7 +4,7 @@
 // Plist::Array, std::string (UTF-8), std::int64_t, double, bool, Plist::Date, Plist::Data or Plist::Reference.
 // Consumers ask for a kind by its exact type; the reader never converts between kinds.
 
-#include "project/plistdate.h"
+#include "project/legacy/plistdate.h"
 
 #include <boost/any.hpp>
 

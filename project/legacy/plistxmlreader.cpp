@@ -1,6 +1,6 @@
-#include "project/plistxmlreader.h"
+#include "project/legacy/plistxmlreader.h"
 
-#include "avframework/avtext.h"
+#include "avframework/core/avtext.h"
 
 #include <pugixml.hpp>
 

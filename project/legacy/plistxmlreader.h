@@ -1,6 +1,6 @@
 #pragma once
 
-#include "project/plistvalue.h"
+#include "project/legacy/plistvalue.h"
 
 #include <cstddef>
 

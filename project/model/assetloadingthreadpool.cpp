@@ -1,4 +1,4 @@
-#include "project/assetloadingthreadpool.h"
+#include "project/model/assetloadingthreadpool.h"
 
 #include <QDebug>
 #include <QThread>

@@ -1,4 +1,4 @@
-#include "project/layersegment.h"
+#include "project/model/layersegment.h"
 
 #include <cmath>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "project/segment.h"
+#include "project/model/segment.h"
 
 // The base of every visual segment (pictures, drawings, movies, texts). It adds no data: rotation is kept in
 // radians and flips as half turns about the Y and X axes, and it builds the layer placement for a destination size.

@@ -1,7 +1,7 @@
-#include "project/segment.h"
+#include "project/model/segment.h"
 
-#include "project/segmentkeys.h"
-#include "project/segmentlistener.h"
+#include "project/model/segmentkeys.h"
+#include "project/model/segmentlistener.h"
 
 #include <QDateTime>
 #include <QFont>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "project/layerproperties.h"
-#include "project/segmentpropertymap.h"
+#include "project/model/layerproperties.h"
+#include "project/model/segmentpropertymap.h"
 
 #include <QPair>
 #include <QPointF>

@@ -1,7 +1,7 @@
 // Text forms of segment values and the typed accessors built on them.
-#include "project/segment.h"
+#include "project/model/segment.h"
 
-#include "project/segmentkeys.h"
+#include "project/model/segmentkeys.h"
 
 #include <QColor>
 #include <QStringList>

@@ -1,8 +1,8 @@
 // Keyframe spans of a segment: identification, placement, default states, copies.
-#include "project/segment.h"
+#include "project/model/segment.h"
 
 #include "app/util.h"
-#include "project/segmentkeys.h"
+#include "project/model/segmentkeys.h"
 
 #include <QDebug>
 

@@ -1,7 +1,7 @@
 // The "Segment" element: a segment's map as XML attributes, its keyframe spans as child elements.
-#include "project/segment.h"
+#include "project/model/segment.h"
 
-#include "project/segmentkeys.h"
+#include "project/model/segmentkeys.h"
 
 #include <QDebug>
 #include <QStringList>

@@ -1,4 +1,4 @@
-#include "project/segmentkeys.h"
+#include "project/model/segmentkeys.h"
 
 namespace SegmentKeys {
 

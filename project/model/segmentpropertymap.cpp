@@ -1,6 +1,6 @@
-#include "project/segmentpropertymap.h"
+#include "project/model/segmentpropertymap.h"
 
-#include "project/segmentkeys.h"
+#include "project/model/segmentkeys.h"
 
 #include <QDebug>
 

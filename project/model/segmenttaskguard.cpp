@@ -1,4 +1,4 @@
-#include "project/segmenttaskguard.h"
+#include "project/model/segmenttaskguard.h"
 
 #include <QDeadlineTimer>
 #include <QDebug>

@@ -1,10 +1,10 @@
-#include "project/drawingsegment.h"
+#include "project/segments/drawingsegment.h"
 
-#include "project/segmentlistener.h"
-#include "project/segmentloadingtasks.h"
-#include "project/segmentmediafile.h"
-#include "project/segmenttaskguard.h"
-#include "project/userhabits.h"
+#include "project/model/segmentlistener.h"
+#include "project/segments/segmentloadingtasks.h"
+#include "project/segments/segmentmediafile.h"
+#include "project/model/segmenttaskguard.h"
+#include "project/segments/userhabits.h"
 
 #include <QDebug>
 #include <QFile>

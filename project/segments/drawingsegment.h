@@ -1,6 +1,6 @@
 #pragma once
 
-#include "project/imagesegment.h"
+#include "project/segments/imagesegment.h"
 
 namespace SegmentKeys {
 // The canvas size of a drawing, in pixels.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "project/layersegment.h"
+#include "project/model/layersegment.h"
 
 #include <QImage>
 #include <QMutex>

@@ -1,14 +1,14 @@
-#include "project/moviesegment.h"
+#include "project/segments/moviesegment.h"
 
-#include "project/segmentcover.h"
-#include "project/segmentkeys.h"
-#include "project/segmentlistener.h"
-#include "project/segmentloadingtasks.h"
-#include "project/segmentmediafile.h"
-#include "project/segmenttaskguard.h"
-#include "project/trimwindow.h"
-#include "project/userhabits.h"
-#include "project/videothumbnails.h"
+#include "project/segments/segmentcover.h"
+#include "project/model/segmentkeys.h"
+#include "project/model/segmentlistener.h"
+#include "project/segments/segmentloadingtasks.h"
+#include "project/segments/segmentmediafile.h"
+#include "project/model/segmenttaskguard.h"
+#include "project/segments/trimwindow.h"
+#include "project/segments/userhabits.h"
+#include "project/segments/videothumbnails.h"
 
 #include <QDebug>
 #include <QFileInfo>

@@ -1,12 +1,12 @@
-#include "project/musicsegment.h"
+#include "project/segments/musicsegment.h"
 
-#include "project/plotdata.h"
-#include "project/segmentcover.h"
-#include "project/segmentkeys.h"
-#include "project/segmentlistener.h"
-#include "project/segmentloadingtasks.h"
-#include "project/segmentmediafile.h"
-#include "project/segmenttaskguard.h"
+#include "project/segments/plotdata.h"
+#include "project/segments/segmentcover.h"
+#include "project/model/segmentkeys.h"
+#include "project/model/segmentlistener.h"
+#include "project/segments/segmentloadingtasks.h"
+#include "project/segments/segmentmediafile.h"
+#include "project/model/segmenttaskguard.h"
 
 #include <QFont>
 #include <QFontMetrics>

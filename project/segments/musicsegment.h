@@ -1,6 +1,6 @@
 #pragma once
 
-#include "project/soundsegment.h"
+#include "project/segments/soundsegment.h"
 
 #include <atomic>
 

@@ -1,7 +1,7 @@
-#include "project/plotdata.h"
+#include "project/segments/plotdata.h"
 
-#include "avframework/avmedia_open.h"
-#include "project/plotdatareducer.h"
+#include "avframework/media/avmedia_open.h"
+#include "project/segments/plotdatareducer.h"
 
 extern "C" {
 #include <libavcodec/avcodec.h>

@@ -1,4 +1,4 @@
-#include "project/plotdatareducer.h"
+#include "project/segments/plotdatareducer.h"
 
 extern "C" {
 #include <libavutil/channel_layout.h>

@@ -1,7 +1,7 @@
-#include "project/segmentcover.h"
+#include "project/segments/segmentcover.h"
 
-#include "project/segment.h"
-#include "project/segmentlistener.h"
+#include "project/model/segment.h"
+#include "project/model/segmentlistener.h"
 
 #include <QPainter>
 

@@ -1,11 +1,11 @@
-#include "project/segmentfactory.h"
+#include "project/segments/segmentfactory.h"
 
-#include "project/drawingsegment.h"
-#include "project/imagesegment.h"
-#include "project/moviesegment.h"
-#include "project/musicsegment.h"
-#include "project/textsegment.h"
-#include "project/voicesegment.h"
+#include "project/segments/drawingsegment.h"
+#include "project/segments/imagesegment.h"
+#include "project/segments/moviesegment.h"
+#include "project/segments/musicsegment.h"
+#include "project/segments/textsegment.h"
+#include "project/segments/voicesegment.h"
 
 #include <QDebug>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "project/segmentpropertymap.h"
+#include "project/model/segmentpropertymap.h"
 
 #include <memory>
 

@@ -1,13 +1,13 @@
-#include "project/segmentloadingtasks.h"
+#include "project/segments/segmentloadingtasks.h"
 
-#include "project/assetloadingthreadpool.h"
-#include "project/drawingsegment.h"
-#include "project/imagesegment.h"
-#include "project/moviesegment.h"
-#include "project/musicsegment.h"
-#include "project/segmenttaskguard.h"
-#include "project/textsegment.h"
-#include "project/voicesegment.h"
+#include "project/model/assetloadingthreadpool.h"
+#include "project/segments/drawingsegment.h"
+#include "project/segments/imagesegment.h"
+#include "project/segments/moviesegment.h"
+#include "project/segments/musicsegment.h"
+#include "project/model/segmenttaskguard.h"
+#include "project/segments/textsegment.h"
+#include "project/segments/voicesegment.h"
 
 void SegmentLoadingTask::queue(SegmentLoadingTask *task)
 {

@@ -1,8 +1,8 @@
-#include "project/segmentmediafile.h"
+#include "project/segments/segmentmediafile.h"
 
-#include "project/segment.h"
-#include "project/segmentkeys.h"
-#include "project/segmentlistener.h"
+#include "project/model/segment.h"
+#include "project/model/segmentkeys.h"
+#include "project/model/segmentlistener.h"
 
 #include <QDateTime>
 #include <QDir>

@@ -1,8 +1,8 @@
-#include "project/soundsegment.h"
+#include "project/segments/soundsegment.h"
 
-#include "project/segmentlistener.h"
-#include "project/segmenttaskguard.h"
-#include "project/trimwindow.h"
+#include "project/model/segmentlistener.h"
+#include "project/model/segmenttaskguard.h"
+#include "project/segments/trimwindow.h"
 
 #include <QFileInfo>
 

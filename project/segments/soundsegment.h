@@ -1,6 +1,6 @@
 #pragma once
 
-#include "project/segment.h"
+#include "project/model/segment.h"
 
 #include <atomic>
 #include <memory>

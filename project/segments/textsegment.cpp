@@ -1,12 +1,12 @@
-#include "project/textsegment.h"
+#include "project/segments/textsegment.h"
 
-#include "project/projectmanager.h"
-#include "project/segmentcover.h"
-#include "project/segmentkeys.h"
-#include "project/segmentlistener.h"
-#include "project/segmentloadingtasks.h"
-#include "project/segmenttaskguard.h"
-#include "project/userhabits.h"
+#include "project/storage/projectmanager.h"
+#include "project/segments/segmentcover.h"
+#include "project/model/segmentkeys.h"
+#include "project/model/segmentlistener.h"
+#include "project/segments/segmentloadingtasks.h"
+#include "project/model/segmenttaskguard.h"
+#include "project/segments/userhabits.h"
 
 #include <QFont>
 #include <QFontMetrics>

@@ -1,7 +1,7 @@
-#include "project/trimwindow.h"
+#include "project/segments/trimwindow.h"
 
-#include "project/segment.h"
-#include "project/segmentmediafile.h"
+#include "project/model/segment.h"
+#include "project/segments/segmentmediafile.h"
 
 namespace K = SegmentKeys;
 

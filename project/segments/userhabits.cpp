@@ -1,9 +1,9 @@
-#include "project/userhabits.h"
+#include "project/segments/userhabits.h"
 
-#include "project/drawingsegment.h"
-#include "project/imagesegment.h"
-#include "project/moviesegment.h"
-#include "project/textsegment.h"
+#include "project/segments/drawingsegment.h"
+#include "project/segments/imagesegment.h"
+#include "project/segments/moviesegment.h"
+#include "project/segments/textsegment.h"
 
 #include <QSettings>
 

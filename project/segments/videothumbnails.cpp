@@ -1,4 +1,4 @@
-#include "project/videothumbnails.h"
+#include "project/segments/videothumbnails.h"
 
 #include <QCryptographicHash>
 #include <QDateTime>

@@ -1,7 +1,7 @@
-#include "project/videothumbnailscache.h"
+#include "project/segments/videothumbnailscache.h"
 
 #include "app/util.h"
-#include "project/videothumbnails.h"
+#include "project/segments/videothumbnails.h"
 
 #include <QDebug>
 #include <QDir>

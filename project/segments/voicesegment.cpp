@@ -1,11 +1,11 @@
-#include "project/voicesegment.h"
+#include "project/segments/voicesegment.h"
 
-#include "project/segmentcover.h"
-#include "project/segmentkeys.h"
-#include "project/segmentlistener.h"
-#include "project/segmentloadingtasks.h"
-#include "project/segmentmediafile.h"
-#include "project/segmenttaskguard.h"
+#include "project/segments/segmentcover.h"
+#include "project/model/segmentkeys.h"
+#include "project/model/segmentlistener.h"
+#include "project/segments/segmentloadingtasks.h"
+#include "project/segments/segmentmediafile.h"
+#include "project/model/segmenttaskguard.h"
 
 #include <QPainter>
 #include <QPolygonF>

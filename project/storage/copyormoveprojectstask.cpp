@@ -1,8 +1,8 @@
-#include "project/copyormoveprojectstask.h"
+#include "project/storage/copyormoveprojectstask.h"
 
-#include "project/directorytree.h"
-#include "project/projectmanager.h"
-#include "project/projectname.h"
+#include "project/storage/directorytree.h"
+#include "project/storage/projectmanager.h"
+#include "project/storage/projectname.h"
 
 #include <QDebug>
 #include <QDir>

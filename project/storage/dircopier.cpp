@@ -1,7 +1,7 @@
-#include "project/dircopier.h"
+#include "project/storage/dircopier.h"
 
-#include "project/directorytree.h"
-#include "project/projectmanager.h"
+#include "project/storage/directorytree.h"
+#include "project/storage/projectmanager.h"
 
 #include <QDebug>
 

@@ -1,4 +1,4 @@
-#include "project/directorytree.h"
+#include "project/storage/directorytree.h"
 
 #include <QDebug>
 #include <QDir>

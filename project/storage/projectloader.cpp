@@ -1,8 +1,8 @@
-#include "project/projectloader.h"
+#include "project/storage/projectloader.h"
 
-#include "project/plistconverter.h"
-#include "project/projectname.h"
-#include "project/segment.h"
+#include "project/legacy/plistconverter.h"
+#include "project/storage/projectname.h"
+#include "project/model/segment.h"
 
 #include <QDebug>
 #include <QFileInfo>

@@ -1,10 +1,10 @@
-#include "project/projectmanager.h"
+#include "project/storage/projectmanager.h"
 
 #include "app/metrics.h"
-#include "project/directorytree.h"
-#include "project/projectloader.h"
-#include "project/projectname.h"
-#include "project/segment.h"
+#include "project/storage/directorytree.h"
+#include "project/storage/projectloader.h"
+#include "project/storage/projectname.h"
+#include "project/model/segment.h"
 
 #include <QColor>
 #include <QDebug>

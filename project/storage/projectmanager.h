@@ -1,7 +1,7 @@
 #pragma once
 
-#include "project/projectundohistory.h"
-#include "project/segmentpropertymap.h"
+#include "project/storage/projectundohistory.h"
+#include "project/model/segmentpropertymap.h"
 
 #include <QHash>
 #include <QList>

@@ -1,4 +1,4 @@
-#include "project/projectname.h"
+#include "project/storage/projectname.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,4 +1,4 @@
-#include "project/projectundohistory.h"
+#include "project/storage/projectundohistory.h"
 
 #include <algorithm>
 

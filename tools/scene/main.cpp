@@ -11,9 +11,9 @@
 #include "tools/scene/scene.h"
 #include "tools/scene/scenereport.h"
 
-#include "avframework/avcomposition.h"
-#include "avframework/avexporter.h"
-#include "avframework/avgloffscreenowner.h"
+#include "avframework/composition/avcomposition.h"
+#include "avframework/export/avexporter.h"
+#include "avframework/playback/avgloffscreenowner.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>

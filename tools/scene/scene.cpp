@@ -1,13 +1,13 @@
 #include "tools/scene/scene.h"
 
-#include "avframework/avbitmap.h"
-#include "avframework/avcomposition.h"
+#include "avframework/core/avbitmap.h"
+#include "avframework/composition/avcomposition.h"
 #include "avframework/avengine.h"
-#include "avframework/avimageloader.h"
+#include "avframework/segments/avimageloader.h"
 #include "avframework/platform/gifimagesource.h"
-#include "avframework/avlayersegment.h"
-#include "avframework/aveasing.h"
-#include "avframework/avtransitionset.h"
+#include "avframework/composition/avlayersegment.h"
+#include "avframework/core/aveasing.h"
+#include "avframework/composition/avtransitionset.h"
 
 #include <QDir>
 #include <QElapsedTimer>

@@ -1,8 +1,8 @@
 #include "tools/scene/scenereport.h"
 
-#include "avframework/avcomposition.h"
-#include "avframework/avlayerrenderparams.h"
-#include "avframework/avlayersegment.h"
+#include "avframework/composition/avcomposition.h"
+#include "avframework/gl/avlayerrenderparams.h"
+#include "avframework/composition/avlayersegment.h"
 
 #include <QJsonArray>
 

@@ -4,7 +4,7 @@
 //
 //   usage: klz_shaderscramble <plain shader file> <scrambled output file>
 
-#include "avframework/avtext.h"
+#include "avframework/core/avtext.h"
 
 #include <cerrno>
 #include <cstdio>

@@ -1,8 +1,8 @@
-#include "avframework/avcomposition.h"
-#include "avframework/avlayerrenderparams.h"
+#include "avframework/composition/avcomposition.h"
+#include "avframework/gl/avlayerrenderparams.h"
 
-#include "tests/avframework/testsegments.h"
-#include "tests/avframework/testthreads.h"
+#include "tests/avframework/support/testsegments.h"
+#include "tests/avframework/support/testthreads.h"
 
 #include <QRegularExpression>
 #include <QTest>

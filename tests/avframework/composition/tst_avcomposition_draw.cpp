@@ -2,13 +2,13 @@
 // controller stands), checked on read-back pixels: keyframes with easing, drawing order, visibility, the layer
 // properties, pictures turned by their metadata, animated GIFs, load failures, removal, double buffering, grabs,
 // resizing and the release of GPU resources.
-#include "avframework/avanimatableimagesegment.h"
-#include "avframework/avbitmap.h"
-#include "avframework/avcomposition.h"
-#include "avframework/avgloffscreenowner.h"
-#include "avframework/avimageloader.h"
-#include "avframework/avimagesegment.h"
-#include "avframework/avtransitionset.h"
+#include "avframework/segments/avanimatableimagesegment.h"
+#include "avframework/core/avbitmap.h"
+#include "avframework/composition/avcomposition.h"
+#include "avframework/playback/avgloffscreenowner.h"
+#include "avframework/segments/avimageloader.h"
+#include "avframework/segments/avimagesegment.h"
+#include "avframework/composition/avtransitionset.h"
 #include "tests/testkit/gifwriter.h"
 #include "tests/testkit/gltestcontext.h"
 

@@ -1,8 +1,8 @@
-#include "avframework/avbitmap.h"
-#include "avframework/avlayersegment.h"
-#include "avframework/avtransitionset.h"
+#include "avframework/core/avbitmap.h"
+#include "avframework/composition/avlayersegment.h"
+#include "avframework/composition/avtransitionset.h"
 
-#include "tests/avframework/testsegments.h"
+#include "tests/avframework/support/testsegments.h"
 
 #include <QTest>
 #include <QThread>

@@ -1,7 +1,7 @@
-#include "avframework/avcomposition.h"
-#include "avframework/avsoundsegment.h"
+#include "avframework/composition/avcomposition.h"
+#include "avframework/composition/avsoundsegment.h"
 
-#include "tests/avframework/tst_avmix_support.h"
+#include "tests/avframework/support/tst_avmix_support.h"
 
 #include <QRegularExpression>
 #include <QTest>

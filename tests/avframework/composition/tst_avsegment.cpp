@@ -1,7 +1,7 @@
-#include "avframework/avtransitionset.h"
+#include "avframework/composition/avtransitionset.h"
 
-#include "tests/avframework/testsegments.h"
-#include "tests/avframework/testthreads.h"
+#include "tests/avframework/support/testsegments.h"
+#include "tests/avframework/support/testthreads.h"
 
 #include <QTest>
 

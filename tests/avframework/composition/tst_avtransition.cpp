@@ -1,6 +1,6 @@
-#include "avframework/avtransitionkinds.h"
+#include "avframework/composition/avtransitionkinds.h"
 
-#include "tests/avframework/testsegments.h"
+#include "tests/avframework/support/testsegments.h"
 
 #include <QTest>
 

@@ -1,6 +1,6 @@
-#include "avframework/avtransitionset.h"
+#include "avframework/composition/avtransitionset.h"
 
-#include "tests/avframework/testsegments.h"
+#include "tests/avframework/support/testsegments.h"
 
 #include <QTest>
 

@@ -1,4 +1,4 @@
-#include "avframework/avbitmap.h"
+#include "avframework/core/avbitmap.h"
 
 #include <QTest>
 

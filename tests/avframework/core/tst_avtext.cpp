@@ -1,4 +1,4 @@
-#include "avframework/avtext.h"
+#include "avframework/core/avtext.h"
 
 #include <QByteArray>
 #include <QTest>

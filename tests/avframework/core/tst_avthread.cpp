@@ -1,6 +1,6 @@
-#include "avframework/avcond.h"
-#include "avframework/avmutex.h"
-#include "avframework/avthread.h"
+#include "avframework/core/avcond.h"
+#include "avframework/core/avmutex.h"
+#include "avframework/core/avthread.h"
 
 #include <QElapsedTimer>
 #include <QTest>

@@ -1,4 +1,4 @@
-#include "avframework/avtime.h"
+#include "avframework/core/avtime.h"
 
 #include <QDateTime>
 #include <QTest>

@@ -1,4 +1,4 @@
-#include "avframework/avtransform.h"
+#include "avframework/core/avtransform.h"
 
 #include <QTest>
 

@@ -1,7 +1,7 @@
-#include "avframework/avhardwareencoder.h"
-#include "avframework/avhardwareencoder_glue.h"
+#include "avframework/export/avhardwareencoder.h"
+#include "avframework/export/avhardwareencoder_glue.h"
 #include "avframework/platform/avpixelbuffer.h"
-#include "tests/avframework/tst_avexporter_support.h"
+#include "tests/avframework/export/tst_avexporter_support.h"
 
 #include <QElapsedTimer>
 #include <QFile>

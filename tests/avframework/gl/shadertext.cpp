@@ -1,6 +1,6 @@
-#include "tests/avframework/shadertext.h"
+#include "tests/avframework/gl/shadertext.h"
 
-#include "avframework/avtext.h"
+#include "avframework/core/avtext.h"
 
 QByteArray descrambleShaderText(const QByteArray &text, int *result)
 {

@@ -1,9 +1,9 @@
-#include "tests/avframework/testplanes.h"
+#include "tests/avframework/gl/testplanes.h"
 
-#include "avframework/avdrawabletexture.h"
-#include "avframework/avglcontext.h"
-#include "avframework/avlayerrenderparams.h"
-#include "avframework/avtexture.h"
+#include "avframework/gl/avdrawabletexture.h"
+#include "avframework/gl/avglcontext.h"
+#include "avframework/gl/avlayerrenderparams.h"
+#include "avframework/gl/avtexture.h"
 #include "tests/testkit/gltestcontext.h"
 
 #include <cstring>

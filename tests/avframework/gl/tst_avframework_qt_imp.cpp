@@ -1,10 +1,10 @@
 // The GL platform layer: a GL user made on the GUI thread and living on its own thread, which user is made current
 // for an owner, sharing with the preview window's context, and pixel-buffer textures through the GL thread's cache.
-#include "avframework/avdrawabletexture.h"
-#include "avframework/avframework_qt_imp.h"
-#include "avframework/avglcontext.h"
-#include "avframework/avlayerrenderparams.h"
-#include "avframework/avthread.h"
+#include "avframework/gl/avdrawabletexture.h"
+#include "avframework/gl/avframework_qt_imp.h"
+#include "avframework/gl/avglcontext.h"
+#include "avframework/gl/avlayerrenderparams.h"
+#include "avframework/core/avthread.h"
 #include "avframework/platform/avengineowner.h"
 #include "avframework/platform/avglfunctions.h"
 #include "avframework/platform/avpixelbuffer.h"

@@ -1,9 +1,9 @@
 // The chroma key through the real renderer: keyed in the colour program, and through the pre-pass that the shadow
 // and the shape border need, on RGBA pictures and on video planes.
-#include "avframework/avglchromakey.h"
-#include "avframework/avglcontext.h"
-#include "avframework/avlayerrenderparams.h"
-#include "tests/avframework/testplanes.h"
+#include "avframework/gl/avglchromakey.h"
+#include "avframework/gl/avglcontext.h"
+#include "avframework/gl/avlayerrenderparams.h"
+#include "tests/avframework/gl/testplanes.h"
 #include "tests/testkit/gltestcontext.h"
 
 #include <QPainter>

@@ -1,10 +1,10 @@
 // Colour-effect programs through the real renderer: every adjustment moves the channels the way its control says,
 // on RGBA pictures and on every kind of video plane, keeps alpha, and the generated programs are cached by exactly
 // the request they answer.
-#include "avframework/avglcoloreffects.h"
-#include "avframework/avglcontext.h"
-#include "avframework/avlayerrenderparams.h"
-#include "tests/avframework/testplanes.h"
+#include "avframework/gl/avglcoloreffects.h"
+#include "avframework/gl/avglcontext.h"
+#include "avframework/gl/avlayerrenderparams.h"
+#include "tests/avframework/gl/testplanes.h"
 #include "tests/testkit/gltestcontext.h"
 
 #include <QtTest>

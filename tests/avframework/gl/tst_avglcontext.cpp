@@ -1,8 +1,8 @@
 // The GL back end's context: every fixed program builds from the stored shader sources, the shader loader's
 // refusals, render-target completeness, clearing, and the Y'CbCr programs turning planes into the right colours.
-#include "avframework/avframework_qt_imp.h"
-#include "avframework/avglcontext.h"
-#include "avframework/avlayerrenderparams.h"
+#include "avframework/gl/avframework_qt_imp.h"
+#include "avframework/gl/avglcontext.h"
+#include "avframework/gl/avlayerrenderparams.h"
 #include "avframework/platform/avglfunctions.h"
 #include "tests/testkit/gltestcontext.h"
 

@@ -1,10 +1,10 @@
 // The shape border: the distance field's size and flood schedule, its cache key, and a stroke drawn through the
 // real renderer around an alpha shape.
-#include "avframework/avglcontext.h"
-#include "avframework/avgldistancefield.h"
-#include "avframework/avlayerrenderparams.h"
-#include "avframework/avtexture.h"
-#include "tests/avframework/testplanes.h"
+#include "avframework/gl/avglcontext.h"
+#include "avframework/gl/avgldistancefield.h"
+#include "avframework/gl/avlayerrenderparams.h"
+#include "avframework/gl/avtexture.h"
+#include "tests/avframework/gl/testplanes.h"
 #include "tests/testkit/gltestcontext.h"
 
 #include <QPainter>

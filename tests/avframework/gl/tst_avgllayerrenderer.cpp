@@ -1,9 +1,9 @@
 // The layer renderer through AVGlContext_RenderTexture on real GL: fit, orientation, crop, corners, feathering,
 // opacity, frame border, placement and corner offsets, checked on read-back pixels of small targets. Pixels are
 // taken away from polygon edges (these targets are not multisampled).
-#include "avframework/avglcontext.h"
-#include "avframework/avglgeometry.h"
-#include "avframework/avlayerrenderparams.h"
+#include "avframework/gl/avglcontext.h"
+#include "avframework/gl/avglgeometry.h"
+#include "avframework/gl/avlayerrenderparams.h"
 #include "tests/testkit/gltestcontext.h"
 
 #include <QPainter>

@@ -1,10 +1,10 @@
 // The drop shadow: the blur's sample radius and generated programs, the plan that keeps wide blurs finite, and
 // shadows drawn through the real renderer: outside the layer only, offset as set, hard at radius 0 and falling off
 // smoothly when blurred.
-#include "avframework/avglcontext.h"
-#include "avframework/avglshadow.h"
-#include "avframework/avlayerrenderparams.h"
-#include "tests/avframework/testplanes.h"
+#include "avframework/gl/avglcontext.h"
+#include "avframework/gl/avglshadow.h"
+#include "avframework/gl/avlayerrenderparams.h"
+#include "tests/avframework/gl/testplanes.h"
 #include "tests/testkit/gltestcontext.h"
 
 #include <QByteArray>

@@ -1,14 +1,14 @@
 // Video planes through the composition's video path: a layer that feeds planes of known colours in every frame
 // format (8-bit planar and two-plane 4:2:0, packed 4:2:2, 10-bit two-plane and planar; video and full range) is
 // drawn in those colours, by the BT.709 or BT.601 matrix their colour code names; 10-bit planes are filtered as samples, not as bits; a format no program reads is skipped.
-#include "avframework/avcomposition.h"
-#include "avframework/avframework_qt_imp.h"
-#include "avframework/avglcontext.h"
-#include "avframework/avgloffscreenowner.h"
-#include "avframework/avlayerrenderparams.h"
-#include "avframework/avlayersegment.h"
-#include "avframework/avtexture.h"
-#include "tests/avframework/testplanes.h"
+#include "avframework/composition/avcomposition.h"
+#include "avframework/gl/avframework_qt_imp.h"
+#include "avframework/gl/avglcontext.h"
+#include "avframework/playback/avgloffscreenowner.h"
+#include "avframework/gl/avlayerrenderparams.h"
+#include "avframework/composition/avlayersegment.h"
+#include "avframework/gl/avtexture.h"
+#include "tests/avframework/gl/testplanes.h"
 #include "tests/testkit/gltestcontext.h"
 
 #include <QPainter>

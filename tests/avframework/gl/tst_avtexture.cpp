@@ -1,8 +1,8 @@
 // Textures and render targets through the real GL (OpenGL ES 3 on llvmpipe): storage sizes per kind, uploads that
 // must not change anything, resizing, read-back, and multisample resolve.
-#include "avframework/avdrawabletexture.h"
-#include "avframework/avrenderbuffer.h"
-#include "avframework/avtexture.h"
+#include "avframework/gl/avdrawabletexture.h"
+#include "avframework/gl/avrenderbuffer.h"
+#include "avframework/gl/avtexture.h"
 #include "avframework/platform/avglfunctions.h"
 #include "tests/testkit/gltestcontext.h"
 

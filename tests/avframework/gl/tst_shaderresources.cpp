@@ -1,4 +1,4 @@
-#include "tests/avframework/shadertext.h"
+#include "tests/avframework/gl/shadertext.h"
 
 #include <QFile>
 #include <QProcess>

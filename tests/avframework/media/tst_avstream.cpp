@@ -1,6 +1,6 @@
-#include "avframework/avstream.h"
-#include "avframework/avthread.h"
-#include "tests/avframework/tst_avstream_support.h"
+#include "avframework/media/avstream.h"
+#include "avframework/core/avthread.h"
+#include "tests/avframework/media/tst_avstream_support.h"
 #include "tests/testkit/fixturepath.h"
 
 #include <QDir>

@@ -3,8 +3,8 @@
 // Helpers shared by the stream tests: waiting with a deadline, pulling every buffer of a stream, and recording seek
 // reports. Test code only.
 
-#include "avframework/avcontent.h"
-#include "avframework/avstream.h"
+#include "avframework/media/avcontent.h"
+#include "avframework/media/avstream.h"
 
 #include <QElapsedTimer>
 #include <QThread>

@@ -1,11 +1,11 @@
-#include "avframework/avrender.h"
+#include "avframework/playback/avrender.h"
 
-#include "avframework/avaudiosegment.h"
-#include "avframework/avcomposition.h"
+#include "avframework/segments/avaudiosegment.h"
+#include "avframework/composition/avcomposition.h"
 #include "avframework/avengine.h"
-#include "avframework/avtime.h"
+#include "avframework/core/avtime.h"
 
-#include "tests/avframework/tst_avsoundoutput_support.h"
+#include "tests/avframework/playback/tst_avsoundoutput_support.h"
 #include "tests/testkit/fixturepath.h"
 #include "tests/testkit/sinkrecorder.h"
 #include "tests/testkit/testsoundserver.h"

@@ -1,9 +1,9 @@
-#include "avframework/avsoundoutput.h"
+#include "avframework/playback/avsoundoutput.h"
 
-#include "avframework/avcomposition.h"
+#include "avframework/composition/avcomposition.h"
 
-#include "tests/avframework/tst_avmix_support.h"
-#include "tests/avframework/tst_avsoundoutput_support.h"
+#include "tests/avframework/support/tst_avmix_support.h"
+#include "tests/avframework/playback/tst_avsoundoutput_support.h"
 #include "tests/testkit/fixturepath.h"
 #include "tests/testkit/sinkrecorder.h"
 #include "tests/testkit/testsoundserver.h"

@@ -1,12 +1,12 @@
-#include "avframework/avsoundoutput.h"
+#include "avframework/playback/avsoundoutput.h"
 
-#include "avframework/avaudiosegment.h"
-#include "avframework/avcomposition.h"
-#include "avframework/avrender.h"
-#include "avframework/avtime.h"
+#include "avframework/segments/avaudiosegment.h"
+#include "avframework/composition/avcomposition.h"
+#include "avframework/playback/avrender.h"
+#include "avframework/core/avtime.h"
 
-#include "tests/avframework/tst_avmix_support.h"
-#include "tests/avframework/tst_avsoundoutput_support.h"
+#include "tests/avframework/support/tst_avmix_support.h"
+#include "tests/avframework/playback/tst_avsoundoutput_support.h"
 #include "tests/testkit/fixturepath.h"
 
 #include <QElapsedTimer>

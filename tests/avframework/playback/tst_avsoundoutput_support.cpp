@@ -1,7 +1,7 @@
-#include "tests/avframework/tst_avsoundoutput_support.h"
+#include "tests/avframework/playback/tst_avsoundoutput_support.h"
 
-#include "avframework/avrender.h"
-#include "avframework/avtime.h"
+#include "avframework/playback/avrender.h"
+#include "avframework/core/avtime.h"
 #include "tests/testkit/audiosignal.h"
 
 #include <QVector>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "avframework/avsoundoutput.h"
+#include "avframework/playback/avsoundoutput.h"
 #include "avframework/platform/avengineowner.h"
 
 #include <QByteArray>

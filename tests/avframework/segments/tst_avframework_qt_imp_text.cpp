@@ -1,6 +1,6 @@
 // Text bitmaps: line layout (paragraphs, wrapping, insets), the background boxes, and the outline's width.
-#include "avframework/avbitmap.h"
-#include "avframework/avframework_qt_imp_text.h"
+#include "avframework/core/avbitmap.h"
+#include "avframework/segments/avframework_qt_imp_text.h"
 
 #include <QFont>
 #include <QImage>

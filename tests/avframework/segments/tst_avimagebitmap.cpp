@@ -1,8 +1,8 @@
 // Picture bitmaps of the platform layer: files and Qt resources decoded to the current engine's bound, the status
 // codes the image loader turns into load errors, and frames asked of the engine's owner.
-#include "avframework/avbitmap.h"
-#include "avframework/avcomposition.h"
-#include "avframework/avimagebitmap.h"
+#include "avframework/core/avbitmap.h"
+#include "avframework/composition/avcomposition.h"
+#include "avframework/segments/avimagebitmap.h"
 #include "avframework/platform/avengineowner.h"
 
 #include <QTemporaryDir>

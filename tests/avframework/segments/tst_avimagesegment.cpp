@@ -1,10 +1,10 @@
 // Picture segments and the image loader: when decoding is asked for and withdrawn, the kept bitmap, statuses, and
 // the loader's teardown while it decodes. The segments run against a real composition and GL (uploads need them).
-#include "avframework/avbitmap.h"
-#include "avframework/avcomposition.h"
-#include "avframework/avgloffscreenowner.h"
-#include "avframework/avimageloader.h"
-#include "avframework/avimagesegment.h"
+#include "avframework/core/avbitmap.h"
+#include "avframework/composition/avcomposition.h"
+#include "avframework/playback/avgloffscreenowner.h"
+#include "avframework/segments/avimageloader.h"
+#include "avframework/segments/avimagesegment.h"
 
 #include <QElapsedTimer>
 #include <QImage>

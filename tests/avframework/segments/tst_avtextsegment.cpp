@@ -1,13 +1,13 @@
 // The engine's text layer drawn through a real composition on GL (llvmpipe): where its pixels land for each scale,
 // anchor, keyframe and alignment, its outline and line bands, the bitmap's resolution and its limits, what an edit
 // or a suspend does to the picture, and the rules of its setters.
-#include "avframework/avbitmap.h"
-#include "avframework/avcomposition.h"
-#include "avframework/avglcontext.h"
-#include "avframework/avgloffscreenowner.h"
-#include "avframework/avrect.h"
-#include "avframework/avtextsegment.h"
-#include "avframework/avtransitionset.h"
+#include "avframework/core/avbitmap.h"
+#include "avframework/composition/avcomposition.h"
+#include "avframework/gl/avglcontext.h"
+#include "avframework/playback/avgloffscreenowner.h"
+#include "avframework/core/avrect.h"
+#include "avframework/segments/avtextsegment.h"
+#include "avframework/composition/avtransitionset.h"
 #include "tests/testkit/gltestcontext.h"
 
 #include <QFontDatabase>

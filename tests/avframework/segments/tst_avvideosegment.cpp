@@ -1,23 +1,23 @@
 // The two video layers, the software one (AVVideoSegment on the FFmpeg stream) and the platform reader's one
 // (AVHardwareVideoSegment), driven alike through the engine facade and checked on the composition's drawn output:
 // every case runs for both paths.
-#include "avframework/avcomposition.h"
+#include "avframework/composition/avcomposition.h"
 #include "avframework/avengine.h"
-#include "avframework/avgloffscreenowner.h"
-#include "avframework/avbitmap.h"
-#include "avframework/avhardwarevideosegment.h"
-#include "avframework/avsegment.h"
-#include "avframework/avstream.h"
-#include "avframework/avvideosegment.h"
-#include "avframework/videoframereader.h"
-#include "tests/avframework/tst_avvideostream_support.h"
+#include "avframework/playback/avgloffscreenowner.h"
+#include "avframework/core/avbitmap.h"
+#include "avframework/segments/avhardwarevideosegment.h"
+#include "avframework/composition/avsegment.h"
+#include "avframework/media/avstream.h"
+#include "avframework/segments/avvideosegment.h"
+#include "avframework/media/videoframereader.h"
+#include "tests/avframework/support/tst_avvideostream_support.h"
 #include "tests/testkit/fixturepath.h"
 #include "tests/testkit/frameindex.h"
 #include "tests/testkit/gltestcontext.h"
 
-#include "avframework/avframework_qt_imp.h"
-#include "avframework/avstreamframe.h"
-#include "avframework/avvideostream_frame.h"
+#include "avframework/gl/avframework_qt_imp.h"
+#include "avframework/media/avstreamframe.h"
+#include "avframework/media/avvideostream_frame.h"
 
 extern "C" {
 #include <libavutil/error.h>

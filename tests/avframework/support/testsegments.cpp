@@ -1,6 +1,6 @@
-#include "tests/avframework/testsegments.h"
+#include "tests/avframework/support/testsegments.h"
 
-#include "avframework/avbitmap.h"
+#include "avframework/core/avbitmap.h"
 
 TestLayer::TestLayer(double start, double duration, TestSegmentProbe *probe, int compositionWidth,
                      int compositionHeight)

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "avframework/avlayersegment.h"
-#include "avframework/avsoundsegment.h"
+#include "avframework/composition/avlayersegment.h"
+#include "avframework/composition/avsoundsegment.h"
 
 #include <atomic>
 

@@ -1,4 +1,4 @@
-#include "tests/avframework/testthreads.h"
+#include "tests/avframework/support/testthreads.h"
 
 #include <QtGlobal>
 

@@ -1,9 +1,9 @@
-#include "tests/avframework/tst_avmix_support.h"
+#include "tests/avframework/support/tst_avmix_support.h"
 
-#include "avframework/avaudiosegment.h"
-#include "avframework/avcomposition.h"
-#include "avframework/avglcontext.h"
-#include "avframework/avsegment.h"
+#include "avframework/segments/avaudiosegment.h"
+#include "avframework/composition/avcomposition.h"
+#include "avframework/gl/avglcontext.h"
+#include "avframework/composition/avsegment.h"
 
 #include <QElapsedTimer>
 #include <QTest>

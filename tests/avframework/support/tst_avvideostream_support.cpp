@@ -1,6 +1,6 @@
-#include "tests/avframework/tst_avvideostream_support.h"
+#include "tests/avframework/support/tst_avvideostream_support.h"
 
-#include "avframework/avstreamframe.h"
+#include "avframework/media/avstreamframe.h"
 #include "tests/testkit/frameindex.h"
 #include "tests/testkit/toolrun.h"
 

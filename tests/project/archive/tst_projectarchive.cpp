@@ -1,12 +1,12 @@
-#include "smalltmpfs.h"
-#include "treelisting.h"
+#include "tests/project/support/smalltmpfs.h"
+#include "tests/project/support/treelisting.h"
 
-#include "project/projectarchive.h"
-#include "project/projectarchiveexporter.h"
-#include "project/projectarchiveimporter.h"
-#include "project/projectarchivereader.h"
-#include "project/projectarchivewriter.h"
-#include "project/projectmanager.h"
+#include "project/archive/projectarchive.h"
+#include "project/archive/projectarchiveexporter.h"
+#include "project/archive/projectarchiveimporter.h"
+#include "project/archive/projectarchivereader.h"
+#include "project/archive/projectarchivewriter.h"
+#include "project/storage/projectmanager.h"
 
 #include <QBuffer>
 #include <QElapsedTimer>

@@ -1,8 +1,8 @@
-#include "tests/project/testcanvas.h"
+#include "tests/project/drawing/testcanvas.h"
 
-#include "project/pictureshape.h"
-#include "project/shape.h"
-#include "project/textshape.h"
+#include "project/drawing/pictureshape.h"
+#include "project/drawing/shape.h"
+#include "project/drawing/textshape.h"
 
 TestCanvas::TestCanvas(const QSize &size)
     : m_picture(size, QImage::Format_ARGB32_Premultiplied)

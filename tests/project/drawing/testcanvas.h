@@ -1,6 +1,6 @@
 #pragma once
 
-#include "project/shapecontext.h"
+#include "project/drawing/shapecontext.h"
 
 #include <QColor>
 #include <QImage>

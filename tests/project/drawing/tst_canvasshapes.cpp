@@ -1,15 +1,15 @@
 // The drag tools and the pencil painting into a small canvas: geometry probed at points worked out from the tools'
 // formulas, each closed tool in each style, the repaint rectangles, the deferred and coalesced redraws, and the
 // strokes that must paint nothing.
-#include "project/ellipseshape.h"
-#include "project/heartshape.h"
-#include "project/lineshape.h"
-#include "project/pencilshape.h"
-#include "project/pentagramshape.h"
-#include "project/polygonshape.h"
-#include "project/rectshape.h"
-#include "project/roundrectshape.h"
-#include "tests/project/testcanvas.h"
+#include "project/drawing/ellipseshape.h"
+#include "project/drawing/heartshape.h"
+#include "project/drawing/lineshape.h"
+#include "project/drawing/pencilshape.h"
+#include "project/drawing/pentagramshape.h"
+#include "project/drawing/polygonshape.h"
+#include "project/drawing/rectshape.h"
+#include "project/drawing/roundrectshape.h"
+#include "tests/project/drawing/testcanvas.h"
 
 #include <QtTest>
 

@@ -1,6 +1,6 @@
 // The drawing canvas's undo history: pictures written as PNG files by a background thread, popped newest first,
 // files removed on pop and with the history. The cache location is a private temporary directory.
-#include "project/drawinghistory.h"
+#include "project/drawing/drawinghistory.h"
 
 #include "app/util.h"
 

@@ -1,8 +1,8 @@
 // The text and picture tools on a small canvas: where a block is placed, the guide frame while placing and its
 // absence after the commit, the eraser, the requests for content, and the repaint regions.
-#include "project/pictureshape.h"
-#include "project/textshape.h"
-#include "tests/project/testcanvas.h"
+#include "project/drawing/pictureshape.h"
+#include "project/drawing/textshape.h"
+#include "tests/project/drawing/testcanvas.h"
 
 #include <QtTest>
 

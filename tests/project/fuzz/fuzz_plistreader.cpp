@@ -1,7 +1,7 @@
 // libFuzzer entry for the legacy property-list reader: any input must end in a value or a thrown failure, never in
 // a crash, a hang, a read outside the input or undefined behaviour.
 
-#include "project/plistreader.h"
+#include "project/legacy/plistreader.h"
 
 #include <cstddef>
 #include <cstdint>

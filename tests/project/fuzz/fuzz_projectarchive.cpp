@@ -5,10 +5,10 @@
 // With KLZ_ARCHIVE_SEEDS set to a directory, the target writes seed archives there with the project's own writer
 // and exits instead of fuzzing.
 
-#include "project/projectarchiveimporter.h"
-#include "project/projectarchivereader.h"
-#include "project/projectarchivewriter.h"
-#include "project/projectname.h"
+#include "project/archive/projectarchiveimporter.h"
+#include "project/archive/projectarchivereader.h"
+#include "project/archive/projectarchivewriter.h"
+#include "project/storage/projectname.h"
 
 #include <QBuffer>
 #include <QDir>

@@ -1,9 +1,9 @@
-#include "treelisting.h"
+#include "tests/project/support/treelisting.h"
 
-#include "project/plistconverter.h"
-#include "project/projectloader.h"
-#include "project/projectmanager.h"
-#include "project/segmentpropertymap.h"
+#include "project/legacy/plistconverter.h"
+#include "project/storage/projectloader.h"
+#include "project/storage/projectmanager.h"
+#include "project/model/segmentpropertymap.h"
 
 #include <QDir>
 #include <QPointer>

@@ -2,7 +2,7 @@
 // small writer below, which lays raw objects one after another exactly as given, so that a test can put any byte
 // anywhere, including where a sound writer never would.
 
-#include "project/plistreader.h"
+#include "project/legacy/plistreader.h"
 
 #include <QtTest>
 

@@ -1,6 +1,6 @@
 // The process-wide loading pool: one instance, sized by the processor, running and deleting queued tasks off the
 // calling thread.
-#include "project/assetloadingthreadpool.h"
+#include "project/model/assetloadingthreadpool.h"
 
 #include <QAtomicInt>
 #include <QRunnable>

@@ -1,7 +1,7 @@
 // Visual segments: rotations in radians with quarter turns on whole degrees, flips as half turns about the axes,
 // and the placement record for a destination size.
-#include "project/layersegment.h"
-#include "project/segmentkeys.h"
+#include "project/model/layersegment.h"
+#include "project/model/segmentkeys.h"
 
 #include <QtTest>
 

@@ -1,9 +1,9 @@
 // The base segment: serials, the three ways to make one, what a copy shares and what it renews, the reports to
 // its listener, trims, the base quarter turns and flips, and the load-error label.
-#include "project/assetloadingthreadpool.h"
-#include "project/segment.h"
-#include "project/segmentkeys.h"
-#include "tests/project/fakesegmentlistener.h"
+#include "project/model/assetloadingthreadpool.h"
+#include "project/model/segment.h"
+#include "project/model/segmentkeys.h"
+#include "tests/project/support/fakesegmentlistener.h"
 
 #include <QDateTime>
 #include <QImage>

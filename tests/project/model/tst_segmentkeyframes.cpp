@@ -1,7 +1,7 @@
 // Keyframe spans of a segment: where new spans go, how their states start, copies, removal and the ids that shift
 // with them, and the editable area before the first span.
-#include "project/segment.h"
-#include "project/segmentkeys.h"
+#include "project/model/segment.h"
+#include "project/model/segmentkeys.h"
 
 #include <QtTest>
 

@@ -1,8 +1,8 @@
 // The property map of a segment: ownership and copies, the text form of every value type, and what the typed
 // accessors read from missing or damaged texts.
-#include "project/segment.h"
-#include "project/segmentkeys.h"
-#include "project/segmentpropertymap.h"
+#include "project/model/segment.h"
+#include "project/model/segmentkeys.h"
+#include "project/model/segmentpropertymap.h"
 
 #include <QtTest>
 

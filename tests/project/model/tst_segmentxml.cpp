@@ -1,8 +1,8 @@
 // The "Segment" element: a full fixture in and out, texts that must survive, the order of the child elements,
 // where reading stops, and input that must not cost keyframes or later segments.
-#include "project/segment.h"
-#include "project/segmentkeys.h"
-#include "project/segmentpropertymap.h"
+#include "project/model/segment.h"
+#include "project/model/segmentkeys.h"
+#include "project/model/segmentpropertymap.h"
 
 #include <QFile>
 #include <QXmlStreamReader>

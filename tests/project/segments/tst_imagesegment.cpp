@@ -1,12 +1,12 @@
 // Pictures and drawings on the timeline: the cover copy decoded at the strip's height in device pixels and turned
 // upright, load errors for missing and unreadable files, animated pictures that adopt their loop length once, the
 // cover strip's tiles, and drawing files that are replaced under free names inside the project directory only.
-#include "project/assetloadingthreadpool.h"
-#include "project/drawingsegment.h"
-#include "project/imagesegment.h"
-#include "project/segmentkeys.h"
-#include "project/segmentmediafile.h"
-#include "tests/project/fakesegmentlistener.h"
+#include "project/model/assetloadingthreadpool.h"
+#include "project/segments/drawingsegment.h"
+#include "project/segments/imagesegment.h"
+#include "project/model/segmentkeys.h"
+#include "project/segments/segmentmediafile.h"
+#include "tests/project/support/fakesegmentlistener.h"
 #include "tests/testkit/fixturepath.h"
 
 #include <QDir>
@@ -15,7 +15,7 @@
 #include <QImageReader>
 #include <QPainter>
 #include <QTemporaryDir>
-#include "project/userhabits.h"
+#include "project/segments/userhabits.h"
 #include <QSettings>
 #include <QtTest>
 

@@ -1,14 +1,14 @@
 // Video clips on the timeline: the engine's load reports for the two parts, the media facts the clip takes over,
 // the thumbnail task filling the cache in memory and on disk, failures, trims bounded by the media, the cover strip
 // tiles, and the placement of clips of older projects.
-#include "project/assetloadingthreadpool.h"
-#include "project/moviesegment.h"
-#include "project/segmentkeys.h"
-#include "project/segmentmediafile.h"
-#include "project/videothumbnails.h"
-#include "project/videothumbnailscache.h"
-#include "tests/project/enginefacts.h"
-#include "tests/project/fakesegmentlistener.h"
+#include "project/model/assetloadingthreadpool.h"
+#include "project/segments/moviesegment.h"
+#include "project/model/segmentkeys.h"
+#include "project/segments/segmentmediafile.h"
+#include "project/segments/videothumbnails.h"
+#include "project/segments/videothumbnailscache.h"
+#include "tests/project/support/enginefacts.h"
+#include "tests/project/support/fakesegmentlistener.h"
 #include "tests/testkit/fixturepath.h"
 #include "tests/testkit/frameindex.h"
 
@@ -20,7 +20,7 @@
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
-#include "project/userhabits.h"
+#include "project/segments/userhabits.h"
 #include <QSettings>
 #include <QtTest>
 

@@ -1,8 +1,8 @@
 // The waveform of a sound file: group counts from a real decode, conversion of every sample format and channel
 // count (including frames far larger than any encoder makes), the drawing of one and two channels, silence and
 // single groups, level meter values, and files that give nothing.
-#include "project/plotdata.h"
-#include "project/plotdatareducer.h"
+#include "project/segments/plotdata.h"
+#include "project/segments/plotdatareducer.h"
 #include "tests/testkit/fixturepath.h"
 
 extern "C" {

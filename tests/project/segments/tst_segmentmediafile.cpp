@@ -1,6 +1,6 @@
 // How media kinds store and find their files: bare names inside the project directory, paths kept elsewhere, the
 // move of an old documents location, and which paths the model reads or deletes at all.
-#include "project/segmentmediafile.h"
+#include "project/segments/segmentmediafile.h"
 
 #include <QDir>
 #include <QFile>

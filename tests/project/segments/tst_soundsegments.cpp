@@ -1,14 +1,14 @@
 // Music and voice on the timeline: the load report taken once, the media length kept or taken over, titles from
 // tags, the waveform made once after the report (and its size), trims inside the media, the music label and the
 // voice level band.
-#include "project/assetloadingthreadpool.h"
-#include "project/musicsegment.h"
-#include "project/plotdata.h"
-#include "project/segmentkeys.h"
-#include "project/segmentmediafile.h"
-#include "project/voicesegment.h"
-#include "tests/project/enginefacts.h"
-#include "tests/project/fakesegmentlistener.h"
+#include "project/model/assetloadingthreadpool.h"
+#include "project/segments/musicsegment.h"
+#include "project/segments/plotdata.h"
+#include "project/model/segmentkeys.h"
+#include "project/segments/segmentmediafile.h"
+#include "project/segments/voicesegment.h"
+#include "tests/project/support/enginefacts.h"
+#include "tests/project/support/fakesegmentlistener.h"
 #include "tests/testkit/fixturepath.h"
 
 #include <QDir>

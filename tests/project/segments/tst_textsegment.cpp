@@ -1,12 +1,12 @@
 // Titles on the timeline: the font size kept in proportion to the video width, the back plate's colour and
 // opacity, the default border colour and placement, immediate loading, and the cover label.
-#include "project/assetloadingthreadpool.h"
-#include "project/segmentkeys.h"
-#include "project/textsegment.h"
-#include "tests/project/fakesegmentlistener.h"
+#include "project/model/assetloadingthreadpool.h"
+#include "project/model/segmentkeys.h"
+#include "project/segments/textsegment.h"
+#include "tests/project/support/fakesegmentlistener.h"
 
 #include <QPainter>
-#include "project/userhabits.h"
+#include "project/segments/userhabits.h"
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QtTest>

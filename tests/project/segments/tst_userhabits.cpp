@@ -1,11 +1,11 @@
 // The remembered styles: the defaults and the remembered values each kind of new segment gets, the fraction and
 // absolute values that select each other, and the settings group "User" that is read on first use, written only
 // on an explicit save after a put, and cleared by reset. The settings live in a private temporary directory.
-#include "project/drawingsegment.h"
-#include "project/imagesegment.h"
-#include "project/moviesegment.h"
-#include "project/textsegment.h"
-#include "project/userhabits.h"
+#include "project/segments/drawingsegment.h"
+#include "project/segments/imagesegment.h"
+#include "project/segments/moviesegment.h"
+#include "project/segments/textsegment.h"
+#include "project/segments/userhabits.h"
 
 #include <QtTest>
 

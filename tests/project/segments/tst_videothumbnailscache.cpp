@@ -1,8 +1,8 @@
 // The video thumbnails cache: sixteen pictures per video, all or nothing, kept in memory and in one directory per
 // video under "Thumbnails"; pictures read lazily from disk, written once, never served for another version of the
 // video file.
-#include "project/videothumbnails.h"
-#include "project/videothumbnailscache.h"
+#include "project/segments/videothumbnails.h"
+#include "project/segments/videothumbnailscache.h"
 
 #include <QCryptographicHash>
 #include <QDir>

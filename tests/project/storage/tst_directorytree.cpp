@@ -1,7 +1,7 @@
-#include "smalltmpfs.h"
-#include "treelisting.h"
+#include "tests/project/support/smalltmpfs.h"
+#include "tests/project/support/treelisting.h"
 
-#include "project/directorytree.h"
+#include "project/storage/directorytree.h"
 
 #include <QTemporaryDir>
 #include <QtTest>

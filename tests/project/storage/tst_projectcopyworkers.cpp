@@ -1,9 +1,9 @@
-#include "smalltmpfs.h"
-#include "treelisting.h"
+#include "tests/project/support/smalltmpfs.h"
+#include "tests/project/support/treelisting.h"
 
-#include "project/copyormoveprojectstask.h"
-#include "project/dircopier.h"
-#include "project/projectmanager.h"
+#include "project/storage/copyormoveprojectstask.h"
+#include "project/storage/dircopier.h"
+#include "project/storage/projectmanager.h"
 
 #include <QElapsedTimer>
 #include <QTemporaryDir>

@@ -1,8 +1,8 @@
-#include "fixedsegment.h"
-#include "smalltmpfs.h"
-#include "treelisting.h"
+#include "tests/project/storage/fixedsegment.h"
+#include "tests/project/support/smalltmpfs.h"
+#include "tests/project/support/treelisting.h"
 
-#include "project/projectmanager.h"
+#include "project/storage/projectmanager.h"
 
 #include <QProcess>
 #include <QStandardPaths>

@@ -1,10 +1,10 @@
-#include "fakesegmentlistener.h"
-#include "fixedsegment.h"
-#include "treelisting.h"
+#include "tests/project/support/fakesegmentlistener.h"
+#include "tests/project/storage/fixedsegment.h"
+#include "tests/project/support/treelisting.h"
 
-#include "project/projectloader.h"
-#include "project/projectmanager.h"
-#include "project/segmentfactory.h"
+#include "project/storage/projectloader.h"
+#include "project/storage/projectmanager.h"
+#include "project/segments/segmentfactory.h"
 
 #include <QElapsedTimer>
 #include <QFontDatabase>

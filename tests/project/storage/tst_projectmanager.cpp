@@ -1,6 +1,6 @@
-#include "fixedsegment.h"
+#include "tests/project/storage/fixedsegment.h"
 
-#include "project/projectmanager.h"
+#include "project/storage/projectmanager.h"
 
 #include <QObject>
 #include <QtTest>

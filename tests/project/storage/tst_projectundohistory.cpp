@@ -1,7 +1,7 @@
-#include "fixedsegment.h"
-#include "treelisting.h"
+#include "tests/project/storage/fixedsegment.h"
+#include "tests/project/support/treelisting.h"
 
-#include "project/projectmanager.h"
+#include "project/storage/projectmanager.h"
 
 #include <QTemporaryDir>
 #include <QtTest>

@@ -1,6 +1,6 @@
-#include "tests/project/enginefacts.h"
+#include "tests/project/support/enginefacts.h"
 
-#include "avframework/avmedia_open.h"
+#include "avframework/media/avmedia_open.h"
 #include "tests/testkit/mediadecode.h"
 
 extern "C" {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tests/project/fakesegmentlistener.h"
+#include "tests/project/support/fakesegmentlistener.h"
 
 #include <QString>
 

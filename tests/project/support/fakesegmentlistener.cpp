@@ -1,8 +1,8 @@
-#include "tests/project/fakesegmentlistener.h"
+#include "tests/project/support/fakesegmentlistener.h"
 
-#include "project/moviesegment.h"
-#include "project/segment.h"
-#include "project/videothumbnailscache.h"
+#include "project/segments/moviesegment.h"
+#include "project/model/segment.h"
+#include "project/segments/videothumbnailscache.h"
 
 #include <QMutexLocker>
 #include <QPixmap>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "project/projectmanager.h"
-#include "project/segmentlistener.h"
+#include "project/storage/projectmanager.h"
+#include "project/model/segmentlistener.h"
 
 #include <QImage>
 #include <QMutex>

@@ -1,4 +1,4 @@
-#include "smalltmpfs.h"
+#include "tests/project/support/smalltmpfs.h"
 
 #include <QByteArray>
 

@@ -1,6 +1,6 @@
 // The scene tool's export mode: a scene of a frame-index clip, a picture and a title exported to a movie file,
 // checked on the file itself.
-#include "tests/avframework/tst_avexporter_support.h"
+#include "tests/avframework/export/tst_avexporter_support.h"
 #include "tests/testkit/fixturepath.h"
 #include "tests/testkit/frameindex.h"
 #include "tests/testkit/toolrun.h"
