@@ -15,9 +15,16 @@ mkdir -p "$XDG_CONFIG_HOME"
 
 cleanup() {
   if [ -f "$runtime/pulse/pid" ]; then
-    kill "$(cat "$runtime/pulse/pid")" 2>/dev/null || true
+    local pid
+    pid=$(cat "$runtime/pulse/pid")
+    kill "$pid" 2>/dev/null || true
+    # The daemon removes its own files as it goes: wait for it, or rm races its last writes.
+    for _ in $(seq 1 30); do
+      kill -0 "$pid" 2>/dev/null || break
+      sleep 0.1
+    done
   fi
-  rm -rf "$runtime"
+  rm -rf "$runtime" 2>/dev/null || true
 }
 trap cleanup EXIT
 
