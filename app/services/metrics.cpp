@@ -1,4 +1,4 @@
-#include "app/metrics.h"
+#include "app/services/metrics.h"
 
 #include <QGuiApplication>
 #include <QScreen>

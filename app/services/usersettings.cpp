@@ -1,4 +1,4 @@
-#include "app/usersettings.h"
+#include "app/services/usersettings.h"
 
 #include <QFileInfo>
 #include <QSettings>

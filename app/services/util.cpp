@@ -1,4 +1,4 @@
-#include "app/util.h"
+#include "app/services/util.h"
 
 #include "avframework/core/avrect.h"
 

@@ -1,6 +1,6 @@
 #include "project/drawing/drawinghistory.h"
 
-#include "app/util.h"
+#include "app/services/util.h"
 
 #include <QDateTime>
 #include <QDebug>

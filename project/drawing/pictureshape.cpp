@@ -1,6 +1,6 @@
 #include "project/drawing/pictureshape.h"
 
-#include "app/util.h"
+#include "app/services/util.h"
 #include "project/drawing/shapecontext.h"
 
 #include <QPainter>

@@ -1,7 +1,7 @@
 // Keyframe spans of a segment: identification, placement, default states, copies.
 #include "project/model/segment.h"
 
-#include "app/util.h"
+#include "app/services/util.h"
 #include "project/model/segmentkeys.h"
 
 #include <QDebug>

@@ -1,6 +1,6 @@
 #include "project/segments/imagesegment.h"
 
-#include "app/util.h"
+#include "app/services/util.h"
 #include "avframework/platform/gifimagesource.h"
 #include "project/segments/segmentcover.h"
 #include "project/model/segmentkeys.h"

@@ -1,6 +1,6 @@
 #include "project/segments/videothumbnailscache.h"
 
-#include "app/util.h"
+#include "app/services/util.h"
 #include "project/segments/videothumbnails.h"
 
 #include <QDebug>

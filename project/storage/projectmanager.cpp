@@ -1,6 +1,6 @@
 #include "project/storage/projectmanager.h"
 
-#include "app/metrics.h"
+#include "app/services/metrics.h"
 #include "project/storage/directorytree.h"
 #include "project/storage/projectloader.h"
 #include "project/storage/projectname.h"

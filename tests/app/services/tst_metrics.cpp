@@ -1,5 +1,5 @@
 // Device classes and the sizes chosen by them, and the screen facts read from the primary screen.
-#include "app/metrics.h"
+#include "app/services/metrics.h"
 
 #include <QGuiApplication>
 #include <QScreen>

@@ -1,6 +1,6 @@
 // The preferences store: defaults of a fresh install, the negated keys, writing only on an explicit save of a
 // modified store, and what damaged or stale stored values read as.
-#include "app/usersettings.h"
+#include "app/services/usersettings.h"
 
 #include <QDir>
 #include <QSettings>

@@ -1,6 +1,6 @@
 // Helpers shared by every layer: time comparison with a tolerance, aspect fit, and pictures read with a size cap
 // and their stored orientation.
-#include "app/util.h"
+#include "app/services/util.h"
 
 #include <QFile>
 #include <QImage>

@@ -2,7 +2,7 @@
 // files removed on pop and with the history. The cache location is a private temporary directory.
 #include "project/drawing/drawinghistory.h"
 
-#include "app/util.h"
+#include "app/services/util.h"
 
 #include <QtTest>
 
