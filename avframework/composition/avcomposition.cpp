@@ -1,12 +1,10 @@
 #include "avframework/composition/avcomposition.h"
 
 #include "avframework/core/avassert.h"
-#include "avframework/segments/avhardwarevideosegment.h"
 #include "avframework/gl/avlayerrenderparams.h"
 #include "avframework/composition/avlayersegment.h"
 #include "avframework/core/avmutex.h"
 #include "avframework/composition/avsoundsegment.h"
-#include "avframework/segments/avvideosegment.h"
 
 #include <QDebug>
 
@@ -214,12 +212,8 @@ void AVComposition::setSize(int width, int height, int)
 void AVComposition::setOutputFrameRate(int framesPerSecond)
 {
     AVMutexLocker visualLock(m_visualLock);
-    for (AVLayerSegment *segment : m_visualSegments) {
-        if (segment->isHardwareVideo())
-            static_cast<AVHardwareVideoSegment *>(segment)->updateJumpFactorByOutputFrameRate(framesPerSecond);
-        else if (segment->isVideo())
-            static_cast<AVVideoSegment *>(segment)->setOutputFrameRate(framesPerSecond);
-    }
+    for (AVLayerSegment *segment : m_visualSegments)
+        segment->compositionFrameRateChanged(framesPerSecond);
 }
 
 bool AVComposition::isReadyAt(double t)

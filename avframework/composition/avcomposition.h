@@ -3,6 +3,7 @@
 #include "avframework/core/avcolor.h"
 #include "avframework/composition/avcomposition_audio.h"
 #include "avframework/composition/avcomposition_draw.h"
+#include "avframework/gl/avframework_qt_imp.h"
 
 #include <atomic>
 #include <vector>
@@ -42,12 +43,12 @@ struct AVSize {
 // Threads: edited from the GUI thread (facade), drawn and mixed on the playback clock's or the exporter's threads,
 // told about segment status by loader threads.
 // Lock order: visual-list lock, then sound-list lock, then removed-list lock; the listener lock is taken alone.
-class AVComposition
+class AVComposition : public AVGlDrawing
 {
 public:
     AVComposition(int width, int height, int sampleRate, int channelCount);
     // Destroys every segment it owns, removed ones included.
-    ~AVComposition();
+    ~AVComposition() override;
     AVComposition(const AVComposition &) = delete;
     AVComposition &operator=(const AVComposition &) = delete;
 
@@ -126,7 +127,7 @@ public:
     // --- Drawing (avcomposition_draw.cpp) ---------------------------------------------------------------------
     // The drawing thread attaches its AVGlContext when it starts and detaches it (null) after releaseGlResources
     // when it ends; under the draw lock. Without one, neither drawing nor mixing does anything.
-    void setGlContext(AVGlContext *context);
+    void setGlContext(AVGlContext *context) override;
     AVGlContext *glContext() const;
     bool hasGlContext() const;
     // GUI thread, before drawing starts: frames are then drawn into a back target and swapped with the front one
@@ -149,7 +150,7 @@ public:
     void grabSegmentImage(int id, AVCompositionGrabCallback callback, void *user);
     // Drawing thread, with the GL context current, when the thread ends: suspends every segment (mode 1) and
     // destroys the removed segments and the output targets.
-    void releaseGlResources();
+    void releaseGlResources() override;
 
     // --- Sound (avcomposition_audio.cpp) -----------------------------------------------------------------------
     // The mix is pulled: a mixing thread (the playback clock's audio thread or the export thread) calls mixAudio

@@ -93,6 +93,10 @@ void AVLayerSegment::compositionResized(int, int)
 {
 }
 
+void AVLayerSegment::compositionFrameRateChanged(int)
+{
+}
+
 AVPoint AVLayerSegment::textReferenceSize() const
 {
     return AVPoint{float(m_compositionWidth), float(m_compositionHeight / 2)};

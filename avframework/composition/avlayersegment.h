@@ -87,6 +87,9 @@ public:
     // GUI thread, after setCompositionSize from AVComposition::setSize: subclasses that lay out or decode for the
     // composition's size (text, video) follow it here. The base layer has nothing to follow.
     virtual void compositionResized(int width, int height);
+    // GUI thread, from AVComposition::setOutputFrameRate: video layers fit their frame skipping to the rate the
+    // composition is drawn at (an export's rate, or the preview's). The base layer has nothing to follow.
+    virtual void compositionFrameRateChanged(int framesPerSecond);
 
     // Text layers: the text box at scale 1, pixels. The facade gives every text layer the composition's width and
     // half its height, which is what the base answers; call with the mutex held or on the GUI thread.

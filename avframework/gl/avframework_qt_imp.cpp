@@ -1,7 +1,6 @@
 #include "avframework/gl/avframework_qt_imp.h"
 
 #include "avframework/core/avassert.h"
-#include "avframework/composition/avcomposition.h"
 #include "avframework/gl/avglcontext.h"
 #include "avframework/core/avtext.h"
 #include "avframework/platform/avengineowner.h"
@@ -151,18 +150,18 @@ AVGlContext *AVGlUser_InitGl(AVGlUser *user, AVEngineOwner *owner)
     return user->glContext;
 }
 
-void AVGlUser_ReleaseGl(AVGlUser *user, AVComposition *composition)
+void AVGlUser_ReleaseGl(AVGlUser *user, AVGlDrawing *drawing)
 {
     AV_ASSERT(user != nullptr);
     if (!user->context || !user->surface || !user->context->makeCurrent(user->surface)) {
         qWarning() << "GL release: the context cannot be made current; GL objects are left to the context";
-        if (composition)
-            composition->setGlContext(nullptr);
+        if (drawing)
+            drawing->setGlContext(nullptr);
         return;
     }
-    if (composition) {
-        composition->releaseGlResources();
-        composition->setGlContext(nullptr);
+    if (drawing) {
+        drawing->releaseGlResources();
+        drawing->setGlContext(nullptr);
     }
     if (user->glContext) {
         AVGlContext_Uninit(user->glContext);

@@ -2,7 +2,6 @@
 
 #include <QSurfaceFormat>
 
-class AVComposition;
 class AVEngineOwner;
 class QOffscreenSurface;
 class QOpenGLContext;
@@ -49,10 +48,19 @@ int AVGlUser_CreateSurface(AVGlUser *user, QOpenGLContext *windowContext, AVGlSh
 // user), or null with a log line when the context cannot be made current or the AVGlContext cannot be built.
 AVGlContext *AVGlUser_InitGl(AVGlUser *user, AVEngineOwner *owner);
 
-// The user's own thread, last thing: makes the context current, lets `composition` (may be null) free its GPU
-// resources and forget the AVGlContext, destroys the AVGlContext and the thread's texture cache, and releases the
-// context.
-void AVGlUser_ReleaseGl(AVGlUser *user, AVComposition *composition);
+// What a GL user draws (the composition): it frees its GPU objects while the user's context is current and forgets
+// the AVGlContext in any case. Implemented above this layer; the GL user only calls it on release.
+class AVGlDrawing
+{
+public:
+    virtual ~AVGlDrawing() = default;
+    virtual void releaseGlResources() = 0;
+    virtual void setGlContext(AVGlContext *context) = 0;
+};
+
+// The user's own thread, last thing: makes the context current, lets `drawing` (may be null) free its GPU resources
+// and forget the AVGlContext, destroys the AVGlContext and the thread's texture cache, and releases the context.
+void AVGlUser_ReleaseGl(AVGlUser *user, AVGlDrawing *drawing);
 
 // The user's thread after ReleaseGl (or the GUI thread once that thread has finished): deletes the context, and the
 // surface (at once on the GUI thread, else through the GUI thread's event loop), and clears the user.

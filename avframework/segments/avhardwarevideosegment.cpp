@@ -368,6 +368,11 @@ void AVHardwareVideoSegment::compositionResized(int, int)
     resetDiscardFrameFactor();
 }
 
+void AVHardwareVideoSegment::compositionFrameRateChanged(int framesPerSecond)
+{
+    updateJumpFactorByOutputFrameRate(framesPerSecond);
+}
+
 void AVHardwareVideoSegment::updateJumpFactorByOutputFrameRate(int framesPerSecond)
 {
     m_reader->updateJumpFactorByOutputFrameRate(framesPerSecond);

@@ -66,6 +66,7 @@ public:
     bool isVideo() const override { return true; }
     bool isHardwareVideo() const override { return true; }
     void compositionResized(int width, int height) override;
+    void compositionFrameRateChanged(int framesPerSecond) override;
     int rotation() const override;
     const AVTexture2D *texturePlane(int plane) const override;
     void planeSourceSize(int *width, int *height) const override;

@@ -514,6 +514,11 @@ void AVVideoSegment::compositionResized(int width, int height)
     resetDiscardFrameFactor();
 }
 
+void AVVideoSegment::compositionFrameRateChanged(int framesPerSecond)
+{
+    setOutputFrameRate(framesPerSecond);
+}
+
 void AVVideoSegment::setOutputSize(int width, int height)
 {
     m_stream->setOutputSize(width, height);

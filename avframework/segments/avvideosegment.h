@@ -53,6 +53,7 @@ public:
     void seek(int reset, double time) override;
     bool isVideo() const override;
     void compositionResized(int width, int height) override;
+    void compositionFrameRateChanged(int framesPerSecond) override;
     int rotation() const override;
 
     // Uploads a decoded frame of the current frame format: `width` is the frame's stride (in pixels for codes 1 to
