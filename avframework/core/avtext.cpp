@@ -16,8 +16,9 @@ bool isBlank(unsigned char c)
     return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
 }
 
-// Validates the whole text before anything is written and answers the exact decoded size (or an error code).
-int decodedSize(const char *text, int length)
+// Validates the whole text by the strict rule before anything is written and answers the exact decoded size (or an
+// error code).
+int strictDecodedSize(const char *text, int length)
 {
     int dataChars = 0;
     int padding = 0;
@@ -41,7 +42,54 @@ int decodedSize(const char *text, int length)
     return dataChars / 4 * 3 + (tail == 0 ? 0 : tail - 1);
 }
 
+// The lenient rule's size: digits up to the first "="; a group that "=" cuts short still gives its whole bytes, an
+// unterminated short group gives none.
+int lenientDecodedSize(const char *text, int length)
+{
+    int64_t digits = 0;
+    for (int i = 0; i < length; ++i) {
+        const unsigned char c = static_cast<unsigned char>(text[i]);
+        if (c == '=')
+            return static_cast<int>(digits / 4 * 3 + (digits % 4 == 0 ? 0 : digits % 4 - 1));
+        if (AVText_Base64Digit(c) >= 0)
+            ++digits;
+    }
+    return static_cast<int>(digits / 4 * 3);
+}
+
 } // namespace
+
+int AVText_DecodeBase64(const char *text, int length, uint8_t *output, int capacity, AVText_Base64Rule rule)
+{
+    AV_ASSERT(length >= 0);
+    AV_ASSERT(text != nullptr || length == 0);
+    if (length > 0 && text[length - 1] == '\0')
+        --length;
+
+    const int size = rule == AVText_Base64Strict ? strictDecodedSize(text, length) : lenientDecodedSize(text, length);
+    if (size < 0 || output == nullptr)
+        return size;
+    if (size > capacity)
+        return AVText_ErrorCapacity;
+
+    // Both rules skip what is not a digit here: the strict one has already refused anything but white space and
+    // trailing padding, and the size stops the lenient one at its first "=" or before an unterminated short group.
+    uint32_t bits = 0;
+    int bitCount = 0;
+    int written = 0;
+    for (int i = 0; i < length && written < size; ++i) {
+        const int value = AVText_Base64Digit(static_cast<unsigned char>(text[i]));
+        if (value < 0)
+            continue;
+        bits = (bits << 6) | static_cast<uint32_t>(value);
+        bitCount += 6;
+        if (bitCount >= 8) {
+            bitCount -= 8;
+            output[written++] = static_cast<uint8_t>((bits >> bitCount) & 0xff);
+        }
+    }
+    return written;
+}
 
 int AVText_Base64Digit(unsigned char c)
 {
@@ -60,33 +108,12 @@ int AVText_Base64Digit(unsigned char c)
 
 int AVText_Descramble(const char *text, int length, uint8_t *output, int capacity, const uint8_t *key)
 {
-    AV_ASSERT(length >= 0);
-    AV_ASSERT(text != nullptr || length == 0);
-    if (length > 0 && text[length - 1] == '\0')
-        --length;
-
-    const int size = decodedSize(text, length);
-    if (size < 0 || output == nullptr)
-        return size;
-    if (size > capacity)
-        return AVText_ErrorCapacity;
-
+    const int written = AVText_DecodeBase64(text, length, output, capacity, AVText_Base64Strict);
+    if (written <= 0 || output == nullptr)
+        return written;
     const uint8_t *k = key ? key : kBuiltInKey;
-    uint32_t bits = 0;
-    int bitCount = 0;
-    int written = 0;
-    for (int i = 0; i < length && written < size; ++i) {
-        const int value = AVText_Base64Digit(static_cast<unsigned char>(text[i]));
-        if (value < 0)
-            continue; // white space; padding only comes after the last data character
-        bits = (bits << 6) | static_cast<uint32_t>(value);
-        bitCount += 6;
-        if (bitCount >= 8) {
-            bitCount -= 8;
-            output[written] = static_cast<uint8_t>((bits >> bitCount) & 0xff) ^ k[written % AVText_KeySize];
-            ++written;
-        }
-    }
+    for (int i = 0; i < written; ++i)
+        output[i] ^= k[i % AVText_KeySize];
     return written;
 }
 

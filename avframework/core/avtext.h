@@ -19,9 +19,25 @@ constexpr int AVText_KeySize = 4;
 // Value of one character of the standard Base64 alphabet (0 to 63), -1 for any other character.
 int AVText_Base64Digit(unsigned char c);
 
-// Decodes `length` characters of Base64 `text` (standard alphabet, white space anywhere is skipped, padding optional;
-// a trailing NUL counted in `length` is ignored) and XORs byte i of the result with key[i % 4]; a null key selects
-// the built-in key. Without `output` it returns the exact decoded size; with it, it writes at most `capacity` bytes
+// How a Base64 text that is not clean is read.
+enum AVText_Base64Rule {
+    // Our own texts: white space anywhere is skipped, padding is optional; any other character, a lone last digit,
+    // or padding that is too long or followed by data makes the text invalid.
+    AVText_Base64Strict,
+    // Texts written by others (property lists): every character outside the alphabet is skipped, the first "="
+    // ends the data after the bytes its group completes, and an unpadded last group of two or three digits gives
+    // nothing. Never invalid.
+    AVText_Base64Lenient,
+};
+
+// Decodes `length` characters of Base64 `text` by `rule` (a trailing NUL counted in `length` is ignored). Without
+// `output` it returns the exact decoded size; with it, it writes at most `capacity` bytes and returns how many it
+// wrote. Returns AVText_ErrorInvalid or AVText_ErrorCapacity without writing anything when the text is malformed
+// under the rule or does not fit.
+int AVText_DecodeBase64(const char *text, int length, uint8_t *output, int capacity, AVText_Base64Rule rule);
+
+// Decodes `length` characters of Base64 `text` by the strict rule (a trailing NUL counted in `length` is ignored) and
+// XORs byte i of the result with key[i % 4]; a null key selects the built-in key. Without `output` it returns the exact decoded size; with it, it writes at most `capacity` bytes
 // and returns how many it wrote. Returns AVText_ErrorInvalid or AVText_ErrorCapacity without writing anything when
 // the text is malformed or does not fit.
 int AVText_Descramble(const char *text, int length, uint8_t *output, int capacity, const uint8_t *key);

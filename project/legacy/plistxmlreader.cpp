@@ -15,33 +15,15 @@ namespace {
 // Deep enough for any archive; shallow enough that the recursion stays far from the stack's end.
 constexpr int kMaxDepth = 512;
 
-// RFC 4648 alphabet; characters outside it (line breaks, blanks) are skipped, the first "=" ends the data after
-// the bytes its group completes, and an unpadded last group of two or three characters gives nothing.
+// Property lists come from elsewhere: their Base64 is read by the lenient rule (line breaks and blanks skipped, the
+// first "=" ends the data).
 Data decodeBase64(const char *text)
 {
-    Data bytes;
-    unsigned group = 0;
-    int digits = 0;
-    for (const char *c = text; *c; ++c) {
-        if (*c == '=') {
-            if (digits >= 2)
-                bytes.push_back(static_cast<char>((group >> (6 * digits - 8)) & 0xff));
-            if (digits == 3)
-                bytes.push_back(static_cast<char>((group >> 2) & 0xff));
-            return bytes;
-        }
-        const int digit = AVText_Base64Digit(static_cast<unsigned char>(*c));
-        if (digit < 0)
-            continue;
-        group = (group << 6) | static_cast<unsigned>(digit);
-        if (++digits == 4) {
-            bytes.push_back(static_cast<char>((group >> 16) & 0xff));
-            bytes.push_back(static_cast<char>((group >> 8) & 0xff));
-            bytes.push_back(static_cast<char>(group & 0xff));
-            group = 0;
-            digits = 0;
-        }
-    }
+    const int length = static_cast<int>(std::strlen(text));
+    const int size = AVText_DecodeBase64(text, length, nullptr, 0, AVText_Base64Lenient);
+    Data bytes(static_cast<size_t>(size));
+    if (size > 0)
+        AVText_DecodeBase64(text, length, reinterpret_cast<uint8_t *>(bytes.data()), size, AVText_Base64Lenient);
     return bytes;
 }
 

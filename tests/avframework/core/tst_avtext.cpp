@@ -31,6 +31,8 @@ private slots:
     void hostileTextIsRejectedWithoutWriting_data();
     void hostileTextIsRejectedWithoutWriting();
     void tooSmallOutputIsRefusedWithoutWriting();
+    void theTwoRulesReadUncleanTextTheirOwnWay_data();
+    void theTwoRulesReadUncleanTextTheirOwnWay();
     void scrambleRoundTripsEveryLengthAndKey_data();
     void scrambleRoundTripsEveryLengthAndKey();
     void scrambledTextIsPlainBase64OfTheXoredBytes();
@@ -125,6 +127,45 @@ void TestAVText::tooSmallOutputIsRefusedWithoutWriting()
     const QByteArray out = descramble(text, 5, nullptr, &result);
     QCOMPARE(result, int(AVText_ErrorCapacity));
     QCOMPARE(out, QByteArray(5 + 16, kGuard));
+}
+
+// One decoder, two readings: our own texts are refused when unclean, texts of others are read as far as they go.
+// "invalid" marks a refusal.
+void TestAVText::theTwoRulesReadUncleanTextTheirOwnWay_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QByteArray>("strict");
+    QTest::addColumn<QByteArray>("lenient");
+    const QByteArray invalid("invalid");
+    QTest::newRow("clean") << QByteArray("Zm9vYmFy") << QByteArray("foobar") << QByteArray("foobar");
+    QTest::newRow("wrapped") << QByteArray("Zm9v\n YmFy") << QByteArray("foobar") << QByteArray("foobar");
+    QTest::newRow("padded") << QByteArray("Zm8=") << QByteArray("fo") << QByteArray("fo");
+    QTest::newRow("foreign character") << QByteArray("Zm9v*YmFy") << invalid << QByteArray("foobar");
+    QTest::newRow("data after padding") << QByteArray("Zg==Zm9v") << invalid << QByteArray("f");
+    QTest::newRow("unpadded short group") << QByteArray("Zm9vYg") << QByteArray("foob") << QByteArray("foo");
+    QTest::newRow("lone last digit") << QByteArray("Zm9vY") << invalid << QByteArray("foo");
+    QTest::newRow("lone digit before padding") << QByteArray("Zm9vY=") << invalid << QByteArray("foo");
+    QTest::newRow("only padding") << QByteArray("==") << invalid << QByteArray("");
+}
+
+void TestAVText::theTwoRulesReadUncleanTextTheirOwnWay()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(QByteArray, strict);
+    QFETCH(QByteArray, lenient);
+    const auto decode = [&text](AVText_Base64Rule rule) {
+        const int size = AVText_DecodeBase64(text.constData(), text.size(), nullptr, 0, rule);
+        if (size < 0)
+            return QByteArray("invalid");
+        QByteArray out(size + 16, kGuard);
+        const int written =
+            AVText_DecodeBase64(text.constData(), text.size(), reinterpret_cast<uint8_t *>(out.data()), size, rule);
+        if (written != size || out.mid(size) != QByteArray(16, kGuard))
+            return QByteArray("wrote other than announced");
+        return out.left(size);
+    };
+    QCOMPARE(decode(AVText_Base64Strict), strict);
+    QCOMPARE(decode(AVText_Base64Lenient), lenient);
 }
 
 void TestAVText::scrambleRoundTripsEveryLengthAndKey_data()
