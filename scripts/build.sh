@@ -12,7 +12,7 @@ export CCACHE_BASEDIR="$root"
 export CCACHE_DIR="${CCACHE_DIR:-$HOME/.cache/klipzar-ccache}"
 export CCACHE_NOHASHDIR=1
 export CCACHE_SLOPPINESS="${CCACHE_SLOPPINESS:-include_file_mtime,include_file_ctime,time_macros}"
-jobs=$(nproc)
+jobs=${KLZ_JOBS:-$(nproc)}
 
 cmake -S "$root" -B "$build" -G Ninja \
   -DCMAKE_BUILD_TYPE="${KLZ_BUILD_TYPE:-RelWithDebInfo}" \

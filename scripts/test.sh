@@ -7,7 +7,7 @@ build="${KLZ_BUILD_DIR:-$root/build}"
 
 bash "$root/scripts/build.sh"
 
-jobs=$(nproc)
+jobs=${KLZ_JOBS:-$(nproc)}
 # Each test has its own timeout (cmake/KlipzarTesting.cmake); --timeout is the fallback for any without one.
 bash "$root/scripts/with-test-env.sh" \
   ctest --test-dir "$build" --output-on-failure --timeout 300 -j "$jobs" "$@"
