@@ -4,6 +4,7 @@
 #include "project/model/segmentpropertymap.h"
 
 #include <QPair>
+#include <QRecursiveMutex>
 #include <QPointF>
 #include <QRect>
 #include <QRgb>
@@ -25,9 +26,11 @@ class SegmentListener;
 // under "Transition"); the run-time facts beside it (load state and error, serial, flags) are never saved. The
 // engine knows a segment only by its serial.
 //
-// Threads: segments are constructed on the GUI thread only. A segment and its map have no lock: the GUI thread and
-// the segment's loading task on the asset loading pool take turns with them. Reports go to the listener on the
-// thread that made the change. The segment owns its map and never owns its listener.
+// Threads: segments are constructed on the GUI thread only. The map is edited on the GUI thread; other threads (the
+// segment's loading task on the asset loading pool, the engine property push) read it. Those readers hold
+// propertiesMutex for the whole read, and the GUI thread holds it around edits of a segment that another thread may
+// be reading at the time. Reports go to the listener on the thread that made the change. The segment owns its map
+// and never owns its listener.
 class Segment
 {
 public:
@@ -88,6 +91,9 @@ public:
 
     // ---- The map and the run-time facts ----
 
+    // The lock of the map (see the class comment). Recursive: an edit may call helpers that take it again. Never held
+    // while waiting for another thread or calling into the engine's locks.
+    QRecursiveMutex &propertiesMutex() const { return m_propertiesMutex; }
     // Owned by this segment; valid until setProperties or destruction.
     SegmentPropertyMap *properties() { return m_properties.get(); }
     const SegmentPropertyMap *properties() const { return m_properties.get(); }
@@ -444,6 +450,7 @@ private:
     int m_serial;
     SegmentListener *m_listener;
     std::unique_ptr<SegmentPropertyMap> m_properties;
+    mutable QRecursiveMutex m_propertiesMutex;
     bool m_hasNewUid = false;
     bool m_isNew = true;
 };
