@@ -16,15 +16,6 @@ CopyOrMoveProjectsTask::CopyOrMoveProjectsTask(QObject *parent, const QStringLis
 {
 }
 
-QString CopyOrMoveProjectsTask::uniqueName(const QString &directory, const QString &name)
-{
-    for (int n = 1;; ++n) {
-        const QString candidate = QStringLiteral("%1 (%2)").arg(name).arg(n);
-        if (!QFileInfo(directory + QLatin1Char('/') + candidate).isDir())
-            return candidate;
-    }
-}
-
 bool CopyOrMoveProjectsTask::fail(const QString &text)
 {
     qWarning().noquote() << (m_copy ? "Copy of projects failed:" : "Move of projects failed:") << text;
@@ -78,7 +69,7 @@ void CopyOrMoveProjectsTask::run()
                 break;
             }
             if (QFileInfo(target).isDir() || QFileInfo(target).isSymLink()) {
-                name = uniqueName(destination, name);
+                name = ProjectName::firstFreeIn(destination, name);
                 target = destination + QLatin1Char('/') + name;
             }
             if (!ProjectName::isDirectChild(destination, target)) {

@@ -5,7 +5,7 @@
 #include <QThread>
 
 // Copies or moves project directories into a destination folder of the projects tree, one after the other, on a
-// thread of its own. A target whose name is taken gets the first free "name (n)". A copy appears whole or not at
+// thread of its own. A target whose name is taken gets the first free "name (n)", its base shortened when the number would not fit. A copy appears whole or not at
 // all (it is staged and renamed into place), and the whole copy is refused before anything starts when the
 // destination's file system has less free space than the sources take. The first failing item ends the run;
 // items done before it stay done. Sources and destination must lie inside the projects tree, and no item may be
@@ -25,9 +25,6 @@ public:
     QPair<bool, int> result() const { return qMakePair(m_succeeded, m_doneCount); }
     // Why the run failed; empty after success. Read after the thread has finished.
     QString errorText() const { return m_errorText; }
-
-    // The first of "name (1)", "name (2)", ... that names no directory in directory.
-    static QString uniqueName(const QString &directory, const QString &name);
 
 signals:
     // The fraction of the items done, after each item.

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <functional>
+
 // The one gate for names that come from outside (the interface, archives, file hand-overs) before they become
 // paths in the projects tree. Every operation that deletes, renames, copies or moves an entry of the tree resolves
 // its target here, so that no name can reach above or beside the directory it belongs to.
@@ -19,6 +21,9 @@ public:
         TooLong          // over 255 bytes in UTF-8, the limit of one name on the file systems we run on
     };
 
+    // The longest name, in UTF-8 bytes, that one directory entry may have on the file systems we run on.
+    static constexpr int kMaxBytes = 255;
+
     static Verdict check(const QString &name);
     static bool isValid(const QString &name) { return check(name) == Valid; }
 
@@ -30,4 +35,18 @@ public:
     // entry's parent; the entry itself is not followed) whose name is valid. The directory itself is never its
     // own child.
     static bool isDirectChild(const QString &directory, const QString &path);
+
+    // base followed by ending, with base cut at a character boundary (never inside a UTF-8 sequence or a
+    // surrogate pair) so that the whole takes at most maxBytes bytes in UTF-8; empty when not even one character
+    // of base fits.
+    static QString fitted(const QString &base, const QString &ending, int maxBytes = kMaxBytes);
+
+    // The first free name of the free-name rule: base + ending, then base + " (1)" + ending, base + " (2)" +
+    // ending, ... for which taken is false, each one fitted into maxBytes, so that a long base still gets its
+    // number (the base is shortened instead). Empty when even "(n)" and ending alone would not fit.
+    using TakenTest = std::function<bool(const QString &name)>;
+    static QString firstFree(const QString &base, const QString &ending, const TakenTest &taken,
+                             int maxBytes = kMaxBytes);
+    // firstFree with no ending and taken meaning: an entry of that name (a link too) exists in directory.
+    static QString firstFreeIn(const QString &directory, const QString &base);
 };

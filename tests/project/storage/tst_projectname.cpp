@@ -15,6 +15,8 @@ private slots:
     void foldersAreValidNamesJoinedBySlashes_data();
     void foldersAreValidNamesJoinedBySlashes();
     void directChildRefusesTheDirectoryItselfAndDeeperOrOuterEntries();
+    void freeNameShortensTheBaseSoThatTheNumberFits_data();
+    void freeNameShortensTheBaseSoThatTheNumberFits();
 };
 
 void TestProjectName::namesAreJudgedByOneRule_data()
@@ -90,6 +92,66 @@ void TestProjectName::directChildRefusesTheDirectoryItselfAndDeeperOrOuterEntrie
     QVERIFY(!ProjectName::isDirectChild(tree, tree + QStringLiteral("/..")));
     QVERIFY(!ProjectName::isDirectChild(tree, tree + QStringLiteral("/../outside")));
     QVERIFY(!ProjectName::isDirectChild(tree, tree + QStringLiteral("/.folder")));
+}
+
+void TestProjectName::freeNameShortensTheBaseSoThatTheNumberFits_data()
+{
+    QTest::addColumn<QString>("base");
+    QTest::addColumn<QString>("ending");
+    QTest::addColumn<int>("maxBytes");
+    QTest::addColumn<int>("taken"); // the plain name and this many numbered ones exist
+    QTest::addColumn<QString>("expected");
+
+    const QString e = QString(QChar(0xe9));                        // two bytes in UTF-8
+    const QString face = QString::fromUcs4(U"\U0001F600", 1);     // four bytes, a surrogate pair
+    QTest::newRow("free") << QStringLiteral("Trip") << QString() << 255 << -1 << QStringLiteral("Trip");
+    QTest::newRow("taken") << QStringLiteral("Trip") << QString() << 255 << 0 << QStringLiteral("Trip (1)");
+    QTest::newRow("two numbers taken") << QStringLiteral("Trip") << QString() << 255 << 2
+                                       << QStringLiteral("Trip (3)");
+    QTest::newRow("253 bytes, taken") << QString(253, QLatin1Char('x')) << QString() << 255 << 0
+                                      << QString(251, QLatin1Char('x')) + QStringLiteral(" (1)");
+    QTest::newRow("cut between two-byte letters") << e.repeated(127) << QString() << 255 << 0
+                                                  << e.repeated(125) + QStringLiteral(" (1)");
+    QTest::newRow("never inside a surrogate pair") << face.repeated(63) << QString() << 255 << 0
+                                                   << face.repeated(62) + QStringLiteral(" (1)");
+    QTest::newRow("tenth number needs a byte more") << QString(253, QLatin1Char('x')) << QString() << 255 << 9
+                                                    << QString(250, QLatin1Char('x')) + QStringLiteral(" (10)");
+    QTest::newRow("archive name") << QString(240, QLatin1Char('x')) << QStringLiteral(".klipzarproject") << 248
+                                  << -1 << QString(233, QLatin1Char('x')) + QStringLiteral(".klipzarproject");
+    QTest::newRow("archive name, taken") << QString(240, QLatin1Char('x')) << QStringLiteral(".klipzarproject")
+                                         << 248 << 0
+                                         << QString(229, QLatin1Char('x')) + QStringLiteral(" (1).klipzarproject");
+    QTest::newRow("no room at all") << QStringLiteral("Trip") << QString(252, QLatin1Char('e')) << 255 << 0
+                                    << QString();
+}
+
+void TestProjectName::freeNameShortensTheBaseSoThatTheNumberFits()
+{
+    QFETCH(QString, base);
+    QFETCH(QString, ending);
+    QFETCH(int, maxBytes);
+    QFETCH(int, taken);
+    QFETCH(QString, expected);
+    QStringList existing;
+    if (taken >= 0)
+        existing << ProjectName::fitted(base, ending, maxBytes);
+    for (int n = 1; n <= taken; ++n)
+        existing << ProjectName::fitted(base, QStringLiteral(" (%1)").arg(n) + ending, maxBytes);
+    const QString name =
+        ProjectName::firstFree(base, ending, [&existing](const QString &candidate) { return existing.contains(candidate); },
+                               maxBytes);
+    QCOMPARE(name, expected);
+    QVERIFY(name.toUtf8().size() <= maxBytes);
+    if (!name.isEmpty() && ending.isEmpty())
+        QVERIFY(ProjectName::isValid(name));
+
+    // The same rule on disk, for the directory names of imports and copies.
+    if (ending.isEmpty() && maxBytes == ProjectName::kMaxBytes && !expected.isEmpty()) {
+        QTemporaryDir directory;
+        for (const QString &entry : qAsConst(existing))
+            QVERIFY(QDir(directory.path()).mkdir(entry));
+        QCOMPARE(ProjectName::firstFreeIn(directory.path(), base), expected);
+    }
 }
 
 QTEST_GUILESS_MAIN(TestProjectName)
