@@ -4,8 +4,10 @@
 #include "project/storage/directorytree.h"
 #include "project/storage/projectloader.h"
 #include "project/storage/projectname.h"
+#include "project/model/projectxmlreader.h"
 #include "project/model/segment.h"
 
+#include <QBuffer>
 #include <QColor>
 #include <QDebug>
 #include <QDir>
@@ -66,18 +68,32 @@ void readBackgroundColor(const QStringRef &text, ProjectManager *manager)
     manager->setBackgroundColor(color.isValid() ? color.rgba() : 0xff000000);
 }
 
-// The root "Project" with one "Segment" element per segment; stops after the first segment the writer fails on.
-void writeSegments(QXmlStreamWriter &writer, const QList<Segment *> &segments)
+// The root "Project" with one "Segment" element per item (a segment or a map); stops after the first one the
+// writer fails on.
+template <typename Items, typename WriteOne>
+void writeSegmentDocument(QXmlStreamWriter &writer, const Items &items, const WriteOne &writeOne)
 {
     writer.writeStartDocument();
     writer.writeStartElement(QStringLiteral("Project"));
-    for (const Segment *segment : segments) {
-        segment->saveToXml(writer);
+    for (const auto &item : items) {
+        writeOne(item);
         if (writer.hasError())
             break;
     }
     writer.writeEndElement();
     writer.writeEndDocument();
+}
+
+void writeSegments(QXmlStreamWriter &writer, const QList<Segment *> &segments)
+{
+    writeSegmentDocument(writer, segments, [&writer](const Segment *segment) { segment->saveToXml(writer); });
+}
+
+void writeSegmentMaps(QXmlStreamWriter &writer, const SegmentPropertyMapList &maps)
+{
+    writeSegmentDocument(writer, maps, [&writer](const std::unique_ptr<SegmentPropertyMap> &map) {
+        Segment::writePropertiesXml(map.get(), writer);
+    });
 }
 
 // Commits a save file that an XML writer has filled: -2 when the writer, the last write-out or the commit failed
@@ -246,11 +262,19 @@ int ProjectManager::loadSegmentProperties(SegmentPropertyMapList &list, const QS
 {
     if (!validProject(name, folder))
         return -1;
-    QFile file(projectFilePath(name, folder));
-    if (!file.open(QIODevice::ReadOnly))
+    return readSegmentList(projectFilePath(name, folder), list);
+}
+
+int ProjectManager::readSegmentList(const QString &path, SegmentPropertyMapList &list, QString *error)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        if (error)
+            *error = file.errorString();
         return -1;
+    }
     const QByteArray content = file.readAll();
-    QXmlStreamReader reader(content);
+    ProjectXmlReader reader(content);
     if (!readSegmentMaps(reader, list))
         return 0;
     // A project that never got a segment may hold only the declaration that an early version wrote.
@@ -258,7 +282,33 @@ int ProjectManager::loadSegmentProperties(SegmentPropertyMapList &list, const QS
         && content == QByteArrayLiteral("<?xml version=\"1.0\" encoding=\"utf-8\"?>"))
         return 0;
     qWarning().noquote() << "Project segments load error: " + reader.errorString();
+    if (error)
+        *error = reader.errorString();
     return readerError(reader);
+}
+
+QByteArray ProjectManager::segmentListDocument(const SegmentPropertyMapList &maps)
+{
+    QByteArray document;
+    QBuffer buffer(&document);
+    buffer.open(QIODevice::WriteOnly);
+    QXmlStreamWriter writer(&buffer);
+    writer.setAutoFormatting(true);
+    writer.setAutoFormattingIndent(4);
+    writeSegmentMaps(writer, maps);
+    return writer.hasError() ? QByteArray() : document;
+}
+
+int ProjectManager::writeSegmentList(const QString &path, const SegmentPropertyMapList &maps)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return -1;
+    QXmlStreamWriter writer(&file);
+    writer.setAutoFormatting(true);
+    writer.setAutoFormattingIndent(4);
+    writeSegmentMaps(writer, maps);
+    return commit(file, writer, "Project segments save error");
 }
 
 // ---- The open project ----
@@ -476,6 +526,30 @@ bool ProjectManager::isFileUsedByOtherSegment(const QString &fileName, const Seg
     return false;
 }
 
+QSet<QString> ProjectManager::usedFileNames() const
+{
+    QSet<QString> names;
+    {
+        QMutexLocker lock(&m_mutex);
+        for (const Segment *segment : m_segments)
+            names.insert(segment->displayName());
+    }
+    for (const QString &path : m_undo.paths()) {
+        SegmentPropertyMapList maps;
+        readSegmentList(path, maps);
+        for (const auto &map : maps) {
+            const QString file = map->text(QStringLiteral("File"));
+            const QString url = map->text(QStringLiteral("URL"));
+            if (!file.isEmpty())
+                names.insert(QFileInfo(file).fileName());
+            else if (!url.contains(QLatin1Char('/')) && !url.contains(QLatin1Char('\\')))
+                names.insert(url);
+        }
+    }
+    names.remove(QString());
+    return names;
+}
+
 void ProjectManager::attachLoader(ProjectLoader *loader)
 {
     QMutexLocker lock(&m_loadersMutex);
@@ -537,7 +611,7 @@ int ProjectManager::loadProperties(const QString &name, const QString &folder)
     QFile file(propertiesFilePath(name, folder));
     if (!file.open(QIODevice::ReadOnly))
         return -1;
-    QXmlStreamReader reader(&file);
+    ProjectXmlReader reader(file.readAll());
     while (!reader.atEnd()) {
         reader.readNext();
         if (!reader.isStartElement() || reader.name() != QLatin1String("Properties"))
@@ -610,7 +684,7 @@ int ProjectManager::loadLayout()
     QFile file(layoutFilePath(m_name, m_folder));
     if (!file.open(QIODevice::ReadOnly))
         return -1;
-    QXmlStreamReader reader(&file);
+    ProjectXmlReader reader(file.readAll());
     while (!reader.atEnd()) {
         reader.readNext();
         if (!reader.isStartElement() || reader.name() != QLatin1String("Layout"))
@@ -743,7 +817,7 @@ std::unique_ptr<SegmentPropertyMapList> ProjectManager::readSnapshot(const QStri
     if (!file.open(QIODevice::ReadOnly))
         return nullptr;
     auto list = std::make_unique<SegmentPropertyMapList>();
-    QXmlStreamReader reader(&file);
+    ProjectXmlReader reader(file.readAll());
     if (readSegmentMaps(reader, *list)) {
         qWarning().noquote() << "Undo project segments load error: " + reader.errorString();
         return nullptr;

@@ -8,6 +8,7 @@
 #include <QMutex>
 #include <QPair>
 #include <QRgb>
+#include <QSet>
 #include <QSize>
 #include <QString>
 
@@ -76,6 +77,14 @@ public:
     // Reads the "Segment" elements of "project.xml" into maps appended to list. 0, -1 or a reader error code; the
     // maps read before an error stay in the list.
     static int loadSegmentProperties(SegmentPropertyMapList &list, const QString &name, const QString &folder);
+    // The same for the segment-list document at path (a project's, an archive's or a converted one); error, when
+    // given, receives why a read failed.
+    static int readSegmentList(const QString &path, SegmentPropertyMapList &list, QString *error = nullptr);
+    // The segment-list document of maps as "project.xml" holds it (declaration, "Project", one "Segment" per map,
+    // four blanks of indentation); empty when the writer failed.
+    static QByteArray segmentListDocument(const SegmentPropertyMapList &maps);
+    // Writes that document to path, whole or not at all. 0, -1 or -2.
+    static int writeSegmentList(const QString &path, const SegmentPropertyMapList &maps);
 
     // ---- The open project ----
 
@@ -158,6 +167,11 @@ public:
     bool allSegmentsLoaded(QPair<int, int> *counts = nullptr) const;
     // Locks. Whether a segment other than skip uses a file of that name.
     bool isFileUsedByOtherSegment(const QString &fileName, const Segment *skip) const;
+    // Locks. The file names that the segments and every undo snapshot of the history name (a segment's
+    // displayName; in a snapshot, the file-name part of "File", else a bare "URL"): what a clean-up of the project
+    // directory must keep. A drawing's earlier picture stays in use while a snapshot that an undo can bring back
+    // names it; once the history is removed, only the segments' files are. GUI thread.
+    QSet<QString> usedFileNames() const;
 
     // ---- Files ----
 

@@ -27,6 +27,8 @@ private slots:
     void aProjectWithoutSegmentsIsAnEmptyRoot();
     void declarationOnlyFileIsAnEmptyProject();
     void unreadableSegmentFilesReportTheReaderError();
+    void elementsOfTooManyAttributesAreRefusedUnread_data();
+    void elementsOfTooManyAttributesAreRefusedUnread();
     void propertiesAreWrittenInTheirFixedOrder();
     void propertiesRoundTrip();
     void propertiesAreReadByTheirRules_data();
@@ -179,6 +181,83 @@ void TestProjectFiles::unreadableSegmentFilesReportTheReaderError()
     // What was read before the error stays with the caller.
     QVERIFY(!maps.empty());
     QCOMPARE(maps.at(0)->text(QStringLiteral("Type")), QStringLiteral("IMAGE"));
+}
+
+namespace {
+
+// A start tag of count attributes written as pattern (with %1 for the number) after the element's name.
+QByteArray element(const QByteArray &name, int count, const QByteArray &pattern = " k%1=\"1\"")
+{
+    QByteArray tag = "<" + name;
+    for (int i = 0; i < count; ++i)
+        tag += QByteArray(pattern).replace("%1", QByteArray::number(i));
+    return tag + "/>";
+}
+
+} // namespace
+
+void TestProjectFiles::elementsOfTooManyAttributesAreRefusedUnread_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QByteArray>("document");
+    QTest::addColumn<int>("result");
+
+    const QByteArray declaration = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
+    for (const char *file : {"segments", "properties", "layout", "snapshot"}) {
+        const QByteArray name = QByteArray(file) == "properties" ? "Properties"
+                                : QByteArray(file) == "layout"   ? "Layout"
+                                                                 : "Segment";
+        auto wrap = [&](const QByteArray &inner) {
+            return declaration + (name == "Segment" ? "<Project>" + inner + "</Project>" : inner);
+        };
+        QTest::addRow("%s, 20000 attributes", file) << file << wrap(element(name, 20000)) << 2;
+        QTest::addRow("%s, 1025 attributes", file) << file << wrap(element(name, 1025)) << 2;
+        QTest::addRow("%s, 1024 attributes", file) << file << wrap(element(name, 1024)) << 0;
+    }
+    // Only attributes count: not "=" or ">" inside quoted values, comments, sections or instructions.
+    QByteArray marks(3000, '=');
+    QTest::newRow("marks that are no attributes")
+        << "segments"
+        << (declaration + "<Project><!--" + marks + "--><![CDATA[" + marks + "]]><?note " + marks + "?>"
+            + element("Segment", 1000, " k%1='a=b>\"c\"=' ") + "</Project>")
+        << 0;
+    QTest::newRow("single quotes") << "properties" << (declaration + element("Properties", 2000, " k%1='1'")) << 2;
+    // Declared defaults would give the element attributes that no look at its tag can count.
+    QTest::newRow("attribute defaults of a document type")
+        << "properties"
+        << (declaration + "<!DOCTYPE Properties [<!ATTLIST Properties version CDATA \"9\">]><Properties/>") << 2;
+}
+
+void TestProjectFiles::elementsOfTooManyAttributesAreRefusedUnread()
+{
+    QFETCH(QString, file);
+    QFETCH(QByteArray, document);
+    QFETCH(int, result);
+    const QString name = QStringLiteral("Trip");
+    QVERIFY(QDir().mkpath(ProjectManager::projectDirectory(name, QString())));
+    ProjectManager manager;
+    manager.setProjectName(name);
+    int read = -1;
+    if (file == QLatin1String("segments")) {
+        QVERIFY(writeFileContent(ProjectManager::projectFilePath(name, QString()), document));
+        SegmentPropertyMapList maps;
+        read = ProjectManager::loadSegmentProperties(maps, name, QString());
+        if (read == 0)
+            QVERIFY(!maps.empty() && maps.front()->texts().size() >= 1000);
+    } else if (file == QLatin1String("properties")) {
+        QVERIFY(writeFileContent(ProjectManager::propertiesFilePath(name, QString()), document));
+        read = manager.loadProperties(name, QString());
+        QCOMPARE(manager.version(), 7.0f);
+    } else if (file == QLatin1String("layout")) {
+        QVERIFY(writeFileContent(ProjectManager::layoutFilePath(name, QString()), document));
+        read = manager.loadLayout();
+        QCOMPARE(manager.layout().size(), read == 0 ? 1024 : 0);
+    } else {
+        QCOMPARE(manager.addUndo(name, QString()), 0);
+        QVERIFY(writeFileContent(ProjectManager::historyFilePath(name, QString(), 0), document));
+        read = manager.loadUndoSnapshot() ? 0 : 2;
+    }
+    QCOMPARE(read, result);
 }
 
 void TestProjectFiles::propertiesAreWrittenInTheirFixedOrder()
@@ -387,14 +466,7 @@ void TestProjectFiles::failedSaveOnAFullDiskKeepsTheOldFiles()
     const QStringList before = treeListing(directory);
 
     // Fill the disk so that no new file can be written whole.
-    QFile filler(disk.path() + QStringLiteral("/filler"));
-    QVERIFY(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
-    const QByteArray block(4096, 'f');
-    while (filler.write(block) == block.size()) {
-    }
-    while (filler.write("f", 1) == 1) {
-    }
-    filler.close();
+    QVERIFY(SmallTmpfs::fillUp(disk.path()));
     QCOMPARE(QStorageInfo(disk.path()).bytesAvailable(), qint64(0));
 
     auto *big = new FixedSegment(0, 1, 1);

@@ -1,6 +1,7 @@
 #include "tests/project/support/smalltmpfs.h"
 
 #include <QByteArray>
+#include <QFile>
 
 #include <cerrno>
 #include <cstring>
@@ -25,4 +26,17 @@ SmallTmpfs::~SmallTmpfs()
 {
     if (m_mounted)
         ::umount2(m_mountPoint.toLocal8Bit().constData(), MNT_DETACH);
+}
+
+bool SmallTmpfs::fillUp(const QString &directory)
+{
+    QFile filler(directory + QStringLiteral("/filler"));
+    if (!filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return false;
+    const QByteArray block(4096, 'f');
+    while (filler.write(block) == block.size()) {
+    }
+    while (filler.write("f", 1) == 1) {
+    }
+    return true;
 }

@@ -16,6 +16,10 @@ public:
     SmallTmpfs(const SmallTmpfs &) = delete;
     SmallTmpfs &operator=(const SmallTmpfs &) = delete;
 
+    // Writes the file "filler" into directory until the file system that holds it takes not one byte more.
+    // Any thread.
+    static bool fillUp(const QString &directory);
+
     bool isMounted() const { return m_mounted; }
     QString error() const { return m_error; }
     QString path() const { return m_mountPoint; }
