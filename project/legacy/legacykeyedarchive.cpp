@@ -21,7 +21,8 @@ boost::any LegacyKeyedArchive::readArchiveFile(const std::string &path)
     return top;
 }
 
-LegacyKeyedArchive::LegacyKeyedArchive(const std::string &path) : m_top(readArchiveFile(path))
+LegacyKeyedArchive::LegacyKeyedArchive(const std::string &path, std::size_t maxReferences)
+    : m_top(readArchiveFile(path)), m_referencesLeft(maxReferences)
 {
     const Plist::Dictionary &top = *boost::any_cast<Plist::Dictionary>(&m_top);
     m_objects = &array(top, "$objects", "the archive");
@@ -44,8 +45,11 @@ bool LegacyKeyedArchive::isReference(const boost::any &value)
            && boost::any_cast<std::int64_t>(&dictionary->begin()->second);
 }
 
-const boost::any &LegacyKeyedArchive::object(const boost::any &value, const std::string &what) const
+const boost::any &LegacyKeyedArchive::object(const boost::any &value, const std::string &what)
 {
+    if (m_referencesLeft == 0)
+        throw Plist::Error("The project is too large to convert: it names its objects too many times");
+    --m_referencesLeft;
     std::int64_t index = -1;
     if (const Plist::Reference *reference = boost::any_cast<Plist::Reference>(&value))
         index = reference->index;
@@ -58,13 +62,13 @@ const boost::any &LegacyKeyedArchive::object(const boost::any &value, const std:
     return (*m_objects)[static_cast<std::size_t>(index)];
 }
 
-const boost::any &LegacyKeyedArchive::resolved(const boost::any &value) const
+const boost::any &LegacyKeyedArchive::resolved(const boost::any &value)
 {
     return isReference(value) ? object(value, "a value") : value;
 }
 
 std::vector<std::pair<std::string, const boost::any *>> LegacyKeyedArchive::pairs(const boost::any &value,
-                                                                                   const std::string &what) const
+                                                                                   const std::string &what)
 {
     const Plist::Dictionary &archived = dictionary(value, what);
     const Plist::Array &keys = array(archived, "NS.keys", what);

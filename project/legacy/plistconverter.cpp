@@ -1,6 +1,7 @@
 #include "project/legacy/plistconverter.h"
 
 #include "project/legacy/legacykeyedarchive.h"
+#include "project/model/projectxmlreader.h"
 
 #include <QByteArray>
 #include <QSaveFile>
@@ -11,12 +12,29 @@
 #include <exception>
 #include <functional>
 #include <string>
+#include <unordered_map>
 
 namespace {
 
 // Larger magnitudes are damage in any property of a project (positions, times, colour fractions); written in
 // fixed notation they would also fill hundreds of digits.
 constexpr double kLargestReal = 1e12;
+
+// What one conversion may produce and read. An archive names every object by reference, so a small file can name
+// one segment of long texts a hundred thousand times and expand to gigabytes. A real project of the earlier
+// format converts to a few megabytes at most (a thousand segments with their keyframes are about two); these
+// bounds are far above that and refuse the rest before it takes the memory or the disk.
+constexpr std::size_t kMaxOutputBytes = std::size_t(64) << 20;
+// Text read while writing values counts too: escaping drops characters XML cannot carry, so output alone would
+// not bound the work. (Beyond the output bound, so that text that is written meets that one first.)
+constexpr std::size_t kMaxTextBytes = std::size_t(256) << 20;
+// References followed: keys, values, segments, keyframes and their states.
+constexpr std::size_t kMaxReferences = 4000000;
+
+std::string mebibytes(std::size_t bytes)
+{
+    return std::to_string(bytes >> 20) + " MiB";
+}
 
 const char kDeclaration[] = "<?xml version=\"1.0\" encoding=\"utf-8\"?>";
 
@@ -104,13 +122,16 @@ bool isUsableReal(double value)
 class Conversion
 {
 public:
-    explicit Conversion(const std::string &inputPath) : m_archive(inputPath) {}
+    explicit Conversion(const std::string &inputPath) : m_archive(inputPath, kMaxReferences) {}
 
-    const LegacyKeyedArchive &archive() const { return m_archive; }
+    LegacyKeyedArchive &archive() { return m_archive; }
     const std::string &output() const { return m_output; }
 
     void line(int tabs, const std::string &text)
     {
+        if (m_output.size() + static_cast<std::size_t>(tabs) + text.size() + 1 > kMaxOutputBytes)
+            throw Plist::Error("The project is too large to convert: it would take more than "
+                               + mebibytes(kMaxOutputBytes));
         m_output.append(static_cast<std::size_t>(tabs), '\t');
         m_output += text;
         m_output += '\n';
@@ -118,25 +139,27 @@ public:
 
     // The key=value lines of one archived dictionary at the given depth, leaving out the keys in skip (their
     // value references go to remember). A key that occurs twice counts once, with its last value, where it
-    // first stood: two attributes of one name would make the element unreadable.
+    // first stood: two attributes of one name would make the element unreadable. An element of more
+    // attributes than a project file may hold is refused here, as its reader would refuse it.
     void writePairs(const boost::any &dictionary, const std::string &what, int tabs,
                     const std::function<bool(const std::string &, const boost::any *)> &remember = {})
     {
         std::vector<std::pair<std::string, const boost::any *>> kept;
+        std::unordered_map<std::string, std::size_t> positions;
         for (const auto &pair : m_archive.pairs(dictionary, what)) {
             if (remember && remember(pair.first, pair.second))
                 continue;
             if (!isAttributeName(pair.first))
                 continue;
-            bool replaced = false;
-            for (auto &earlier : kept) {
-                if (earlier.first == pair.first) {
-                    earlier.second = pair.second;
-                    replaced = true;
-                }
+            const auto found = positions.emplace(pair.first, kept.size());
+            if (!found.second) {
+                kept[found.first->second].second = pair.second;
+                continue;
             }
-            if (!replaced)
-                kept.push_back(pair);
+            if (kept.size() == static_cast<std::size_t>(ProjectXmlReader::kMaxAttributes))
+                throw Plist::Error("The project is too large to convert: " + what + " holds more than "
+                                   + std::to_string(ProjectXmlReader::kMaxAttributes) + " keys");
+            kept.push_back(pair);
         }
         for (const auto &pair : kept) {
             const boost::any &value = m_archive.object(*pair.second, "the value of " + pair.first);
@@ -147,8 +170,13 @@ public:
     // The value form of one object, quotes included; the key decides the percent-decoding of "URL".
     std::string writeArchiveValue(const boost::any &value, const std::string &key)
     {
-        if (const std::string *text = boost::any_cast<std::string>(&value))
+        if (const std::string *text = boost::any_cast<std::string>(&value)) {
+            m_textBytes += text->size();
+            if (m_textBytes > kMaxTextBytes)
+                throw Plist::Error("The project is too large to convert: its texts take more than "
+                                   + mebibytes(kMaxTextBytes));
             return '"' + escaped(key == "URL" ? percentDecoded(*text) : *text) + '"';
+        }
         if (const double *real = boost::any_cast<double>(&value)) {
             if (!isUsableReal(*real))
                 return "\"\"";
@@ -205,6 +233,7 @@ public:
 private:
     LegacyKeyedArchive m_archive;
     std::string m_output;
+    std::size_t m_textBytes = 0;
     bool m_fixedReals = false;
 };
 
@@ -271,7 +300,7 @@ int convertPropertiesPlistToXml(const char *inputPath, const char *outputPath, c
 int convertProjectPlistToXml(const char *inputPath, const char *outputPath, char *error, int capacity)
 {
     return convert(inputPath, outputPath, error, capacity, [](Conversion &conversion) {
-        const LegacyKeyedArchive &archive = conversion.archive();
+        LegacyKeyedArchive &archive = conversion.archive();
         const Plist::Array &segments = LegacyKeyedArchive::array(archive.root(), "NS.objects", "the segment list");
         conversion.line(0, kDeclaration);
         conversion.line(0, "<Project>");

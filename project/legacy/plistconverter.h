@@ -5,7 +5,8 @@
 // output is written whole or not at all (a temporary file renamed into place), and is well-formed whatever the
 // old file holds: values are escaped, keys that cannot be attribute names are left out, numbers that are not
 // finite or absurdly large are left empty so that the reader takes its default. The property-list file is never
-// changed.
+// changed. A conversion is bounded (output and text bytes, references followed, keys of one dictionary), far above
+// any real project: an archive built to expand beyond that is refused with a message and nothing is written.
 //
 // Entry points: paths are zero-terminated UTF-8; the result is 0 on success, 1 on failure, when the message is
 // copied into error (cut to capacity - 1 bytes at a character boundary, then a zero byte; capacity >= 1). No

@@ -9,6 +9,7 @@
 #include <QFontDatabase>
 #include <QMutexLocker>
 #include <QPoint>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -99,6 +100,38 @@ bool ProjectLoader::convertLegacy(LegacyConverter converter, const QString &lega
     if (error->isEmpty())
         *error = QStringLiteral("The converter gave no file");
     return false;
+}
+
+bool ProjectLoader::convertLegacyProject(const QString &legacyPath, const QString &xmlPath,
+                                         SegmentPropertyMapList *maps, bool *migrated, QString *error)
+{
+    Q_ASSERT(maps && migrated && error);
+    // The converter's output is a stage only: "project.xml" appears once, already migrated, so that no opening
+    // that is cut short can leave the unmigrated form behind for the next one to take as current.
+    QTemporaryDir stage;
+    if (!stage.isValid()) {
+        *error = QStringLiteral("No room to convert the project: %1").arg(stage.errorString());
+        return false;
+    }
+    const QString converted = stage.filePath(QStringLiteral("project.xml"));
+    if (!convertLegacy(projectConverter.load(), legacyPath, converted, error))
+        return false;
+    SegmentPropertyMapList read;
+    QString why;
+    if (ProjectManager::readSegmentList(converted, read, &why) != 0) {
+        *error = QStringLiteral("The converted project cannot be read: %1").arg(why);
+        return false;
+    }
+    bool changed = false;
+    for (const auto &map : read)
+        changed = migrateSegmentProperties(map.get()) || changed;
+    if (ProjectManager::writeSegmentList(xmlPath, read) != 0) {
+        *error = QStringLiteral("The converted project cannot be written to %1").arg(xmlPath);
+        return false;
+    }
+    *maps = std::move(read);
+    *migrated = changed;
+    return true;
 }
 
 int ProjectLoader::loadProjectProperties(const QString &name, const QString &folder, ProjectManager *manager,
@@ -195,32 +228,25 @@ void ProjectLoader::run()
         return;
     }
     const QString xml = ProjectManager::projectFilePath(m_name, m_folder);
-    const bool hadXml = QFileInfo::exists(xml);
-    if (!hadXml) {
+    SegmentPropertyMapList maps;
+    bool migrated = false;
+    if (!QFileInfo::exists(xml)) {
         const QString legacy = ProjectManager::legacyProjectFilePath(m_name, m_folder);
         if (!QFileInfo::exists(legacy)) {
             emit onMessage(this, MessageProjectUnreadable, QVariant());
             return;
         }
         QString text;
-        if (!convertLegacy(projectConverter.load(), legacy, xml, &text)) {
+        if (!convertLegacyProject(legacy, xml, &maps, &migrated, &text)) {
             qWarning().noquote() << "Convert project from Plist to XML failed " + text;
             emit onMessage(this, MessageLegacyConversionFailed, text);
             return;
         }
-    }
-
-    SegmentPropertyMapList maps;
-    if (ProjectManager::loadSegmentProperties(maps, m_name, m_folder) != 0) {
+    } else if (ProjectManager::loadSegmentProperties(maps, m_name, m_folder) != 0) {
         emit onMessage(this, MessageProjectUnreadable, QVariant());
         return;
     }
     const bool old = m_manager->version() < 3.0f;
-    bool migrated = false;
-    if (!hadXml) {
-        for (const auto &map : maps)
-            migrated = migrateSegmentProperties(map.get()) || migrated;
-    }
     if (m_cancelled.load())
         return;
 

@@ -64,6 +64,11 @@ public:
     static QString matchFontFamily(const QString &family, const QString &style);
     // Applies the renamed keys of older projects to one map; true when the map had any of them.
     static bool migrateSegmentProperties(SegmentPropertyMap *map);
+    // Converts a legacy "project.plist" into xmlPath, migrating every segment before the file is written: the
+    // XML file appears once, whole and in the present form, or not at all. maps receives the migrated segments,
+    // migrated whether any map changed; false with error set on failure. Any thread (the loader's, an import's).
+    static bool convertLegacyProject(const QString &legacyPath, const QString &xmlPath,
+                                     SegmentPropertyMapList *maps, bool *migrated, QString *error);
 
     // GUI thread, while handling MessageSegmentsReady (the loader does not touch them after sending it). The
     // caller owns what it takes; maps not taken are freed with the loader.

@@ -14,8 +14,9 @@
 #include <QtTest>
 
 // Legacy keyed-archive projects, written by Python's plistlib in the binary and the XML form, through the
-// converters into project files: the exact lines, values that must not break the XML, failures that must leave
-// nothing behind, and the loader picking the converters up on its own.
+// converters into project files: the exact lines, values that must not break the XML, failures (archives built to
+// expand without bounds among them) that must leave nothing behind, and the loader picking the converters up on
+// its own and putting the migrated project on disk before anything else.
 class TestLegacyConversion : public QObject
 {
     Q_OBJECT
@@ -33,6 +34,7 @@ private slots:
     void messageIsCutToTheBufferCapacity_data();
     void messageIsCutToTheBufferCapacity();
     void loaderConvertsALegacyProjectWithoutBeingTold();
+    void migratedProjectIsOnDiskBeforeTheFirstOpeningEnds();
 
 private:
     QString fixture(const QString &name) const { return m_fixtures.filePath(name); }
@@ -221,6 +223,19 @@ void TestLegacyConversion::failuresGiveTheirMessageAndLeaveNoOutput_data()
                                << QStringLiteral("Plist");
     QTest::newRow("properties root without keys") << false << QStringLiteral("project.bplist")
                                                   << QStringLiteral("out.xml") << QStringLiteral("NS.keys");
+    // Small archives that name their objects over and over: refused at the bounds, before the output grows.
+    QTest::newRow("one long segment named 1100 times")
+        << true << QStringLiteral("expansion.bplist") << QStringLiteral("out.xml")
+        << QStringLiteral("too large to convert: it would take more than 64 MiB");
+    QTest::newRow("texts that write nothing, read 4200 times")
+        << true << QStringLiteral("controltext.bplist") << QStringLiteral("out.xml")
+        << QStringLiteral("too large to convert: its texts take more than 256 MiB");
+    QTest::newRow("five million references for no output")
+        << true << QStringLiteral("references.bplist") << QStringLiteral("out.xml")
+        << QStringLiteral("too large to convert: it names its objects too many times");
+    QTest::newRow("30000 keys in one dictionary")
+        << false << QStringLiteral("manykeys.bplist") << QStringLiteral("out.xml")
+        << QStringLiteral("too large to convert: the properties holds more than 1024 keys");
 }
 
 void TestLegacyConversion::failuresGiveTheirMessageAndLeaveNoOutput()
@@ -310,6 +325,54 @@ void TestLegacyConversion::loaderConvertsALegacyProjectWithoutBeingTold()
     QCOMPARE(maps.at(1)->text(QStringLiteral("UId")), QStringLiteral("txt-1"));
     QVERIFY(QFileInfo::exists(ProjectManager::projectFilePath(name, QString())));
     QVERIFY(QFileInfo::exists(ProjectManager::legacyProjectFilePath(name, QString())));
+}
+
+void TestLegacyConversion::migratedProjectIsOnDiskBeforeTheFirstOpeningEnds()
+{
+    m_work = std::make_unique<QTemporaryDir>();
+    ProjectManager::setWorkingDirectory(m_work->path());
+    const QString name = QStringLiteral("Old");
+    QVERIFY(QDir().mkpath(ProjectManager::projectDirectory(name, QString())));
+    QVERIFY(QFile::copy(fixture(QStringLiteral("archived.bplist")),
+                        ProjectManager::legacyProjectFilePath(name, QString())));
+
+    // Opens the project and leaves as soon as the segments are there (the user goes back at once); the maps the
+    // editor would have built from.
+    auto openAndLeave = [&]() {
+        ProjectManager manager;
+        auto *loader = new ProjectLoader(name, QString(), &manager);
+        QPointer<ProjectLoader> watched(loader);
+        SegmentPropertyMapList maps;
+        connect(loader, &ProjectLoader::onMessage, this,
+                [&](ProjectLoader *sender, int message, const QVariant &) {
+                    if (message == ProjectLoader::MessageSegmentsReady) {
+                        maps = sender->takeSegmentPropertyMaps();
+                        sender->cancel();
+                    }
+                },
+                Qt::DirectConnection);
+        loader->start();
+        if (!QTest::qWaitFor([&watched] { return watched.isNull(); }, 10000))
+            qFatal("loader did not end");
+        return maps;
+    };
+    auto expectMigrated = [](const SegmentPropertyMapList &maps) {
+        QCOMPARE(int(maps.size()), 2);
+        const SegmentPropertyMap &image = *maps.at(0);
+        QCOMPARE(image.text(QStringLiteral("KeyEnabled")), QStringLiteral("1"));
+        QCOMPARE(image.text(QStringLiteral("KeySensitivity")), QStringLiteral("35"));
+        QCOMPARE(image.text(QStringLiteral("KeySmoothing")), QStringLiteral("12"));
+        QCOMPARE(image.text(QStringLiteral("KeyColor")), QStringLiteral("#ff00ff00"));
+        QVERIFY(!image.contains(QStringLiteral("FxGreenScreenSensitivity")));
+        QVERIFY(!image.contains(QStringLiteral("FxGreenScreenSmooth")));
+    };
+
+    expectMigrated(openAndLeave());
+    SegmentPropertyMapList onDisk;
+    QCOMPARE(ProjectManager::loadSegmentProperties(onDisk, name, QString()), 0);
+    expectMigrated(onDisk);
+    // The next opening finds "project.xml" and converts nothing: it must still see the migrated keys.
+    expectMigrated(openAndLeave());
 }
 
 QTEST_GUILESS_MAIN(TestLegacyConversion)

@@ -117,7 +117,42 @@ CASES = {
         [("Type", "MUSIC"), ("UId", "mus-1"), ("TrackId", 2), ("RangeStart", 0.0), ("RangeDuration", 10.0),
          ("URL", Wrapped("NS.relative", "file:///My%20Music/caf%C3%A9.mp3"))],
     ]),
+    # A project with keys of the earliest versions, as an archive of an earlier version carries it: a chroma key
+    # under its old names, and a movie named by a path elsewhere on the machine.
+    "archived": project([
+        [("Type", "IMAGE"), ("UId", "img-1"), ("RangeDuration", 3.0), ("File", "picture.jpg"),
+         ("FxGreenScreenSensitivity", 35), ("FxGreenScreenSmooth", 12)],
+        [("Type", "MOVIE"), ("UId", "mov-1"), ("RangeDuration", 2.0), ("File", "/etc/hostname")],
+    ]),
 }
+
+
+def shared(member_ref, count):
+    """An archived array that names one object count times, as a keyed archive may."""
+    return {"NS.objects": [member_ref] * count}
+
+
+def oversized(out):
+    """Binary archives that stay small on disk but would expand without bounds."""
+    # One segment with a 64 KiB text, named 1100 times: about 70 MiB of output.
+    archive = Archive()
+    segment = archive.dictionary([("Type", "TEXT"), ("Text", "x" * 65536)])
+    write(os.path.join(out, "expansion.bplist"), archive.top(archive.add(shared(segment, 1100))), plistlib.FMT_BINARY)
+    # The same with a text of characters XML cannot carry, named 4200 times: nothing is written, all of it
+    # (about 260 MiB) is read.
+    archive = Archive()
+    segment = archive.dictionary([("Type", "TEXT"), ("Text", "\x01" * 65536)])
+    write(os.path.join(out, "controltext.bplist"), archive.top(archive.add(shared(segment, 4200))),
+          plistlib.FMT_BINARY)
+    # A segment of a thousand keys that are no attribute names, named 5000 times: five million references followed
+    # for almost no output.
+    archive = Archive()
+    segment = archive.dictionary([("bad key %d" % i, 1) for i in range(1000)])
+    write(os.path.join(out, "references.bplist"), archive.top(archive.add(shared(segment, 5000))),
+          plistlib.FMT_BINARY)
+    # Properties of 30000 distinct keys.
+    write(os.path.join(out, "manykeys.bplist"), properties([("k%d" % i, 1) for i in range(30000)]),
+          plistlib.FMT_BINARY)
 
 HOSTILE = properties([
     ("Width", math.nan), ("Height", math.inf), ("Huge", 1e300), ("TextColor", Reals(1, math.nan, 0, 1)),
@@ -167,6 +202,8 @@ def main():
     whole = plistlib.dumps(CASES["project"], fmt=plistlib.FMT_BINARY)
     with open(os.path.join(out, "truncated.bplist"), "wb") as f:
         f.write(whole[:len(whole) // 2])
+
+    oversized(out)
 
 
 if __name__ == "__main__":
