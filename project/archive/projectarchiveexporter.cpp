@@ -2,9 +2,8 @@
 
 #include "project/archive/projectarchive.h"
 #include "project/archive/projectarchivewriter.h"
-#include "project/model/segment.h"
+#include "project/storage/projectname.h"
 
-#include <QBuffer>
 #include <QDebug>
 #include <QDir>
 #include <QFile>
@@ -12,12 +11,15 @@
 #include <QSaveFile>
 #include <QStandardPaths>
 #include <QStorageInfo>
-#include <QXmlStreamWriter>
 
 namespace {
 
 // Export progress is sent at every multiple of this many bytes of one file, and once at its end.
 const qint64 kProgressStep = 10 * 1048576;
+
+// The archive is written under a temporary name of its own name and ".XXXXXX", which must fit one directory entry
+// as well.
+const int kMaxArchiveNameBytes = ProjectName::kMaxBytes - 7;
 
 const QString kType = QStringLiteral("Type");
 const QString kFile = QStringLiteral("File");
@@ -67,8 +69,25 @@ QString repairedPath(const QString &stored)
     return stored;
 }
 
-// Each distinct stored external path once, in project order, with its (repaired) source.
-QList<QPair<QString, QString>> externalSources(const SegmentPropertyMapList &maps)
+bool isUnder(const QString &path, const QString &directory)
+{
+    return !directory.isEmpty() && path.startsWith(directory + QLatin1Char('/'));
+}
+
+// Whether a media source may be read: a path that leads into the project directory must end inside it, so that a
+// link there can never pull a file from elsewhere on the machine into the archive.
+bool staysInProject(const QString &source, const QString &projectDirectory)
+{
+    const QString path = QDir::cleanPath(QFileInfo(source).absoluteFilePath());
+    const QString real = QFileInfo(projectDirectory).canonicalFilePath();
+    if (!isUnder(path, QDir::cleanPath(QFileInfo(projectDirectory).absoluteFilePath())) && !isUnder(path, real))
+        return true;
+    return isUnder(QFileInfo(source).canonicalFilePath(), real);
+}
+
+// Each distinct stored external path once, in project order, with its (repaired) source; the source is empty for
+// a path into the project directory that a link leads out of.
+QList<QPair<QString, QString>> externalSources(const SegmentPropertyMapList &maps, const QString &projectDirectory)
 {
     QList<QPair<QString, QString>> sources;
     QStringList handled;
@@ -79,7 +98,13 @@ QList<QPair<QString, QString>> externalSources(const SegmentPropertyMapList &map
         if (!isExternalPath(stored) || handled.contains(stored))
             continue;
         handled << stored;
-        sources << qMakePair(stored, repairedPath(stored));
+        const QString source = repairedPath(stored);
+        if (!staysInProject(source, projectDirectory)) {
+            qWarning().noquote() << "Archive export leaves out" << source << ": a link leads it out of the project";
+            sources << qMakePair(stored, QString());
+            continue;
+        }
+        sources << qMakePair(stored, source);
     }
     return sources;
 }
@@ -114,18 +139,21 @@ qint64 ArchiveExporter::totalExportSize(const QString &project, const QString &f
     qint64 total = 0;
     for (const QString &name : projectFiles(directory))
         total += std::max<qint64>(0, ProjectArchive::regularFileSize(directory + QLatin1Char('/') + name, false));
-    for (const auto &source : externalSources(maps))
+    for (const auto &source : externalSources(maps, directory))
         total += std::max<qint64>(0, ProjectArchive::regularFileSize(source.second, true));
     return total;
 }
 
 QString ArchiveExporter::archivePath() const
 {
-    const QString extension = ProjectArchive::fileExtension();
-    QString path = QStringLiteral("%1/%2.%3").arg(m_outputDirectory, m_project, extension);
-    for (int n = 1; QFileInfo::exists(path) || QFileInfo(path).isSymLink(); ++n)
-        path = QStringLiteral("%1/%2 (%3).%4").arg(m_outputDirectory, m_project).arg(n).arg(extension);
-    return path;
+    const QString name = ProjectName::firstFree(
+        m_project, QLatin1Char('.') + ProjectArchive::fileExtension(),
+        [this](const QString &candidate) {
+            const QFileInfo entry(m_outputDirectory + QLatin1Char('/') + candidate);
+            return entry.exists() || entry.isSymLink();
+        },
+        kMaxArchiveNameBytes);
+    return name.isEmpty() ? QString() : m_outputDirectory + QLatin1Char('/') + name;
 }
 
 ArchiveExporter::EntryResult ArchiveExporter::writeFileEntry(ProjectArchiveWriter &writer, const QString &source,
@@ -163,9 +191,9 @@ ArchiveExporter::EntryResult ArchiveExporter::writeExternalMedia(ProjectArchiveW
 {
     const QString directory = ProjectManager::projectDirectory(m_project, m_folder);
     QStringList given;
-    for (const auto &source : externalSources(maps)) {
+    for (const auto &source : externalSources(maps, directory)) {
         const QString &stored = source.first;
-        if (ProjectArchive::regularFileSize(source.second, true) < 0)
+        if (source.second.isEmpty() || ProjectArchive::regularFileSize(source.second, true) < 0)
             continue; // missing media stays missing in the unpacked project, as it is here
         QString type;
         for (const auto &map : maps) {
@@ -200,6 +228,13 @@ ArchiveExporter::EntryResult ArchiveExporter::writeExternalMedia(ProjectArchiveW
 
 void ArchiveExporter::exportArchive()
 {
+    // Named before any work: a name that cannot be made is a failure now, not after every entry was written.
+    const QString path = archivePath();
+    if (path.isEmpty()) {
+        qWarning().noquote() << "No archive name can be made for" << m_project;
+        emit onMessage(this, EXPORT_ARCHIVE_MSG_TYPE_ERROR_GENERAL, QVariant());
+        return;
+    }
     const qint64 needed = totalExportSize(m_project, m_folder);
     if (needed < 0) {
         emit onMessage(this, EXPORT_ARCHIVE_MSG_TYPE_ERROR_PROJECT_DAMAGED, QVariant());
@@ -221,7 +256,6 @@ void ArchiveExporter::exportArchive()
     m_done = 0;
     emit onMessage(this, EXPORT_ARCHIVE_MSG_TYPE_START, QVariant());
 
-    const QString path = archivePath();
     qDebug().noquote() << "Output archive file " + QStringLiteral("\"%1\"").arg(path);
     // Written under a temporary name beside the archive and renamed at the end: the archives list, file sharing
     // and transfers never see a half-written archive under its name.
@@ -260,26 +294,10 @@ void ArchiveExporter::exportArchive()
         return;
     }
 
-    QByteArray segmentList;
-    {
-        QBuffer buffer(&segmentList);
-        buffer.open(QIODevice::WriteOnly);
-        QXmlStreamWriter xml(&buffer);
-        xml.setAutoFormatting(true);
-        xml.setAutoFormattingIndent(4);
-        xml.writeStartDocument();
-        xml.writeStartElement(QStringLiteral("Project"));
-        for (const auto &map : maps) {
-            Segment::writePropertiesXml(map.get(), xml);
-            if (xml.hasError())
-                break;
-        }
-        xml.writeEndElement();
-        xml.writeEndDocument();
-        if (xml.hasError()) {
-            fail(EXPORT_ARCHIVE_MSG_TYPE_ERROR_WRITE_SEGMENT_PROPERTIES_FAILED);
-            return;
-        }
+    const QByteArray segmentList = ProjectManager::segmentListDocument(maps);
+    if (segmentList.isEmpty()) {
+        fail(EXPORT_ARCHIVE_MSG_TYPE_ERROR_WRITE_SEGMENT_PROPERTIES_FAILED);
+        return;
     }
     maps.clear();
     if (!writer.writeEntry(QStringLiteral("project.xml"), segmentList)) {

@@ -14,7 +14,8 @@ class ProjectArchiveWriter;
 // Writes one stored project, with every media file its segments use from outside its directory, into a new
 // archive file, on a thread of its own, and reports every step by onMessage. The archive is written under a
 // temporary name and appears under its own name only when it is whole: a failed, cancelled or interrupted export
-// leaves no file. Only regular files travel: links, devices and FIFOs in the project directory are left out.
+// leaves no file. Only regular files travel: links, devices and FIFOs in the project directory are left out, and
+// a segment's media path into the project directory is never followed out of it through a link.
 //
 // Threads: constructed and started by its owner's thread; run(), onMessage, beforeExporting and afterExporting
 // on the exporter's thread (a direct connection to beforeExporting runs there, before anything is read, and may
@@ -65,7 +66,8 @@ private:
     enum EntryResult { EntryWritten, EntryUnreadable, EntryFailed, EntryCancelled };
 
     void exportArchive();
-    // The archive's path: name.ext, else the first free "name (n).ext" in the output directory.
+    // The archive's path: name.ext, else the first free "name (n).ext" in the output directory, the name shortened
+    // so that the file name (and the writer's temporary one) fits; empty when none can be made.
     QString archivePath() const;
     // Project-directory files are taken only as they are (followLinks false); external media are what the user
     // chose, and a media library may well hand them out through links.

@@ -1,6 +1,9 @@
 #include "project/archive/projectarchiveimporter.h"
 
+#include "project/archive/importedmediapaths.h"
 #include "project/archive/projectarchivereader.h"
+#include "project/storage/projectloader.h"
+#include "project/storage/projectname.h"
 
 #include <QDebug>
 #include <QDir>
@@ -15,12 +18,6 @@ namespace {
 
 // An import that ends within this time still shows its progress for this long before the final message.
 const int kMinimumDurationMs = 1000;
-
-bool entryExists(const QString &path)
-{
-    const QFileInfo info(path);
-    return info.exists() || info.isSymLink();
-}
 
 } // namespace
 
@@ -42,13 +39,7 @@ void ArchiveImporter::cancel()
 
 QString ArchiveImporter::uniqueDirectoryName(const QString &name, const QString &directory)
 {
-    if (!entryExists(directory + QLatin1Char('/') + name))
-        return name;
-    for (int n = 1;; ++n) {
-        const QString candidate = QStringLiteral("%1 (%2)").arg(name).arg(n);
-        if (!entryExists(directory + QLatin1Char('/') + candidate))
-            return candidate;
-    }
+    return ProjectName::firstFreeIn(directory, name);
 }
 
 void ArchiveImporter::run()
@@ -101,6 +92,34 @@ bool ArchiveImporter::extractEntries(ProjectArchiveReader &reader, const QString
         if (cancelled && cancelled->load())
             return true;
     }
+}
+
+bool ArchiveImporter::settleSegmentList(const QString &directory, const QString &finalDirectory, QString *error)
+{
+    const QString xml = directory + QStringLiteral("/project.xml");
+    SegmentPropertyMapList maps;
+    if (QFileInfo::exists(xml)) {
+        QString why;
+        if (ProjectManager::readSegmentList(xml, maps, &why) != 0) {
+            *error = QStringLiteral("The archive is damaged: its segment list cannot be read (%1)").arg(why);
+            return false;
+        }
+    } else {
+        // An archive of an earlier version carries the property-list form only.
+        bool migrated = false;
+        QString why;
+        if (!ProjectLoader::convertLegacyProject(directory + QStringLiteral("/project.plist"), xml, &maps, &migrated,
+                                                 &why)) {
+            *error = QStringLiteral("The archive is damaged: its project of the earlier format cannot be "
+                                    "converted (%1)").arg(why);
+            return false;
+        }
+    }
+    if (ImportedMediaPaths::confine(maps, finalDirectory) > 0 && ProjectManager::writeSegmentList(xml, maps) != 0) {
+        *error = QStringLiteral("\"project.xml\" cannot be written");
+        return false;
+    }
+    return true;
 }
 
 void ArchiveImporter::importArchive()
@@ -166,7 +185,7 @@ void ArchiveImporter::importArchive()
         return !m_cancelled.load();
     };
     QString error;
-    const bool extracted = extractEntries(reader, staging.path(), progress, &m_cancelled, &error);
+    bool extracted = extractEntries(reader, staging.path(), progress, &m_cancelled, &error);
     file.close();
     if (clock.elapsed() < kMinimumDurationMs)
         QThread::msleep(kMinimumDurationMs);
@@ -176,13 +195,15 @@ void ArchiveImporter::importArchive()
         emit onMessage(this, IMPORT_ARCHIVE_MSG_TYPE_CANCEL_BY_USER, QVariant());
         return;
     }
+    // The name is chosen at the end, so that a project made meanwhile under the same name is not taken.
+    const QString target = m_outputDirectory + QLatin1Char('/') + uniqueDirectoryName(projectName, m_outputDirectory);
+    if (extracted)
+        extracted = settleSegmentList(staging.path(), target, &error);
     if (!extracted) {
         qWarning().noquote() << "Import archive failed:" << error;
         emit onMessage(this, IMPORT_ARCHIVE_MSG_TYPE_ERROR_GENERAL, error);
         return;
     }
-    // The name is chosen at the end, so that a project made meanwhile under the same name is not taken.
-    const QString target = m_outputDirectory + QLatin1Char('/') + uniqueDirectoryName(projectName, m_outputDirectory);
     if (!QDir().rename(staging.path(), target)) {
         qWarning().noquote() << "Import archive cannot create" << target;
         emit onMessage(this, IMPORT_ARCHIVE_MSG_TYPE_ERROR_CANNOT_CREATE_DIR, QVariant());

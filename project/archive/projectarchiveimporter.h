@@ -11,7 +11,10 @@ class ProjectArchiveReader;
 
 // Unpacks one project archive into a new project directory, on a thread of its own, and reports every step by
 // onMessage. The directory is built under a hidden staging name and renamed into place only when the whole
-// archive has been read: a cancelled, damaged or truncated archive, or a disk that fills up, leaves nothing.
+// archive has been read: a cancelled, damaged or truncated archive, or a disk that fills up, leaves nothing, and
+// the message of a damaged one says so. Before the rename the segment list is settled: an archive of an earlier
+// version that carries only "project.plist" is converted (and migrated) into "project.xml", and media paths that
+// do not name a file of the new project are cleared (ImportedMediaPaths).
 //
 // Threads: constructed and started by its owner's thread; run() and onMessage on the importer's thread; cancel()
 // from any thread. The owner connects finished to deleteLater and must not destroy the importer while it runs.
@@ -41,7 +44,7 @@ public:
     ~ArchiveImporter() override;
 
     // name itself when nothing of that name is in directory, else the first free "name (n)" (file or directory,
-    // links included). Any thread.
+    // links included), the name shortened so that the number fits (ProjectName::firstFreeIn). Any thread.
     static QString uniqueDirectoryName(const QString &name, const QString &directory);
 
     // Unpacks the entries that follow a header reader has read into directory (which exists), calling afterChunk
@@ -68,6 +71,9 @@ protected:
 
 private:
     void importArchive();
+    // Reads (or converts) the segment list unpacked into directory and confines its media paths to
+    // finalDirectory, where the project will live; false with error set when there is no usable segment list.
+    static bool settleSegmentList(const QString &directory, const QString &finalDirectory, QString *error);
 
     QString m_archiveFile;
     QString m_outputDirectory;

@@ -12,6 +12,8 @@
 namespace {
 
 const QString kSegmentList = QStringLiteral("project.xml");
+// Archives of earlier versions carry the segments in the property-list form only.
+const QString kLegacySegmentList = QStringLiteral("project.plist");
 
 } // namespace
 
@@ -28,7 +30,7 @@ qint64 ProjectArchiveReader::remaining() const
 
 ProjectArchiveReader::Status ProjectArchiveReader::damaged(const QString &text)
 {
-    m_errorText = text;
+    m_errorText = QStringLiteral("The archive is damaged: ") + text;
     return Damaged;
 }
 
@@ -100,24 +102,24 @@ ProjectArchiveReader::Status ProjectArchiveReader::readEntryHeader()
     const qint64 left = remaining();
     if (left == 0) {
         if (!m_sawSegmentList)
-            return damaged(QStringLiteral("The archive ends before its segment list"));
+            return damaged(QStringLiteral("it ends before its segment list"));
         return EndOfArchive;
     }
     qint32 length = 0;
     if (!readInt32(&length))
-        return damaged(QStringLiteral("The archive ends inside an entry's name length"));
+        return damaged(QStringLiteral("it ends inside an entry's name length"));
     if (length <= 0 || length > ProjectArchive::kMaxNameBytes)
-        return damaged(QStringLiteral("An entry has a name length of %1").arg(length));
+        return damaged(QStringLiteral("an entry has a name length of %1").arg(length));
     // The name and the 8 bytes of size must both still be there.
     if (qint64(length) + 8 > remaining())
-        return damaged(QStringLiteral("The archive ends inside an entry's name or size"));
+        return damaged(QStringLiteral("it ends inside an entry's name or size"));
     m_rawEntryName.resize(length);
     char size[8];
     if (!readExactly(m_rawEntryName.data(), length) || !readExactly(size, 8))
-        return damaged(QStringLiteral("The archive cannot be read"));
+        return damaged(QStringLiteral("it cannot be read"));
     m_entrySize = qFromLittleEndian<qint64>(size);
     if (m_entrySize < 0 || m_entrySize > remaining()) {
-        return damaged(QStringLiteral("The entry \"%1\" announces %2 bytes, %3 are left")
+        return damaged(QStringLiteral("the entry \"%1\" announces %2 bytes, %3 are left")
                            .arg(QString::fromUtf8(m_rawEntryName))
                            .arg(m_entrySize)
                            .arg(remaining()));
@@ -130,7 +132,7 @@ ProjectArchiveReader::Status ProjectArchiveReader::readEntryHeader()
     const bool lossless = QString::fromUtf8(m_rawEntryName).toUtf8() == m_rawEntryName;
     if (lossless && ProjectName::isValid(name))
         m_entryFileName = name;
-    if (name == kSegmentList)
+    if (name == kSegmentList || name == kLegacySegmentList)
         m_sawSegmentList = true;
     return Ok;
 }
@@ -143,7 +145,7 @@ ProjectArchiveReader::CopyResult ProjectArchiveReader::copyEntryContent(QIODevic
     do {
         const qint64 chunk = std::min(ProjectArchive::kChunkSize, m_entryLeft);
         if (chunk > 0 && !readExactly(m_buffer.data(), chunk)) {
-            m_errorText = QStringLiteral("The archive cannot be read inside \"%1\"").arg(QString::fromUtf8(m_rawEntryName));
+            damaged(QStringLiteral("it cannot be read inside \"%1\"").arg(QString::fromUtf8(m_rawEntryName)));
             return CopyDamaged;
         }
         m_entryLeft -= chunk;

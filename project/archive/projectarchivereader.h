@@ -12,7 +12,8 @@ class QIODevice;
 // names are judged before they may become files.
 //
 // An archive is whole when it ends exactly after an entry and holds the segment list "project.xml" (the writer
-// puts it last). Anything else after the header is damage: a truncated archive is never taken for a shorter one.
+// puts it last), or "project.plist" (archives of earlier versions). Anything else after the header is damage: a
+// truncated archive is never taken for a shorter one. The error text of damage begins "The archive is damaged".
 //
 // Threads: one thread at a time (the importer's). The device is not owned and stays open.
 class ProjectArchiveReader
@@ -40,8 +41,8 @@ public:
     QString projectName() const { return m_projectName; }
     int version() const { return m_version; }
 
-    // The next entry's name and size; Ok, EndOfArchive or Damaged. EndOfArchive without a "project.xml" entry
-    // read before it comes back as Damaged.
+    // The next entry's name and size; Ok, EndOfArchive or Damaged. EndOfArchive without a segment list read
+    // before it comes back as Damaged.
     Status readEntryHeader();
     // The entry's name as a file name (carriage returns made underscores); empty when the name may not become a
     // file of the project directory (absolute, "." or "..", a separator, a NUL or another control character,

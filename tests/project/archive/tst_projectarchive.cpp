@@ -11,6 +11,7 @@
 #include <QBuffer>
 #include <QElapsedTimer>
 #include <QMutex>
+#include <QProcess>
 #include <QRandomGenerator>
 #include <QStorageInfo>
 #include <QTemporaryDir>
@@ -53,6 +54,11 @@ private slots:
     void cancelledImportRemovesTheProjectAfterAtLeastOneSecond();
     void importOntoADiskThatFillsUpLeavesNothing();
 
+    void longNamesExportAndImportTwice();
+    void importedPathsOutsideTheProjectAreCleared();
+    void archiveOfAnEarlierVersionIsConvertedOnImport_data();
+    void archiveOfAnEarlierVersionIsConvertedOnImport();
+
 private:
     struct Received
     {
@@ -72,6 +78,7 @@ private:
 
     std::unique_ptr<QTemporaryDir> m_root;
     QByteArray m_home;
+    QTemporaryDir m_legacyFixtures;
 };
 
 namespace {
@@ -109,6 +116,15 @@ QByteArray entry(const QByteArray &name, const QByteArray &content)
 }
 
 const QByteArray kSegmentList = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Project/>\n";
+
+// A segment list whose one segment has count attributes.
+QByteArray manyAttributes(int count)
+{
+    QByteArray list = "<Project><Segment";
+    for (int i = 0; i < count; ++i)
+        list += " k" + QByteArray::number(i) + "=\"1\"";
+    return list + "/></Project>";
+}
 
 // An archive as it comes back: project name and (entry name, content) in order.
 struct ReadArchive
@@ -177,23 +193,18 @@ QStringList mediaValues(const QByteArray &segmentList)
     return values;
 }
 
-bool fillUp(const QString &directory)
-{
-    QFile filler(directory + QStringLiteral("/filler"));
-    if (!filler.open(QIODevice::WriteOnly))
-        return false;
-    const QByteArray block(4096, 'f');
-    while (filler.write(block) == block.size() && filler.flush()) {
-    }
-    return true;
-}
-
 } // namespace
 
 void TestProjectArchive::initTestCase()
 {
     // The Documents location that stale media paths are repaired against is the test's own.
     m_home = qgetenv("HOME");
+    QVERIFY(m_legacyFixtures.isValid());
+    QProcess python;
+    python.start(QStringLiteral("python3"), {QStringLiteral(KLZ_MAKE_LEGACY_SCRIPT), m_legacyFixtures.path()});
+    QVERIFY2(python.waitForFinished(60000), "python3 did not finish");
+    QVERIFY2(python.exitStatus() == QProcess::NormalExit && python.exitCode() == 0,
+             python.readAllStandardError().constData());
 }
 
 void TestProjectArchive::init()
@@ -415,6 +426,16 @@ void TestProjectArchive::externalMediaTravelUnderTheirNewNames_data()
                                           << QStringList{"sharingImage-1.jpg"} << QStringList{"sharingImage-1.jpg"};
     QTest::newRow("a FIFO outside is no media") << QStringList{"MOVIE File=$OUT/fifo"} << QStringList{"fifo:$OUT/fifo"}
                                                 << QStringList() << QStringList() << QStringList{"$OUT/fifo"};
+    // A path into the project directory is never followed out of it, whatever the link is.
+    QTest::newRow("link in the project leading out")
+        << QStringList{"MOVIE File=$PROJ/outward.mp4"} << QStringList{"$OUT/secret.mp4", "link:$OUT/secret.mp4>$PROJ/outward.mp4"}
+        << QStringList() << QStringList() << QStringList{"$PROJ/outward.mp4"};
+    QTest::newRow("linked folder in the project leading out")
+        << QStringList{"IMAGE File=$PROJ/away/secret.jpg"} << QStringList{"$OUT/secret.jpg", "link:$OUT>$PROJ/away"}
+        << QStringList() << QStringList() << QStringList{"$PROJ/away/secret.jpg"};
+    QTest::newRow("a path that only climbs out is outside media")
+        << QStringList{"IMAGE File=$PROJ/../../../outside/secret.jpg"} << QStringList{"$OUT/secret.jpg"}
+        << QStringList() << QStringList{"sharingImage-1.jpg"} << QStringList{"sharingImage-1.jpg"};
 }
 
 void TestProjectArchive::externalMediaTravelUnderTheirNewNames()
@@ -424,14 +445,22 @@ void TestProjectArchive::externalMediaTravelUnderTheirNewNames()
     QFETCH(QStringList, projectFiles);
     QFETCH(QStringList, entries);
     QFETCH(QStringList, archived);
-    auto expand = [this](QString text) {
+    const QString project = ProjectManager::projectDirectory(QStringLiteral("Media"), QString());
+    QVERIFY(QDir().mkpath(project));
+    auto expand = [this, &project](QString text) {
         return text.replace(QLatin1String("$OUT"), m_root->filePath(QStringLiteral("outside")))
-            .replace(QLatin1String("$DOCS"), m_root->filePath(QStringLiteral("home/Documents")));
+            .replace(QLatin1String("$DOCS"), m_root->filePath(QStringLiteral("home/Documents")))
+            .replace(QLatin1String("$PROJ"), project);
     };
     QMap<QString, QByteArray> contents;
     for (const QString &source : qAsConst(sources)) {
         if (source.startsWith(QLatin1String("fifo:"))) {
             QCOMPARE(::mkfifo(QFile::encodeName(expand(source.mid(5))).constData(), 0600), 0);
+            continue;
+        }
+        if (source.startsWith(QLatin1String("link:"))) {
+            const QStringList ends = expand(source.mid(5)).split(QLatin1Char('>'));
+            QVERIFY(QFile::link(ends.at(0), ends.at(1)));
             continue;
         }
         contents.insert(QFileInfo(expand(source)).fileName(), randomBytes(1000 + contents.size()));
@@ -576,7 +605,7 @@ void TestProjectArchive::exportOntoADiskThatFillsUpLeavesNoFile()
     // Enough space at the check, gone by the time the archive is written.
     exported = exportProject(QStringLiteral("Trip"), disk.path(), [&disk](QThread *, int code) {
         if (code == 1)
-            fillUp(disk.path());
+            SmallTmpfs::fillUp(disk.path());
     });
     QCOMPARE(codes(exported).first(), 1);
     QCOMPARE(exported.last().code, 6);
@@ -661,6 +690,9 @@ void TestProjectArchive::hostileArchivesNeverLeaveTheNewDirectory_data()
         {"huge size", head + int32(5) + "a.txt" + int64(Q_INT64_C(1) << 62) + tail},
         {"no segment list", head + entry("a.txt", "abc")},
         {"only a header", head},
+        {"unreadable segment list", head + entry("project.xml", "<Project><Segment Type=\"TEXT\"")},
+        {"segment of 100000 attributes", head + entry("project.xml", manyAttributes(100000))},
+        {"unreadable segment list of the earlier format", head + entry("project.plist", "bplist00 garbage")},
     };
     for (const auto &row : damaged)
         QTest::newRow(row.row) << row.bytes << 3 << QStringList();
@@ -714,6 +746,9 @@ void TestProjectArchive::hostileArchivesNeverLeaveTheNewDirectory()
     } else {
         QCOMPARE(codes(imported).count(100), 0);
     }
+    if (final == 3)
+        QVERIFY2(imported.last().data.toString().startsWith(QLatin1String("The archive is damaged")),
+                 qPrintable(imported.last().data.toString()));
     QCOMPARE(after, before);
 }
 
@@ -744,6 +779,9 @@ void TestProjectArchive::truncatedArchiveLeavesNothing()
     const QStringList before = treeListing(projects());
     const QList<Received> imported = importArchive(path, projects());
     QCOMPARE(imported.last().code, final);
+    if (final == 3)
+        QVERIFY2(imported.last().data.toString().startsWith(QLatin1String("The archive is damaged")),
+                 qPrintable(imported.last().data.toString()));
     if (final != 100)
         QCOMPARE(treeListing(projects()), before);
     else
@@ -794,12 +832,122 @@ void TestProjectArchive::importOntoADiskThatFillsUpLeavesNothing()
                                           + entry("project.xml", kSegmentList)));
     const QList<Received> imported = importArchive(archive, disk.path(), [&disk](QThread *, int code) {
         if (code == 1)
-            fillUp(disk.path());
+            SmallTmpfs::fillUp(disk.path());
     });
     QCOMPARE(codes(imported).first(), 1);
     QCOMPARE(imported.last().code, 3);
     QVERIFY(!imported.last().data.toString().isEmpty());
     QCOMPARE(visibleEntries(disk.path()), QStringList{QStringLiteral("filler")});
+}
+
+void TestProjectArchive::longNamesExportAndImportTwice()
+{
+    // A valid name of 253 bytes: its archive name and its second import must both be shortened to fit.
+    const QString name = QString(126, QChar(0xe9)) + QLatin1Char('x');
+    QCOMPARE(name.toUtf8().size(), 253);
+    makeProject(name, {{QStringLiteral("a.bin"), "content"}}, QByteArray());
+    const QString output = m_root->filePath(QStringLiteral("archives"));
+    QVERIFY(QDir().mkpath(output));
+    const QString first = output + QLatin1Char('/') + QString(116, QChar(0xe9)) + QStringLiteral(".klipzarproject");
+    const QString second =
+        output + QLatin1Char('/') + QString(114, QChar(0xe9)) + QStringLiteral(" (1).klipzarproject");
+    for (const QString &expected : {first, second}) {
+        const QList<Received> exported = exportProject(name, output);
+        QCOMPARE(exported.last().code, 100);
+        QCOMPARE(exported.last().data.toString(), expected);
+        QCOMPARE(readArchive(expected).projectName, name);
+    }
+
+    const QString folder = projects() + QStringLiteral("/Imported");
+    QVERIFY(QDir().mkpath(folder));
+    for (int i = 0; i < 2; ++i)
+        QCOMPARE(importArchive(first, folder).last().code, 100);
+    QStringList expected{name, QString(125, QChar(0xe9)) + QStringLiteral(" (1)")};
+    expected.sort();
+    QCOMPARE(visibleEntries(folder), expected);
+    QCOMPARE(fileContent(folder + QLatin1Char('/') + name + QStringLiteral("/a.bin")), QByteArray("content"));
+}
+
+void TestProjectArchive::importedPathsOutsideTheProjectAreCleared()
+{
+    QVERIFY(writeFileContent(outside(QStringLiteral("secret.mp4")), "private"));
+    QVERIFY(writeFileContent(outside(QStringLiteral("key.pem")), "private key"));
+    const QString target = projects() + QStringLiteral("/Trip");
+    const struct
+    {
+        const char *type;
+        const char *key;
+        QString stored;
+        QString imported;
+    } segments[] = {
+        {"IMAGE", "File", QStringLiteral("picture.jpg"), QStringLiteral("picture.jpg")},
+        {"IMAGE", "File", target + QStringLiteral("/picture.jpg"), QStringLiteral("picture.jpg")},
+        {"MOVIE", "File", target + QStringLiteral("/./picture.jpg"), QStringLiteral("picture.jpg")},
+        {"MOVIE", "File", outside(QStringLiteral("secret.mp4")), QString()},
+        // Music named by "URL" alone: the exporter packs that file as well.
+        {"MUSIC", "URL", outside(QStringLiteral("key.pem")), QString()},
+        {"IMAGE", "File", QStringLiteral("/etc/hostname"), QString()},
+        {"IMAGE", "File", target + QStringLiteral("/../Other/x.jpg"), QString()},
+        {"IMAGE", "File", target + QStringLiteral("/sub/x.jpg"), QString()},
+        {"MOVIE", "File", QStringLiteral("sub/../../x.jpg"), QString()},
+        {"IMAGE", "File", QStringLiteral("C:\\Users\\me\\x.jpg"), QString()},
+        {"MUSIC", "File", QStringLiteral("ipod-library://item.mp3?id=7"), QString()},
+    };
+    QByteArray list = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Project>\n";
+    for (const auto &segment : segments) {
+        list += QStringLiteral("<Segment Type=\"%1\" %2=\"%3\"/>\n")
+                    .arg(QLatin1String(segment.type), QLatin1String(segment.key), segment.stored.toHtmlEscaped())
+                    .toUtf8();
+    }
+    list += "</Project>\n";
+    const QString archive = m_root->filePath(QStringLiteral("paths.klipzarproject"));
+    QVERIFY(writeFileContent(archive, header("Trip") + entry("picture.jpg", "jpeg") + entry("project.xml", list)));
+    QCOMPARE(importArchive(archive, projects()).last().code, 100);
+
+    SegmentPropertyMapList maps;
+    QCOMPARE(ProjectManager::loadSegmentProperties(maps, QStringLiteral("Trip"), QString()), 0);
+    QCOMPARE(int(maps.size()), int(std::size(segments)));
+    for (std::size_t i = 0; i < std::size(segments); ++i)
+        QCOMPARE(maps.at(i)->text(QLatin1String(segments[i].key)), segments[i].imported);
+    // And none of the files elsewhere travels with the next export.
+    const QList<Received> exported = exportProject(QStringLiteral("Trip"), m_root->path());
+    QCOMPARE(exported.last().code, 100);
+    QCOMPARE(readArchive(exported.last().data.toString()).names(),
+             (QStringList{QStringLiteral("picture.jpg"), QStringLiteral("project.xml")}));
+}
+
+void TestProjectArchive::archiveOfAnEarlierVersionIsConvertedOnImport_data()
+{
+    QTest::addColumn<int>("version");
+    QTest::newRow("version 1") << 1;
+    QTest::newRow("version 2") << 2;
+    QTest::newRow("version 3") << 3;
+}
+
+void TestProjectArchive::archiveOfAnEarlierVersionIsConvertedOnImport()
+{
+    QFETCH(int, version);
+    const QByteArray plist = fileContent(m_legacyFixtures.filePath(QStringLiteral("archived.bplist")));
+    const QByteArray settings = fileContent(m_legacyFixtures.filePath(QStringLiteral("settings.bplist")));
+    QVERIFY(!plist.isEmpty() && !settings.isEmpty());
+    const QString archive = m_root->filePath(QStringLiteral("old.klipzarproject"));
+    QVERIFY(writeFileContent(archive, header("Old", version) + entry("properties.plist", settings)
+                                          + entry("picture.jpg", "jpeg") + entry("project.plist", plist)));
+    QCOMPARE(codes(importArchive(archive, projects())).last(), 100);
+
+    // Converted and migrated at once, its outside path cleared; the property lists stay as they came.
+    const QString directory = projects() + QStringLiteral("/Old");
+    QCOMPARE(visibleEntries(directory), (QStringList{QStringLiteral("picture.jpg"), QStringLiteral("project.plist"),
+                                                     QStringLiteral("project.xml"),
+                                                     QStringLiteral("properties.plist")}));
+    SegmentPropertyMapList maps;
+    QCOMPARE(ProjectManager::loadSegmentProperties(maps, QStringLiteral("Old"), QString()), 0);
+    QCOMPARE(int(maps.size()), 2);
+    QCOMPARE(maps.at(0)->text(QStringLiteral("File")), QStringLiteral("picture.jpg"));
+    QCOMPARE(maps.at(0)->text(QStringLiteral("KeySensitivity")), QStringLiteral("35"));
+    QVERIFY(!maps.at(0)->contains(QStringLiteral("FxGreenScreenSensitivity")));
+    QCOMPARE(maps.at(1)->text(QStringLiteral("Type")), QStringLiteral("MOVIE"));
+    QCOMPARE(maps.at(1)->text(QStringLiteral("File")), QString());
 }
 
 QTEST_GUILESS_MAIN(TestProjectArchive)
