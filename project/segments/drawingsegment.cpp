@@ -7,9 +7,9 @@
 #include "project/segments/userhabits.h"
 
 #include <QDebug>
-#include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
+#include <QSaveFile>
 
 namespace K = SegmentKeys;
 
@@ -62,26 +62,26 @@ DrawingSegment::~DrawingSegment()
     taskGuard()->cancelAndWait();
 }
 
-void DrawingSegment::saveDrawingImage(const QImage &picture)
+bool DrawingSegment::saveDrawingImage(const QImage &picture)
 {
     const QString directory = listener() ? listener()->projectDirectory() : QString();
-    const QString old = filePath();
-    // "File" comes from a project file: whatever it says, only a file of the project's own is removed.
-    if (SegmentMediaFile::liesInDirectory(old, directory))
-        QFile::remove(old);
-
     if (directory.isEmpty()) {
-        qDebug("Save drawing image failed");
-    } else {
-        const QString path = nextDrawingImageName(directory);
-        setFile(path);
-        if (!picture.save(path, "PNG", kPngQuality))
-            qDebug("Save drawing image failed");
+        qWarning("Save drawing image failed: the drawing has no project directory");
+        return false;
     }
-
+    // A new name every time, never the file being replaced: an undo snapshot may still name that one and must
+    // find the picture it was taken with. The old file stays until nothing names it (the editor's clean-up).
+    const QString path = nextDrawingImageName(directory);
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || !picture.save(&file, "PNG", kPngQuality) || !file.commit()) {
+        qWarning().noquote() << "Save drawing image failed:" << path << file.errorString();
+        return false;
+    }
+    setFile(path);
     setOriginalImageSize(picture.size());
     setSizeProperty(properties(), K::DrawSize, picture.size());
     refreshPicture(picture);
+    return true;
 }
 
 QString DrawingSegment::nextDrawingImageName(const QString &directory)

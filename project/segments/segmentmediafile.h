@@ -53,8 +53,8 @@ QString displayName(const QString &stored);
 // Whether path names a local regular file (not a resource, a directory or a device) that the model may read.
 bool isReadableLocalFile(const QString &path);
 
-// Whether path names an existing file directly inside directory, after following links; the only files the model
-// deletes.
+// Whether path names an existing file directly inside directory, after following links: the only files that
+// clean-up of a project directory may delete.
 bool liesInDirectory(const QString &path, const QString &directory);
 
 // The segment's "TimeStamp", filled in from the file's modification time (milliseconds since 1970) when it is 0

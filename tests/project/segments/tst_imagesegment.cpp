@@ -1,12 +1,16 @@
 // Pictures and drawings on the timeline: the cover copy decoded at the strip's height in device pixels and turned
 // upright, load errors for missing and unreadable files, animated pictures that adopt their loop length once, the
-// cover strip's tiles, and drawing files that are replaced under free names inside the project directory only.
+// cover strip's tiles, and drawing files written anew under free names inside the project directory, so that an
+// undo finds the earlier picture, and a failed write changes nothing.
 #include "project/model/assetloadingthreadpool.h"
 #include "project/segments/drawingsegment.h"
 #include "project/segments/imagesegment.h"
 #include "project/model/segmentkeys.h"
 #include "project/segments/segmentmediafile.h"
+#include "project/storage/projectmanager.h"
 #include "tests/project/support/fakesegmentlistener.h"
+#include "tests/project/support/smalltmpfs.h"
+#include "tests/project/support/treelisting.h"
 #include "tests/testkit/fixturepath.h"
 
 #include <QDir>
@@ -14,6 +18,7 @@
 #include <QFileInfo>
 #include <QImageReader>
 #include <QPainter>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include "project/segments/userhabits.h"
 #include <QSettings>
@@ -87,7 +92,8 @@ private slots:
     void needleThinPictureDrawsNoStrip();
 
     void newDrawingIsSavedUnderTheNextFreeName();
-    void savingOverADrawingFreesItsNumberFirst();
+    void drawingEditKeepsTheEarlierPictureForUndo();
+    void failedSaveChangesNothing();
     void savingNeverDeletesAFileOutsideTheProject_data();
     void savingNeverDeletesAFileOutsideTheProject();
     void storedDrawingLoadsLikeAPicture();
@@ -367,17 +373,78 @@ void TestImageSegment::newDrawingIsSavedUnderTheNextFreeName()
     QCOMPARE(DrawingSegment::nextDrawingImageName(m_project->path()), m_project->filePath("drawingImage-4.png"));
 }
 
-void TestImageSegment::savingOverADrawingFreesItsNumberFirst()
+void TestImageSegment::drawingEditKeepsTheEarlierPictureForUndo()
 {
+    QTemporaryDir working;
+    ProjectManager::setWorkingDirectory(working.path());
+    const QString name = QStringLiteral("Sketch");
+    const QString directory = ProjectManager::projectDirectory(name, QString());
+    QVERIFY(QDir().mkpath(directory));
+    m_listener.directory = directory;
+    QImage red(16, 16, QImage::Format_ARGB32);
+    red.fill(Qt::red);
+    QImage blue(16, 16, QImage::Format_ARGB32);
+    blue.fill(Qt::blue);
+    {
+        ProjectManager manager;
+        manager.setProjectName(name);
+        auto *drawing = new DrawingSegment(QSizeF(16, 16), &m_listener, nullptr, 0, 5);
+        manager.appendSegment(drawing, nullptr);
+        QTRY_COMPARE_WITH_TIMEOUT(drawing->state(), int(Segment::StateLoaded), kWait);
+
+        // Draw red, record the step, draw blue, undo: the snapshot's file must still hold red.
+        QVERIFY(drawing->saveDrawingImage(red));
+        QCOMPARE(manager.addUndo(name, QString()), 0);
+        QVERIFY(drawing->saveDrawingImage(blue));
+        const auto undone = manager.loadUndoSnapshot();
+        QVERIFY(undone);
+        QCOMPARE(int(undone->size()), 1);
+        const QString earlier = undone->at(0)->text(K::File);
+        QVERIFY(earlier != drawing->displayName());
+        QCOMPARE(QImage(directory + QLatin1Char('/') + earlier).pixel(3, 3), QRgb(0xffff0000));
+        QCOMPARE(drawing->drawingImage().pixel(3, 3), QRgb(0xff0000ff));
+
+        // The clean-up keeps what an undo can bring back, and only that once the history is gone.
+        QVERIFY(manager.usedFileNames().contains(earlier));
+        QVERIFY(manager.usedFileNames().contains(drawing->displayName()));
+        manager.removeHistory(name, QString());
+        QCOMPARE(manager.usedFileNames(), QSet<QString>{drawing->displayName()});
+    }
+    ProjectManager::setWorkingDirectory(QString());
+}
+
+void TestImageSegment::failedSaveChangesNothing()
+{
+    SmallTmpfs disk(64);
+    if (!disk.isMounted())
+        QSKIP(qPrintable(disk.error()));
+    m_listener.directory = disk.path();
     DrawingSegment drawing(QSizeF(16, 16), &m_listener, nullptr, 0, 5);
     QTRY_COMPARE_WITH_TIMEOUT(drawing.state(), int(Segment::StateLoaded), kWait);
     QImage red(16, 16, QImage::Format_ARGB32);
     red.fill(Qt::red);
-    drawing.saveDrawingImage(red);
-    QCOMPARE(drawing.displayName(), QStringLiteral("drawingImage-1.png"));
-    QCOMPARE(QImage(drawing.filePath()).pixel(3, 3), QRgb(0xffff0000));
-    QCOMPARE(QDir(m_project->path()).entryList(QDir::Files), QStringList({"drawingImage-1.png"}));
+    QVERIFY(drawing.saveDrawingImage(red));
+    const QString file = drawing.displayName();
+    const QStringList before = treeListing(disk.path());
+    QVERIFY(SmallTmpfs::fillUp(disk.path()));
+
+    // Noise does not compress: this picture cannot fit in what is left.
+    QImage noise(256, 256, QImage::Format_ARGB32);
+    for (int y = 0; y < noise.height(); ++y) {
+        for (int x = 0; x < noise.width(); ++x)
+            noise.setPixel(x, y, QRandomGenerator::global()->generate());
+    }
+    QVERIFY(!drawing.saveDrawingImage(noise));
+    QCOMPARE(drawing.displayName(), file);
     QCOMPARE(drawing.drawingImage().pixel(3, 3), QRgb(0xffff0000));
+    QCOMPARE(Segment::sizeProperty(drawing.properties(), K::DrawSize, QSizeF()), QSizeF(16, 16));
+    QCOMPARE(drawing.picture().pixel(3, 3), QRgb(0xffff0000));
+    QCOMPARE(treeListing(disk.path()).filter(QRegularExpression(QStringLiteral("^(?!filler: )"))), before);
+
+    // Without a project directory there is nowhere to write.
+    m_listener.directory.clear();
+    QVERIFY(!drawing.saveDrawingImage(red));
+    QCOMPARE(drawing.displayName(), file);
 }
 
 void TestImageSegment::savingNeverDeletesAFileOutsideTheProject_data()
