@@ -10,6 +10,7 @@
 
 #include <QFont>
 #include <QFontMetrics>
+#include <QMutexLocker>
 #include <QPainter>
 
 #include <algorithm>
@@ -95,8 +96,15 @@ QString MusicSegment::displayName() const
     return SegmentMediaFile::isBareName(url) ? url : QString();
 }
 
-bool MusicSegment::isLoaded() const { return properties()->contains(K::Title); }
-bool MusicSegment::isReady() const { return properties()->contains(K::Title); }
+bool MusicSegment::hasTitle() const
+{
+    // The project loader asks on its own thread while the editor may be editing the map.
+    QMutexLocker lock(&propertiesMutex());
+    return properties()->contains(K::Title);
+}
+
+bool MusicSegment::isLoaded() const { return hasTitle(); }
+bool MusicSegment::isReady() const { return hasTitle(); }
 
 // ---- Loading ----
 
@@ -131,7 +139,12 @@ void MusicSegment::generatePlotData()
         return;
     }
     const std::shared_ptr<SegmentTaskGuard> &guard = taskGuard();
-    plot->generateFromFile(filePath(), [&guard] { return guard->isCancelled(); });
+    QString path;
+    {
+        QMutexLocker lock(&propertiesMutex());
+        path = filePath();
+    }
+    plot->generateFromFile(path, [&guard] { return guard->isCancelled(); });
     if (plot->isGenerated() && listener() && !guard->isCancelled())
         listener()->segmentAudioPlotDataDidReady(this);
 }

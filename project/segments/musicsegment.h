@@ -18,7 +18,9 @@ inline const QString Artist = QStringLiteral("Artist");
 // from a plain file takes its title and artist from the file's tags once the engine has read them.
 //
 // Threads as SoundSegment. The waveform is published to the GUI thread through an atomic pointer and its own
-// generated flag, which is set last; the strip draws only a waveform whose flag is set.
+// generated flag, which is set last; the strip draws only a waveform whose flag is set. What other threads read of
+// the map (the loader's isLoaded, the waveform task's file) they read under propertiesMutex; no other thread
+// writes it.
 class MusicSegment final : public SoundSegment
 {
 public:
@@ -60,6 +62,8 @@ public:
 
 private:
     void queueMusicLoadingTask();
+    // Whether "Title" is stored, read under the map's lock.
+    bool hasTitle() const;
     const PlotData *generatedPlotData() const;
 
     std::atomic<PlotData *> m_plotData{nullptr};

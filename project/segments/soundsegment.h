@@ -12,8 +12,9 @@ class SegmentTaskGuard;
 // per loading, in state 1), and are bounded by it when trimmed.
 //
 // Threads: constructed on the GUI thread, where load reports, trims and painting run; their tasks run on the asset
-// loading pool. The media length is read by the waveform task and so is kept atomic; the map has no lock
-// (Segment). Each concrete kind's destructor waits for its running task (SegmentTaskGuard).
+// loading pool. The media length is read by the waveform task and so is kept atomic; readers of the map on other
+// threads hold its lock (Segment::propertiesMutex). Each concrete kind's destructor waits for its running task
+// (SegmentTaskGuard).
 class SoundSegment : public Segment
 {
 public:

@@ -7,6 +7,7 @@
 #include "project/model/segmentkeys.h"
 #include "project/segments/segmentmediafile.h"
 #include "project/segments/voicesegment.h"
+#include "project/storage/projectmanager.h"
 #include "tests/project/support/enginefacts.h"
 #include "tests/project/support/fakesegmentlistener.h"
 #include "tests/testkit/fixturepath.h"
@@ -17,6 +18,9 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <atomic>
+#include <thread>
 
 namespace K = SegmentKeys;
 
@@ -81,6 +85,7 @@ private slots:
     void musicStripShowsTheWaveformUnderTheClip();
     void musicFileFallsBackToABareUrl();
     void recordingsAreTakenAsStored();
+    void loaderWaitsForAMusicEditInProgress();
 
     void meterValuesReadAndWriteAsText();
     void voiceBandSpansItsLevels();
@@ -393,6 +398,34 @@ void TestSoundSegments::recordingsAreTakenAsStored()
     VoiceSegment bare(soundMap("VOICE", "take.wav"), &m_listener, false);
     QCOMPARE(bare.filePath(), QStringLiteral("/projects/Demo/take.wav"));
     QCOMPARE(bare.displayName(), QStringLiteral("take.wav"));
+}
+
+void TestSoundSegments::loaderWaitsForAMusicEditInProgress()
+{
+    ProjectManager manager;
+    auto *music = new MusicSegment(soundMap("MUSIC", "song.mp3"), &m_listener, false);
+    manager.appendSegment(music, nullptr);
+    QTRY_COMPARE_WITH_TIMEOUT(music->state(), int(Segment::StateLoading), kWait);
+
+    // The editor holds the segment's lock while it edits the map; the loader's look at the segments (on its own
+    // thread) must wait for the edit and then see it whole.
+    std::atomic<int> answer{-1};
+    std::thread loader;
+    {
+        QMutexLocker edit(&music->propertiesMutex());
+        loader = std::thread([&manager, &answer] { answer.store(manager.allSegmentsLoaded() ? 1 : 0); });
+        QThread::msleep(200);
+        const int early = answer.load();
+        Segment::setStringProperty(music->properties(), K::Title, QStringLiteral("Song"));
+        if (early != -1) {
+            edit.unlock();
+            loader.join();
+            QFAIL("the loader read the map while it was being edited");
+        }
+    }
+    QVERIFY(QTest::qWaitFor([&answer] { return answer.load() != -1; }, kWait));
+    loader.join();
+    QCOMPARE(answer.load(), 1);
 }
 
 void TestSoundSegments::meterValuesReadAndWriteAsText()
