@@ -2,15 +2,8 @@
 # Builds the property-list fuzz target with clang under ASan and UBSan and runs it for a while.
 #   tests/project/fuzz/run_plist_fuzz.sh [seconds] [build-dir]
 # Not part of ctest: a run takes minutes. Seeds are binary and XML property lists written by Python's plistlib.
-set -euo pipefail
-
-seconds=${1:-180}
-build=${2:-/tmp/klz-fuzz-build}
-source_dir=$(cd "$(dirname "$0")/../../.." && pwd)
-
-cmake -S "$source_dir" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DKLZ_FUZZ=ON >/dev/null
-cmake --build "$build" --target fuzz_plistreader
+target_name=fuzz_plistreader
+source "$(dirname "$0")/fuzz_build.sh"
 
 corpus="$build/plist-corpus"
 mkdir -p "$corpus"
