@@ -157,8 +157,8 @@ public:
                 continue;
             }
             if (kept.size() == static_cast<std::size_t>(ProjectXmlReader::kMaxAttributes))
-                throw Plist::Error("The project is too large to convert: " + what + " holds more than "
-                                   + std::to_string(ProjectXmlReader::kMaxAttributes) + " keys");
+                throw Plist::Error("The project is too large to convert: more than "
+                                   + std::to_string(ProjectXmlReader::kMaxAttributes) + " keys in " + what);
             kept.push_back(pair);
         }
         for (const auto &pair : kept) {

@@ -1,3 +1,4 @@
+#include "tests/project/support/legacyfixtures.h"
 #include "tests/project/support/smalltmpfs.h"
 #include "tests/project/support/treelisting.h"
 
@@ -11,7 +12,6 @@
 #include <QBuffer>
 #include <QElapsedTimer>
 #include <QMutex>
-#include <QProcess>
 #include <QRandomGenerator>
 #include <QStorageInfo>
 #include <QTemporaryDir>
@@ -200,11 +200,8 @@ void TestProjectArchive::initTestCase()
     // The Documents location that stale media paths are repaired against is the test's own.
     m_home = qgetenv("HOME");
     QVERIFY(m_legacyFixtures.isValid());
-    QProcess python;
-    python.start(QStringLiteral("python3"), {QStringLiteral(KLZ_MAKE_LEGACY_SCRIPT), m_legacyFixtures.path()});
-    QVERIFY2(python.waitForFinished(60000), "python3 did not finish");
-    QVERIFY2(python.exitStatus() == QProcess::NormalExit && python.exitCode() == 0,
-             python.readAllStandardError().constData());
+    const QString failure = makeLegacyFixtures(QStringLiteral(KLZ_MAKE_LEGACY_SCRIPT), m_legacyFixtures.path());
+    QVERIFY2(failure.isEmpty(), qPrintable(failure));
 }
 
 void TestProjectArchive::init()

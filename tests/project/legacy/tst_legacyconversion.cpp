@@ -1,3 +1,4 @@
+#include "tests/project/support/legacyfixtures.h"
 #include "tests/project/support/treelisting.h"
 
 #include "project/legacy/plistconverter.h"
@@ -7,7 +8,6 @@
 
 #include <QDir>
 #include <QPointer>
-#include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
@@ -73,16 +73,36 @@ QString xmlError(const QByteArray &text)
 
 const QByteArray kDeclaration = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n";
 
+// Opens the project through a loader and leaves as soon as the segments are there (the user goes back at once):
+// the maps the editor would have built from; the messages sent go to messages when given.
+SegmentPropertyMapList openAndLeave(const QString &name, ProjectManager *manager, QList<int> *messages = nullptr)
+{
+    auto *loader = new ProjectLoader(name, QString(), manager);
+    QPointer<ProjectLoader> watched(loader);
+    SegmentPropertyMapList maps;
+    QObject::connect(loader, &ProjectLoader::onMessage, loader,
+                     [&](ProjectLoader *sender, int message, const QVariant &) {
+                         if (messages)
+                             *messages << message;
+                         if (message == ProjectLoader::MessageSegmentsReady) {
+                             maps = sender->takeSegmentPropertyMaps();
+                             sender->cancel();
+                         }
+                     },
+                     Qt::DirectConnection);
+    loader->start();
+    if (!QTest::qWaitFor([&watched] { return watched.isNull(); }, 10000))
+        qFatal("loader did not end");
+    return maps;
+}
+
 } // namespace
 
 void TestLegacyConversion::initTestCase()
 {
     QVERIFY(m_fixtures.isValid());
-    QProcess python;
-    python.start(QStringLiteral("python3"), {QStringLiteral(KLZ_MAKE_LEGACY_SCRIPT), m_fixtures.path()});
-    QVERIFY2(python.waitForFinished(60000), "python3 did not finish");
-    QVERIFY2(python.exitStatus() == QProcess::NormalExit && python.exitCode() == 0,
-             python.readAllStandardError().constData());
+    const QString failure = makeLegacyFixtures(QStringLiteral(KLZ_MAKE_LEGACY_SCRIPT), m_fixtures.path());
+    QVERIFY2(failure.isEmpty(), qPrintable(failure));
 }
 
 void TestLegacyConversion::cleanup()
@@ -235,7 +255,7 @@ void TestLegacyConversion::failuresGiveTheirMessageAndLeaveNoOutput_data()
         << QStringLiteral("too large to convert: it names its objects too many times");
     QTest::newRow("30000 keys in one dictionary")
         << false << QStringLiteral("manykeys.bplist") << QStringLiteral("out.xml")
-        << QStringLiteral("too large to convert: the properties holds more than 1024 keys");
+        << QStringLiteral("too large to convert: more than 1024 keys in the properties");
 }
 
 void TestLegacyConversion::failuresGiveTheirMessageAndLeaveNoOutput()
@@ -305,21 +325,8 @@ void TestLegacyConversion::loaderConvertsALegacyProjectWithoutBeingTold()
     QCOMPARE(manager.segmentMode(), 1);
     QCOMPARE(manager.backgroundColor(), qRgba(51, 102, 153, 255));
 
-    auto *loader = new ProjectLoader(name, QString(), &manager);
-    QPointer<ProjectLoader> watched(loader);
-    SegmentPropertyMapList maps;
     QList<int> messages;
-    connect(loader, &ProjectLoader::onMessage, this,
-            [&](ProjectLoader *sender, int message, const QVariant &) {
-                messages << message;
-                if (message == ProjectLoader::MessageSegmentsReady) {
-                    maps = sender->takeSegmentPropertyMaps();
-                    sender->cancel();
-                }
-            },
-            Qt::DirectConnection);
-    loader->start();
-    QTRY_VERIFY_WITH_TIMEOUT(watched.isNull(), 10000);
+    const SegmentPropertyMapList maps = openAndLeave(name, &manager, &messages);
     QVERIFY2(messages.contains(ProjectLoader::MessageSegmentsReady), qPrintable(QString::number(messages.last())));
     QCOMPARE(int(maps.size()), 3);
     QCOMPARE(maps.at(1)->text(QStringLiteral("UId")), QStringLiteral("txt-1"));
@@ -336,26 +343,6 @@ void TestLegacyConversion::migratedProjectIsOnDiskBeforeTheFirstOpeningEnds()
     QVERIFY(QFile::copy(fixture(QStringLiteral("archived.bplist")),
                         ProjectManager::legacyProjectFilePath(name, QString())));
 
-    // Opens the project and leaves as soon as the segments are there (the user goes back at once); the maps the
-    // editor would have built from.
-    auto openAndLeave = [&]() {
-        ProjectManager manager;
-        auto *loader = new ProjectLoader(name, QString(), &manager);
-        QPointer<ProjectLoader> watched(loader);
-        SegmentPropertyMapList maps;
-        connect(loader, &ProjectLoader::onMessage, this,
-                [&](ProjectLoader *sender, int message, const QVariant &) {
-                    if (message == ProjectLoader::MessageSegmentsReady) {
-                        maps = sender->takeSegmentPropertyMaps();
-                        sender->cancel();
-                    }
-                },
-                Qt::DirectConnection);
-        loader->start();
-        if (!QTest::qWaitFor([&watched] { return watched.isNull(); }, 10000))
-            qFatal("loader did not end");
-        return maps;
-    };
     auto expectMigrated = [](const SegmentPropertyMapList &maps) {
         QCOMPARE(int(maps.size()), 2);
         const SegmentPropertyMap &image = *maps.at(0);
@@ -367,12 +354,14 @@ void TestLegacyConversion::migratedProjectIsOnDiskBeforeTheFirstOpeningEnds()
         QVERIFY(!image.contains(QStringLiteral("FxGreenScreenSmooth")));
     };
 
-    expectMigrated(openAndLeave());
+    ProjectManager first;
+    expectMigrated(openAndLeave(name, &first));
     SegmentPropertyMapList onDisk;
     QCOMPARE(ProjectManager::loadSegmentProperties(onDisk, name, QString()), 0);
     expectMigrated(onDisk);
     // The next opening finds "project.xml" and converts nothing: it must still see the migrated keys.
-    expectMigrated(openAndLeave());
+    ProjectManager second;
+    expectMigrated(openAndLeave(name, &second));
 }
 
 QTEST_GUILESS_MAIN(TestLegacyConversion)
