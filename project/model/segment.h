@@ -134,7 +134,8 @@ public:
     // Characters that XML cannot carry are replaced by U+FFFD so that the document stays readable.
     static void writePropertiesXml(const SegmentPropertyMap *map, QXmlStreamWriter &writer);
     // Called with the reader on a "Segment" start tag and an empty map. Reads up to and including the element's
-    // end tag. Returns true when the reader reported an error (the map keeps what was read before it).
+    // end tag. Returns true when the reader reported an error (the map keeps what was read before it). Files are
+    // read through ProjectXmlReader, which bounds the attributes of an element before the reader meets them.
     static bool loadFromXml(SegmentPropertyMap *map, QXmlStreamReader &reader);
 
     // ---- Typed values ----
