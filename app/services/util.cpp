@@ -3,6 +3,7 @@
 #include "avframework/core/avrect.h"
 
 #include <QImageReader>
+#include <QLocale>
 #include <QStandardPaths>
 
 int Util::compareTime(float t1, float t2, float waver)
@@ -47,4 +48,46 @@ QImage Util::loadImage(const QString &path, int maxSize)
 QString Util::cacheDirectory()
 {
     return QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
+}
+
+QString Util::dateString(const QDateTime &dateTime)
+{
+    return dateString(dateTime, QDate::currentDate());
+}
+
+QString Util::dateString(const QDateTime &dateTime, const QDate &today)
+{
+    const QDate date = dateTime.date();
+    if (date == today)
+        return tr("Today");
+    if (date.year() == today.year())
+        return date.toString(QStringLiteral("M/d"));
+    return date.toString(QStringLiteral("M/d/yyyy"));
+}
+
+void Util::setString(QString &target, const char *utf8)
+{
+    target = utf8 ? QString::fromUtf8(utf8) : QString();
+}
+
+QString Util::fileSizeString(qint64 bytes)
+{
+    constexpr qint64 kibibyte = 1024;
+    constexpr qint64 mebibyte = 1024 * kibibyte;
+    constexpr qint64 gibibyte = 1024 * mebibyte;
+    if (bytes < kibibyte)
+        return tr("%1 bytes").arg(QStringLiteral("%L1").arg(bytes));
+    if (bytes < mebibyte)
+        return QString::asprintf("%lld KB", static_cast<long long>(bytes / kibibyte));
+    if (bytes < gibibyte)
+        return QString::asprintf("%.1f MB", double(bytes) / double(mebibyte));
+    return QString::asprintf("%.2f GB", double(bytes) / double(gibibyte));
+}
+
+QString Util::durationString(int seconds)
+{
+    const int total = qMax(seconds, 0);
+    if (total < 3600)
+        return QString::asprintf("%02d:%02d", total / 60, total % 60);
+    return QString::asprintf("%d:%02d:%02d", total / 3600, total / 60 % 60, total % 60);
 }

@@ -1,12 +1,15 @@
 #pragma once
 
+#include <QDate>
+#include <QDateTime>
 #include <QImage>
 #include <QObject>
 #include <QRectF>
 #include <QString>
 
 // Stateless helpers shared by the engine, the project model and the interface. The class is a QObject only to be
-// the translation context of its texts; every operation is static and keeps no state, so any thread may call it.
+// the translation context of its texts ("Util"); every operation is static and keeps no state. Any thread may call
+// an operation unless its comment names the GUI thread.
 class Util : public QObject
 {
     Q_OBJECT
@@ -27,4 +30,18 @@ public:
 
     // The application's writable cache location as an absolute path; the directory is not created. Any thread.
     static QString cacheDirectory();
+
+    // ---- Texts ----
+
+    // "Today" (translated) when the date is today's; else "M/d" in the current year; else "M/d/yyyy". The second
+    // form takes today's date from the caller.
+    static QString dateString(const QDateTime &dateTime);
+    static QString dateString(const QDateTime &dateTime, const QDate &today);
+    // Assigns the decoded UTF-8 text; a null pointer gives an empty text.
+    static void setString(QString &target, const char *utf8);
+    // Up to 1023 bytes (negative sizes too) the translated "%1 bytes" with the locale's digit grouping; then whole
+    // "%d KB" below 1 MiB, "%.1f MB" below 1 GiB and "%.2f GB" from 1 GiB on.
+    static QString fileSizeString(qint64 bytes);
+    // "mm:ss" under an hour, "h:mm:ss" from an hour on; a negative duration reads as 0.
+    static QString durationString(int seconds);
 };

@@ -1,5 +1,5 @@
-// Helpers shared by every layer: time comparison with a tolerance, aspect fit, and pictures read with a size cap
-// and their stored orientation.
+// Helpers shared by every layer: time comparison with a tolerance, aspect fit, pictures read with a size cap and
+// their stored orientation, and the date, size and duration texts.
 #include "app/services/util.h"
 
 #include <QFile>
@@ -24,6 +24,12 @@ private slots:
     void loadImageTurnsPicturesUpright();
     void loadImageDecidesTheFormatFromContent();
     void loadImageOfUnreadableFileIsNull();
+    void fileSizeTexts_data();
+    void fileSizeTexts();
+    void durationTexts_data();
+    void durationTexts();
+    void dateTexts_data();
+    void dateTexts();
 
 private:
     QString writePicture(const QString &name, int width, int height, const char *format);
@@ -34,6 +40,7 @@ private:
 void TestUtil::initTestCase()
 {
     QVERIFY(m_dir.isValid());
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
 }
 
 QString TestUtil::writePicture(const QString &name, int width, int height, const char *format)
@@ -150,6 +157,64 @@ void TestUtil::loadImageOfUnreadableFileIsNull()
     file.close();
     QVERIFY(Util::loadImage(text, 100).isNull());
     QVERIFY(Util::loadImage(m_dir.filePath(QStringLiteral("missing.png")), 100).isNull());
+}
+
+void TestUtil::fileSizeTexts_data()
+{
+    QTest::addColumn<qint64>("bytes");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("nothing") << qint64(0) << "0 bytes";
+    QTest::newRow("negative") << qint64(-5) << "-5 bytes";
+    QTest::newRow("1023 with digit grouping") << qint64(1023) << "1,023 bytes";
+    QTest::newRow("1024") << qint64(1024) << "1 KB";
+    QTest::newRow("kilobytes truncate") << qint64(2047) << "1 KB";
+    QTest::newRow("just under a mebibyte") << qint64(1048575) << "1023 KB";
+    QTest::newRow("a mebibyte") << qint64(1048576) << "1.0 MB";
+    QTest::newRow("megabytes round to a tenth") << qint64(1572864) << "1.5 MB";
+    QTest::newRow("a gibibyte") << qint64(1073741824) << "1.00 GB";
+    QTest::newRow("beyond 32 bits") << qint64(5) * 1073741824 + 536870912 << "5.50 GB";
+}
+
+void TestUtil::fileSizeTexts()
+{
+    QFETCH(qint64, bytes);
+    QTEST(Util::fileSizeString(bytes), "text");
+}
+
+void TestUtil::durationTexts_data()
+{
+    QTest::addColumn<int>("seconds");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("zero") << 0 << "00:00";
+    QTest::newRow("59 s") << 59 << "00:59";
+    QTest::newRow("last second under an hour") << 3599 << "59:59";
+    QTest::newRow("an hour") << 3600 << "1:00:00";
+    QTest::newRow("ten hours and a bit") << 36061 << "10:01:01";
+    QTest::newRow("negative reads as zero") << -3 << "00:00";
+}
+
+void TestUtil::durationTexts()
+{
+    QFETCH(int, seconds);
+    QTEST(Util::durationString(seconds), "text");
+}
+
+void TestUtil::dateTexts_data()
+{
+    QTest::addColumn<QDateTime>("dateTime");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("today, any hour") << QDateTime(QDate(2024, 6, 15), QTime(23, 59)) << "Today";
+    QTest::newRow("this year") << QDateTime(QDate(2024, 3, 7), QTime(8, 0)) << "3/7";
+    QTest::newRow("yesterday") << QDateTime(QDate(2024, 6, 14), QTime(8, 0)) << "6/14";
+    QTest::newRow("the same day last year") << QDateTime(QDate(2023, 6, 15), QTime(8, 0)) << "6/15/2023";
+    QTest::newRow("last year") << QDateTime(QDate(2023, 3, 7), QTime(8, 0)) << "3/7/2023";
+    QTest::newRow("next year (clock set back)") << QDateTime(QDate(2025, 1, 2), QTime(8, 0)) << "1/2/2025";
+}
+
+void TestUtil::dateTexts()
+{
+    QFETCH(QDateTime, dateTime);
+    QTEST(Util::dateString(dateTime, QDate(2024, 6, 15)), "text");
 }
 
 QTEST_GUILESS_MAIN(TestUtil)
