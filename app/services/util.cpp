@@ -2,6 +2,9 @@
 
 #include "avframework/core/avrect.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QImageReader>
 #include <QLocale>
 #include <QStandardPaths>
@@ -90,4 +93,44 @@ QString Util::durationString(int seconds)
     if (total < 3600)
         return QString::asprintf("%02d:%02d", total / 60, total % 60);
     return QString::asprintf("%d:%02d:%02d", total / 3600, total / 60 % 60, total % 60);
+}
+
+bool Util::copyFile(const QString &source, const QString &destination, bool overwrite)
+{
+    const QString from = QString(source).replace(QLatin1Char('\\'), QLatin1Char('/'));
+    const QString to = QString(destination).replace(QLatin1Char('\\'), QLatin1Char('/'));
+    if (from == to)
+        return true;
+    if (!QFileInfo::exists(from))
+        return false;
+    if (overwrite && QFileInfo::exists(to))
+        QFile::remove(to);
+    return QFile::copy(from, to);
+}
+
+bool Util::copyDirectory(const QString &source, const QString &destination, bool overwrite)
+{
+    const QDir target(destination);
+    if (!target.exists() && !QDir().mkdir(destination))
+        return false;
+    const QFileInfoList entries = QDir(source).entryInfoList(QDir::Dirs | QDir::Files | QDir::NoDotAndDotDot,
+                                                             QDir::Name | QDir::IgnoreCase);
+    for (const QFileInfo &entry : entries) {
+        const QString copy = target.filePath(entry.fileName());
+        if (entry.isDir()) {
+            if (entry.isSymLink())
+                continue;
+            if (!copyDirectory(entry.filePath(), copy, overwrite))
+                return false;
+            continue;
+        }
+        if (overwrite && QFileInfo::exists(copy))
+            QFile::remove(copy);
+        if (!QFile::copy(entry.filePath(), copy))
+            return false;
+        QFile copied(copy);
+        if (!(copied.permissions() & QFileDevice::WriteOwner))
+            copied.setPermissions(copied.permissions() | QFileDevice::WriteOwner);
+    }
+    return true;
 }

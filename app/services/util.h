@@ -44,4 +44,15 @@ public:
     static QString fileSizeString(qint64 bytes);
     // "mm:ss" under an hour, "h:mm:ss" from an hour on; a negative duration reads as 0.
     static QString durationString(int seconds);
+
+    // ---- Files ----
+
+    // Copies one file (a backslash counts as "/" in both paths). Equal paths succeed without copying; a missing source
+    // fails; an existing destination is replaced only with overwrite, else the copy fails.
+    static bool copyFile(const QString &source, const QString &destination, bool overwrite);
+    // Copies a directory tree into destination (created when missing; its parent must exist): entries in name
+    // order ignoring case, hidden ones left out, directories reached through a symbolic link not followed (they
+    // could lead back into the tree). With overwrite existing files are replaced; without it the first file that
+    // exists stops the copy with failure. Copies are left writable by their owner even when the sources are not.
+    static bool copyDirectory(const QString &source, const QString &destination, bool overwrite);
 };

@@ -1,8 +1,10 @@
 // Helpers shared by every layer: time comparison with a tolerance, aspect fit, pictures read with a size cap and
-// their stored orientation, and the date, size and duration texts.
+// their stored orientation, the date, size and duration texts, and file and directory copies.
 #include "app/services/util.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QImageWriter>
 #include <QTemporaryDir>
@@ -30,9 +32,15 @@ private slots:
     void durationTexts();
     void dateTexts_data();
     void dateTexts();
+    void copyFileCases();
+    void copyDirectoryCopiesTheVisibleTree();
+    void copyDirectoryWithoutOverwriteStopsAtAnExistingFile();
+    void copyDirectoryNeedsTheDestinationsParent();
 
 private:
     QString writePicture(const QString &name, int width, int height, const char *format);
+    static void writeText(const QString &path, const QByteArray &text);
+    static QByteArray readText(const QString &path);
 
     QTemporaryDir m_dir;
 };
@@ -215,6 +223,98 @@ void TestUtil::dateTexts()
 {
     QFETCH(QDateTime, dateTime);
     QTEST(Util::dateString(dateTime, QDate(2024, 6, 15)), "text");
+}
+
+void TestUtil::writeText(const QString &path, const QByteArray &text)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(text);
+}
+
+QByteArray TestUtil::readText(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+void TestUtil::copyFileCases()
+{
+    QTemporaryDir dir;
+    const QString source = dir.filePath(QStringLiteral("source.txt"));
+    const QString target = dir.filePath(QStringLiteral("target.txt"));
+    writeText(source, "new");
+
+    QVERIFY2(!Util::copyFile(dir.filePath(QStringLiteral("missing.txt")), target, true),
+             "a missing source fails even with overwrite");
+    QVERIFY2(!QFileInfo::exists(target), "and leaves nothing behind");
+
+    QVERIFY2(Util::copyFile(source, source, false), "equal paths succeed");
+    QString backslashed = source;
+    backslashed.replace(QLatin1Char('/'), QLatin1Char('\\'));
+    QVERIFY2(Util::copyFile(backslashed, source, false), "equal once backslashes are slashes");
+    QCOMPARE(readText(source), QByteArray("new"));
+
+    writeText(target, "old");
+    QVERIFY2(!Util::copyFile(source, target, false), "an existing destination without overwrite fails");
+    QCOMPARE(readText(target), QByteArray("old"));
+    QVERIFY(Util::copyFile(source, target, true));
+    QCOMPARE(readText(target), QByteArray("new"));
+}
+
+void TestUtil::copyDirectoryCopiesTheVisibleTree()
+{
+    QTemporaryDir dir;
+    const QString source = dir.filePath(QStringLiteral("Examples"));
+    writeText(source + QStringLiteral("/project.xml"), "project");
+    writeText(source + QStringLiteral("/media/clip.mp4"), "clip");
+    writeText(source + QStringLiteral("/media/deep/still.png"), "still");
+    writeText(source + QStringLiteral("/.folder"), "");
+    writeText(source + QStringLiteral("/.cache/thumb"), "thumb");
+    writeText(source + QStringLiteral("/readonly.txt"), "fixed");
+    QFile::setPermissions(source + QStringLiteral("/readonly.txt"), QFileDevice::ReadOwner);
+    // A link back to the tree's root must not make the copy run forever.
+    QVERIFY(QFile::link(source, source + QStringLiteral("/media/loop")));
+
+    const QString copy = dir.filePath(QStringLiteral("Copy"));
+    QVERIFY(Util::copyDirectory(source, copy, false));
+    QCOMPARE(readText(copy + QStringLiteral("/project.xml")), QByteArray("project"));
+    QCOMPARE(readText(copy + QStringLiteral("/media/clip.mp4")), QByteArray("clip"));
+    QCOMPARE(readText(copy + QStringLiteral("/media/deep/still.png")), QByteArray("still"));
+    QVERIFY2(!QFileInfo::exists(copy + QStringLiteral("/.folder")), "hidden files are not listed");
+    QVERIFY2(!QFileInfo::exists(copy + QStringLiteral("/.cache")), "hidden directories are not listed");
+    QVERIFY2(!QFileInfo::exists(copy + QStringLiteral("/media/loop")), "linked directories are not followed");
+    QVERIFY2(QFileInfo(copy + QStringLiteral("/readonly.txt")).permissions() & QFileDevice::WriteOwner,
+             "a copy of a read-only file stays writable");
+
+    writeText(source + QStringLiteral("/project.xml"), "changed");
+    QVERIFY2(Util::copyDirectory(source, copy, true), "overwrite replaces what exists");
+    QCOMPARE(readText(copy + QStringLiteral("/project.xml")), QByteArray("changed"));
+}
+
+void TestUtil::copyDirectoryWithoutOverwriteStopsAtAnExistingFile()
+{
+    QTemporaryDir dir;
+    const QString source = dir.filePath(QStringLiteral("source"));
+    writeText(source + QStringLiteral("/a.txt"), "a");
+    writeText(source + QStringLiteral("/B.txt"), "b");
+    writeText(source + QStringLiteral("/c.txt"), "c");
+    const QString target = dir.filePath(QStringLiteral("target"));
+    writeText(target + QStringLiteral("/B.txt"), "kept");
+
+    QVERIFY(!Util::copyDirectory(source, target, false));
+    QCOMPARE(readText(target + QStringLiteral("/a.txt")), QByteArray("a"));
+    QCOMPARE(readText(target + QStringLiteral("/B.txt")), QByteArray("kept"));
+    QVERIFY2(!QFileInfo::exists(target + QStringLiteral("/c.txt")), "entries after the failure are not copied");
+}
+
+void TestUtil::copyDirectoryNeedsTheDestinationsParent()
+{
+    QTemporaryDir dir;
+    writeText(dir.filePath(QStringLiteral("source/a.txt")), "a");
+    QVERIFY(!Util::copyDirectory(dir.filePath(QStringLiteral("source")),
+                                 dir.filePath(QStringLiteral("missing/parent/target")), false));
 }
 
 QTEST_GUILESS_MAIN(TestUtil)
