@@ -26,6 +26,31 @@ QRectF Util::fitSizeInRect(const QRectF &rect, float w, float h)
     return QRectF(fitted.x, fitted.y, fitted.width, fitted.height);
 }
 
+QRectF Util::fillSizeInRect(const QRectF &rect, float w, float h)
+{
+    const float rectWidth = float(rect.width());
+    const float rectHeight = float(rect.height());
+    if (w <= 0 || h <= 0 || rectWidth <= 0 || rectHeight <= 0)
+        return QRectF(rect.center(), QSizeF(0, 0));
+    const float contentAspect = w / h;
+    const float rectAspect = rectWidth / rectHeight;
+    float width = rectWidth;
+    float height = rectWidth * h / w;
+    if (contentAspect > rectAspect) {
+        height = rectHeight;
+        width = rectHeight * w / h;
+    }
+    return QRectF(rect.x() + (rectWidth - width) * 0.5f, rect.y() + (rectHeight - height) * 0.5f, width, height);
+}
+
+void Util::colorComponents(const QColor &color, float *red, float *green, float *blue, float *alpha)
+{
+    *red = float(color.redF());
+    *green = float(color.greenF());
+    *blue = float(color.blueF());
+    *alpha = float(color.alphaF());
+}
+
 QImage Util::loadImage(const QString &path, int maxSize)
 {
     QImageReader reader(path);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QDate>
 #include <QDateTime>
 #include <QImage>
@@ -22,6 +23,11 @@ public:
     // The largest rectangle of aspect w:h centred inside rect (aspect fit); an empty rectangle at its centre when
     // a side is not positive. Any thread.
     static QRectF fitSizeInRect(const QRectF &rect, float w, float h);
+    // The smallest rectangle of aspect w:h centred on rect that covers it (aspect fill); an empty rectangle at its
+    // centre when a side is not positive. Any thread.
+    static QRectF fillSizeInRect(const QRectF &rect, float w, float h);
+    // Red, green, blue and alpha as fractions from 0 to 1, in that order.
+    static void colorComponents(const QColor &color, float *red, float *green, float *blue, float *alpha);
 
     // The picture at path, decoded at most maxSize pixels on its longer side (aspect kept, never scaled up) and
     // turned upright by the orientation stored in the file. The format is taken from the content, not the name.
@@ -47,8 +53,8 @@ public:
 
     // ---- Files ----
 
-    // Copies one file (a backslash counts as "/" in both paths). Equal paths succeed without copying; a missing source
-    // fails; an existing destination is replaced only with overwrite, else the copy fails.
+    // Copies one file (a backslash counts as "/" in both paths). Equal paths succeed without copying; a missing
+    // source fails; an existing destination is replaced only with overwrite, else the copy fails.
     static bool copyFile(const QString &source, const QString &destination, bool overwrite);
     // Copies a directory tree into destination (created when missing; its parent must exist): entries in name
     // order ignoring case, hidden ones left out, directories reached through a symbolic link not followed (they

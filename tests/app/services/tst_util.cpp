@@ -21,6 +21,8 @@ private slots:
     void compareTimeUsesTheTolerance();
     void fitSizeInRectKeepsAspectAndCentres_data();
     void fitSizeInRectKeepsAspectAndCentres();
+    void fillSizeInRectCoversAndCentres_data();
+    void fillSizeInRectCoversAndCentres();
     void loadImageCapsTheLongerSide_data();
     void loadImageCapsTheLongerSide();
     void loadImageTurnsPicturesUpright();
@@ -107,6 +109,30 @@ void TestUtil::fitSizeInRectKeepsAspectAndCentres()
     QFETCH(float, h);
     QFETCH(QRectF, fitted);
     QCOMPARE(Util::fitSizeInRect(rect, w, h), fitted);
+}
+
+void TestUtil::fillSizeInRectCoversAndCentres_data()
+{
+    QTest::addColumn<QRectF>("rect");
+    QTest::addColumn<float>("w");
+    QTest::addColumn<float>("h");
+    QTest::addColumn<QRectF>("filled");
+    QTest::newRow("wide content in a square") << QRectF(0, 0, 100, 100) << 200.0f << 100.0f
+                                              << QRectF(-50, 0, 200, 100);
+    QTest::newRow("tall content in a square") << QRectF(0, 0, 100, 100) << 100.0f << 200.0f
+                                              << QRectF(0, -50, 100, 200);
+    QTest::newRow("same aspect fills exactly") << QRectF(0, 0, 160, 90) << 16.0f << 9.0f << QRectF(0, 0, 160, 90);
+    QTest::newRow("offset frame") << QRectF(10, 20, 160, 90) << 4.0f << 3.0f << QRectF(10, 5, 160, 120);
+    QTest::newRow("content without width: empty at the centre") << QRectF(0, 0, 100, 60) << 0.0f << 9.0f
+                                                                << QRectF(50, 30, 0, 0);
+}
+
+void TestUtil::fillSizeInRectCoversAndCentres()
+{
+    QFETCH(QRectF, rect);
+    QFETCH(float, w);
+    QFETCH(float, h);
+    QTEST(Util::fillSizeInRect(rect, w, h), "filled");
 }
 
 void TestUtil::loadImageCapsTheLongerSide_data()
