@@ -1,6 +1,8 @@
 #include "app/services/util.h"
 
 #include "avframework/core/avrect.h"
+#include "avframework/media/avmedia_open.h"
+#include "avframework/platform/gifimagesource.h"
 
 #include <QDir>
 #include <QFile>
@@ -8,6 +10,13 @@
 #include <QImageReader>
 #include <QLocale>
 #include <QStandardPaths>
+
+#include <cmath>
+
+extern "C" {
+#include <libavformat/avformat.h>
+#include <libavutil/display.h>
+}
 
 int Util::compareTime(float t1, float t2, float waver)
 {
@@ -158,4 +167,58 @@ bool Util::copyDirectory(const QString &source, const QString &destination, bool
             copied.setPermissions(copied.permissions() | QFileDevice::WriteOwner);
     }
     return true;
+}
+
+bool Util::probeMediaFile(const QString &path, double *duration)
+{
+    AVFormatContext *format = nullptr;
+    if (AVMedia_OpenFile(path.toUtf8().constData(), &format) != 0)
+        return false;
+    const bool probed = avformat_find_stream_info(format, nullptr) >= 0;
+    if (probed)
+        *duration = format->duration == AV_NOPTS_VALUE ? 0.0 : double(format->duration) / AV_TIME_BASE;
+    AVMedia_CloseFile(&format);
+    return probed;
+}
+
+float Util::mediaFileDuration(const QString &path)
+{
+    double duration = 0;
+    return probeMediaFile(path, &duration) ? float(duration) : 0.0f;
+}
+
+int Util::videoOrientationFromFile(const QString &path)
+{
+    AVFormatContext *format = nullptr;
+    if (AVMedia_OpenFile(path.toUtf8().constData(), &format) != 0)
+        return 0;
+    int degrees = 0;
+    if (avformat_find_stream_info(format, nullptr) >= 0) {
+        for (unsigned i = 0; i < format->nb_streams; ++i) {
+            const AVStream *stream = format->streams[i];
+            if (stream->codecpar->codec_type != AVMEDIA_TYPE_VIDEO)
+                continue;
+            // The matrix turns counter-clockwise by the angle it reports; the tag of older files names the
+            // clockwise turn.
+            size_t size = 0;
+            const uint8_t *matrix = av_stream_get_side_data(stream, AV_PKT_DATA_DISPLAYMATRIX, &size);
+            if (matrix && size >= 9 * sizeof(int32_t)) {
+                const double angle = av_display_rotation_get(reinterpret_cast<const int32_t *>(matrix));
+                if (!std::isnan(angle))
+                    degrees = int(std::lround(-angle));
+            } else if (const AVDictionaryEntry *tag = av_dict_get(stream->metadata, "rotate", nullptr, 0)) {
+                degrees = QString::fromUtf8(tag->value).trimmed().toInt();
+            }
+            break;
+        }
+    }
+    AVMedia_CloseFile(&format);
+    degrees %= 360;
+    return degrees < 0 ? degrees + 360 : degrees;
+}
+
+float Util::gifPictureDuration(const QString &path)
+{
+    const GifImageSource source(path);
+    return source.animatable() ? float(source.totalTime()) : 0.0f;
 }

@@ -61,4 +61,19 @@ public:
     // could lead back into the tree). With overwrite existing files are replaced; without it the first file that
     // exists stops the copy with failure. Copies are left writable by their owner even when the sources are not.
     static bool copyDirectory(const QString &source, const QString &destination, bool overwrite);
+
+    // ---- Media ----
+    // Files are opened only as local regular files through the engine's safe open (no URLs, devices, pipes, or
+    // playlists that read other files).
+
+    // Opens the file with the demuxers and reads its stream information: true and the container's duration in
+    // seconds (0 when the container states none) when that succeeds; false, duration untouched, otherwise.
+    static bool probeMediaFile(const QString &path, double *duration);
+    // The duration of probeMediaFile; 0 when the file cannot be opened or probed.
+    static float mediaFileDuration(const QString &path);
+    // The clockwise turn in degrees (0 to 359) that shows the file's first video stream upright: from the stream's
+    // display matrix, else from its "rotate" tag; 0 when there is neither, no video or no readable file.
+    static int videoOrientationFromFile(const QString &path);
+    // The seconds of one loop of an animated GIF; 0 for a still or unreadable picture.
+    static float gifPictureDuration(const QString &path);
 };
