@@ -1,15 +1,21 @@
 #include "app/services/util.h"
 
+#include "app/platform/nativedeviceclass.h"
+#include "app/platform/nativeidletimer.h"
+#include "app/platform/nativeuserdefaults.h"
+
 #include "avframework/core/avrect.h"
 #include "avframework/media/avmedia_open.h"
 #include "avframework/platform/gifimagesource.h"
 
+#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QLocale>
 #include <QStandardPaths>
+#include <QUrl>
 
 #include <cmath>
 
@@ -221,4 +227,64 @@ float Util::gifPictureDuration(const QString &path)
 {
     const GifImageSource source(path);
     return source.animatable() ? float(source.totalTime()) : 0.0f;
+}
+
+void Util::showFileInExplorer(const QString &path)
+{
+    QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(path).absolutePath()));
+}
+
+void Util::openUrl(const QString &url)
+{
+    QDesktopServices::openUrl(QUrl(url, QUrl::TolerantMode));
+}
+
+QString Util::systemLanguage()
+{
+    return QLocale::system().name().replace(QLatin1Char('-'), QLatin1Char('_'));
+}
+
+QString Util::systemCountry()
+{
+    const QLocale locale = QLocale::system();
+    const QString name = locale.name();
+    const int separator = name.indexOf(QLatin1Char('_'));
+    return separator >= 0 ? name.mid(separator + 1) : locale.bcp47Name();
+}
+
+QString Util::appVersionString()
+{
+    return QStringLiteral("%1.%2.%3").arg(2).arg(6).arg(2);
+}
+
+QString Util::deviceIdentifier()
+{
+    return nativeDeviceIdentifier();
+}
+
+bool Util::deviceIsPad()
+{
+    return nativeDeviceIsPad();
+}
+
+bool Util::deviceIsPhone()
+{
+    return nativeDeviceIsPhone();
+}
+
+void Util::keepBacklightOn(bool on)
+{
+    nativeSetIdleTimerDisabled(on);
+}
+
+bool Util::isFontFile(const QString &suffix)
+{
+    static const QStringList fontSuffixes{QStringLiteral("ttf"), QStringLiteral("otf"), QStringLiteral("ttc"),
+                                          QStringLiteral("TTF"), QStringLiteral("OTF"), QStringLiteral("TTC")};
+    return fontSuffixes.contains(suffix);
+}
+
+QString Util::archiveProjectFileExtension()
+{
+    return QStringLiteral("klipzarproject");
 }

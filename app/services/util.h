@@ -76,4 +76,29 @@ public:
     static int videoOrientationFromFile(const QString &path);
     // The seconds of one loop of an animated GIF; 0 for a still or unreadable picture.
     static float gifPictureDuration(const QString &path);
+
+    // ---- The desktop and the device ----
+
+    // Opens the folder that holds the file in the desktop's file manager (QDesktopServices, so xdg-open).
+    // GUI thread.
+    static void showFileInExplorer(const QString &path);
+    // Opens the URL (parsed in tolerant mode) with the desktop's handler for its scheme. GUI thread.
+    static void openUrl(const QString &url);
+    // The system locale's name with "_" between language and region (en_US, de_DE).
+    static QString systemLanguage();
+    // The region part of the system locale's name (US); the locale's BCP 47 name when it has none.
+    static QString systemCountry();
+    // "2.6.2".
+    static QString appVersionString();
+    // The persistent device identifier (a random UUID kept in the settings store).
+    static QString deviceIdentifier();
+    // The user-interface idiom (app/platform/nativedeviceclass.h).
+    static bool deviceIsPad();
+    static bool deviceIsPhone();
+    // While on, the desktop's screen saver is held off. GUI thread.
+    static void keepBacklightOn(bool on);
+    // Whether a file suffix names a font file: exactly "ttf", "otf", "ttc" or the same in upper case.
+    static bool isFontFile(const QString &suffix);
+    // The suffix of project archives, without the dot: "klipzarproject".
+    static QString archiveProjectFileExtension();
 };
