@@ -1,5 +1,6 @@
 #include "app/services/util.h"
 
+#include "app/platform/nativedevice.h"
 #include "app/platform/nativedeviceclass.h"
 #include "app/platform/nativeidletimer.h"
 #include "app/platform/nativeuserdefaults.h"
@@ -13,11 +14,18 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
+#include <QHostAddress>
 #include <QLocale>
+#include <QSettings>
 #include <QStandardPaths>
+#include <QSysInfo>
 #include <QUrl>
+#include <QVersionNumber>
 
 #include <cmath>
+
+#include <utility>
+#include <vector>
 
 extern "C" {
 #include <libavformat/avformat.h>
@@ -287,4 +295,67 @@ bool Util::isFontFile(const QString &suffix)
 QString Util::archiveProjectFileExtension()
 {
     return QStringLiteral("klipzarproject");
+}
+
+namespace {
+// The operating system's version as major.minor ("12.0" on Debian 12).
+QString systemVersion()
+{
+    const QVersionNumber version = QVersionNumber::fromString(QSysInfo::productVersion());
+    return QStringLiteral("%1.%2").arg(version.majorVersion()).arg(version.minorVersion());
+}
+
+QString helpPageUrl(const QString &branch, const QString *topic)
+{
+    std::vector<std::pair<QString, QString>> query{{QStringLiteral("product"), QStringLiteral("qzk")},
+                                                   {QStringLiteral("branch"), branch}};
+    if (topic)
+        query.emplace_back(QStringLiteral("topic"), *topic);
+    query.emplace_back(QStringLiteral("dev"), nativeDeviceModel());
+    query.emplace_back(QStringLiteral("os"), systemVersion());
+    query.emplace_back(QStringLiteral("ver"), Util::appVersionString());
+    query.emplace_back(QStringLiteral("from"), Util::systemCountry());
+    query.emplace_back(QStringLiteral("lang"), Util::systemLanguage());
+    query.emplace_back(QStringLiteral("platform"), QStringLiteral("linux"));
+    query.emplace_back(QStringLiteral("end"), QStringLiteral("1"));
+
+    QByteArray encoded;
+    for (const auto &[key, value] : query) {
+        if (!encoded.isEmpty())
+            encoded += '&';
+        encoded += key.toLatin1() + '=' + QUrl::toPercentEncoding(value);
+    }
+    QUrl url = Util::helpSite();
+    url.setPath(QStringLiteral("/klipzar2/user-help/index.html"));
+    url.setQuery(QString::fromLatin1(encoded), QUrl::StrictMode);
+    return url.toString(QUrl::FullyEncoded);
+}
+} // namespace
+
+QUrl Util::helpSite()
+{
+    const QUrl configured(QSettings().value(QStringLiteral("HelpSite")).toString(), QUrl::StrictMode);
+    const bool secure = configured.scheme() == QLatin1String("https") && !configured.host().isEmpty();
+    const bool loopback = configured.scheme() == QLatin1String("http")
+                          && (configured.host() == QLatin1String("localhost")
+                              || QHostAddress(configured.host()).isLoopback());
+    if (configured.isValid() && (secure || loopback))
+        return configured.adjusted(QUrl::RemovePath | QUrl::RemoveQuery | QUrl::RemoveFragment
+                                   | QUrl::RemoveUserInfo);
+    return QUrl(QStringLiteral("https://www.korvane.com"));
+}
+
+QString Util::userHelpUrl(const QString &topic)
+{
+    return helpPageUrl(QStringLiteral("help"), &topic);
+}
+
+QString Util::userFeedbackUrl()
+{
+    return helpPageUrl(QStringLiteral("feedback"), nullptr);
+}
+
+QString Util::usbTransferUrl()
+{
+    return helpPageUrl(QStringLiteral("usb-transfer-guide"), nullptr);
 }

@@ -7,6 +7,7 @@
 #include <QObject>
 #include <QRectF>
 #include <QString>
+#include <QUrl>
 
 // Stateless helpers shared by the engine, the project model and the interface. The class is a QObject only to be
 // the translation context of its texts ("Util"); every operation is static and keeps no state. Any thread may call
@@ -101,4 +102,16 @@ public:
     static bool isFontFile(const QString &suffix);
     // The suffix of project archives, without the dot: "klipzarproject".
     static QString archiveProjectFileExtension();
+
+    // ---- Help pages ----
+    // Pages of the maker's help site under "/klipzar2/user-help/index.html", with the product, the branch, the
+    // topic (help only), the machine, the system's version, the application's version, the country, the language,
+    // the platform and "end" as the query, each value percent-encoded on its own.
+
+    // The help site: the settings key "HelpSite" when it holds an https address with a host (or http to a
+    // loopback host, for tests), otherwise https://www.korvane.com. Any thread once the settings names are set.
+    static QUrl helpSite();
+    static QString userHelpUrl(const QString &topic);
+    static QString userFeedbackUrl();
+    static QString usbTransferUrl();
 };
