@@ -1,5 +1,6 @@
 #include "app/services/usersettings.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QSettings>
 #include <QStandardPaths>
@@ -76,8 +77,16 @@ void UserSettings::load()
     store.endGroup();
 
     if (m_workingDir.isEmpty() || !QFileInfo(m_workingDir).isDir())
-        m_workingDir = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        m_workingDir = defaultWorkingDirectory();
     m_modified = false;
+}
+
+QString UserSettings::defaultWorkingDirectory()
+{
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const QString directory = QDir(documents).filePath(QStringLiteral("Klipzar"));
+    QDir().mkpath(directory);
+    return directory;
 }
 
 void UserSettings::save()

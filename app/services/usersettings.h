@@ -13,11 +13,16 @@ public:
 
     // Reads the ten values from the settings store (defaults for missing keys) and clears the modified flag.
     // A working directory that is empty or names no existing directory is replaced, for this run only, by the
-    // platform's documents location.
+    // default working directory.
     void load();
     // Writes all ten values when the modified flag is set, then clears it; otherwise does nothing.
     void save();
     bool isModified() const { return m_modified; }
+
+    // The application's own folder in the user's documents: "<documents>/Klipzar", created when missing. Never
+    // the documents folder itself, which the local files would list and the Wi-Fi transfer would serve whole.
+    // Any thread.
+    static QString defaultWorkingDirectory();
 
     float photoDuration() const { return m_photoDuration; }
     void setPhotoDuration(float seconds);

@@ -2,6 +2,8 @@
 // modified store, and what damaged or stale stored values read as.
 #include "app/services/usersettings.h"
 
+#include "tests/testkit/isolateduser.h"
+
 #include <QDir>
 #include <QSettings>
 #include <QStandardPaths>
@@ -23,19 +25,23 @@ private slots:
     void unmodifiedStoreIsNotWritten();
     void storedValuesAreRead();
     void damagedValuesReadTheirDefaults();
-    void staleWorkingDirectoryFallsBackToDocumentsForThisRun();
+    void staleWorkingDirectoryFallsBackToTheDefaultForThisRun();
+    void savedValuesReachTheConfigFile();
 
 private:
     QTemporaryDir m_settingsDir;
+    QString m_defaultWorkingDir;
 };
 
 void TestUserSettings::initTestCase()
 {
+    const QString home = KlzTest::isolateUserDirectories();
+    QVERIFY(!home.isEmpty());
     QVERIFY(m_settingsDir.isValid());
     QCoreApplication::setOrganizationName(QStringLiteral("Korvane"));
     QCoreApplication::setApplicationName(QStringLiteral("Klipzar"));
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_settingsDir.path());
     QSettings().clear();
+    m_defaultWorkingDir = home + QStringLiteral("/Documents/Klipzar");
 }
 
 void TestUserSettings::init()
@@ -54,7 +60,8 @@ void TestUserSettings::freshInstallReadsDefaults()
     QVERIFY(settings->autoDragDropAlign());
     QCOMPARE(settings->videoEditorUI(), 1);
     QVERIFY(settings->hardwareCodec());
-    QCOMPARE(settings->workingDir(), QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+    QCOMPARE(settings->workingDir(), m_defaultWorkingDir);
+    QVERIFY2(QFileInfo(m_defaultWorkingDir).isDir(), "the application's folder in the documents is made");
     QVERIFY(!settings->autoCopyAssets());
     QCOMPARE(settings->language(), QStringLiteral("auto"));
     QVERIFY(!settings->isModified());
@@ -146,17 +153,41 @@ void TestUserSettings::damagedValuesReadTheirDefaults()
     QVERIFY(settings->autoDragDropAlign());
 }
 
-void TestUserSettings::staleWorkingDirectoryFallsBackToDocumentsForThisRun()
+void TestUserSettings::staleWorkingDirectoryFallsBackToTheDefaultForThisRun()
 {
     const QString gone = QDir(m_settingsDir.path()).filePath(QStringLiteral("removed-drive"));
     QSettings().setValue(QStringLiteral("UserSettings/WorkingDir"), gone);
     UserSettings *settings = UserSettings::instance();
     settings->load();
-    QCOMPARE(settings->workingDir(), QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+    QCOMPARE(settings->workingDir(), m_defaultWorkingDir);
     QVERIFY(!settings->isModified());
     settings->save();
     QCOMPARE(QSettings().value(QStringLiteral("UserSettings/WorkingDir")).toString(), gone);
 }
 
+void TestUserSettings::savedValuesReachTheConfigFile()
+{
+    UserSettings *settings = UserSettings::instance();
+    settings->load();
+    settings->setLanguage(QStringLiteral("fr_FR"));
+    settings->setApplyUserHabits(false);
+    settings->save();
+
+    // The XDG config location with the organisation and application names.
+    const QString file = qEnvironmentVariable("XDG_CONFIG_HOME") + QStringLiteral("/Korvane/Klipzar.conf");
+    QCOMPARE(QSettings().fileName(), file);
+    QSettings().sync();
+    QSettings written(file, QSettings::IniFormat);
+    QCOMPARE(written.value(QStringLiteral("UserSettings/Language")).toString(), QStringLiteral("fr_FR"));
+    QCOMPARE(written.value(QStringLiteral("UserSettings/DontApplyUserHabits")).toString(), QStringLiteral("true"));
+    QCOMPARE(written.value(QStringLiteral("UserSettings/PhotoDuration")).toFloat(), 2.0f);
+
+    settings->setLanguage(QStringLiteral("auto"));
+    settings->load();
+    QCOMPARE(settings->language(), QStringLiteral("fr_FR"));
+    QVERIFY(!settings->applyUserHabits());
+}
+
 QTEST_GUILESS_MAIN(TestUserSettings)
 #include "tst_usersettings.moc"
+
