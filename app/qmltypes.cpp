@@ -1,0 +1,24 @@
+#include "app/qmltypes.h"
+
+#include "app/quicknativeinputdialog.h"
+#include "app/quicknativemessagedialog.h"
+#include "app/quicktipmanager.h"
+
+#include <QtQml>
+
+namespace {
+const char *const kModule = "com.korvane.qml.avtypes";
+} // namespace
+
+// The module's types in their order. The layers below register their own here, where their place in the order is:
+// the controller's (AVMainController, AVSegment, AVLayerProperties), the views' (AVVideoView, the segment covers,
+// TransformView, ColorDropperView, CanvasView and the drawing panels' properties, AudioRecorder,
+// AudioLevelMeterView), the projects browser's (ProjectsListModel, ProjectFoldersModel, ArchiveExporter,
+// ArchiveImporter), the media library's (ImageView, the media and fonts models, LocalFilesModel) and the web view
+// (NativeWebView).
+void registerQmlTypes()
+{
+    qmlRegisterType<QuickTipManager>(kModule, 1, 0, "TipManager");
+    qmlRegisterType<QuickNativeInputDialog>(kModule, 1, 0, "NativeInputDialog");
+    qmlRegisterType<QuickNativeMessageDialog>(kModule, 1, 0, "NativeMessageDialog");
+}

@@ -1,0 +1,71 @@
+#include "app/startup.h"
+
+#include "app/multilanguage.h"
+#include "app/platform/nativedevice.h"
+#include "app/services/metrics.h"
+#include "app/services/usersettings.h"
+#include "app/services/util.h"
+
+#include <QApplication>
+#include <QDebug>
+#include <QFont>
+#include <QMetaEnum>
+#include <QQmlApplicationEngine>
+#include <QQuickWindow>
+#include <QtWebView>
+
+void prepareProcess()
+{
+    QCoreApplication::setOrganizationName(QStringLiteral("Korvane"));
+    QCoreApplication::setOrganizationDomain(QStringLiteral("korvane.com"));
+    QCoreApplication::setApplicationName(QStringLiteral("Klipzar"));
+    QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
+    QtWebView::initialize();
+}
+
+void installLanguageAndFont()
+{
+    // The first use of the preferences: this loads them.
+    const QString preferred = UserSettings::instance()->language();
+    MultiLanguage language;
+    language.setLanguage(preferred != QLatin1String("auto") ? preferred : Util::systemLanguage());
+
+    char family[256] = {};
+    const int size = nativeSystemFont(family, sizeof family);
+    qDebug().noquote().nospace() << "System font = " << QString::fromUtf8(family) << " size = " << size;
+    QFont font;
+    font.setFamily(QString::fromUtf8(family));
+    QApplication::setFont(font);
+
+    if (QCoreApplication::translate("QObject", "QT_LAYOUT_DIRECTION") == QLatin1String("RTL"))
+        QGuiApplication::setLayoutDirection(Qt::RightToLeft);
+
+    qDebug() << "Device pixel ratio =" << Metrics::devicePixelRatio();
+    qDebug().nospace() << "Screen logical size " << Metrics::screenSize();
+    qDebug().noquote() << "Device Identifier" << Util::deviceIdentifier();
+    qDebug().noquote() << "Current language" << Util::systemLanguage();
+    qDebug().noquote() << "Layout direction"
+                       << QMetaEnum::fromType<Qt::LayoutDirection>().valueToKey(QGuiApplication::layoutDirection());
+}
+
+QUrl rootDocumentUrl()
+{
+    return QUrl(QStringLiteral("qrc:/quickui/app.qml"));
+}
+
+QQuickWindow *loadRootWindow(QQmlApplicationEngine &engine, const QUrl &url)
+{
+    QObject::connect(
+        &engine, &QQmlApplicationEngine::objectCreated, QCoreApplication::instance(),
+        [url](QObject *object, const QUrl &objectUrl) {
+            if (!object && objectUrl == url)
+                QCoreApplication::exit(-1);
+        },
+        Qt::QueuedConnection);
+    engine.load(url);
+    const QList<QObject *> roots = engine.rootObjects();
+    auto *window = roots.isEmpty() ? nullptr : qobject_cast<QQuickWindow *>(roots.first());
+    if (!window)
+        qFatal("Error: Your root item has to be a window.");
+    return window;
+}

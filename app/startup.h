@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QUrl>
+
+class QQmlApplicationEngine;
+class QQuickWindow;
+
+// The steps of start-up around the application object, in the order main takes them. GUI thread.
+
+// Before the application object exists: the organisation and application names (they choose the settings file of
+// every QSettings), high-DPI scaling, and the web view's set-up (its engine shares GL contexts, which must be
+// arranged before the application object).
+void prepareProcess();
+
+// Once the application object exists and before any QML text is made: installs the preferred translation (the
+// system language for "auto"), makes the system font's family the application font, switches to right-to-left
+// layout when the translation says so ("QT_LAYOUT_DIRECTION" = "RTL"), and logs the device facts.
+void installLanguageAndFont();
+
+// The root document: "qrc:/quickui/app.qml".
+QUrl rootDocumentUrl();
+
+// Loads the document synchronously and returns its window. A document without a root object, or whose root object
+// is not a window, stops the process with "Error: Your root item has to be a window.". A document that yields no
+// object for its URL once the event loop runs ends the event loop with exit code -1.
+QQuickWindow *loadRootWindow(QQmlApplicationEngine &engine, const QUrl &url);
