@@ -38,6 +38,8 @@ const char *const kRecognitionOrder[] = {"zh_CN", "zh_TW", "ja_JP", "ko_KR", "fr
 struct LanguageState
 {
     QTranslator translator;
+    // Whether the translator is installed. Removing it leaves its texts loaded, so that alone does not tell.
+    bool installed = false;
     QString current = QStringLiteral("en_US");
 };
 
@@ -72,9 +74,10 @@ void MultiLanguage::setLanguage(const QString &code)
     LanguageState &language = state();
     if (code == language.current)
         return;
-    if (!language.translator.isEmpty()) {
+    if (language.installed) {
         if (!QCoreApplication::removeTranslator(&language.translator))
             qDebug("Remove old translator failed");
+        language.installed = false;
         language.current = QStringLiteral("en_US");
     }
 
@@ -90,7 +93,8 @@ void MultiLanguage::setLanguage(const QString &code)
         qDebug("Load new translator failed");
         return;
     }
-    if (!QCoreApplication::installTranslator(&language.translator))
+    language.installed = QCoreApplication::installTranslator(&language.translator);
+    if (!language.installed)
         qDebug("Install new translator failed");
     language.current = installed;
 }
