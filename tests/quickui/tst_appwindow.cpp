@@ -14,6 +14,7 @@
 #include "tests/testkit/toolrun.h"
 
 #include <QDir>
+#include <QFileOpenEvent>
 #include <QQmlApplicationEngine>
 #include <QQmlComponent>
 #include <QQmlContext>
@@ -36,8 +37,9 @@ class TestAppWindow : public QObject
     Q_OBJECT
 
 public:
-    TestAppWindow(ContextObjects *objects, QQmlApplicationEngine *engine, QQuickWindow *window)
-        : m_objects(objects), m_engine(engine), m_window(window)
+    TestAppWindow(Application *application, ContextObjects *objects, QQmlApplicationEngine *engine,
+                  QQuickWindow *window)
+        : m_application(application), m_objects(objects), m_engine(engine), m_window(window)
     {
     }
 
@@ -52,10 +54,12 @@ private slots:
     void languageSwitchRetitlesTheWindow();
     void leadingEdgeFollowsTheReadingDirection();
     void rootDocumentThatIsNotAWindowStopsStartUp();
+    void filesReachTheInterfaceOnceTheEventLoopRuns();
 
 private:
     QVariant evaluate(const QString &expression);
 
+    Application *m_application;
     ContextObjects *m_objects;
     QQmlApplicationEngine *m_engine;
     QQuickWindow *m_window;
@@ -195,6 +199,22 @@ void TestAppWindow::rootDocumentThatIsNotAWindowStopsStartUp()
     QVERIFY2(run.err.contains("Error: Your root item has to be a window."), run.err.constData());
 }
 
+void TestAppWindow::filesReachTheInterfaceOnceTheEventLoopRuns()
+{
+    QSignalSpy opened(&m_objects->app, &QuickApp::openUrl);
+    m_application->handOverCommandLineFiles();
+    QCOMPARE(opened.count(), 0);
+    QTRY_COMPARE(opened.count(), 1);
+    QCOMPARE(opened.first().first().toString(),
+             QUrl::fromLocalFile(QDir::current().absoluteFilePath(QStringLiteral("Holiday.klipzarproject"))).toString());
+
+    QSignalSpy fileOpened(m_application, &Application::openExternalFile);
+    QFileOpenEvent event(QStringLiteral("/tmp/Clip.mov"));
+    QCoreApplication::sendEvent(m_application, &event);
+    QCOMPARE(fileOpened.count(), 1);
+    QCOMPARE(fileOpened.first().first().toString(), QStringLiteral("/tmp/Clip.mov"));
+}
+
 // Start-up as main takes it; with --load-root <file> only up to loading that root document (a child process of the
 // fatal-stop test).
 int main(int argc, char *argv[])
@@ -206,13 +226,18 @@ int main(int argc, char *argv[])
     prepareProcess();
     if (!qEnvironmentVariableIsEmpty("KLZ_TEST_LANGUAGE"))
         QSettings().setValue(QStringLiteral("UserSettings/Language"), qEnvironmentVariable("KLZ_TEST_LANGUAGE"));
-    int applicationArgc = 1;
-    Application application(applicationArgc, argv);
+    // A file named on the command line, as a user would start the editor with one.
+    char file[] = "Holiday.klipzarproject";
+    char *applicationArgv[] = {argv[0], file, nullptr};
+    int applicationArgc = 2;
+    Application application(applicationArgc, applicationArgv);
     installLanguageAndFont();
 
     ContextObjects objects;
     QQmlApplicationEngine engine;
     objects.publish(engine.rootContext());
+    QObject::connect(&application, &Application::openExternalUrl, &objects.app, &QuickApp::openExternalUrl,
+                     Qt::QueuedConnection);
     registerQmlTypes();
     if (child) {
         loadRootWindow(engine, QUrl::fromLocalFile(childDocument));
@@ -221,7 +246,7 @@ int main(int argc, char *argv[])
     QQuickWindow *window = loadRootWindow(engine, rootDocumentUrl());
     objects.app.setRootWindow(window);
 
-    TestAppWindow test(&objects, &engine, window);
+    TestAppWindow test(&application, &objects, &engine, window);
     return QTest::qExec(&test, argc, argv);
 }
 
