@@ -1,6 +1,9 @@
 #include "app/startup.h"
 
+#include "app/application.h"
+#include "app/contextobjects.h"
 #include "app/multilanguage.h"
+#include "app/qmltypes.h"
 #include "app/platform/nativedevice.h"
 #include "app/services/metrics.h"
 #include "app/services/usersettings.h"
@@ -11,6 +14,7 @@
 #include <QFont>
 #include <QMetaEnum>
 #include <QQmlApplicationEngine>
+#include <QQmlContext>
 #include <QQuickWindow>
 #include <QtWebView>
 
@@ -67,5 +71,17 @@ QQuickWindow *loadRootWindow(QQmlApplicationEngine &engine, const QUrl &url)
     auto *window = roots.isEmpty() ? nullptr : qobject_cast<QQuickWindow *>(roots.first());
     if (!window)
         qFatal("Error: Your root item has to be a window.");
+    return window;
+}
+
+QQuickWindow *startInterface(Application &application, ContextObjects &objects, QQmlApplicationEngine &engine,
+                             const QUrl &rootDocument)
+{
+    objects.publish(engine.rootContext());
+    QObject::connect(&application, &Application::openExternalUrl, &objects.app, &QuickApp::openExternalUrl,
+                     Qt::QueuedConnection);
+    registerQmlTypes();
+    QQuickWindow *window = loadRootWindow(engine, rootDocument);
+    objects.app.setRootWindow(window);
     return window;
 }

@@ -2,6 +2,8 @@
 
 #include <QUrl>
 
+class Application;
+class ContextObjects;
 class QQmlApplicationEngine;
 class QQuickWindow;
 
@@ -24,3 +26,10 @@ QUrl rootDocumentUrl();
 // is not a window, stops the process with "Error: Your root item has to be a window.". A document that yields no
 // object for its URL once the event loop runs ends the event loop with exit code -1.
 QQuickWindow *loadRootWindow(QQmlApplicationEngine &engine, const QUrl &url);
+
+// The interface on an engine: publishes the context objects, routes files handed to the application to the
+// application object (queued), registers the module's types, loads the root document (loadRootWindow) and hands
+// its window to the application object. The media library's image providers ("ios-asset" given the application
+// object for its progress HUD, "ios-artwork", "full-scrn") are added here, in that order, once they exist.
+QQuickWindow *startInterface(Application &application, ContextObjects &objects, QQmlApplicationEngine &engine,
+                             const QUrl &rootDocument);

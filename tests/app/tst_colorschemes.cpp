@@ -99,7 +99,8 @@ void TestColorSchemes::listingIsByNameAndKeepsDots()
 void TestColorSchemes::loadingReadsVersionOneOnly()
 {
     QVERIFY(m_app->saveColorSchemeAsName(QStringLiteral("Good"), -100, -50, 0, 5, 10, 20, 30, 40, 100));
-    QCOMPARE(m_app->loadColorSchemeByName(QStringLiteral("Good")), QList<int>({-100, -50, 0, 5, 10, 20, 30, 40, 100}));
+    QCOMPARE(m_app->loadColorSchemeByName(QStringLiteral("Good")),
+             QList<int>({-100, -50, 0, 5, 10, 20, 30, 40, 100}));
 
     QVERIFY(m_app->saveColorSchemeAsName(QStringLiteral("Newer"), 1, 1, 1, 1, 1, 1, 1, 1, 1));
     QSettings(schemeFile(QStringLiteral("Newer.scheme")), QSettings::IniFormat).setValue(QStringLiteral("version"), 2);

@@ -27,9 +27,8 @@ private slots:
     void messageWithOnlyAConfirmTextShowsOneButton();
     void answerAfterTheObjectIsGoneIsDropped();
     void freshInputDialogDefaults();
-    void inputConfirmedUnchangedDoesNotNotifyTheText();
-    void inputConfirmedEmptyClearsTheText();
-    void inputCancelled();
+    void inputAnswers_data();
+    void inputAnswers();
     void multiLineInputShowsNoMessage();
     void blockingCallsOfNativeUi();
 };
@@ -128,57 +127,48 @@ void TestQuickNativeDialogs::freshInputDialogDefaults()
     QCOMPARE(dialog.editText(), QString());
 }
 
-void TestQuickNativeDialogs::inputConfirmedUnchangedDoesNotNotifyTheText()
+void TestQuickNativeDialogs::inputAnswers_data()
 {
+    QTest::addColumn<bool>("selectAll");
+    QTest::addColumn<QString>("typed"); // null: the preset is left as it is
+    QTest::addColumn<QString>("pressed");
+    QTest::addColumn<bool>("accepted");
+    QTest::addColumn<int>("textChanges");
+    QTest::addColumn<QString>("editText");
+    QTest::newRow("confirmed unchanged, preset selected") << true << QString() << "Save" << true << 0 << "Holiday";
+    QTest::newRow("confirmed empty") << false << "" << "Save" << true << 1 << "";
+    QTest::newRow("confirmed changed") << false << "Winter" << "Save" << true << 1 << "Winter";
+    QTest::newRow("cancelled after typing") << true << "Changed" << "Cancel" << false << 0 << "Holiday";
+}
+
+void TestQuickNativeDialogs::inputAnswers()
+{
+    QFETCH(bool, selectAll);
+    QFETCH(QString, typed);
+    QFETCH(QString, pressed);
+    QFETCH(bool, accepted);
     QuickNativeInputDialog dialog;
     dialog.setTitle(QStringLiteral("Rename"));
     dialog.setEditText(QStringLiteral("Holiday"));
-    dialog.setSelectAll(true);
+    dialog.setSelectAll(selectAll);
     dialog.setConfirmText(QStringLiteral("Save"));
     QSignalSpy textChanged(&dialog, &QuickNativeInputDialog::editTextChanged);
-    QSignalSpy accepted(&dialog, &QuickNativeInputDialog::accepted);
+    QSignalSpy acceptedSpy(&dialog, &QuickNativeInputDialog::accepted);
+    QSignalSpy rejectedSpy(&dialog, &QuickNativeInputDialog::rejected);
     dialog.open();
     QDialog *box = waitForDialog();
     QVERIFY(box);
     auto *field = box->findChild<QLineEdit *>();
-    QTRY_COMPARE(field->selectedText(), QStringLiteral("Holiday"));
-    QVERIFY(clickButton(box, QStringLiteral("Save")));
-    QTRY_COMPARE(accepted.count(), 1);
-    QCOMPARE(textChanged.count(), 0);
-    QCOMPARE(dialog.editText(), QStringLiteral("Holiday"));
-}
-
-void TestQuickNativeDialogs::inputConfirmedEmptyClearsTheText()
-{
-    QuickNativeInputDialog dialog;
-    dialog.setEditText(QStringLiteral("Holiday"));
-    dialog.setConfirmText(QStringLiteral("Save"));
-    QSignalSpy textChanged(&dialog, &QuickNativeInputDialog::editTextChanged);
-    QSignalSpy accepted(&dialog, &QuickNativeInputDialog::accepted);
-    dialog.open();
-    QDialog *box = waitForDialog();
-    QVERIFY(box);
-    box->findChild<QLineEdit *>()->clear();
-    QVERIFY(clickButton(box, QStringLiteral("Save")));
-    QTRY_COMPARE(accepted.count(), 1);
-    QCOMPARE(textChanged.count(), 1);
-    QCOMPARE(dialog.editText(), QString());
-}
-
-void TestQuickNativeDialogs::inputCancelled()
-{
-    QuickNativeInputDialog dialog;
-    dialog.setEditText(QStringLiteral("Holiday"));
-    QSignalSpy accepted(&dialog, &QuickNativeInputDialog::accepted);
-    QSignalSpy rejected(&dialog, &QuickNativeInputDialog::rejected);
-    dialog.open();
-    QDialog *box = waitForDialog();
-    QVERIFY(box);
-    box->findChild<QLineEdit *>()->setText(QStringLiteral("Changed"));
-    QVERIFY(clickButton(box, QStringLiteral("Cancel")));
-    QTRY_COMPARE(rejected.count(), 1);
-    QCOMPARE(accepted.count(), 0);
-    QCOMPARE(dialog.editText(), QStringLiteral("Holiday"));
+    QVERIFY(field);
+    if (selectAll)
+        QTRY_COMPARE(field->selectedText(), QStringLiteral("Holiday"));
+    if (!typed.isNull())
+        field->setText(typed);
+    QVERIFY(clickButton(box, pressed));
+    QTRY_COMPARE(acceptedSpy.count() + rejectedSpy.count(), 1);
+    QCOMPARE(acceptedSpy.count(), accepted ? 1 : 0);
+    QTEST(int(textChanged.count()), "textChanges");
+    QTEST(dialog.editText(), "editText");
 }
 
 void TestQuickNativeDialogs::multiLineInputShowsNoMessage()

@@ -84,7 +84,8 @@ void TestQuickUtil::pathHelpers()
     QTEST(m_util.getFileNameFromUrl(path), "name");
     QTEST(m_util.getFileExtFromPath(path), "extension");
     QCOMPARE(m_util.toLocalFile(QUrl::fromLocalFile(QStringLiteral("/tmp/a b.mov"))), QStringLiteral("/tmp/a b.mov"));
-    QCOMPARE(m_util.toLocalFile(QUrl(QStringLiteral("https://example.com/x"))), QStringLiteral("https://example.com/x"));
+    const QString remote = QStringLiteral("https://example.com/x");
+    QCOMPARE(m_util.toLocalFile(QUrl(remote)), remote);
 }
 
 void TestQuickUtil::whatsNewIsOfferedOncePerVersion()

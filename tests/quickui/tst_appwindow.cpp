@@ -6,7 +6,6 @@
 // translation turns the layout right to left. The grabs are written next to the executable (build artefacts).
 #include "app/application.h"
 #include "app/contextobjects.h"
-#include "app/qmltypes.h"
 #include "app/startup.h"
 
 #include "tests/testkit/dialogdriver.h"
@@ -205,8 +204,8 @@ void TestAppWindow::filesReachTheInterfaceOnceTheEventLoopRuns()
     m_application->handOverCommandLineFiles();
     QCOMPARE(opened.count(), 0);
     QTRY_COMPARE(opened.count(), 1);
-    QCOMPARE(opened.first().first().toString(),
-             QUrl::fromLocalFile(QDir::current().absoluteFilePath(QStringLiteral("Holiday.klipzarproject"))).toString());
+    const QString named = QDir::current().absoluteFilePath(QStringLiteral("Holiday.klipzarproject"));
+    QCOMPARE(opened.first().first().toString(), QUrl::fromLocalFile(named).toString());
 
     QSignalSpy fileOpened(m_application, &Application::openExternalFile);
     QFileOpenEvent event(QStringLiteral("/tmp/Clip.mov"));
@@ -235,16 +234,10 @@ int main(int argc, char *argv[])
 
     ContextObjects objects;
     QQmlApplicationEngine engine;
-    objects.publish(engine.rootContext());
-    QObject::connect(&application, &Application::openExternalUrl, &objects.app, &QuickApp::openExternalUrl,
-                     Qt::QueuedConnection);
-    registerQmlTypes();
-    if (child) {
-        loadRootWindow(engine, QUrl::fromLocalFile(childDocument));
+    QQuickWindow *window = startInterface(application, objects, engine,
+                                          child ? QUrl::fromLocalFile(childDocument) : rootDocumentUrl());
+    if (child)
         return 0;
-    }
-    QQuickWindow *window = loadRootWindow(engine, rootDocumentUrl());
-    objects.app.setRootWindow(window);
 
     TestAppWindow test(&application, &objects, &engine, window);
     return QTest::qExec(&test, argc, argv);
