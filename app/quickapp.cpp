@@ -60,6 +60,12 @@ QuickApp::QuickApp(QObject *parent)
            trueOrFalse(Segment::compatibleWith2160P()));
 
     theInstance = this;
+
+    // The window hides while the interface is torn down at exit: that is no trip to the background.
+    connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, this, [this] {
+        if (m_rootWindow)
+            disconnect(m_rootWindow, nullptr, this, nullptr);
+    });
 }
 
 QuickApp::~QuickApp()
