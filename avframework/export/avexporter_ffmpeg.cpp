@@ -109,10 +109,7 @@ int addVideoStream(VideoOutput *video, AVFormatContext *output, int width, int h
     c->framerate = AVRational{frameRate, 1};
     video->stream->time_base = c->time_base;
     c->gop_size = 12;
-    c->color_primaries = AVCOL_PRI_BT709;
-    c->color_trc = AVCOL_TRC_BT709;
-    c->colorspace = AVCOL_SPC_BT709;
-    c->color_range = AVCOL_RANGE_MPEG;
+    AVExportQuality_TagColour(c);
     const AVPixelFormat wanted = codec == AVExporterCodec_ProRes
                                      ? (alpha ? AV_PIX_FMT_YUVA444P10LE : AV_PIX_FMT_YUV422P10LE)
                                      : AV_PIX_FMT_YUV420P;
@@ -151,6 +148,7 @@ int openVideo(VideoOutput *video, int codec, int bitrate)
     video->frame->format = c->pix_fmt;
     video->frame->width = c->width;
     video->frame->height = c->height;
+    AVExportQuality_TagColour(video->frame);
     if (av_frame_get_buffer(video->frame, 32) < 0) {
         fprintf(stderr, "Could not allocate frame data.\n");
         return VideoFrameNotAllocated;
