@@ -98,6 +98,8 @@ void AVComposition::addSegment(AVSegment *segment, int id)
     AV_ASSERT(segment != nullptr);
     segment->setId(id);
     segment->setProgressHook(&AVComposition::progressHook, this);
+    if (segment->isVisual())
+        static_cast<AVLayerSegment *>(segment)->compositionExportingChanged(m_exporting.load());
     {
         AVMutexLocker visualLock(m_visualLock);
         AVMutexLocker soundLock(m_soundLock);
@@ -199,13 +201,15 @@ void AVComposition::updateDurationLocked()
     updateDuration();
 }
 
-void AVComposition::setSize(int width, int height, int)
+void AVComposition::setSize(int width, int height, int exporting)
 {
     m_requestedSize.store(AVSize{width, height});
+    m_exporting.store(exporting != 0);
     AVMutexLocker visualLock(m_visualLock);
     for (AVLayerSegment *segment : m_visualSegments) {
         segment->setCompositionSize(width, height);
         segment->compositionResized(width, height);
+        segment->compositionExportingChanged(exporting != 0);
     }
 }
 

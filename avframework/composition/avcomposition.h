@@ -84,7 +84,8 @@ public:
     // Any thread; takes the visual-list and sound-list locks and recomputes the duration.
     void updateDurationLocked();
     // GUI thread; takes the visual-list lock. Stores the requested size and tells every visual segment the new
-    // composition size. exporting is 1 while an export owns the composition; it changes nothing here.
+    // composition size and whether an export owns the composition (exporting 1): video layers then decode every
+    // frame, so that each export frame can show the frame due at its time. Segments added later are told too.
     void setSize(int width, int height, int exporting);
     // Export thread or GUI thread; takes the visual-list lock. Tells every video segment the frame rate of the
     // output, so that their decoders drop the frames an export above 30 fps does not need.
@@ -202,6 +203,7 @@ private:
     std::atomic<AVSize> m_drawnSize;
     std::atomic<AVSize> m_requestedSize;
     std::atomic<double> m_duration{0.0};
+    std::atomic<bool> m_exporting{false}; // the flag of the last setSize
     AVColor m_backgroundColor{0.0f, 0.0f, 0.0f, 1.0f};
 
     std::vector<AVLayerSegment *> m_visualSegments; // owned; visual-list lock

@@ -9,6 +9,7 @@
 #include "avframework/export/avexporter_mux.h"
 #include "avframework/export/avexporter_pixels.h"
 #include "avframework/export/avexporter_quality.h"
+#include "avframework/core/avtime.h"
 
 extern "C" {
 #include <libavcodec/avcodec.h>
@@ -264,7 +265,8 @@ int AVExporter::encodeWithFFmpeg()
         bool posted = true;
         if (videoStep) {
             const double t = double(nextFrame) / m_frameRate;
-            if (t < duration) {
+            // A frame within the engine's tolerance of the end shows nothing of any segment: the movie ends.
+            if (AVTime_Compare(t, duration, AVTime_Tolerance) < 0) {
                 std::vector<uint8_t> pixels = stage.takeBuffer(frameBytes);
                 if (!composeAndRead(t, pixels.data(), video.width * 4, video.width, video.height)) {
                     result = AVExporterResult_ReadBackFailed;

@@ -126,7 +126,8 @@ int AVExporter::encodeWithHardwareEncoder()
             } else {
                 if (!pendingFrame) {
                     const double t = double(frameIndex) / m_frameRate;
-                    if (t >= duration) {
+                    // A frame within the engine's tolerance of the end shows nothing of any segment: the movie ends.
+                    if (AVTime_Compare(t, duration, AVTime_Tolerance) >= 0) {
                         AVHardwareEncoder_MarkVideoAsFinished(m_encoder);
                         videoActive = false;
                         afterStep(t, double(sampleIndex) / m_audioSampleRate, hasAudio, t);

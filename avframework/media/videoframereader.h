@@ -83,6 +83,9 @@ public:
     void updateJumpFactorBySpeed(double speed);
     void updateJumpFactorByOutputFrameRate(int framesPerSecond);
     void setDiscardFrameFactor(int factor);
+    // While an export owns the composition every frame is delivered (jump factor 1), so that the layer can show
+    // the frame due at each of the export's times, whatever its rate and offset.
+    void setExporting(bool exporting);
     int getJumpFactor() const { return m_jumpFactor.load(); }
 
     // Facts, valid after the preparation.
@@ -144,6 +147,7 @@ private:
     std::atomic<int> m_outputFrameRate{30};
     std::atomic<int> m_discardFactor{1};
     std::atomic<int> m_jumpFactor{1};
+    std::atomic<bool> m_exporting{false};
 
     std::mutex m_playerLock; // the player and the fields below it
     std::unique_ptr<VideoFrameReaderPlayer> m_player;
@@ -152,8 +156,12 @@ private:
     bool m_outputDone = false;
     int m_skip = 0;               // pictures to pass by before the next delivered one
     double m_resumeAfter = -1;    // after waking: pictures up to this time were delivered before
-    struct AVFrame *m_candidate;  // while seeking: the last picture before the target, for a target past the end
+    struct AVFrame *m_candidate;  // while seeking: the latest picture at or before the target
     double m_candidateTime = 0;
+    struct AVFrame *m_lookahead;  // the picture after a seek's candidate, delivered next
+    double m_lookaheadTime = 0;
+    bool m_hasLookahead = false;
+    struct AVFrame *m_current;    // the lookahead while it is being delivered
     double m_frameTimestamp = -1; // the last frame delivered; -1 before any
     double m_lastFrameDuration = 0;
 
