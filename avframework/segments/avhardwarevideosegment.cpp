@@ -116,7 +116,8 @@ void AVHardwareVideoSegment::onReaderPrepared(int code)
         setHasAlpha(m_reader->hasAlphaChannel());
         const double media = std::max(m_reader->duration(), 0.0);
         if (!(m_trimDuration.load() > 0)) {
-            m_trimDuration.store(media);
+            // Without a trim length the clip runs from its trim start to the media's end.
+            m_trimDuration.store(std::max(media - m_trimStart.load(), 0.0));
             if (!(rangeDuration() > 0))
                 AVLayerSegment::setRangeDuration(m_trimDuration.load());
         }

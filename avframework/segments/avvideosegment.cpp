@@ -129,8 +129,9 @@ void AVVideoSegment::loadCompleted(AVStreamBase *, int result, void *owner)
     }
     const double media = std::max(self->m_stream->duration(), 0.0);
     if (!(self->m_trimDuration.load() > 0)) {
-        self->m_trimDuration.store(media);
-        const double trimmed = media;
+        // Without a trim length the clip runs from its trim start to the media's end.
+        self->m_trimDuration.store(std::max(media - self->m_trimStart.load(), 0.0));
+        const double trimmed = self->m_trimDuration.load();
         if (!(self->rangeDuration() > 0))
             self->AVLayerSegment::setRangeDuration(trimmed);
         // Once more through our own override, so that the speed ratio and the jump factor follow.

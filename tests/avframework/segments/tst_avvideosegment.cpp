@@ -200,6 +200,8 @@ private slots:
     void frameIsShownFromItsPresentationTimeOn();
     void timesPastTheLastFrameShowTheLastFrame_data();
     void timesPastTheLastFrameShowTheLastFrame();
+    void trimStartAloneShowsTheMediaFromThere_data();
+    void trimStartAloneShowsTheMediaFromThere();
     void rotatedClipIsShownUprightWithSwappedSize_data();
     void rotatedClipIsShownUprightWithSwappedSize();
     void sixteenThumbnailsOfTheRequestedHeight_data();
@@ -507,6 +509,27 @@ void TestAVVideoSegment::timesPastTheLastFrameShowTheLastFrame()
     QCOMPARE(indexIn(scene.seekAndShow(past)), lastFrame);
     QCOMPARE(indexIn(scene.seekAndShow(start + 0.2)), dueIndex(trimStart + 0.2, 25.0));
     QCOMPARE(indexIn(scene.seekAndShow(start + trimLength - 0.01)), lastFrame);
+}
+
+void TestAVVideoSegment::trimStartAloneShowsTheMediaFromThere_data()
+{
+    addPathColumn();
+    QTest::newRow("software") << true;
+    QTest::newRow("hardware") << false;
+}
+
+void TestAVVideoSegment::trimStartAloneShowsTheMediaFromThere()
+{
+    QFETCH(bool, software);
+    Scene scene(m_owner.get());
+    // 4 s of media from its first second on, placed at 0.5 s, with no trim length: it runs to the media's end.
+    const int id = scene.addMovie(clip("clip_25fps_gop25.mp4"), software, 0, 0.5, 1.0, 0.0);
+    QVERIFY(scene.waitLoaded(id));
+    QCOMPARE(scene.status(id), 0);
+    QVERIFY(std::abs(scene.composition.duration() - 3.5) < 1e-6);
+    QCOMPARE(indexIn(scene.seekAndShow(0.5)), 25);
+    QCOMPARE(indexIn(scene.exportFrame(0.5 + 1.0)), 50);
+    QCOMPARE(indexIn(scene.exportFrame(0.5 + 2.96)), 99);
 }
 
 void TestAVVideoSegment::rotatedClipIsShownUprightWithSwappedSize_data()
