@@ -175,6 +175,8 @@ public:
     bool isAudioEnd();
     // The mix position has reached the composition's duration (in whole milliseconds).
     bool isAudioAtDuration();
+    // Any thread; under the audio lock. The timeline time of the window's first sample, where the mix stands.
+    double audioPosition();
     // Whether any sound segment has loaded.
     bool hasLoadedSound();
 

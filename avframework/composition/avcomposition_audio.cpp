@@ -194,6 +194,12 @@ bool AVComposition::isAudioAtDuration()
     return uint64_t(m_audio.position) * 1000u / unsigned(m_audio.sampleRate) == uint64_t(unsigned(duration() * 1000));
 }
 
+double AVComposition::audioPosition()
+{
+    AVMutexLocker audioLock(m_audio.lock);
+    return m_audio.sampleRate > 0 ? double(m_audio.position) / m_audio.sampleRate : 0.0;
+}
+
 bool AVComposition::hasLoadedSound()
 {
     AVMutexLocker soundLock(m_soundLock);
