@@ -6,6 +6,8 @@
 #include "avframework/gl/avframework_qt_imp.h"
 
 #include <atomic>
+#include <cstdint>
+#include <string>
 #include <vector>
 
 struct AVGlContext;
@@ -26,6 +28,17 @@ enum AVCompositionEvent {
 // Runs on the thread that reported (a loader thread or the drawing thread); forward to the GUI thread yourself.
 using AVCompositionListener = void (*)(AVComposition *composition, AVSegment *segment, void *user, int event,
                                        double value);
+
+// What an export waits for at one moment (AVComposition::visualWaitAt, soundWait).
+struct AVCompositionWait {
+    bool ready = true;     // nothing to wait for
+    int failedId = 0;      // a segment whose media cannot deliver (AVSegment::mediaFailure); 0 when none
+    int failure = 0;       // its code
+    int waitingId = 0;     // the first segment still waited for; 0 when ready
+    uint64_t progress = 0; // the media progress of every segment waited for, summed
+    std::string source;    // the file of the failed segment, else of the one waited for
+    double start = 0;      // where that segment starts on the timeline
+};
 
 // Called for each visual segment that a pass draws, after its updateAtTime.
 using AVLayerVisitor = void (*)(AVLayerSegment *layer, void *user);
@@ -93,6 +106,15 @@ public:
 
     // Any thread; takes the list locks. False when a visual segment covering t is not ready yet.
     bool isReadyAt(double t);
+    // Any thread; takes the list locks. The enabled visual segments covering t: ready when each is, and the first
+    // whose media failed, which no wait will make ready.
+    AVCompositionWait visualWaitAt(double t);
+    // Any thread; takes the sound-list lock and the audio lock. The enabled sound segments that overlap the mix
+    // window: ready when the window is complete (isAudioEnd), and the first whose media failed.
+    AVCompositionWait soundWait();
+    // Any thread; takes the list locks. The first enabled segment anywhere on the timeline, visual or sound, whose
+    // media failed (failedId 0 when none): what an export checks before it starts.
+    AVCompositionWait failedSegment();
 
     // Any thread; takes the listener lock. An entry with the same callback is replaced and moves to the end.
     void addListener(AVCompositionListener callback, void *user);

@@ -88,6 +88,7 @@ void AVComposition::mixAudio(int waitFlag, int playing, int exporting, double t)
     int low = bufferSize;
     int audible = 0;
     int ended = 0;
+    mix.waitingFor = 0;
     const double lead = soundPrefetchLead(exporting != 0);
     for (size_t k = 0; k < m_soundSegments.size(); ++k) {
         AVSoundSegment *segment = m_soundSegments[k];
@@ -128,6 +129,8 @@ void AVComposition::mixAudio(int waitFlag, int playing, int exporting, double t)
         } else if (windowDone == 1) {
             ++ended;
             low = std::min(low, mix.marks[k]);
+        } else if (mix.waitingFor == 0) {
+            mix.waitingFor = segment->id();
         }
     }
     mix.fillLevel = std::max(low, 0);

@@ -260,6 +260,10 @@ int AVExporter::encodeWithFFmpeg()
             result = AVExporterResult_Cancelled;
             break;
         }
+        if (readinessFailed()) {
+            result = AVExporterResult_SegmentNotReady;
+            break;
+        }
         const bool videoStep =
             videoActive && (!audioActive || av_compare_ts(nextFrame, videoBase, samplesTaken, audioBase) <= 0);
         bool posted = true;
@@ -318,6 +322,9 @@ int AVExporter::encodeWithFFmpeg()
         afterStep(videoPosition, audioPosition, audio != nullptr,
                   audio ? (videoPosition + audioPosition) / 2 : videoPosition);
     }
+    // The last step may have been the one that found a segment that cannot be made ready.
+    if (result == 0 && readinessFailed())
+        result = AVExporterResult_SegmentNotReady;
     if (result == 0)
         result = stage.drain();
     else

@@ -78,6 +78,11 @@ int AVExporter::encodeWithHardwareEncoder()
                 stopHere();
                 break;
             }
+            if (readinessFailed()) {
+                AVHardwareEncoder_Cancel(m_encoder);
+                result = AVExporterResult_SegmentNotReady;
+                break;
+            }
             waitWhilePaused();
             if (m_stop) {
                 stopHere();
@@ -176,6 +181,11 @@ int AVExporter::encodeWithHardwareEncoder()
             afterStep(videoPosition, double(sampleIndex) / m_audioSampleRate, hasAudio, videoPosition);
         }
         AVPixelBuffer_Release(pendingFrame);
+        // The last step may have been the one that found a segment that cannot be made ready.
+        if (result == 0 && readinessFailed()) {
+            AVHardwareEncoder_Cancel(m_encoder);
+            result = AVExporterResult_SegmentNotReady;
+        }
         if (result == 0) {
             m_encoderResult = resultPending;
             AVHardwareEncoder_Finish(m_encoder);

@@ -410,6 +410,7 @@ void AVStreamBase::pushPacket(StreamPacket packet)
             continue;
         }
         m_packets.push_back(std::move(packet));
+        noteProgress();
         AVCond_Wake(m_packetCond);
         return;
     }
@@ -445,6 +446,7 @@ void AVStreamBase::pushFrame(StreamFrame frame)
             continue;
         }
         m_frames.push_back(std::move(frame));
+        noteProgress();
         AVCond_Wake(m_frameCond);
         return;
     }

@@ -4,6 +4,7 @@
 #include "avframework/media/avstreamframe.h"
 
 #include <atomic>
+#include <cstdint>
 #include <deque>
 #include <string>
 
@@ -24,6 +25,7 @@ enum AVStreamOpenError {
     AVStreamError_NoAudioStream = -6,
     AVStreamError_NoVideoDecoder = -7,
     AVStreamError_NoVideoStream = -9,
+    AVStreamError_DecoderFailed = -12,    // the video decoder does not open (failure(), after a successful open)
 };
 
 // Kinds of stream.
@@ -89,6 +91,11 @@ public:
     bool isDecodeEnd() const { return m_decodeEnd.load(); }
     bool isReadEnd() const { return m_endOfFile.load(); }
     bool isSeekPastEnd() const { return m_seekPastEnd.load(); }
+    // A count of the work done: packets queued, frames decoded. An export tells a slow stream from a stuck one by
+    // whether it moves.
+    uint64_t progress() const { return m_progress.load(std::memory_order_relaxed); }
+    // 0 while the stream can deliver; AVStreamError_DecoderFailed while its decoder does not open.
+    int failure() const { return m_failure.load(); }
     int kind() const { return m_kind.load(); }
     // The pixel format of the hardware decoder set up by findHWDecoder, -1 when none.
     int hardwarePixelFormat() const { return m_hwPixelFormat; }
@@ -145,6 +152,9 @@ protected:
 
     // The chosen stream's start in its own time base (0 when unknown), subtracted from every timestamp.
     int64_t startTimestamp() const;
+    // Stream threads: one more piece of work done (see progress), and the failure state (see failure).
+    void noteProgress() { m_progress.fetch_add(1, std::memory_order_relaxed); }
+    void setFailure(int failure) { m_failure.store(failure); }
 
     const std::string m_path;
     AVFormatContext *m_format = nullptr;
@@ -197,4 +207,6 @@ private:
     int m_frameBound = 0;
     std::atomic<bool> m_decodeEnd{false};
     std::atomic<bool> m_softwareDecoding{false};
+    std::atomic<uint64_t> m_progress{0};
+    std::atomic<int> m_failure{0};
 };

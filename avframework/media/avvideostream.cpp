@@ -472,11 +472,14 @@ void AVVideoStream::Decoder::run()
             }
         }
         if (noDecoder) {
-            // The decoder does not open (yet): keep the packet and try again shortly.
+            // The decoder does not open (yet): keep the packet and try again shortly. Until it opens the stream
+            // cannot deliver, which an export that waits for it is told.
+            m_stream->setFailure(AVStreamError_DecoderFailed);
             m_hasPending = true;
             AVThread_Sleep(0.01);
             continue;
         }
+        m_stream->setFailure(0);
         m_hasPending = true;
         receiveFrames(packetEmpty);
         // Only a packet the decoder did not take is sent again.
@@ -531,6 +534,8 @@ void AVVideoStream::Decoder::receiveFrames(bool packetEmpty)
 
 void AVVideoStream::Decoder::handleFrame()
 {
+    // Every decoded frame is work done, also one that a seek passes by on its way to the target.
+    m_stream->noteProgress();
     const AVRational timeBase = m_stream->m_stream->time_base;
     const int64_t stamp = m_decoded->best_effort_timestamp;
     double time = stamp == AV_NOPTS_VALUE ? std::numeric_limits<double>::quiet_NaN()

@@ -361,10 +361,12 @@ bool VideoFrameReader::setUpPlayer()
     QString error;
     m_player = VideoFrameReaderPlayer::create(m_path, &error);
     if (!m_player) {
-        qCWarning(lcReader).noquote()
-            << QStringLiteral("(%1) Player setup completed but not ready: %2").arg(m_fileName, error);
+        if (m_failure.exchange(VideoFrameReaderError_CannotOpen) == 0)
+            qCWarning(lcReader).noquote()
+                << QStringLiteral("(%1) Player setup completed but not ready: %2").arg(m_fileName, error);
         return false;
     }
+    m_failure.store(0);
     bool pending;
     {
         std::lock_guard<std::mutex> lock(m_seekLock);
@@ -405,6 +407,8 @@ const AVFrame *VideoFrameReader::takeFrame(double *time)
             frame = m_current;
         } else {
             frame = m_player->next(time);
+            if (frame)
+                m_progress.fetch_add(1, std::memory_order_relaxed);
         }
         if (!frame)
             return nullptr;

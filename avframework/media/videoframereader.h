@@ -63,6 +63,12 @@ public:
     // Starts the preparation; it ends with videoFrameReaderDidPrepare (once). Later calls are ignored.
     void prepareForReading();
     bool isReady() const { return m_ready.load(); }
+    // 0 while frames can be served; VideoFrameReaderError_CannotOpen while the file cannot be opened for them (it
+    // went away after the preparation). Any thread.
+    int failure() const { return m_failure.load(); }
+    // Pictures decoded so far: an export tells a slow reader from a stuck one by whether it moves. Any thread.
+    uint64_t progress() const { return m_progress.load(std::memory_order_relaxed); }
+    const std::string &path() const { return m_path; }
 
     // The next frame (one reference, the caller releases it) with its time and duration in seconds, or null: not
     // prepared, at the end of the media until the next seek, or cleaned up. Frames are decoded on the calling
@@ -130,6 +136,8 @@ private:
     std::atomic<bool> m_preparing{false};
     std::atomic<bool> m_cancel{false};
     std::atomic<bool> m_ready{false};
+    std::atomic<int> m_failure{0};
+    std::atomic<uint64_t> m_progress{0};
 
     // Facts: written by the preparation before it reports, read-only afterwards.
     double m_duration = 0;

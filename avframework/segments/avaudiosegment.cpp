@@ -88,6 +88,22 @@ bool AVAudioSegment::isLoading() const
     return m_stream->isLoading();
 }
 
+int AVAudioSegment::mediaFailure() const
+{
+    const int loadFailure = AVSoundSegment::mediaFailure();
+    return loadFailure != 0 ? loadFailure : m_stream->failure();
+}
+
+uint64_t AVAudioSegment::mediaProgress() const
+{
+    return m_stream->progress();
+}
+
+std::string AVAudioSegment::mediaSource() const
+{
+    return m_stream->path();
+}
+
 void AVAudioSegment::suspend(int mode)
 {
     AVSoundSegment::suspend(mode);

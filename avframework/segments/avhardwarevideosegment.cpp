@@ -105,6 +105,22 @@ bool AVHardwareVideoSegment::isLoading() const
     return m_prepareStarted.load() && loadStatus() == AVSegment_StatusNotLoaded;
 }
 
+int AVHardwareVideoSegment::mediaFailure() const
+{
+    const int loadFailure = AVLayerSegment::mediaFailure();
+    return loadFailure != 0 ? loadFailure : m_reader->failure();
+}
+
+uint64_t AVHardwareVideoSegment::mediaProgress() const
+{
+    return m_reader->progress();
+}
+
+std::string AVHardwareVideoSegment::mediaSource() const
+{
+    return m_reader->path();
+}
+
 void AVHardwareVideoSegment::onReaderPrepared(int code)
 {
     setLoadStatus(code);

@@ -193,6 +193,22 @@ bool AVVideoSegment::isLoading() const
     return m_stream->isLoading();
 }
 
+int AVVideoSegment::mediaFailure() const
+{
+    const int loadFailure = AVLayerSegment::mediaFailure();
+    return loadFailure != 0 ? loadFailure : m_stream->failure();
+}
+
+uint64_t AVVideoSegment::mediaProgress() const
+{
+    return m_stream->progress();
+}
+
+std::string AVVideoSegment::mediaSource() const
+{
+    return m_stream->path();
+}
+
 void AVVideoSegment::suspend(int mode)
 {
     m_firstFrameAfterSeek.store(false);
