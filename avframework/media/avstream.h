@@ -26,6 +26,7 @@ enum AVStreamOpenError {
     AVStreamError_NoVideoDecoder = -7,
     AVStreamError_NoVideoStream = -9,
     AVStreamError_DecoderFailed = -12,    // the video decoder does not open (failure(), after a successful open)
+    AVStreamError_Stalled = -13,          // a frame was waited for while the stream did no work (failure())
 };
 
 // Kinds of stream.
@@ -64,6 +65,7 @@ public:
     ~AVStreamBase() override;
 
     // AVContent. getFrame pops one frame (see popFrame); the caller owns *data. videoSize answers 0 × 0 here.
+    // A wait for a frame ends when the stream fails, and after frameWaitLimit seconds without any work done.
     void getFrame(uint8_t **data, int *size, double *time, int *format, int *stride, int *height, int *width,
                   int *colorFlag, bool wait) override;
     void videoSize(int *width, int *height) override;
@@ -94,8 +96,10 @@ public:
     // A count of the work done: packets queued, frames decoded. An export tells a slow stream from a stuck one by
     // whether it moves.
     uint64_t progress() const { return m_progress.load(std::memory_order_relaxed); }
-    // 0 while the stream can deliver; AVStreamError_DecoderFailed while its decoder does not open.
+    // 0 while the stream can deliver; AVStreamError_DecoderFailed while its decoder does not open,
+    // AVStreamError_Stalled once a frame was waited for frameWaitLimit seconds while the stream did no work.
     int failure() const { return m_failure.load(); }
+    static constexpr double frameWaitLimit = 5.0;
     int kind() const { return m_kind.load(); }
     // The pixel format of the hardware decoder set up by findHWDecoder, -1 when none.
     int hardwarePixelFormat() const { return m_hwPixelFormat; }
@@ -133,7 +137,8 @@ protected:
     // Queue operations (see the class comment for the locking). pushPacket and pushFrame block while the queue is
     // full (always, when asleep) and free what is stale; popPacket blocks until a current packet comes, returning
     // an empty packet at the end of the file or on stop; popFrame returns an empty frame when the queue is empty and
-    // the decode has ended, the stream sleeps or wait is false.
+    // the decode has ended, the stream sleeps or wait is false, the stream failed, or, waiting, it did no work for
+    // frameWaitLimit seconds (it then fails with AVStreamError_Stalled).
     void pushPacket(StreamPacket packet);
     StreamPacket popPacket();
     void pushFrame(StreamFrame frame);
@@ -154,7 +159,7 @@ protected:
     int64_t startTimestamp() const;
     // Stream threads: one more piece of work done (see progress), and the failure state (see failure).
     void noteProgress() { m_progress.fetch_add(1, std::memory_order_relaxed); }
-    void setFailure(int failure) { m_failure.store(failure); }
+    void setFailure(int failure);
 
     const std::string m_path;
     AVFormatContext *m_format = nullptr;
