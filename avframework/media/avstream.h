@@ -158,7 +158,13 @@ protected:
     // The chosen stream's start in its own time base (0 when unknown), subtracted from every timestamp.
     int64_t startTimestamp() const;
     // Stream threads: one more piece of work done (see progress), and the failure state (see failure).
-    void noteProgress() { m_progress.fetch_add(1, std::memory_order_relaxed); }
+    // Work done also ends a stall: the stream delivers again.
+    void noteProgress()
+    {
+        m_progress.fetch_add(1, std::memory_order_relaxed);
+        if (m_failure.load(std::memory_order_relaxed) == AVStreamError_Stalled)
+            m_failure.store(0);
+    }
     void setFailure(int failure);
 
     const std::string m_path;
