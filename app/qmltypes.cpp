@@ -3,6 +3,9 @@
 #include "app/quicknativeinputdialog.h"
 #include "app/quicknativemessagedialog.h"
 #include "app/quicktipmanager.h"
+#include "app/systemfontsmodel.h"
+#include "app/userfontsmodel.h"
+#include "media/quickimageview.h"
 
 #include <QtQml>
 
@@ -14,11 +17,14 @@ const char *const kModule = "com.korvane.qml.avtypes";
 // the controller's (AVMainController, AVSegment, AVLayerProperties), the views' (AVVideoView, the segment covers,
 // TransformView, ColorDropperView, CanvasView and the drawing panels' properties, AudioRecorder,
 // AudioLevelMeterView), the projects browser's (ProjectsListModel, ProjectFoldersModel, ArchiveExporter,
-// ArchiveImporter), the media library's (ImageView, the media and fonts models, LocalFilesModel) and the web view
-// (NativeWebView).
+// ArchiveImporter), the media library's (ImageView, then the media models and LocalFilesModel, before the fonts
+// models) and the web view (NativeWebView).
 void registerQmlTypes()
 {
     qmlRegisterType<QuickTipManager>(kModule, 1, 0, "TipManager");
     qmlRegisterType<QuickNativeInputDialog>(kModule, 1, 0, "NativeInputDialog");
     qmlRegisterType<QuickNativeMessageDialog>(kModule, 1, 0, "NativeMessageDialog");
+    qmlRegisterType<QuickImageView>(kModule, 1, 0, "ImageView");
+    qmlRegisterType<SystemFontsModel>(kModule, 1, 0, "SystemFontsModel");
+    qmlRegisterType<UserFontsModel>(kModule, 1, 0, "UserFontsModel");
 }
