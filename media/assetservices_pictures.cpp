@@ -38,16 +38,6 @@ QString localFile(const PhotoAsset &asset, bool transferAllowed, IOSAssetProgres
     return PhotoLibrary_source()->localFile(asset, transferAllowed, progress, user);
 }
 
-// The size a picture shows at once its orientation metadata is applied; invalid when the header does not say.
-QSize uprightPictureSize(const QString &file)
-{
-    QImageReader reader(file);
-    reader.setAutoTransform(true);
-    reader.setDecideFormatFromContent(true);
-    const QSize stored = reader.size();
-    return reader.transformation() & QImageIOHandler::TransformationRotate90 ? stored.transposed() : stored;
-}
-
 // The smallest size of the asset's aspect that covers width x height, computed as a float as the library does.
 QSize coveringSize(const QSize &asset, int width, int height)
 {
@@ -157,10 +147,19 @@ QImage IOSAsset_thumbnailImage(const QString &assetId, int width, int height)
         return QImage();
     if (asset.mediaType == PhotoAssetMediaTypeVideo)
         return videoPosterFrame(file, QSize(width, height), Qt::KeepAspectRatioByExpanding);
-    const QSize upright = uprightPictureSize(file);
-    // A picture whose header states no size is read whole and fitted afterwards by the loader.
-    const QSize target = upright.isEmpty() ? QSize(width, height) : coveringSize(upright, width, height);
-    return nativeLoadImage(file, target.width(), target.height(), NativeImageScaling::DecodeScaled, nullptr);
+    // The reader scales the stored picture and turns it afterwards, so the covering size is turned back for it.
+    QImageReader reader(file);
+    reader.setAutoTransform(true);
+    reader.setDecideFormatFromContent(true);
+    const bool quarterTurn = reader.transformation() & QImageIOHandler::TransformationRotate90;
+    const QSize stored = reader.size();
+    const QSize upright = quarterTurn ? stored.transposed() : stored;
+    if (!upright.isEmpty()) {
+        const QSize target = coveringSize(upright, width, height);
+        if (target.width() < upright.width() && target.height() < upright.height())
+            reader.setScaledSize(quarterTurn ? target.transposed() : target);
+    }
+    return reader.read();
 }
 
 QImage IOSAsset_readImage(const QString &assetId, int edge, IOSAssetProgressCallback progress, void *user)

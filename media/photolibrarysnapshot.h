@@ -30,7 +30,8 @@ public:
 
     // The albums holding assets of the given kinds (a bit set of PhotoAssetMediaType values: 1 pictures, 2 videos):
     // "All" (translated) with all of them first, then the folder albums by title in natural order ("Trip 2" before
-    // "Trip 10", letter case ignored). An album with no such asset is left out, "All" too.
+    // "Trip 10", letter case ignored; the "C" locale has no collation of its own and orders by code point). An
+    // album with no such asset is left out, "All" too.
     QVector<PhotoAlbum> albums(int mediaTypes) const;
 
 private:
