@@ -44,8 +44,10 @@ bool nativeSaveVideoToAlbum(const char *path, char *message, int messageSize, QI
 {
     const QFileInfo movie(QString::fromUtf8(path ? path : ""));
     QFile source(movie.absoluteFilePath());
-    if (!movie.isFile() || !source.open(QIODevice::ReadOnly))
+    if (!source.open(QIODevice::ReadOnly))
         return fail(source.errorString(), message, messageSize, path);
+    if (!movie.isFile())
+        return fail(QStringLiteral("%1 is not a file").arg(movie.absoluteFilePath()), message, messageSize, path);
 
     const QString folder = nativeSavedMoviesFolder();
     if (folder.isEmpty() || !QDir().mkpath(folder))
