@@ -9,6 +9,7 @@
 
 #include "tests/testkit/fixturepath.h"
 #include "tests/testkit/isolateduser.h"
+#include "tests/testkit/urlrecorder.h"
 #include "tests/testkit/photolibraryfixture.h"
 
 #include <QDesktopServices>
@@ -17,17 +18,6 @@
 #include <QtTest>
 
 using KlzTest::ScriptedLibrarySource;
-
-namespace {
-class UrlRecorder : public QObject
-{
-    Q_OBJECT
-public:
-    QList<QUrl> urls;
-public slots:
-    void open(const QUrl &url) { urls.append(url); }
-};
-} // namespace
 
 class TestQuickMediaBridge : public QObject
 {
@@ -215,7 +205,7 @@ void TestQuickMediaBridge::theSoundOfAVideoArrivesWithItsSource()
 
 void TestQuickMediaBridge::sharingAndPlayingReachTheDesktop()
 {
-    UrlRecorder opener;
+    KlzTest::UrlRecorder opener;
     QDesktopServices::setUrlHandler(QStringLiteral("file"), &opener, "open");
     QuickNative native;
     const QString movie = nativeSavedMoviesFolder() + QStringLiteral("/Trip.mp4");

@@ -13,6 +13,7 @@
 #include "tests/testkit/fixturepath.h"
 #include "tests/testkit/frameindex.h"
 #include "tests/testkit/isolateduser.h"
+#include "tests/testkit/urlrecorder.h"
 
 #include <QDesktopServices>
 #include <QTemporaryDir>
@@ -29,15 +30,6 @@ qint64 injectedFreeSpace(const QString &)
 {
     return g_freeSpace;
 }
-
-class UrlRecorder : public QObject
-{
-    Q_OBJECT
-public:
-    QList<QUrl> urls;
-public slots:
-    void open(const QUrl &url) { urls.append(url); }
-};
 
 QByteArray contentOf(const QString &path)
 {
@@ -76,7 +68,7 @@ private:
     QString exported(const QString &fixture, const QString &name);
 
     QTemporaryDir m_exports;
-    UrlRecorder m_opener;
+    KlzTest::UrlRecorder m_opener;
 };
 
 void TestSaveToLibrary::initTestCase()
