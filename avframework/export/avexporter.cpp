@@ -180,7 +180,7 @@ void AVExporter::run()
 
 void AVExporter::createGlSurface()
 {
-    QOpenGLContext *windowContext = m_owner ? AVQuickItem_GetWindowGLContext(m_owner->videoView()) : nullptr;
+    QOpenGLContext *windowContext = m_owner ? m_owner->previewGlContext() : nullptr;
     if (AVGlUser_CreateSurface(&m_gl, windowContext, AVGlShare_FormatOnly, m_worker) != 0)
         qWarning("Export: no GL context could be made; the export will fail");
 }

@@ -11,8 +11,6 @@
 #include <QFile>
 #include <QOffscreenSurface>
 #include <QOpenGLContext>
-#include <QQuickItem>
-#include <QQuickWindow>
 #include <QThread>
 
 #include <cstring>
@@ -219,11 +217,4 @@ void AVGlContext_Flush(bool wait)
 AVVideoTextureCache *AVPlatform_GetVideoTextureCache()
 {
     return t_textureCache;
-}
-
-QOpenGLContext *AVQuickItem_GetWindowGLContext(QQuickItem *item)
-{
-    if (!item || !item->window())
-        return nullptr;
-    return item->window()->openglContext();
 }

@@ -5,7 +5,6 @@
 class AVEngineOwner;
 class QOffscreenSurface;
 class QOpenGLContext;
-class QQuickItem;
 class QThread;
 struct AVGlContext;
 struct AVVideoTextureCache;
@@ -78,6 +77,3 @@ void AVGlContext_Flush(bool wait);
 // The texture cache of the calling thread's GL user (made by AVGlUser_InitGl), or null.
 AVVideoTextureCache *AVPlatform_GetVideoTextureCache();
 
-// The GL context of the window that shows `item`; null when the item is null, has no window, or the window has no
-// context yet. GUI or scene-graph thread.
-QOpenGLContext *AVQuickItem_GetWindowGLContext(QQuickItem *item);

@@ -4,7 +4,7 @@
 #include <cstdint>
 
 class AVComposition;
-class QQuickItem;
+class QOpenGLContext;
 struct AVGlUser;
 
 // What the engine's platform layer asks of the object that owns an engine: the editing controller in the editor,
@@ -25,8 +25,10 @@ public:
     virtual AVGlUser *exporterGlUser() = 0;
     // The owner's composition; null before the engine is set up.
     virtual AVComposition *composition() = 0;
-    // The preview item whose window's GL context the render shares objects with; null without a preview.
-    virtual QQuickItem *videoView() = 0;
+    // The GL context of the window that shows the preview: the render's context shares objects with it (so that the
+    // preview can show the render's textures) and an export takes its format. Null without a preview, or while the
+    // window has no scene-graph context yet. Asked on the thread that starts the render or the export.
+    virtual QOpenGLContext *previewGlContext() = 0;
     // The picture of segment `segmentId` at `milliseconds` from its start, fitted within boundWidth x boundHeight:
     // newly malloc'ed pixels (4 bytes a pixel, blue, green, red, alpha, premultiplied, rows tightly packed) with the
     // size written to the outputs, which the caller frees with free(); null when the id names no picture segment or

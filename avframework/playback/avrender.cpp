@@ -115,8 +115,7 @@ void AVRender::startThreads()
     if (!m_videoThread) {
         m_videoStop = false;
         m_videoThread = AVThread_Create(&AVRender::videoThreadMain, this);
-        QOpenGLContext *windowContext =
-            m_owner ? AVQuickItem_GetWindowGLContext(m_owner->videoView()) : nullptr;
+        QOpenGLContext *windowContext = m_owner ? m_owner->previewGlContext() : nullptr;
         if (AVGlUser_CreateSurface(&m_glUser, windowContext, AVGlShare_WithWindow, m_videoThread) != 0)
             qWarning("Render: no GL context for the video thread; nothing will be drawn or mixed");
         AVThread_Start(m_videoThread);

@@ -70,7 +70,7 @@ public:
     AVGlUser *renderGlUser() override { return nullptr; }
     AVGlUser *exporterGlUser() override { return exporter ? exporter->glUser() : nullptr; }
     AVComposition *composition() override { return attached; }
-    QQuickItem *videoView() override { return nullptr; }
+    QOpenGLContext *previewGlContext() override { return nullptr; }
     uint8_t *loadSegmentImage(int, uint32_t, int, int, int *, int *) override { return nullptr; }
 };
 

@@ -24,7 +24,7 @@ public:
     AVGlUser *renderGlUser() override { return render; }
     AVGlUser *exporterGlUser() override { return exporter; }
     AVComposition *composition() override { return nullptr; }
-    QQuickItem *videoView() override { return nullptr; }
+    QOpenGLContext *previewGlContext() override { return nullptr; }
     uint8_t *loadSegmentImage(int, uint32_t, int, int, int *, int *) override { return nullptr; }
     AVGlUser *render = nullptr;
     AVGlUser *exporter = nullptr;

@@ -56,7 +56,7 @@ public:
     AVGlUser *renderGlUser() override;
     AVGlUser *exporterGlUser() override { return nullptr; }
     AVComposition *composition() override { return m_composition; }
-    QQuickItem *videoView() override { return nullptr; }
+    QOpenGLContext *previewGlContext() override { return nullptr; }
     uint8_t *loadSegmentImage(int, uint32_t, int, int, int *, int *) override { return nullptr; }
 
 private:

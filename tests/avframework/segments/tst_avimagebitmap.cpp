@@ -22,7 +22,7 @@ public:
     AVGlUser *renderGlUser() override { return nullptr; }
     AVGlUser *exporterGlUser() override { return nullptr; }
     AVComposition *composition() override { return &m_composition; }
-    QQuickItem *videoView() override { return nullptr; }
+    QOpenGLContext *previewGlContext() override { return nullptr; }
     uint8_t *loadSegmentImage(int segmentId, uint32_t milliseconds, int boundWidth, int boundHeight, int *width,
                               int *height) override
     {
