@@ -159,8 +159,8 @@ public:
     // Drawing (or export) thread; takes the draw lock for the whole frame. Makes the GL context current, destroys
     // the segments removed since the last frame, brings the targets to the requested size, clears to the
     // background and draws every playable visual segment at t in drawing order (passFlag and playing reach the
-    // layers' updateAtTime), resolves the multisample target, submits (a blocking finish when exporting) and
-    // releases the context; swaps the targets when double-buffered.
+    // layers' updateAtTime), resolves the multisample target, submits (a blocking finish when exporting or
+    // double-buffered) and releases the context; swaps the targets when double-buffered.
     void drawFrame(int passFlag, int playing, int exporting, double t);
     // Any thread; under the output lock. The front target's texture (owned by the composition, valid until the
     // next frame or release), its GL name (0 without one) and size ((0, 0) without one).

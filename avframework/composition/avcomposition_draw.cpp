@@ -182,8 +182,11 @@ void AVComposition::drawFrame(int passFlag, int playing, int exporting, double t
         AVGlContext_MSAA_BlitFramebuffer(gl, 0, 0, false, d.multisample, 0, false);
     }
     const bool doubleBuffered = d.doubleBuffered.load(std::memory_order_acquire) && d.secondOutput;
+    // A double-buffered frame goes to the preview window, whose context samples it while this one already draws the
+    // next frame into the other target: it must be complete before its name leaves this thread, since nothing
+    // orders the two contexts' commands. An export reads the frame back at once.
     if (doubleBuffered || exporting)
-        AVGlContext_Flush(exporting != 0);
+        AVGlContext_Flush(true);
     AVGlContext_DoneCurrent(owner);
     if (doubleBuffered) {
         AVMutexLocker lock(d.outputLock);
