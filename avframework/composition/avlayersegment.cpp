@@ -336,6 +336,21 @@ void AVLayerSegment::setCurrentEffectColor(int index, int value)
         m_current.effects[index] = value;
 }
 
+float AVLayerSegment::feathering(int edge) const
+{
+    return validEdge(edge) ? m_set.feathering[edge] : 0.0f;
+}
+
+AVPoint AVLayerSegment::pointOffset(int corner) const
+{
+    return validEdge(corner) ? m_set.pointOffsets[corner] : AVPoint{0.0f, 0.0f};
+}
+
+int AVLayerSegment::effectColor(int index) const
+{
+    return index >= 0 && index < AVLayerSegment_EffectCount ? m_set.effects[index] : 0;
+}
+
 float AVLayerSegment::currentFeathering(int edge) const
 {
     return validEdge(edge) ? m_current.feathering[edge] : 0.0f;

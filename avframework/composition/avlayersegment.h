@@ -118,6 +118,16 @@ public:
     AVPoint anchor() const { return m_set.anchor; }
     AVPoint translation() const { return m_set.translation; }
     AVPoint scale() const { return m_set.scale; }
+    float rotationDegrees() const { return m_set.rotation; }
+    float rotationXDegrees() const { return m_set.rotationX; }
+    float rotationYDegrees() const { return m_set.rotationY; }
+    float transparency() const { return m_set.transparency; }
+    AVPoint cropTopLeft() const { return m_set.cropTopLeft; }
+    AVPoint cropBottomRight() const { return m_set.cropBottomRight; }
+    // 0 for an edge outside 0..3, a corner outside 0..3 or an index outside 0..19.
+    float feathering(int edge) const;
+    AVPoint pointOffset(int corner) const;
+    int effectColor(int index) const;
 
     // Look values.
     virtual void setBorderWidth(float width);

@@ -166,6 +166,11 @@ void AVAudioSegment::setPitch(float pitch)
     m_stream->setPitch(pitch);
 }
 
+double AVAudioSegment::pitch() const
+{
+    return m_stream->pitch();
+}
+
 void AVAudioSegment::setTrimStart(double seconds)
 {
     if (m_stream->duration() > 0)

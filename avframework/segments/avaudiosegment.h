@@ -47,6 +47,8 @@ public:
     void updateAtTime(double time, int waitFlag, int playing) override;
     void seek(int reset, double time) override;
     void setPitch(float pitch) override;
+    // The pitch factor as the stream keeps it (within 0.1 to 10).
+    double pitch() const;
     int readAudio(uint8_t *buffer, int capacity, double *firstFrame, uint8_t *windowDone, double windowStart,
                   double windowEnd) override;
 
