@@ -130,7 +130,9 @@ void AVRender::startThreads()
         m_audioThread = AVThread_Create(&AVRender::audioThreadMain, this);
         AVThread_Start(m_audioThread);
     }
-    if (!m_soundOutput && composition())
+    // The sound output lives in the GUI thread's event loop. A render started on another thread (the editor starts
+    // it on the scene-graph thread, sharing the preview window's GL context) makes it with its first play.
+    if (!m_soundOutput && composition() && QThread::currentThread() == QCoreApplication::instance()->thread())
         createSoundOutput();
 }
 

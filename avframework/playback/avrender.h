@@ -66,7 +66,9 @@ public:
     void setProgressCallback(AVRenderCallback callback, void *user);
 
     // Starts the video thread (with its GL context, shared with the owner's preview window when there is one) and
-    // the audio thread, and creates the sound output. Threads that already run are kept.
+    // the audio thread, and creates the sound output. Threads that already run are kept. May also be called on the
+    // thread that renders the owner's preview window while the GUI thread waits; the sound output is then made by
+    // the first play.
     void startThreads();
     // Asks both threads to stop and discards the sound output; with wait, waits for each thread at most 2 s. True
     // when a thread was still running afterwards.
