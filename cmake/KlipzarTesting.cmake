@@ -23,8 +23,11 @@ function(klz_add_test name)
   add_test(NAME ${name} COMMAND tst_${name})
   set(env "KLZ_FIXTURES_DIR=${KLZ_FIXTURES_DIR};QT_QPA_PLATFORM=xcb")
   if(KLZ_TSAN)
-    # Debian's Qt is not instrumented: its internal hand-overs look like races to ThreadSanitizer.
-    list(APPEND env "TSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/cmake/tsan-system.supp halt_on_error=0")
+    # Debian's Qt, Mesa and PulseAudio are not instrumented: their internal hand-overs look like races to
+    # ThreadSanitizer. ignore_noninstrumented_modules keeps it from recording what those libraries allocate, free
+    # and copy through its interceptors (a queued signal's arguments, a posted event), while every access of our own
+    # code stays checked and the libraries' locks still order threads.
+    list(APPEND env "TSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/cmake/tsan-system.supp halt_on_error=0 ignore_noninstrumented_modules=1")
   endif()
   set_tests_properties(${name} PROPERTIES
     TIMEOUT ${T_TIMEOUT}
