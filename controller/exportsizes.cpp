@@ -1,0 +1,110 @@
+#include "controller/exportsizes.h"
+
+#include <QRegularExpression>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+struct ResolutionRow {
+    const char *text;
+    int shortSide;
+    int longSide; // of pictures wider than 17:9
+};
+
+constexpr ResolutionRow kResolutions[] = {
+    {"360p", 360, 640},   {"540p", 540, 960},   {"720p", 720, 1280},
+    {"1080p", 1080, 1920}, {"2k", 1440, 2560}, {"4k", 2160, 3840},
+};
+constexpr int kResolutionCount = int(sizeof(kResolutions) / sizeof(kResolutions[0]));
+
+struct CodecRow {
+    const char *text;
+    int index;
+    const char *extension;
+};
+
+constexpr CodecRow kCodecs[] = {{"h264", 0, "mp4"}, {"hevc", 1, "mp4"}, {"prores", 2, "mov"}, {"vp9", 3, "webm"}};
+
+const CodecRow *codecRow(const QString &codec)
+{
+    for (const CodecRow &row : kCodecs) {
+        if (codec == QLatin1String(row.text))
+            return &row;
+    }
+    return nullptr;
+}
+
+int evenBelow(int value)
+{
+    return value - (value & 1);
+}
+
+} // namespace
+
+QSize videoOutputSizeForResolution(int resolution, float ratioWidth, float ratioHeight)
+{
+    if (resolution < 0 || resolution >= kResolutionCount || ratioWidth <= 0 || ratioHeight <= 0)
+        return QSize(0, 0);
+    const ResolutionRow &row = kResolutions[resolution];
+    const float longPart = std::max(ratioWidth, ratioHeight);
+    const float shortPart = std::min(ratioWidth, ratioHeight);
+    const float ratio = longPart / shortPart;
+    int longSide = 0;
+    int shortSide = 0;
+    if (double(ratio) >= 17.0 / 9.0) {
+        longSide = row.longSide;
+        shortSide = evenBelow(int(shortPart * float(row.longSide) / longPart));
+    } else {
+        shortSide = row.shortSide;
+        // 5:4 at 540p would give 675: encoders refuse odd sizes.
+        longSide = evenBelow(int(longPart * float(row.shortSide) / shortPart));
+    }
+    return ratioWidth >= ratioHeight ? QSize(longSide, shortSide) : QSize(shortSide, longSide);
+}
+
+QString exportResolutionText(int resolution)
+{
+    if (resolution < 0 || resolution >= kResolutionCount)
+        return QStringLiteral("Unknown_Resolution");
+    return QLatin1String(kResolutions[resolution].text);
+}
+
+int exportCodecIndex(const QString &codec)
+{
+    const CodecRow *row = codecRow(codec);
+    return row ? row->index : 0;
+}
+
+QString exportCodecExtension(const QString &codec)
+{
+    const CodecRow *row = codecRow(codec);
+    return QLatin1String(row ? row->extension : "mp4");
+}
+
+QString exportedMovieFileName(const QString &projectName, int resolution, const QString &codec, float frameRate)
+{
+    const QString codecText = codec.isEmpty() ? QStringLiteral("Unknown_Video_Codec") : codec;
+    return QStringLiteral("%1_%2_%3_%4fps.%5")
+        .arg(projectName, exportResolutionText(resolution), codecText)
+        .arg(int(frameRate))
+        .arg(exportCodecExtension(codec));
+}
+
+bool isExportedMovieFileName(const QString &fileName, const QString &projectName)
+{
+    static const QRegularExpression settings = [] {
+        QStringList resolutions;
+        for (const ResolutionRow &row : kResolutions)
+            resolutions << QRegularExpression::escape(QLatin1String(row.text));
+        QStringList codecs;
+        for (const CodecRow &row : kCodecs)
+            codecs << QRegularExpression::escape(QLatin1String(row.text));
+        return QRegularExpression(QStringLiteral("^_(%1)_(%2)_[0-9]+fps\\.(mp4|mov|webm)$")
+                                      .arg(resolutions.join(QLatin1Char('|')), codecs.join(QLatin1Char('|'))));
+    }();
+    if (projectName.isEmpty() || !fileName.startsWith(projectName))
+        return false;
+    return settings.match(fileName.mid(projectName.size())).hasMatch();
+}

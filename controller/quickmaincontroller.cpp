@@ -1,0 +1,179 @@
+// The controller object: construction and destruction, the reply properties of the request protocol, the project
+// facts the screens read, and dimming the segment views.
+#include "controller/quickmaincontroller.h"
+
+#include "project/model/segment.h"
+#include "project/segments/videothumbnailscache.h"
+#include "project/storage/projectmanager.h"
+
+#include <QDebug>
+#include <QSoundEffect>
+#include <QThread>
+#include <QTimer>
+
+namespace {
+
+constexpr int kAutoSaveIntervalMs = 30000;
+
+} // namespace
+
+QuickMainController::QuickMainController(QObject *parent)
+    : QObject(parent),
+      m_timelineScale(Metrics::defaultTimelineScale()),
+      m_guiThreadId(QThread::currentThreadId()),
+      m_deviceClass(Metrics::deviceClass()),
+      m_devicePixelRatio(Metrics::devicePixelRatio())
+{
+    // The engine's callbacks emit these on its threads; the reactions run here, on the GUI thread.
+    connect(this, &QuickMainController::avrenderProgressChanged, this,
+            &QuickMainController::onAVRenderProgressChanged, Qt::QueuedConnection);
+    connect(this, &QuickMainController::avrenderStatusChanged, this, &QuickMainController::onAVRenderStatusChanged,
+            Qt::QueuedConnection);
+    connect(this, &QuickMainController::avsegmentLoadStatusUpdated, this,
+            &QuickMainController::onAVSegmentLoadStatusUpdated, Qt::QueuedConnection);
+    connect(this, &QuickMainController::avexporterProgressChanged, this,
+            &QuickMainController::onAVExporterUpdateProgressValue, Qt::QueuedConnection);
+    connect(this, &QuickMainController::avexporterFinished, this, &QuickMainController::onAVExporterFinished,
+            Qt::QueuedConnection);
+    connect(this, &QuickMainController::avexporterRemainingTimeChanged, this,
+            [this](double remainingSeconds) { onAVExporterUpdateRemainingTime(float(remainingSeconds)); },
+            Qt::QueuedConnection);
+
+    m_autoSaveTimer = new QTimer(this);
+    connect(m_autoSaveTimer, &QTimer::timeout, this, &QuickMainController::autoSave);
+    m_autoSaveTimer->start(kAutoSaveIntervalMs);
+}
+
+QuickMainController::~QuickMainController()
+{
+    // The QML may destroy the controller before the preview item: no engine thread may outlive it.
+    releaseEngine();
+    m_autoSaveTimer->stop();
+    delete m_projectManager.exchange(nullptr);
+    if (m_thumbnailsCache) {
+        m_thumbnailsCache->saveToDiskAsync();
+        m_thumbnailsCache = nullptr;
+    }
+    delete m_shutterSound;
+    m_shutterSound = nullptr;
+}
+
+// ---- Reply properties: each setter counts the write, and signals only a change ----
+
+void QuickMainController::setReturnItem(QQuickItem *item)
+{
+    ++m_replyWrites[ReplyItem];
+    if (m_returnItem.data() == item)
+        return;
+    m_returnItem = item;
+    emit returnItemChanged();
+}
+
+void QuickMainController::setReturnInt(int value)
+{
+    ++m_replyWrites[ReplyInt];
+    if (m_returnInt == value)
+        return;
+    m_returnInt = value;
+    emit returnIntChanged();
+}
+
+void QuickMainController::setReturnBool(bool value)
+{
+    ++m_replyWrites[ReplyBool];
+    if (m_returnBool == value)
+        return;
+    m_returnBool = value;
+    emit returnBoolChanged();
+}
+
+void QuickMainController::setReturnFloat(float value)
+{
+    ++m_replyWrites[ReplyFloat];
+    if (m_returnFloat == value)
+        return;
+    m_returnFloat = value;
+    emit returnFloatChanged();
+}
+
+void QuickMainController::setReturnQSegment(QuickSegment *segment)
+{
+    ++m_replyWrites[ReplyQSegment];
+    if (m_returnQSegment.data() == segment)
+        return;
+    m_returnQSegment = segment;
+    emit returnQSegmentChanged();
+}
+
+void QuickMainController::setReturnPoint(const QPoint &point)
+{
+    ++m_replyWrites[ReplyPoint];
+    if (m_returnPoint == point)
+        return;
+    m_returnPoint = point;
+    emit returnPointChanged();
+}
+
+void QuickMainController::setReturnString(const QString &text)
+{
+    ++m_replyWrites[ReplyString];
+    if (m_returnString == text)
+        return;
+    m_returnString = text;
+    emit returnStringChanged();
+}
+
+// ---- Project facts ----
+
+QColor QuickMainController::backgroundColor()
+{
+    ProjectManager *manager = projectManager();
+    return manager ? QColor::fromRgba(manager->backgroundColor()) : QColor(0, 0, 0, 0);
+}
+
+float QuickMainController::videoSizeRatio()
+{
+    ProjectManager *manager = projectManager();
+    return manager ? manager->aspectRatio() : 16.0f / 9.0f;
+}
+
+QSize QuickMainController::videoSize()
+{
+    return projectManager() ? previewPixelSize() : QSize(-1, -1);
+}
+
+QString QuickMainController::getProjectName()
+{
+    return m_projectName;
+}
+
+QSize QuickMainController::previewPixelSize() const
+{
+    const bool tablet = m_deviceClass == Metrics::Tablet;
+    const bool smallPhone = m_deviceClass == Metrics::SmallPhone;
+    if (ProjectManager *manager = projectManager())
+        return manager->previewPixelSize(tablet, smallPhone, m_devicePixelRatio);
+    // Without a project: the size of a new project's preset (16:9, landscape).
+    return ProjectManager().previewPixelSize(tablet, smallPhone, m_devicePixelRatio);
+}
+
+void QuickMainController::enableDisableSegmentViews(bool enabled, QuickSegment *exceptSegment, bool animated)
+{
+    ProjectManager *manager = projectManager();
+    if (!manager)
+        return;
+    // Waits until no other thread is inside the project's lists.
+    manager->mutex()->lock();
+    manager->mutex()->unlock();
+    const Segment *excepted = exceptSegment ? exceptSegment->segment() : nullptr;
+    for (int index = 0; index < manager->segmentCount(); ++index) {
+        auto *view = qobject_cast<QQuickItem *>(manager->itemAt(index));
+        if (manager->segmentAt(index) != excepted)
+            emit segmentView_setActivatedWithAnimation(view, enabled, animated);
+    }
+}
+
+void QuickMainController::reportUnavailable(const char *operation) const
+{
+    qWarning("QuickMainController::%s is not available in this build of the editor", operation);
+}

@@ -1,0 +1,138 @@
+// The engine's callbacks and the bridge to the GUI thread: the callbacks run on the engine's threads and only log,
+// emit the bridge signals (queued to the slots here) or hand frames to the preview.
+#include "controller/quickmaincontroller.h"
+
+#include "app/services/util.h"
+#include "avframework/composition/avcomposition.h"
+#include "avframework/composition/avsegment.h"
+#include "avframework/playback/avrender.h"
+#include "controller/previewsurface.h"
+#include "project/storage/projectmanager.h"
+
+#include <QDebug>
+
+void QuickMainController::segmentLoadCallback(AVComposition *, AVSegment *segment, void *user, int event, double)
+{
+    if (event != AVCompositionEvent_Status || !segment)
+        return;
+    auto *controller = static_cast<QuickMainController *>(user);
+    const int status = segment->loadStatus();
+    if (status != 0)
+        qDebug().noquote() << QStringLiteral("Segment (id=%1) load error = %2").arg(segment->id()).arg(status);
+    else
+        emit controller->issueUpdate();
+    emit controller->avsegmentLoadStatusUpdated(segment->id(), status, 0, segment->isHardwareVideo() ? 1 : 0);
+}
+
+void QuickMainController::engineEventCallback(int segmentId, void *user)
+{
+    emit static_cast<QuickMainController *>(user)->avsegmentLoadStatusUpdated(segmentId, 0, 1, 0);
+}
+
+void QuickMainController::renderCallback(AVRender *render, int status, void *user, double time)
+{
+    auto *controller = static_cast<QuickMainController *>(user);
+    switch (status) {
+    // Each status reaches the GUI thread through the queued bridge, which also keeps the screen awake while
+    // playing (onAVRenderStatusChanged).
+    case AVRenderEvent_Stopped:
+        emit controller->avrenderStatusChanged(0);
+        break;
+    case AVRenderEvent_Started:
+        emit controller->avrenderStatusChanged(1);
+        break;
+    case AVRenderEvent_Frame: {
+        const AVComposition *composition = render->composition();
+        const double duration = composition ? composition->duration() : -1.0;
+        if (duration >= 0)
+            emit controller->avrenderProgressChanged(time, duration);
+        // Every frame is handed over or acknowledged here, whatever its time: the render waits for it.
+        controller->handOverFrame(render);
+        break;
+    }
+    case AVRenderEvent_EndReached:
+        qDebug("reach end");
+        emit controller->avrenderStatusChanged(3);
+        break;
+    default:
+        break;
+    }
+}
+
+void QuickMainController::handOverFrame(AVRender *render)
+{
+    // Held while the frame goes out, so that the preview cannot be unregistered (and destroyed) meanwhile.
+    std::lock_guard<std::mutex> locker(m_videoViewLock);
+    if (m_videoSurface && m_videoSurface->textureNodeReady()) {
+        int width = 0;
+        int height = 0;
+        render->outputTextureSize(&width, &height);
+        emit offscreenTextureReady(int(render->outputTextureName()), QSize(width, height));
+        return;
+    }
+    qDebug("Video view not ready");
+    render->setFrameConsumed(true);
+}
+
+void QuickMainController::exporterCallback(AVExporter *, int kind, void *user, double value)
+{
+    auto *controller = static_cast<QuickMainController *>(user);
+    switch (kind) {
+    case 0:
+        emit controller->avexporterProgressChanged(float(value));
+        break;
+    case 1:
+        qDebug() << "AVExporter_Msg_Finished: " << value;
+        emit controller->avexporterFinished(int(value));
+        break;
+    case 2:
+        emit controller->avexporterRemainingTimeChanged(value);
+        break;
+    default:
+        break;
+    }
+}
+
+// ---- The render's reports on the GUI thread ----
+
+void QuickMainController::onAVRenderProgressChanged(double time, double)
+{
+    m_reachedEnd = false;
+    if (!m_playing)
+        return;
+    const float t = float(time);
+    emit scrollEditAreaToTime(t, false);
+    if (requestItem("getTransformView", [this] { emit getTransformView(); })) {
+        emit hideTransformView();
+        emit updateEditingSegmentToolBarButtons();
+    }
+    emit notifyPlaybackProgressDidChange(t);
+}
+
+void QuickMainController::onAVRenderStatusChanged(int status)
+{
+    if (status == 0 || status == 1 || status == 3)
+        Util::keepBacklightOn(status == 1);
+    if (status == 0 || status == 1) {
+        const bool playing = status == 1;
+        const bool changed = playing != m_playing;
+        m_playing = playing;
+        m_reachedEnd = false;
+        if (changed) {
+            emit updatePlayPause(playing);
+            if (playing)
+                emit hideMediaPreview();
+        }
+    } else if (status == 3) {
+        m_reachedEnd = true;
+    }
+}
+
+void QuickMainController::onAVSegmentLoadStatusUpdated(int segId, int, int, int)
+{
+    // Reports for engine objects of no project segment (tools and tests add such) concern nobody.
+    ProjectManager *manager = projectManager();
+    if (!manager || manager->indexOfSegmentWithId(segId) < 0)
+        return;
+    reportUnavailable("onAVSegmentLoadStatusUpdated");
+}

@@ -1,0 +1,251 @@
+// Members of the QML interface whose work belongs to the editing stages still to come: opening a project's
+// segments, segment life, timeline editing, undo, segment pictures, insertion, new segments, tips and the export
+// flow. Until they arrive each one says so in the log and changes nothing; a member leaves this file when its stage
+// implements it.
+#include "controller/quickmaincontroller.h"
+
+void QuickMainController::openProject()
+{
+    reportUnavailable("openProject");
+}
+
+void QuickMainController::overwriteStartFromTime(float, float, QQuickItem *, QuickSegment *)
+{
+    reportUnavailable("overwriteStartFromTime");
+}
+
+void QuickMainController::copySegment(QuickSegment *)
+{
+    reportUnavailable("copySegment");
+}
+
+void QuickMainController::splitSegment_New(QuickSegment *, float)
+{
+    reportUnavailable("splitSegment_New");
+}
+
+void QuickMainController::splitSegment_Old(QuickSegment *, float)
+{
+    reportUnavailable("splitSegment_Old");
+}
+
+void QuickMainController::removeSegment(QuickSegment *)
+{
+    reportUnavailable("removeSegment");
+}
+
+void QuickMainController::moveSegmentToTrack(QuickSegment *, QQuickItem *, float)
+{
+    reportUnavailable("moveSegmentToTrack");
+}
+
+void QuickMainController::removeTrack(QQuickItem *)
+{
+    reportUnavailable("removeTrack");
+}
+
+void QuickMainController::doEndDraggingTrackView(QQuickItem *, bool)
+{
+    reportUnavailable("doEndDraggingTrackView");
+}
+
+void QuickMainController::clearAll()
+{
+    reportUnavailable("clearAll");
+}
+
+void QuickMainController::undoRedo(bool)
+{
+    reportUnavailable("undoRedo");
+}
+
+QImage QuickMainController::getSegmentImage(QuickSegment *)
+{
+    reportUnavailable("getSegmentImage");
+    return QImage();
+}
+
+void QuickMainController::getSegmentImageAsync(QuickSegment *, QString)
+{
+    reportUnavailable("getSegmentImageAsync");
+}
+
+void QuickMainController::setCanvasView(QuickCanvasView *)
+{
+    reportUnavailable("setCanvasView");
+}
+
+void QuickMainController::takeScreenshot()
+{
+    reportUnavailable("takeScreenshot");
+}
+
+void QuickMainController::handleColorsApplyToAllSegmentsRequested(int, int, int, int, int, int, int, int, int)
+{
+    reportUnavailable("handleColorsApplyToAllSegmentsRequested");
+}
+
+void QuickMainController::applyPropertiesToSegments(QVariantList, QuickSegment *)
+{
+    reportUnavailable("applyPropertiesToSegments");
+}
+
+void QuickMainController::showVideoAddressWarningIfPossible()
+{
+    reportUnavailable("showVideoAddressWarningIfPossible");
+}
+
+QString QuickMainController::copyResourceToProjectDirectory(QString, Media_Asset_Type)
+{
+    reportUnavailable("copyResourceToProjectDirectory");
+    return QString();
+}
+
+QString QuickMainController::copyAssetToProjectDirectory(QString, Media_Asset_Type)
+{
+    reportUnavailable("copyAssetToProjectDirectory");
+    return QString();
+}
+
+QString QuickMainController::moveCameraFileToProjectDirectory(QString, Media_Asset_Type)
+{
+    reportUnavailable("moveCameraFileToProjectDirectory");
+    return QString();
+}
+
+QString QuickMainController::moveMovieAudioToProjectDirectory(QString)
+{
+    reportUnavailable("moveMovieAudioToProjectDirectory");
+    return QString();
+}
+
+bool QuickMainController::handleDidChooseAsset(QString, Media_Asset_Type, QVariantMap)
+{
+    reportUnavailable("handleDidChooseAsset");
+    return false;
+}
+
+bool QuickMainController::handleDidDropAssetOnTrack(QString, Media_Asset_Type, QVariantMap, float, QQuickItem *)
+{
+    reportUnavailable("handleDidDropAssetOnTrack");
+    return false;
+}
+
+void QuickMainController::segmentEditingChangePicture(int, QQuickItem *)
+{
+    reportUnavailable("segmentEditingChangePicture");
+}
+
+QString QuickMainController::handleCustomPatternImage(QString)
+{
+    reportUnavailable("handleCustomPatternImage");
+    return QString();
+}
+
+void QuickMainController::handleFunctionButtonClicked(int)
+{
+    reportUnavailable("handleFunctionButtonClicked");
+}
+
+void QuickMainController::newTextSegment()
+{
+    reportUnavailable("newTextSegment");
+}
+
+void QuickMainController::newDrawingSegment()
+{
+    reportUnavailable("newDrawingSegment");
+}
+
+float QuickMainController::newVoiceStartTime()
+{
+    reportUnavailable("newVoiceStartTime");
+    return 0.0f;
+}
+
+void QuickMainController::beforeVoiceRecording()
+{
+    reportUnavailable("beforeVoiceRecording");
+}
+
+void QuickMainController::afterVoiceRecording()
+{
+    reportUnavailable("afterVoiceRecording");
+}
+
+void QuickMainController::handleCapturedSound(QString, float, float, QVariantList)
+{
+    reportUnavailable("handleCapturedSound");
+}
+
+void QuickMainController::grabSegmentScreen(QuickSegment *, bool)
+{
+    reportUnavailable("grabSegmentScreen");
+}
+
+void QuickMainController::grabSegmentScreenAsync(QuickSegment *, bool)
+{
+    reportUnavailable("grabSegmentScreenAsync");
+}
+
+void QuickMainController::saveCanvasImage(QPixmap)
+{
+    reportUnavailable("saveCanvasImage");
+}
+
+void QuickMainController::showSegmentOperationTip(QQuickItem *)
+{
+    reportUnavailable("showSegmentOperationTip");
+}
+
+void QuickMainController::showMediaExplorerHelpTip()
+{
+    reportUnavailable("showMediaExplorerHelpTip");
+}
+
+void QuickMainController::showMediaExplorerActivationTip()
+{
+    reportUnavailable("showMediaExplorerActivationTip");
+}
+
+bool QuickMainController::handleBeforeMovieExporting()
+{
+    reportUnavailable("handleBeforeMovieExporting");
+    return false;
+}
+
+void QuickMainController::exportMovie(int, int, float, QString)
+{
+    reportUnavailable("exportMovie");
+}
+
+void QuickMainController::onSegmentStateChanged(Segment *, int)
+{
+    reportUnavailable("onSegmentStateChanged");
+}
+
+void QuickMainController::onSegmentRangeChanged(Segment *, float)
+{
+    reportUnavailable("onSegmentRangeChanged");
+}
+
+void QuickMainController::onSegmentAudioPlotDataDidReady(Segment *)
+{
+    reportUnavailable("onSegmentAudioPlotDataDidReady");
+}
+
+void QuickMainController::onProjectLoaderMessage(ProjectLoader *, int, QVariant)
+{
+    reportUnavailable("onProjectLoaderMessage");
+}
+
+
+void QuickMainController::onAVExporterFinished(int)
+{
+    reportUnavailable("onAVExporterFinished");
+}
+
+void QuickMainController::onFetchVideoAssetPathComplete(QString, QString, int, int)
+{
+    reportUnavailable("onFetchVideoAssetPathComplete");
+}

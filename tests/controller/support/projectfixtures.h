@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QByteArray>
+#include <QRgb>
+#include <QString>
+
+// Projects on disk for the controller's tests, written through the project storage itself: a working directory of
+// the test's own, and projects in its "Projects" tree with chosen settings, a future version, no properties at all
+// or legacy property-list properties.
+namespace ProjectFixtures {
+
+struct Settings {
+    int resolution = 1;
+    bool landscape = true;
+    float frameRate = 30.0f;
+    bool fixCoverImage = false;
+    QRgb background = 0xff000000;
+    float version = 7.0f;
+};
+
+// Makes `root` the working directory of the process (ProjectManager::setWorkingDirectory) with its "Projects".
+bool useWorkingDirectory(const QString &root);
+// The project's directory with "properties.xml" of those settings and an empty "project.xml".
+bool writeProject(const QString &name, const Settings &settings, const QString &folder = QString());
+// The project's directory with a legacy "properties.plist" of that content and nothing else.
+bool writeLegacyProject(const QString &name, const QByteArray &plist, const QString &folder = QString());
+// The project's directory, empty.
+bool writeEmptyProject(const QString &name, const QString &folder = QString());
+
+} // namespace ProjectFixtures
