@@ -1,0 +1,323 @@
+// The preview item in a real window under Xvfb, with the real controller and engine: what it shows, the play and
+// pause reports, the frame hand-over's pace, the engine's life with the item's, and the item's edge cases. Run once
+// per scene-graph render loop (QSG_RENDER_LOOP is set by ctest).
+#include "avframework/avengine.h"
+#include "avframework/composition/avcomposition.h"
+#include "controller/controllerqmltypes.h"
+#include "controller/quickmaincontroller.h"
+#include "tests/controller/support/projectfixtures.h"
+#include "views/avquickitem.h"
+#include "views/quickthreadvideoview.h"
+#include "views/viewsqmltypes.h"
+
+#include <QDir>
+#include <QImage>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickView>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <atomic>
+#include <memory>
+
+namespace {
+
+const char *const kScene = R"(
+import QtQuick 2.15
+import com.korvane.qml.avtypes 1.0
+Item {
+    width: 640; height: 360
+    AVMainController { id: controller; objectName: "controller" }
+    Loader {
+        id: loader; objectName: "loader"; anchors.fill: parent; active: false
+        sourceComponent: AVVideoView { objectName: "preview"; anchors.fill: parent; mainController: controller }
+    }
+}
+)";
+
+constexpr QRgb kBackground = 0xff2060c0;
+
+int threadCount()
+{
+    return int(QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size());
+}
+
+bool near(QRgb a, QRgb b, int tolerance = 3)
+{
+    return qAbs(qRed(a) - qRed(b)) <= tolerance && qAbs(qGreen(a) - qGreen(b)) <= tolerance
+           && qAbs(qBlue(a) - qBlue(b)) <= tolerance;
+}
+
+} // namespace
+
+class TestQuickThreadVideoView : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void previewShowsTheBackgroundAndFollowsItsChange();
+    void playAndPauseReportTheirStatesInOrder();
+    void eachComposedFrameWaitsForTheWindow();
+    void unloadingJoinsTheEngineThreadsAndClearsTheCurrentEngine();
+    void hundredCreateDestroyCyclesLeaveNothingBehind();
+    void settingTheSameControllerTwiceRegistersOnce();
+    void controllerSetAfterTheNodeExistsBuildsNoEngine();
+    void windowContextNeedsAWindowWithAScene();
+
+private:
+    QQuickItem *preview() const;
+    bool loadPreview();
+    bool unloadPreview();
+    QString pictureOf(QRgb color);
+
+    QTemporaryDir m_dir;
+    std::unique_ptr<QQuickView> m_view;
+    QuickMainController *m_controller = nullptr;
+    QQuickItem *m_loader = nullptr;
+};
+
+void TestQuickThreadVideoView::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    QVERIFY(ProjectFixtures::useWorkingDirectory(m_dir.filePath(QStringLiteral("work"))));
+    ProjectFixtures::Settings settings;
+    settings.background = kBackground;
+    QVERIFY(ProjectFixtures::writeProject(QStringLiteral("Preview"), settings));
+    registerControllerQmlTypes();
+    registerViewsQmlTypes();
+
+    // Before any window of the process has shown (the basic render loop shares one context between windows).
+    QQuickView hidden;
+    QuickThreadVideoView inHidden(hidden.contentItem());
+    QVERIFY2(!AVQuickItem_GetWindowGLContext(&inHidden), "no scene graph before the window is shown");
+}
+
+void TestQuickThreadVideoView::init()
+{
+    m_view = std::make_unique<QQuickView>();
+    m_view->setColor(Qt::white);
+    QQmlComponent component(m_view->engine());
+    component.setData(kScene, QUrl());
+    auto *root = qobject_cast<QQuickItem *>(component.create());
+    QVERIFY2(root, qPrintable(component.errorString()));
+    m_view->setContent(QUrl(), &component, root);
+    m_controller = root->findChild<QuickMainController *>(QStringLiteral("controller"));
+    m_loader = root->findChild<QQuickItem *>(QStringLiteral("loader"));
+    QVERIFY(m_controller && m_loader);
+    QVERIFY(m_controller->init(QStringLiteral("Preview"), QString()));
+    m_view->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_view.get()));
+}
+
+void TestQuickThreadVideoView::cleanup()
+{
+    m_view.reset();
+    m_controller = nullptr;
+    m_loader = nullptr;
+}
+
+QQuickItem *TestQuickThreadVideoView::preview() const
+{
+    return m_view->rootObject()->findChild<QQuickItem *>(QStringLiteral("preview"));
+}
+
+bool TestQuickThreadVideoView::loadPreview()
+{
+    m_loader->setProperty("active", true);
+    QQuickItem *item = preview();
+    if (!item)
+        return false;
+    // The first frame shows the item.
+    return QTest::qWaitFor([item] { return item->isVisible(); }, 20000) && m_controller->engine() != nullptr;
+}
+
+bool TestQuickThreadVideoView::unloadPreview()
+{
+    m_loader->setProperty("active", false);
+    return QTest::qWaitFor([this] { return !preview(); }, 10000) && m_controller->engine() == nullptr;
+}
+
+QString TestQuickThreadVideoView::pictureOf(QRgb color)
+{
+    QImage picture(64, 36, QImage::Format_ARGB32);
+    picture.fill(color);
+    const QString path = m_dir.filePath(QStringLiteral("picture-%1.png").arg(color, 8, 16, QLatin1Char('0')));
+    return picture.save(path) ? path : QString();
+}
+
+void TestQuickThreadVideoView::previewShowsTheBackgroundAndFollowsItsChange()
+{
+    m_loader->setProperty("active", true);
+    QQuickItem *item = preview();
+    QVERIFY(item);
+    QVERIFY2(!item->isVisible(), "the preview shows nothing before its first frame");
+    QTRY_VERIFY_WITH_TIMEOUT(item->isVisible(), 20000);
+
+    const QPoint middle(m_view->width() / 2, m_view->height() / 2);
+    QTRY_VERIFY_WITH_TIMEOUT(near(m_view->grabWindow().pixel(middle), kBackground), 5000);
+
+    // As the settings screen does: the new colour, then a redraw of the paused frame.
+    m_controller->engine_changeBackgroundColor(QColor(20, 200, 40));
+    m_controller->preparePlay(0);
+    QTRY_VERIFY_WITH_TIMEOUT(near(m_view->grabWindow().pixel(middle), qRgb(20, 200, 40)), 5000);
+    QVERIFY(unloadPreview());
+}
+
+void TestQuickThreadVideoView::playAndPauseReportTheirStatesInOrder()
+{
+    QVERIFY(loadPreview());
+    const QString picture = pictureOf(qRgb(200, 30, 30));
+    QVERIFY(!picture.isEmpty());
+    AVEngine_AddImageSegment(m_controller->engine(), 1, picture.toUtf8().constData(), false, 0.0, 1.0);
+    AVEngine_UpdateDuration(m_controller->engine());
+    QCOMPARE(AVEngine_GetComposition(m_controller->engine())->duration(), 1.0);
+
+    QSignalSpy playPause(m_controller, &QuickMainController::updatePlayPause);
+    // The render reports on its threads; the reports are read here, on the GUI thread, as the controller reads them.
+    QList<int> status;
+    connect(m_controller, &QuickMainController::avrenderStatusChanged, this, [&status](int value) { status << value; },
+            Qt::QueuedConnection);
+    QSignalSpy scrolled(m_controller, &QuickMainController::scrollEditAreaToTime);
+    m_controller->playPause();
+    QTRY_COMPARE_WITH_TIMEOUT(playPause.size(), 1, 5000);
+    QCOMPARE(playPause.at(0).at(0).toBool(), true);
+    // The end: playing stops once, then the end is reported.
+    QTRY_COMPARE_WITH_TIMEOUT(playPause.size(), 2, 10000);
+    QCOMPARE(playPause.at(1).at(0).toBool(), false);
+    QTRY_COMPARE_WITH_TIMEOUT(status.size(), 3, 5000);
+    QCOMPARE(status, (QList<int>{1, 0, 3}));
+
+    // Played again after the end it starts from the beginning; a press while it plays pauses it.
+    scrolled.clear();
+    m_controller->playPause();
+    QCOMPARE(scrolled.size(), 1);
+    QCOMPARE(scrolled.at(0).at(0).toFloat(), 0.0f);
+    QTRY_COMPARE_WITH_TIMEOUT(playPause.size(), 3, 5000);
+    QCOMPARE(playPause.at(2).at(0).toBool(), true);
+    QTest::qWait(200);
+    m_controller->playPause();
+    QTRY_COMPARE_WITH_TIMEOUT(playPause.size(), 4, 5000);
+    QCOMPARE(playPause.at(3).at(0).toBool(), false);
+    QTRY_COMPARE_WITH_TIMEOUT(status.size(), 5, 5000);
+    QTest::qWait(300);
+    QCOMPARE(status, (QList<int>{1, 0, 3, 1, 0}));
+    disconnect(m_controller, &QuickMainController::avrenderStatusChanged, this, nullptr);
+    QVERIFY(unloadPreview());
+}
+
+void TestQuickThreadVideoView::eachComposedFrameWaitsForTheWindow()
+{
+    QVERIFY(loadPreview());
+    const QString picture = pictureOf(qRgb(30, 30, 200));
+    AVEngine_AddImageSegment(m_controller->engine(), 1, picture.toUtf8().constData(), false, 0.0, 30.0);
+    AVEngine_UpdateDuration(m_controller->engine());
+
+    // Composed frames leave the render on its thread; the window renders on its own.
+    std::atomic<int> composed{0};
+    std::atomic<int> rendered{0};
+    QMetaObject::Connection frames = connect(
+        m_controller, &QuickMainController::offscreenTextureReady, m_controller, [&composed] { ++composed; },
+        Qt::DirectConnection);
+    QMetaObject::Connection renders =
+        connect(m_view.get(), &QQuickWindow::beforeRendering, m_view.get(), [&rendered] { ++rendered; },
+                Qt::DirectConnection);
+    QSignalSpy playPause(m_controller, &QuickMainController::updatePlayPause);
+    m_controller->playPause();
+    QTRY_COMPARE_WITH_TIMEOUT(playPause.size(), 1, 5000);
+    const int composedBefore = composed;
+    const int renderedBefore = rendered;
+    QTest::qWait(1500);
+    m_controller->pauseIfPlaying();
+    QTRY_COMPARE_WITH_TIMEOUT(playPause.size(), 2, 5000);
+    QTest::qWait(300);
+    disconnect(frames);
+    disconnect(renders);
+    const int framesComposed = composed - composedBefore;
+    const int framesRendered = rendered - renderedBefore;
+    qInfo("%d frames composed, %d window frames rendered", framesComposed, framesRendered);
+    QVERIFY2(framesComposed >= 10, "the preview plays");
+    // Every composed frame waits for a window frame, which takes it: at most one is in flight.
+    QVERIFY(framesComposed <= framesRendered + 1);
+    QVERIFY(framesRendered <= framesComposed + 2);
+    QVERIFY(unloadPreview());
+}
+
+void TestQuickThreadVideoView::unloadingJoinsTheEngineThreadsAndClearsTheCurrentEngine()
+{
+    // A first life starts whatever Qt keeps for good (the sound system's and the scene graph's threads).
+    QVERIFY(loadPreview());
+    m_controller->playPause();
+    QTest::qWait(800);
+    QVERIFY(unloadPreview());
+    QTest::qWait(200);
+    const int before = threadCount();
+
+    QVERIFY(loadPreview());
+    QVERIFY(AVEngine_GetCurrent() == m_controller->engine());
+    QVERIFY(threadCount() > before);
+    m_controller->playPause();
+    QTest::qWait(800);
+    QVERIFY(unloadPreview());
+    QVERIFY(!AVEngine_GetCurrent());
+    QVERIFY(!m_controller->render() && !m_controller->composition());
+    QTRY_COMPARE_WITH_TIMEOUT(threadCount(), before, 5000);
+}
+
+void TestQuickThreadVideoView::hundredCreateDestroyCyclesLeaveNothingBehind()
+{
+    QVERIFY(loadPreview());
+    QVERIFY(unloadPreview());
+    QTest::qWait(200);
+    const int before = threadCount();
+    for (int cycle = 0; cycle < 100; ++cycle) {
+        QVERIFY2(loadPreview(), qPrintable(QStringLiteral("cycle %1").arg(cycle)));
+        QVERIFY2(unloadPreview(), qPrintable(QStringLiteral("cycle %1").arg(cycle)));
+    }
+    QVERIFY(!AVEngine_GetCurrent());
+    QTRY_COMPARE_WITH_TIMEOUT(threadCount(), before, 5000);
+}
+
+void TestQuickThreadVideoView::settingTheSameControllerTwiceRegistersOnce()
+{
+    QuickThreadVideoView item;
+    QSignalSpy changed(&item, &QuickThreadVideoView::mainControllerChanged);
+    item.setMainController(m_controller);
+    item.setMainController(m_controller);
+    QCOMPARE(changed.size(), 1);
+    QCOMPARE(m_controller->videoView(), &item);
+    item.setMainController(nullptr);
+    QCOMPARE(changed.size(), 2);
+    // Writing null keeps the registration; the item's destruction ends it.
+    QCOMPARE(m_controller->videoView(), &item);
+}
+
+void TestQuickThreadVideoView::controllerSetAfterTheNodeExistsBuildsNoEngine()
+{
+    auto *item = new QuickThreadVideoView(m_view->rootObject());
+    item->setSize(QSizeF(100, 100));
+    QTRY_VERIFY_WITH_TIMEOUT(item->textureNodeReady(), 10000);
+    item->setMainController(m_controller);
+    item->update();
+    QTest::qWait(300);
+    QVERIFY(!m_controller->engine());
+    delete item;
+    QVERIFY(!m_controller->videoView());
+}
+
+void TestQuickThreadVideoView::windowContextNeedsAWindowWithAScene()
+{
+    QVERIFY(!AVQuickItem_GetWindowGLContext(nullptr));
+    QuickThreadVideoView loose;
+    QVERIFY(!AVQuickItem_GetWindowGLContext(&loose));
+    QVERIFY(AVQuickItem_GetWindowGLContext(m_view->contentItem()));
+}
+
+QTEST_MAIN(TestQuickThreadVideoView)
+#include "tst_quickthreadvideoview.moc"

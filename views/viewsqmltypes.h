@@ -1,0 +1,5 @@
+#pragma once
+
+// Registers the views' QML types in "com.korvane.qml.avtypes" 1.0: "AVVideoView". The application's main calls it
+// once before loading its QML, tests before theirs. GUI thread.
+void registerViewsQmlTypes();
