@@ -530,9 +530,9 @@ signals:
     void segmentView_getQSegment(QQuickItem *segmentView); // (R) returnQSegment
     void segmentView_setEditing(QQuickItem *segmentView, bool editing);
     void segmentView_getTransitionId(QQuickItem *segmentView); // (R) returnInt
-    void segmentView_setTransitionId(QQuickItem *segmentView, int tId, bool beginOrEnd);
-    // Never emitted: the QML may connect to either form.
+    // Never emitted. Declared before the form that is: a QML handler of an overloaded signal takes the last one.
     void segmentView_setTransitionId(QQuickItem *segmentView, int tId);
+    void segmentView_setTransitionId(QQuickItem *segmentView, int tId, bool beginOrEnd);
     // and the export popup.
     void popupMovieExportingView_updateProgress(float progress);
     void popupMovieExportingView_updateRemainingTime(float remainingTime);

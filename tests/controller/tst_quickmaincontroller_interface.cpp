@@ -72,8 +72,9 @@ const char *const kSignals[] = {
     "segmentView_updateSegmentWithScale(QQuickItem*,float,bool)", "segmentView_showLoadingIndicator(QQuickItem*)",
     "segmentView_hideLoadingIndicator(QQuickItem*)", "segmentView_setActivatedWithAnimation(QQuickItem*,bool,bool)",
     "segmentView_getQSegment(QQuickItem*)", "segmentView_setEditing(QQuickItem*,bool)",
-    "segmentView_getTransitionId(QQuickItem*)", "segmentView_setTransitionId(QQuickItem*,int,bool)",
-    "segmentView_setTransitionId(QQuickItem*,int)",
+    // The overload that is never emitted comes first, so that QML handlers take the emitted one.
+    "segmentView_getTransitionId(QQuickItem*)", "segmentView_setTransitionId(QQuickItem*,int)",
+    "segmentView_setTransitionId(QQuickItem*,int,bool)",
     // the export popup
     "popupMovieExportingView_updateProgress(float)", "popupMovieExportingView_updateRemainingTime(float)",
     "popupMovieExportingView_endWithError(QString,int,QString,QImage,QString)", "popupMovieExportingView_dismiss()",

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QQuickView>
+#include <QString>
+
+class QQuickItem;
+class QuickMainController;
+
+// The editor probe: one project in a window with the preview item, the controller and the timeline harness, driven
+// by a script of operations, and what came of them as one JSON dump. GUI thread.
+class EditorProbe
+{
+public:
+    // Exit codes of the probe, as tools/README.md gives them.
+    enum Code { Done = 0, BadArguments = 1, ProjectFailed = 2, OutputFailed = 3, NoDisplay = 4, ScriptFailed = 5 };
+
+    // `outputDirectory` receives the files that operations write (a grabbed preview).
+    EditorProbe(const QString &projectName, const QString &folder, const QString &outputDirectory);
+    ~EditorProbe();
+
+    // Builds the window's QML and opens the project (init). Done, or ProjectFailed with the title and message.
+    Code open(QString *error);
+    // Runs the operations in order and stops at the first that fails (its code, and a message naming it).
+    Code run(const QJsonArray &operations, QString *error);
+    // Everything the dump holds (tools/README.md).
+    QJsonObject dump() const;
+    // Pauses and unloads the preview, which releases the engine.
+    void close();
+
+private:
+    Code openWindow(const QJsonObject &operation, QString *error);
+    Code setSettings(const QJsonObject &operation, QString *error);
+    Code play(const QJsonObject &operation, QString *error);
+    Code pause(QString *error);
+    Code wait(const QJsonObject &operation, QString *error);
+    Code grab(const QJsonObject &operation, QString *error);
+    QQuickItem *preview() const;
+
+    QString m_projectName;
+    QString m_folder;
+    QString m_outputDirectory;
+    QQuickView m_view;
+    QuickMainController *m_controller = nullptr;
+    QObject *m_harness = nullptr;
+    QQuickItem *m_previewLoader = nullptr;
+    bool m_playing = false;
+    int m_playStarts = 0;
+    int m_playStops = 0;
+    QJsonArray m_grabs;
+};

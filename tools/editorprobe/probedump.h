@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QString>
+
+class QuickMainController;
+
+// The parts of the editor probe's dump, each read on the GUI thread while playback is paused.
+namespace ProbeDump {
+
+// The project's name, folder, directory and settings as the controller answers them.
+QJsonObject project(QuickMainController *controller);
+// The project manager's segments in list order: UId, serials, kind, start, duration, TrackId.
+QJsonArray segments(QuickMainController *controller);
+// The engine: whether it is the current one, the composition, the drawing order and every engine object of the
+// project's segments (and of the composition's visual list) with its stored values and keyframe spans; null
+// without an engine.
+QJsonValue engine(QuickMainController *controller);
+// The files of a directory, its sub-directories included, with their sizes, by path relative to it.
+QJsonArray files(const QString &directory);
+// The number of threads of this process.
+int threadCount();
+
+} // namespace ProbeDump
