@@ -118,6 +118,25 @@ uint8_t *nativeCopyImagePixels(const QImage &image)
     return pixels;
 }
 
+uint8_t *nativeFitPixelsWithin(uint8_t *pixels, int width, int height, int boundWidth, int boundHeight,
+                               int *fittedWidth, int *fittedHeight)
+{
+    if (width <= boundWidth && height <= boundHeight) {
+        *fittedWidth = width;
+        *fittedHeight = height;
+        return pixels;
+    }
+    const QImage full(pixels, width, height, width * 4, QImage::Format_ARGB32_Premultiplied);
+    const QImage fitted = full.scaled(boundWidth, boundHeight, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    uint8_t *copy = nativeCopyImagePixels(fitted);
+    std::free(pixels);
+    if (copy) {
+        *fittedWidth = fitted.width();
+        *fittedHeight = fitted.height();
+    }
+    return copy;
+}
+
 uint8_t *nativeLoadImageBitmap(const char *path, int boundWidth, int boundHeight, int *width, int *height)
 {
     const QImage image = nativeLoadImage(QString::fromUtf8(path), boundWidth, boundHeight,

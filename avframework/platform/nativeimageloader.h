@@ -37,3 +37,10 @@ uint8_t *nativeLoadImageBitmap(const char *path, int boundWidth, int boundHeight
 // Copies a 32-bit image into newly malloc'ed, tightly packed pixel memory; null for a null image or when memory runs
 // out. The caller frees the memory with free().
 uint8_t *nativeCopyImagePixels(const QImage &image);
+
+// Takes over `pixels` (malloc'ed as nativeCopyImagePixels makes them, width x height) and gives them back fitted
+// inside boundWidth x boundHeight keeping the aspect: the same memory when they fit already, else newly malloc'ed
+// pixels of the smaller picture (the old memory freed). The size goes to the outputs. Null, with the memory freed,
+// when it runs out. The caller frees the result with free().
+uint8_t *nativeFitPixelsWithin(uint8_t *pixels, int width, int height, int boundWidth, int boundHeight,
+                               int *fittedWidth, int *fittedHeight);

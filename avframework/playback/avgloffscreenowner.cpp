@@ -136,19 +136,6 @@ uint8_t *AVGlOffscreenOwner::loadSegmentImage(int segmentId, uint32_t millisecon
     uint8_t *frame = animation->frameImageAtTime(float(milliseconds) / 1000.0f, &size);
     if (!frame)
         return nullptr;
-    if (size.width() <= boundWidth && size.height() <= boundHeight) {
-        *width = size.width();
-        *height = size.height();
-        return frame;
-    }
-    // Larger than the bound: scaled down, keeping the aspect.
-    const QImage full(frame, size.width(), size.height(), size.width() * 4, QImage::Format_ARGB32_Premultiplied);
-    const QImage fitted = full.scaled(boundWidth, boundHeight, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-    uint8_t *pixels = nativeCopyImagePixels(fitted);
-    std::free(frame);
-    if (pixels) {
-        *width = fitted.width();
-        *height = fitted.height();
-    }
-    return pixels;
+    // A frame larger than the bound is scaled down, keeping the aspect.
+    return nativeFitPixelsWithin(frame, size.width(), size.height(), boundWidth, boundHeight, width, height);
 }

@@ -22,6 +22,7 @@ private slots:
     void wideGamutIsConvertedAndSRgbKept();
     void bitmapMemoryIsPremultipliedBgra();
     void failuresAreToldApart();
+    void pixelsAreFittedWithinABound();
 
 private:
     QString save(const QString &name, const QImage &image, QImageIOHandler::Transformations transform = {});
@@ -167,6 +168,24 @@ void TestNativeImageLoader::failuresAreToldApart()
     int width = -1;
     QVERIFY(!nativeLoadImageBitmap(cutPath.toUtf8().constData(), 0, 0, &width, nullptr));
     QCOMPARE(width, -1);
+}
+
+void TestNativeImageLoader::pixelsAreFittedWithinABound()
+{
+    QImage wide(80, 40, QImage::Format_ARGB32_Premultiplied);
+    wide.fill(qRgb(200, 40, 10));
+    uint8_t *pixels = nativeCopyImagePixels(wide);
+    int width = 0, height = 0;
+    // Inside the bound: the same memory.
+    QCOMPARE(nativeFitPixelsWithin(pixels, 80, 40, 80, 40, &width, &height), pixels);
+    QCOMPARE(QSize(width, height), QSize(80, 40));
+    // Larger: a new picture of the aspect, the old memory taken over.
+    uint8_t *fitted = nativeFitPixelsWithin(pixels, 80, 40, 20, 20, &width, &height);
+    QVERIFY(fitted);
+    QCOMPARE(QSize(width, height), QSize(20, 10));
+    const QImage result(fitted, width, height, width * 4, QImage::Format_ARGB32_Premultiplied);
+    QCOMPARE(result.pixel(10, 5), qRgb(200, 40, 10));
+    std::free(fitted);
 }
 
 QTEST_GUILESS_MAIN(TestNativeImageLoader)
