@@ -16,7 +16,6 @@
 #include "project/storage/projectmanager.h"
 
 #include <QDebug>
-#include <QImage>
 
 #include <cstdlib>
 
@@ -187,18 +186,5 @@ uint8_t *QuickMainController::loadSegmentImage(int segmentId, uint32_t milliseco
         std::free(frame);
         return nullptr;
     }
-    if (size.width() <= boundWidth && size.height() <= boundHeight) {
-        *width = size.width();
-        *height = size.height();
-        return frame;
-    }
-    const QImage full(frame, size.width(), size.height(), size.width() * 4, QImage::Format_ARGB32_Premultiplied);
-    const QImage fitted = full.scaled(boundWidth, boundHeight, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-    uint8_t *pixels = nativeCopyImagePixels(fitted);
-    std::free(frame);
-    if (pixels) {
-        *width = fitted.width();
-        *height = fitted.height();
-    }
-    return pixels;
+    return nativeFitPixelsWithin(frame, size.width(), size.height(), boundWidth, boundHeight, width, height);
 }
