@@ -8,7 +8,6 @@
 
 #include <QDebug>
 #include <QSoundEffect>
-#include <QThread>
 #include <QTimer>
 
 namespace {
@@ -20,7 +19,6 @@ constexpr int kAutoSaveIntervalMs = 30000;
 QuickMainController::QuickMainController(QObject *parent)
     : QObject(parent),
       m_timelineScale(Metrics::defaultTimelineScale()),
-      m_guiThreadId(QThread::currentThreadId()),
       m_deviceClass(Metrics::deviceClass()),
       m_devicePixelRatio(Metrics::devicePixelRatio())
 {

@@ -613,23 +613,11 @@ private:
     PreviewSurface *m_videoSurface = nullptr;
     QPointer<QQuickItem> m_videoView;
 
-    const Qt::HANDLE m_guiThreadId;
     const Metrics::DeviceClass m_deviceClass;
     const qreal m_devicePixelRatio;
     QMutex m_splitLock;
     std::atomic<bool> m_splitInProgress{false};
-    int m_quietLoadSegmentId = 0;
-    QPointer<QQuickItem> m_emptyTrackView;
-    QPointer<QQuickItem> m_targetTrackView;
-    int m_functionButtonTag = 0;
     QTimer *m_autoSaveTimer = nullptr;
-    int m_exportResolution = MOVIE_EXPORT_RESOLUTION_1080P;
-    float m_exportFrameRate = 0.0f;
-    QString m_exportCodec = QStringLiteral("h264");
-    int m_exportAction = 1;
-    QString m_exportFilePath;
-    QString m_exportName;
-    bool m_audioOnlyInsertPending = false;
     int m_playStartGeneration = 0; // a pending start runs only while this is unchanged
     bool m_playStartPending = false;
     QSoundEffect *m_shutterSound = nullptr;
