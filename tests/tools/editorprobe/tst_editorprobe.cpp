@@ -94,7 +94,7 @@ void TestEditorProbe::firstScriptPlaysAndGrabsThePreview()
     QVERIFY(QDir().mkpath(QFileInfo(output).absolutePath()));
     const KlzTest::ToolRun run =
         runProbe({QStringLiteral("--output"), output, m_project, QStringLiteral(KLZ_FIRST_SCRIPT)});
-    QVERIFY2(run.exitCode == 0, run.err.right(2000).constData());
+    QVERIFY2(run.exitCode == 0, qPrintable(QStringLiteral("exit %1: ").arg(run.exitCode) + run.err.right(3000)));
     const QJsonObject dump = readDump(output);
     QVERIFY(!dump.isEmpty());
 
