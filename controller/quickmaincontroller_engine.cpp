@@ -69,8 +69,9 @@ void QuickMainController::setupEngine(PreviewSurface *view)
     const QColor background = manager ? QColor::fromRgba(manager->backgroundColor()) : QColor(0, 0, 0, 0);
 
     auto *composition = new AVComposition(size.width(), size.height(), kAudioSampleRate, kAudioChannels);
-    const std::array<float, 4> rgba = Util::colorComponents(background);
-    composition->setBackgroundColor(AVColor{rgba[0], rgba[1], rgba[2], rgba[3]});
+    AVColor color;
+    Util::colorComponents(background, &color.red, &color.green, &color.blue, &color.alpha);
+    composition->setBackgroundColor(color);
     composition->addListener(&QuickMainController::segmentLoadCallback, this);
 
     QQuickItem *item = view ? view->quickItem() : nullptr;

@@ -166,7 +166,8 @@ void QuickMainController::engine_setSegmentEnabled(int segId, bool enabled)
 void QuickMainController::engine_changeBackgroundColor(QColor color)
 {
     if (AVEngine *engine = this->engine()) {
-        const std::array<float, 4> rgba = Util::colorComponents(color);
-        AVEngine_SetBackgroundColor(engine, rgba[0], rgba[1], rgba[2], rgba[3]);
+        float red, green, blue, alpha;
+        Util::colorComponents(color, &red, &green, &blue, &alpha);
+        AVEngine_SetBackgroundColor(engine, red, green, blue, alpha);
     }
 }
