@@ -3,6 +3,7 @@
 #include "app/quicknativeinputdialog.h"
 #include "app/quicknativemessagedialog.h"
 #include "app/quicktipmanager.h"
+#include "app/quickweblinkpolicy.h"
 
 #include <QtQml>
 
@@ -14,11 +15,13 @@ const char *const kModule = "com.korvane.qml.avtypes";
 // the controller's (AVMainController, AVSegment, AVLayerProperties), the views' (AVVideoView, the segment covers,
 // TransformView, ColorDropperView, CanvasView and the drawing panels' properties, AudioRecorder,
 // AudioLevelMeterView), the projects browser's (ProjectsListModel, ProjectFoldersModel, ArchiveExporter,
-// ArchiveImporter), the media library's (ImageView, the media and fonts models, LocalFilesModel) and the web view
-// (NativeWebView).
+// ArchiveImporter) and the media library's (ImageView, the media and fonts models, LocalFilesModel). The help pages'
+// web view is a QML document (quickui/NativeWebView.qml) around the web engine's view, with WebLinkPolicy deciding
+// where its addresses go.
 void registerQmlTypes()
 {
     qmlRegisterType<QuickTipManager>(kModule, 1, 0, "TipManager");
     qmlRegisterType<QuickNativeInputDialog>(kModule, 1, 0, "NativeInputDialog");
     qmlRegisterType<QuickNativeMessageDialog>(kModule, 1, 0, "NativeMessageDialog");
+    qmlRegisterType<QuickWebLinkPolicy>(kModule, 1, 0, "WebLinkPolicy");
 }
