@@ -16,9 +16,8 @@ ToolTip {
     readonly property int arrowDirection: _below ? Popover.Up : Popover.Down
     property int fontSize: app.devicePad ? 14 : 13
 
-    readonly property bool _below: targetView && targetView.Window.window
-                                   ? targetView.mapToItem(null, 0, 0).y < implicitHeight + displayOffset + 10
-                                   : false
+    // Decided as the tooltip shows: below when the window has no room above the view.
+    property bool _below: false
 
     parent: targetView
     x: targetView ? (targetView.width - width) / 2 : 0
@@ -53,6 +52,7 @@ ToolTip {
     }
     exit: Transition {}
 
+    onAboutToShow: _below = targetView ? targetView.mapToItem(null, 0, 0).y < implicitHeight + displayOffset + 10 : false
     onOpened: body.repaint()
     onXChanged: body.repaint()
     onYChanged: body.repaint()

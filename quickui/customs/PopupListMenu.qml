@@ -27,10 +27,13 @@ PopupMenuFrame {
                             (parent ? parent.height : rows.count * itemHeight) - topMargin - bottomMargin
                             - topPadding - bottomPadding)
 
-    contentItem: ListView {
-        id: list
+    // The list sits in an item of its own: a popup keeps the content size of a list it holds directly.
+    contentItem: Item {
+        ListView {
+            id: list
 
-        clip: true
+            anchors.fill: parent
+            clip: true
         focus: true
         model: rows
         delegate: menu.delegate
@@ -42,6 +45,7 @@ PopupMenuFrame {
         ScrollIndicator.vertical: ScrollIndicator { active: list.interactive }
         Keys.onReturnPressed: if (currentItem) currentItem.clicked()
         Keys.onEnterPressed: if (currentItem) currentItem.clicked()
+        }
     }
 
     ListModel {
