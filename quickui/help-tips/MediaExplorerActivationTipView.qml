@@ -24,10 +24,10 @@ TipView {
     Rectangle {
         id: handle
 
-        readonly property real top: 10
+        readonly property real restY: 10
 
         anchors.horizontalCenter: parent.horizontalCenter
-        y: top + hand.dragProgress * (parent.height * 0.55)
+        y: restY + hand.dragProgress * (parent.height * 0.55)
         width: 64
         height: 10
         radius: 5
@@ -38,8 +38,8 @@ TipView {
         id: hand
 
         from: Qt.point(parent.width * 0.8, parent.height * 0.8)
-        to: Qt.point(parent.width / 2, handle.top + 5)
-        dragTo: Qt.point(parent.width / 2, handle.top + 5 + parent.height * 0.55)
+        to: Qt.point(parent.width / 2, handle.restY + 5)
+        dragTo: Qt.point(parent.width / 2, handle.restY + 5 + parent.height * 0.55)
         hold: true
     }
 }
