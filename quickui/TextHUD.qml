@@ -2,13 +2,13 @@ import QtQuick 2.15
 import QtQuick.Controls 2.15
 
 // A message HUD that leaves the interface usable: the text word-wrapped to at most five lines, as wide as it needs
-// but no wider than the parent less 60 (300 without a parent).
+// but with the HUD no wider than the parent less 60 (300 without a parent), so that it never meets the edges.
 HUDPopup {
     id: hud
 
     property string text: ""
 
-    readonly property real _maxTextWidth: parent ? parent.width - 60 : 300
+    readonly property real _maxTextWidth: (parent ? parent.width - 60 : 300) - leftPadding - rightPadding
 
     modal: false
     padding: app.devicePad ? 30 : 15

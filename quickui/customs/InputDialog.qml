@@ -73,8 +73,11 @@ Dialog {
             width: parent.width
             visible: !dialog.multiLines
             color: "white"
+            selectionColor: "#36C8FF"
+            selectedTextColor: "white"
             selectByMouse: true
             inputMethodHints: Qt.ImhPreferUppercase
+            background: EntryBackground { focused: line.activeFocus }
             onAccepted: dialog.accept()
         }
 
@@ -88,9 +91,12 @@ Dialog {
 
                 objectName: "inputDialogLines"
                 color: "white"
+                selectionColor: "#36C8FF"
+                selectedTextColor: "white"
                 wrapMode: TextEdit.Wrap
                 selectByMouse: true
                 inputMethodHints: Qt.ImhPreferUppercase
+                background: EntryBackground { focused: lines.activeFocus }
             }
         }
     }

@@ -37,7 +37,7 @@ TipView {
     TipHand {
         id: hand
 
-        from: Qt.point(parent.width * 0.8, parent.height * 0.8)
+        from: Qt.point(parent.width * 0.8, parent.height * 0.7)
         to: Qt.point(parent.width / 2, handle.restY + 5)
         dragTo: Qt.point(parent.width / 2, handle.restY + 5 + parent.height * 0.55)
         hold: true

@@ -17,7 +17,7 @@ TipView {
     TipHand {
         id: hand
 
-        from: Qt.point(parent.width * 0.85, parent.height * 0.9)
+        from: Qt.point(parent.width * 0.8, parent.height * 0.7)
         to: Qt.point(parent.width / 2, track.y + track.height / 2)
         taps: 2
     }

@@ -20,7 +20,7 @@ TipView {
     TipHand {
         id: hand
 
-        from: Qt.point(parent.width * 0.8, parent.height * 0.9)
+        from: Qt.point(parent.width * 0.8, parent.height * 0.7)
         to: Qt.point(track.startX + track.segmentWidth / 2, track.y + track.height / 2)
         dragTo: Qt.point(parent.width - track.segmentWidth / 2 - parent.width * 0.12, to.y)
         hold: true

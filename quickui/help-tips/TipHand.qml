@@ -42,8 +42,9 @@ Item {
         source: "qrc:/images/help-tip/rightHandSolid.svg"
     }
 
+    // Starts once the tip is laid out, so that the points are those of its final size.
     SequentialAnimation {
-        running: true
+        running: hand.width > 0 && hand.height > 0 && hand.visible
         loops: Animation.Infinite
 
         ScriptAction {

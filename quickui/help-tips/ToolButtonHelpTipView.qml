@@ -53,7 +53,7 @@ TipView {
     TipHand {
         id: hand
 
-        from: Qt.point(parent.width * 0.85, parent.height * 0.95)
+        from: Qt.point(parent.width * 0.8, parent.height * 0.7)
         to: Qt.point(tools.x + 50 + 18, tools.y + 18)
         hold: true
     }

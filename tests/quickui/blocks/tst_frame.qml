@@ -111,7 +111,7 @@ Item {
             var text = findChild(textHUD.contentItem, "textHUDText") || textHUD.contentItem
             compare(text.lineCount, 5)
             verify(text.truncated)
-            compare(textHUD.contentWidth, root.width - 60)
+            compare(textHUD.width, root.width - 60)
             textHUD.text = "Saved"
             verify(textHUD.contentWidth < 100, "as wide as a short text")
             textHUD.close()
