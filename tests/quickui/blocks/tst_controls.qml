@@ -73,6 +73,23 @@ Item {
         }
     }
 
+    ColorPickerView {
+        id: picker
+
+        x: 420
+        y: 100
+        width: 300
+        height: 380
+        color: "#ff0000"
+    }
+
+    SignalSpy {
+        id: chosen
+
+        target: picker
+        signalName: "selectButtonClicked"
+    }
+
     Component {
         id: dialogComponent
 
@@ -245,6 +262,30 @@ Item {
             compare(tip.arrowDirection, 3)
             verify(tip.y + tip.height <= 0)
             tipTarget.y = 5
+        }
+
+        // The map sets hue and saturation where it is pressed or dragged, the gradient the brightness; Enter or
+        // "Choose" hands the colour over.
+        function test_colorPicker() {
+            compare(picker.currentHue, 0)
+            compare(picker.currentSaturation, 1)
+            compare(picker.currentBrightness, 1)
+            var map = findChild(picker, "colorPickerMap")
+            mousePress(map, map.width / 3, map.height / 2)
+            mouseMove(map, map.width * 2 / 3, map.height / 4)
+            mouseRelease(map, map.width * 2 / 3, map.height / 4)
+            fuzzyCompare(picker.currentHue, 2 / 3, 0.01)
+            fuzzyCompare(picker.currentSaturation, 0.75, 0.01)
+            var gradient = findChild(picker, "colorPickerGradient")
+            mouseClick(gradient, gradient.width / 4, gradient.height / 2)
+            fuzzyCompare(picker.currentBrightness, 0.75, 0.01)
+            fuzzyCompare(app.getHueF(picker.color), 2 / 3, 0.01)
+            fuzzyCompare(app.getBrightnessF(picker.color), 0.75, 0.01)
+            keyClick(Qt.Key_Right)
+            fuzzyCompare(picker.currentHue, 2 / 3 + 0.01, 0.001)
+            mouseClick(findChild(picker, "colorPickerChoose"))
+            compare(chosen.count, 1)
+            verify(Qt.colorEqual(chosen.signalArguments[0][0], picker.color))
         }
 
         function test_inputDialogEnterAcceptsEscapeRejects() {
