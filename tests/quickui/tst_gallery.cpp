@@ -2,11 +2,10 @@
 // grabbed to "gallery-<scene>@<ratio>x.png" next to the executable (build artefacts, never committed), and checked
 // for controls clipped by their cells, texts cut short, popups outside the window and popups overlapping each
 // other. ctest runs it at pixel ratios 1 and 2.
-#include "app/application.h"
 #include "app/contextobjects.h"
 #include "app/startup.h"
 
-#include "tests/testkit/isolateduser.h"
+#include "tests/quickui/shellstartup.h"
 
 #include <QDir>
 #include <QQmlApplicationEngine>
@@ -65,16 +64,10 @@ void TestGallery::sceneIsWhole()
 
 int main(int argc, char *argv[])
 {
-    KlzTest::isolateUserDirectories();
-    prepareProcess();
-    int applicationArgc = 1;
-    char *applicationArgv[] = {argv[0], nullptr};
-    Application application(applicationArgc, applicationArgv);
-    installLanguageAndFont();
-
+    ShellStartUp startUp(argv[0]);
     ContextObjects objects;
     QQmlApplicationEngine engine;
-    QQuickWindow *window = startInterface(application, objects, engine,
+    QQuickWindow *window = startInterface(startUp.application(), objects, engine,
                                           QUrl::fromLocalFile(QStringLiteral(KLZ_GALLERY_DOCUMENT)));
     objects.app.setAnimationEnabled(false);
     TestGallery test(window);

@@ -3,13 +3,11 @@
 // ctest runs the tests of one folder per run (-input): the blocks as a tablet and as a phone, and the help pages
 // against a help site on the loopback address (helpServer), with the desktop's browser and mail handler recorded
 // (desktopUrls).
-#include "app/application.h"
 #include "app/contextobjects.h"
 #include "app/qmltypes.h"
-#include "app/startup.h"
 
 #include "tests/quickui/loopbackhelpserver.h"
-#include "tests/testkit/isolateduser.h"
+#include "tests/quickui/shellstartup.h"
 
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -38,14 +36,7 @@ private:
 
 int main(int argc, char *argv[])
 {
-    KlzTest::isolateUserDirectories();
-    prepareProcess();
-    // The application reads its own command line (files to open, --device): it gets the program's name alone, the
-    // test runner the rest.
-    int applicationArgc = 1;
-    char *applicationArgv[] = {argv[0], nullptr};
-    Application application(applicationArgc, applicationArgv);
-    installLanguageAndFont();
+    ShellStartUp startUp(argv[0]);
     registerQmlTypes();
 
     ContextObjects objects;
