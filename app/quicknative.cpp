@@ -1,13 +1,48 @@
 #include "app/quicknative.h"
 
+#include "media/assetservices.h"
+
 #include "app/platform/nativedialogs.h"
 #include "app/platform/nativewindowfeatures.h"
+#include "app/services/nativesharing.h"
 #include "app/services/util.h"
+
+#include <QPointer>
+
+#include <memory>
 
 namespace {
 void reportStatusBarTap(void *receiver)
 {
     emit static_cast<QuickNative *>(receiver)->statusBarTapped();
+}
+
+// A camera or extraction request's way back to nativeUI, made on the GUI thread; both complete there.
+struct NativeRequest
+{
+    QPointer<QuickNative> native;
+};
+
+void photoOrVideoTaken(const QString &path, bool isVideo, void *user)
+{
+    if (QuickNative *native = static_cast<NativeRequest *>(user)->native)
+        emit native->takePhotoVideoComplete(path, isVideo);
+}
+
+void audioExtracted(const QString &audioPath, const QString &origVideoPath, const QString &videoId, void *user)
+{
+    std::unique_ptr<NativeRequest> request(static_cast<NativeRequest *>(user));
+    if (request->native)
+        emit request->native->extractAudioComplete(audioPath, origVideoPath, videoId);
+}
+
+// The camera keeps one observer at a time, and a cancelled window calls nothing back: the request of the camera
+// is therefore one that lives as long as nativeUI.
+NativeRequest *cameraRequest(QuickNative *native)
+{
+    static NativeRequest request;
+    request.native = native;
+    return &request;
 }
 } // namespace
 
@@ -30,6 +65,16 @@ QString QuickNative::inputText(const QString &title, const QString &message, con
                                             text.toUtf8().constData(), okText.toUtf8().constData(),
                                             cancelText.toUtf8().constData(), selectAll, buffer, sizeof buffer);
     return result == 1 ? QString::fromUtf8(buffer) : QString();
+}
+
+void QuickNative::openVideoFile(const QString &videoFile)
+{
+    nativePlayVideo(videoFile.toUtf8().constData());
+}
+
+void QuickNative::shareFile(const QString &file, const QRect &rect)
+{
+    nativeShareFile(file.toUtf8().constData(), rect);
 }
 
 void QuickNative::showHideStatusBar(bool show)
@@ -60,7 +105,28 @@ void QuickNative::generateImpactFeedbackLight()
     nativeImpactFeedback(1);
 }
 
+QString QuickNative::takePhoto()
+{
+    IOSCamera_takePhotoOrVideo(false, &photoOrVideoTaken, cameraRequest(this));
+    return QString();
+}
+
+QString QuickNative::takeVideo()
+{
+    IOSCamera_takePhotoOrVideo(true, &photoOrVideoTaken, cameraRequest(this));
+    return QString();
+}
+
 void QuickNative::requestScreenOrientation(int orientation)
 {
     nativeRequestOrientation(orientation);
+}
+
+void QuickNative::extractAudioFromVideo(const QString &videoPath, const QString &videoId)
+{
+    auto *request = new NativeRequest{this};
+    if (videoId.isEmpty())
+        IOSAsset_extractAudioFromVideoFile(videoPath, &audioExtracted, request);
+    else
+        IOSAsset_extractAudioFromPhotosVideo(videoPath, videoId, &audioExtracted, request);
 }

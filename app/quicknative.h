@@ -1,12 +1,14 @@
 #pragma once
 
 #include <QObject>
+#include <QRect>
 #include <QString>
 
 // The QML face of the native bridge, published as `nativeUI`: blocking dialogs, the window features of a phone or
-// tablet (status bar, orientation, haptics), and keeping the screen awake. No state of its own. A desktop window
-// has no status bar, orientation or haptic engine: those calls are logged and change nothing on screen, and
-// statusBarTapped is never emitted here. GUI thread.
+// tablet (status bar, orientation, haptics), keeping the screen awake, the camera, playing and sharing files, and
+// the sound of a video as a file. No state of its own. A desktop window has no status bar, orientation or haptic
+// engine: those calls are logged and change nothing on screen, and statusBarTapped is never emitted here. GUI
+// thread; every signal is emitted on it, after the call that started the work has returned.
 class QuickNative : public QObject
 {
     Q_OBJECT
@@ -21,6 +23,11 @@ public:
     // so an empty entry and a cancel look the same. multiLine has no effect here: always one line.
     Q_INVOKABLE QString inputText(const QString &title, const QString &message, const QString &text,
                                   const QString &okText, const QString &cancelText, bool selectAll, bool multiLine);
+    // Plays the movie in the desktop's video player.
+    Q_INVOKABLE void openVideoFile(const QString &videoFile);
+    // Offers the file to other applications: the file manager opens its folder. rect is where a tablet's menu would
+    // point; unused here.
+    Q_INVOKABLE void shareFile(const QString &file, const QRect &rect);
     Q_INVOKABLE void showHideStatusBar(bool show);
     // Asks and waits like inputText: 1 OK, 0 cancel, 2 other. The OK button is always there; cancel and other
     // only with a text.
@@ -29,9 +36,19 @@ public:
     Q_INVOKABLE void keepBacklightOn(bool on);
     Q_INVOKABLE void generateImpactFeedbackMedium();
     Q_INVOKABLE void generateImpactFeedbackLight();
+    // Open the camera window for a photo or a video and return an empty text at once; the result arrives as
+    // takePhotoVideoComplete, and nothing arrives when the user cancels or the machine has no camera.
+    Q_INVOKABLE QString takePhoto();
+    Q_INVOKABLE QString takeVideo();
     // 0 any, 1 portrait, 2 landscape.
     Q_INVOKABLE void requestScreenOrientation(int orientation);
+    // The sound of a video as an M4A file of its own: of the library video videoId, or with an empty videoId of the
+    // local file videoPath. The result arrives as extractAudioComplete (an empty path when there is no sound or it
+    // could not be written).
+    Q_INVOKABLE void extractAudioFromVideo(const QString &videoPath, const QString &videoId);
 
 signals:
+    void takePhotoVideoComplete(const QString &path, bool isVideo);
+    void extractAudioComplete(const QString &path, const QString &origVideoPath, const QString &videoId);
     void statusBarTapped();
 };

@@ -1,7 +1,13 @@
 #include "app/quickutil.h"
 
+#include "media/assetprogress.h"
+#include "media/assetservices.h"
+
 #include "app/services/util.h"
 
+#include <QCoreApplication>
+#include <QDebug>
+#include <QPointer>
 #include <QSettings>
 #include <QThread>
 
@@ -20,6 +26,49 @@ void answerOnThread(QuickUtil *receiver, const QString &file, float (*compute)(c
                      [receiver, file, answer, signal] { emit(receiver->*signal)(*answer, file); });
     QObject::connect(thread, &QThread::finished, thread, &QObject::deleteLater);
     thread->start();
+}
+
+// One asynchronous library request's way back to util, made on the GUI thread and deleted by its completion.
+struct LibraryRequest
+{
+    QPointer<QuickUtil> util;
+};
+
+// Runs call with util on the GUI thread, unless util is gone by then.
+void onGuiThread(const QPointer<QuickUtil> &util, std::function<void(QuickUtil *)> call)
+{
+    if (QCoreApplication *application = QCoreApplication::instance()) {
+        QMetaObject::invokeMethod(
+            application,
+            [util, call] {
+                if (util)
+                    call(util.data());
+            },
+            Qt::QueuedConnection);
+    }
+}
+
+// Completions of the picture requests, which come on a pool thread.
+void downloadFinished(const QString &path, int error, void *user)
+{
+    std::unique_ptr<LibraryRequest> request(static_cast<LibraryRequest *>(user));
+    onGuiThread(request->util, [path, error](QuickUtil *util) { emit util->downloadImageAssetComplete(path, error); });
+}
+
+void copyFinished(const QString &path, int error, void *user)
+{
+    std::unique_ptr<LibraryRequest> request(static_cast<LibraryRequest *>(user));
+    onGuiThread(request->util,
+                [path, error](QuickUtil *util) { emit util->copyImageToDirectoryComplete(path, error); });
+}
+
+// The video look-up completes on the GUI thread itself.
+void videoFetched(const QString &path, const QString &videoId, const QString &playableUrl, int error, void *user)
+{
+    Q_UNUSED(playableUrl)
+    std::unique_ptr<LibraryRequest> request(static_cast<LibraryRequest *>(user));
+    if (request->util)
+        emit request->util->fetchVideoAssetPathComplete(path, videoId, error);
 }
 } // namespace
 
@@ -171,4 +220,52 @@ QString QuickUtil::getFileNameFromUrl(const QString &url) const
 int QuickUtil::getVideoOrientationFromFile(const QString &filePath) const
 {
     return Util::videoOrientationFromFile(filePath);
+}
+
+bool QuickUtil::checkAssetImageAnimatable(const QString &imgId) const
+{
+    return IOSAsset_isAnimatedImage(imgId);
+}
+
+QString QuickUtil::downloadImageAsset(const QString &imgId)
+{
+    LibraryRequest request{this};
+    return IOSAsset_downloadImage(imgId, &QuickUtil::progressOnThisThread, &request);
+}
+
+void QuickUtil::downloadImageAssetAsync(const QString &imgId)
+{
+    IOSAsset_downloadImageAsync(imgId, &QuickUtil::progressFromPool, &downloadFinished, new LibraryRequest{this});
+}
+
+void QuickUtil::copyImageToDirectoryAsync(const QString &imgId, const QString &destDir, const QString &namePrefix)
+{
+    IOSAsset_copyImageToDirectoryAsync(imgId, destDir, namePrefix, &QuickUtil::progressFromPool, &copyFinished,
+                                       new LibraryRequest{this});
+}
+
+void QuickUtil::fetchVideoAssetPath(const QString &videoId)
+{
+    IOSAsset_fetchVideoPath(videoId, &videoFetched, &QuickUtil::progressOnThisThread, new LibraryRequest{this});
+}
+
+void QuickUtil::reportTransferProgress(double progress)
+{
+    qDebug() << "Download asset progress " << progress;
+    if (AssetProgress_hidesHud(progress))
+        emit hideProgressHUD();
+    else
+        emit showProgressHUD(AssetProgress_message(), float(progress));
+}
+
+void QuickUtil::progressOnThisThread(void *user, double progress)
+{
+    if (QuickUtil *util = static_cast<LibraryRequest *>(user)->util)
+        util->reportTransferProgress(progress);
+}
+
+void QuickUtil::progressFromPool(void *user, double progress)
+{
+    onGuiThread(static_cast<LibraryRequest *>(user)->util,
+                [progress](QuickUtil *util) { util->reportTransferProgress(progress); });
 }

@@ -6,9 +6,11 @@
 #include <QString>
 #include <QUrl>
 
-// The utilities for the QML, published as `util`: most calls go to Util; a few geometry and path helpers; and the
-// slow media questions answered on a thread of their own. GUI thread; the duration threads touch only their own
-// copy of the path.
+// The utilities for the QML, published as `util`: most calls go to Util; a few geometry and path helpers; the
+// slow media questions answered on a thread of their own; and the photo library's pictures and videos through the
+// asset services (media/assetservices.h), with their progress on the progress HUD. GUI thread; the duration threads
+// touch only their own copy of the path, and every signal is emitted on the GUI thread (a request still running
+// when util is gone reports nothing).
 class QuickUtil : public QObject
 {
     Q_OBJECT
@@ -53,10 +55,37 @@ public:
     Q_INVOKABLE int androidSDKVersion() const { return 0; }
     // The text after the last "/" of the URL text.
     Q_INVOKABLE QString getFileNameFromUrl(const QString &url) const;
+    // Whether the library picture is a GIF.
+    Q_INVOKABLE bool checkAssetImageAnimatable(const QString &imgId) const;
+    // A copy of the library picture in the application's cache, made now (blocking, with progress) unless a current
+    // one is there; its path, or empty when no copy could be made.
+    Q_INVOKABLE QString downloadImageAsset(const QString &imgId);
+    // The same in the background: downloadImageAssetComplete(the cache path, 0 or the copy's error).
+    Q_INVOKABLE void downloadImageAssetAsync(const QString &imgId);
+    // Copies the library picture's bytes into destDir as "<namePrefix>-<n>.<extension>" in the background:
+    // copyImageToDirectoryComplete(path, 0), or (empty, error).
+    Q_INVOKABLE void copyImageToDirectoryAsync(const QString &imgId, const QString &destDir,
+                                               const QString &namePrefix);
     Q_INVOKABLE int getVideoOrientationFromFile(const QString &filePath) const;
+    // Resolves a library video to its file: fetchVideoAssetPathComplete(path, videoId, 0), or (empty, videoId,
+    // error) with the codes of AssetVideoFetcher.
+    Q_INVOKABLE void fetchVideoAssetPath(const QString &videoId);
 
 signals:
     // A handler that takes only the duration keeps working.
     void getMediaFileDurationCompleted(float duration, const QString &file);
     void getGifPictureDurationCompleted(float duration, const QString &file);
+    // Transfers from the library: shown with the translated "Reading from the library...", hidden at their end.
+    void showProgressHUD(const QString &message, float progress);
+    void hideProgressHUD();
+    void fetchVideoAssetPathComplete(const QString &path, const QString &videoId, int error);
+    void downloadImageAssetComplete(const QString &path, int error);
+    void copyImageToDirectoryComplete(const QString &path, int error);
+
+private:
+    // Progress of library transfers, on the GUI thread. The callbacks take the request of the transfer: the one
+    // reports on the GUI thread it is called on, the other comes from a pool thread.
+    void reportTransferProgress(double progress);
+    static void progressOnThisThread(void *user, double progress);
+    static void progressFromPool(void *user, double progress);
 };

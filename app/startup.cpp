@@ -4,6 +4,9 @@
 #include "app/contextobjects.h"
 #include "app/multilanguage.h"
 #include "app/qmltypes.h"
+#include "media/artworkimageprovider.h"
+#include "media/assetimageprovider.h"
+#include "media/localfileimageprovider.h"
 #include "app/platform/nativedevice.h"
 #include "app/services/metrics.h"
 #include "app/services/usersettings.h"
@@ -17,6 +20,8 @@
 #include <QQmlContext>
 #include <QQuickWindow>
 #include <QtWebView>
+
+#include <algorithm>
 
 void prepareProcess()
 {
@@ -74,10 +79,27 @@ QQuickWindow *loadRootWindow(QQmlApplicationEngine &engine, const QUrl &url)
     return window;
 }
 
+void installImageProviders(QQmlEngine &engine, QuickApp &app)
+{
+    const QSizeF screen = Metrics::screenSize();
+    const int screenEdge = int(std::max(screen.width(), screen.height()));
+    QuickApp *hud = &app;
+    engine.addImageProvider(
+        QStringLiteral("ios-asset"),
+        new AssetImageProvider(
+            screenEdge, [hud](const QString &message, float progress) { emit hud->showProgressHUD(message, progress); },
+            [hud] { emit hud->hideProgressHUD(); }));
+    // No music library on this desktop gives covers yet: every music item shows the placeholder.
+    engine.addImageProvider(QStringLiteral("ios-artwork"),
+                            new ArtworkImageProvider(nullptr, Metrics::devicePixelRatio()));
+    engine.addImageProvider(QStringLiteral("full-scrn"), new LocalFileImageProvider(screenEdge));
+}
+
 QQuickWindow *startInterface(Application &application, ContextObjects &objects, QQmlApplicationEngine &engine,
                              const QUrl &rootDocument)
 {
     objects.publish(engine.rootContext());
+    installImageProviders(engine, objects.app);
     QObject::connect(&application, &Application::openExternalUrl, &objects.app, &QuickApp::openExternalUrl,
                      Qt::QueuedConnection);
     registerQmlTypes();

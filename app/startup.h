@@ -5,7 +5,9 @@
 class Application;
 class ContextObjects;
 class QQmlApplicationEngine;
+class QQmlEngine;
 class QQuickWindow;
+class QuickApp;
 
 // The steps of start-up around the application object, in the order main takes them. GUI thread.
 
@@ -27,9 +29,13 @@ QUrl rootDocumentUrl();
 // object for its URL once the event loop runs ends the event loop with exit code -1.
 QQuickWindow *loadRootWindow(QQmlApplicationEngine &engine, const QUrl &url);
 
-// The interface on an engine: publishes the context objects, routes files handed to the application to the
-// application object (queued), registers the module's types, loads the root document (loadRootWindow) and hands
-// its window to the application object. The media library's image providers ("ios-asset" given the application
-// object for its progress HUD, "ios-artwork", "full-scrn") are added here, in that order, once they exist.
+// The media library's image providers, in this order: "ios-asset" (library pictures, with the application object's
+// progress HUD), "ios-artwork" (music covers) and "full-scrn" (picture files), the first and last scaled to the
+// screen's longer side. The engine owns them.
+void installImageProviders(QQmlEngine &engine, QuickApp &app);
+
+// The interface on an engine: publishes the context objects, installs the image providers, routes files handed to
+// the application to the application object (queued), registers the module's types, loads the root document
+// (loadRootWindow) and hands its window to the application object.
 QQuickWindow *startInterface(Application &application, ContextObjects &objects, QQmlApplicationEngine &engine,
                              const QUrl &rootDocument);

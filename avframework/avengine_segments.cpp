@@ -50,8 +50,9 @@ int AVEngine_AddAudioSegment(AVEngine *engine, int id, const char *path, double 
                              double trimLength)
 {
     AV_ASSERT(engine != nullptr && engine->composition != nullptr);
+    // A trim start alone trims too: the clip then runs from there to the media's end.
     AVAudioSegment *segment =
-        trimLength == 0.0
+        trimLength == 0.0 && trimStart == 0.0
             ? new AVAudioSegment(path, AVEngine_DefaultSampleRate, AVEngine_DefaultChannelCount, start)
             : new AVAudioSegment(path, AVEngine_DefaultSampleRate, AVEngine_DefaultChannelCount, start, trimStart,
                                  trimLength);
@@ -63,7 +64,8 @@ int AVEngine_AddMovieSegment(AVEngine *engine, int id, const char *path, int thu
 {
     AV_ASSERT(engine != nullptr && engine->composition != nullptr);
     const AVSize size = engine->composition->requestedSize();
-    const bool trimmed = trimLength != 0.0;
+    // A trim start alone trims too: the clip then runs from there to the media's end.
+    const bool trimmed = trimLength != 0.0 || trimStart != 0.0;
     AVLayerSegment *segment = nullptr;
     if (software == 1) {
         auto *video = trimmed ? new AVVideoSegment(path, size.width, size.height, size.width, thumbnailHeight, start,

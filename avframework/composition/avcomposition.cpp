@@ -98,6 +98,8 @@ void AVComposition::addSegment(AVSegment *segment, int id)
     AV_ASSERT(segment != nullptr);
     segment->setId(id);
     segment->setProgressHook(&AVComposition::progressHook, this);
+    if (segment->isVisual())
+        static_cast<AVLayerSegment *>(segment)->compositionExportingChanged(m_exporting.load());
     {
         AVMutexLocker visualLock(m_visualLock);
         AVMutexLocker soundLock(m_soundLock);
@@ -199,13 +201,15 @@ void AVComposition::updateDurationLocked()
     updateDuration();
 }
 
-void AVComposition::setSize(int width, int height, int)
+void AVComposition::setSize(int width, int height, int exporting)
 {
     m_requestedSize.store(AVSize{width, height});
+    m_exporting.store(exporting != 0);
     AVMutexLocker visualLock(m_visualLock);
     for (AVLayerSegment *segment : m_visualSegments) {
         segment->setCompositionSize(width, height);
         segment->compositionResized(width, height);
+        segment->compositionExportingChanged(exporting != 0);
     }
 }
 
@@ -223,6 +227,85 @@ bool AVComposition::isReadyAt(double t)
     return std::none_of(m_visualSegments.begin(), m_visualSegments.end(), [t](const AVLayerSegment *segment) {
         return segment->coversTime(t) && !segment->isReady();
     });
+}
+
+namespace {
+
+// Adds one segment the export waits for: the first failure, else the first segment not ready, and the progress.
+void noteWaitedSegment(AVCompositionWait *wait, const AVSegment *segment, bool ready)
+{
+    if (wait->failedId != 0)
+        return;
+    if (const int failure = segment->mediaFailure()) {
+        wait->failedId = segment->id();
+        wait->failure = failure;
+        wait->source = segment->mediaSource();
+        wait->start = segment->rangeStart();
+        wait->ready = false;
+        return;
+    }
+    wait->progress += segment->mediaProgress();
+    if (!ready && wait->waitingId == 0) {
+        wait->waitingId = segment->id();
+        wait->source = segment->mediaSource();
+        wait->start = segment->rangeStart();
+        wait->ready = false;
+    }
+}
+
+} // namespace
+
+AVCompositionWait AVComposition::visualWaitAt(double t)
+{
+    AVMutexLocker visualLock(m_visualLock);
+    AVCompositionWait wait;
+    for (const AVLayerSegment *segment : m_visualSegments) {
+        if (segment->isEnabled() && segment->coversTime(t))
+            noteWaitedSegment(&wait, segment, segment->isReady());
+    }
+    return wait;
+}
+
+AVCompositionWait AVComposition::soundWait()
+{
+    AVMutexLocker soundLock(m_soundLock);
+    double from = 0;
+    double to = 0;
+    bool complete = false;
+    int waitingFor = 0;
+    {
+        AVMutexLocker audioLock(m_audio.lock);
+        from = double(m_audio.position) / m_audio.sampleRate;
+        to = double(m_audio.windowEnd) / m_audio.sampleRate;
+        complete = m_audio.end;
+        waitingFor = m_audio.waitingFor;
+    }
+    AVCompositionWait wait;
+    for (const AVSoundSegment *segment : m_soundSegments) {
+        const double start = segment->rangeStart();
+        if (segment->isEnabled() && start < to && start + segment->rangeDuration() > from)
+            noteWaitedSegment(&wait, segment, complete || segment->id() != waitingFor);
+    }
+    // Incomplete without a segment to blame (the pass that would name one has not run yet): still not ready.
+    if (!complete && wait.failedId == 0 && wait.waitingId == 0)
+        wait.ready = false;
+    return wait;
+}
+
+AVCompositionWait AVComposition::failedSegment()
+{
+    AVMutexLocker visualLock(m_visualLock);
+    AVMutexLocker soundLock(m_soundLock);
+    AVCompositionWait wait;
+    for (const AVLayerSegment *segment : m_visualSegments) {
+        if (segment->isEnabled())
+            noteWaitedSegment(&wait, segment, true);
+    }
+    for (const AVSoundSegment *segment : m_soundSegments) {
+        if (segment->isEnabled())
+            noteWaitedSegment(&wait, segment, true);
+    }
+    return wait;
 }
 
 void AVComposition::addListener(AVCompositionListener callback, void *user)

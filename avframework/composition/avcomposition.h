@@ -6,6 +6,8 @@
 #include "avframework/gl/avframework_qt_imp.h"
 
 #include <atomic>
+#include <cstdint>
+#include <string>
 #include <vector>
 
 struct AVGlContext;
@@ -26,6 +28,17 @@ enum AVCompositionEvent {
 // Runs on the thread that reported (a loader thread or the drawing thread); forward to the GUI thread yourself.
 using AVCompositionListener = void (*)(AVComposition *composition, AVSegment *segment, void *user, int event,
                                        double value);
+
+// What an export waits for at one moment (AVComposition::visualWaitAt, soundWait).
+struct AVCompositionWait {
+    bool ready = true;     // nothing to wait for
+    int failedId = 0;      // a segment whose media cannot deliver (AVSegment::mediaFailure); 0 when none
+    int failure = 0;       // its code
+    int waitingId = 0;     // the first segment still waited for; 0 when ready
+    uint64_t progress = 0; // the media progress of every segment waited for, summed
+    std::string source;    // the file of the failed segment, else of the one waited for
+    double start = 0;      // where that segment starts on the timeline
+};
 
 // Called for each visual segment that a pass draws, after its updateAtTime.
 using AVLayerVisitor = void (*)(AVLayerSegment *layer, void *user);
@@ -84,7 +97,8 @@ public:
     // Any thread; takes the visual-list and sound-list locks and recomputes the duration.
     void updateDurationLocked();
     // GUI thread; takes the visual-list lock. Stores the requested size and tells every visual segment the new
-    // composition size. exporting is 1 while an export owns the composition; it changes nothing here.
+    // composition size and whether an export owns the composition (exporting 1): video layers then decode every
+    // frame, so that each export frame can show the frame due at its time. Segments added later are told too.
     void setSize(int width, int height, int exporting);
     // Export thread or GUI thread; takes the visual-list lock. Tells every video segment the frame rate of the
     // output, so that their decoders drop the frames an export above 30 fps does not need.
@@ -92,6 +106,15 @@ public:
 
     // Any thread; takes the list locks. False when a visual segment covering t is not ready yet.
     bool isReadyAt(double t);
+    // Any thread; takes the list locks. The enabled visual segments covering t: ready when each is, and the first
+    // whose media failed, which no wait will make ready.
+    AVCompositionWait visualWaitAt(double t);
+    // Any thread; takes the sound-list lock and the audio lock. The enabled sound segments that overlap the mix
+    // window: ready when the window is complete (isAudioEnd), and the first whose media failed.
+    AVCompositionWait soundWait();
+    // Any thread; takes the list locks. The first enabled segment anywhere on the timeline, visual or sound, whose
+    // media failed (failedId 0 when none): what an export checks before it starts.
+    AVCompositionWait failedSegment();
 
     // Any thread; takes the listener lock. An entry with the same callback is replaced and moves to the end.
     void addListener(AVCompositionListener callback, void *user);
@@ -174,6 +197,8 @@ public:
     bool isAudioEnd();
     // The mix position has reached the composition's duration (in whole milliseconds).
     bool isAudioAtDuration();
+    // Any thread; under the audio lock. The timeline time of the window's first sample, where the mix stands.
+    double audioPosition();
     // Whether any sound segment has loaded.
     bool hasLoadedSound();
 
@@ -202,6 +227,7 @@ private:
     std::atomic<AVSize> m_drawnSize;
     std::atomic<AVSize> m_requestedSize;
     std::atomic<double> m_duration{0.0};
+    std::atomic<bool> m_exporting{false}; // the flag of the last setSize
     AVColor m_backgroundColor{0.0f, 0.0f, 0.0f, 1.0f};
 
     std::vector<AVLayerSegment *> m_visualSegments; // owned; visual-list lock

@@ -88,6 +88,7 @@ void AVComposition::mixAudio(int waitFlag, int playing, int exporting, double t)
     int low = bufferSize;
     int audible = 0;
     int ended = 0;
+    mix.waitingFor = 0;
     const double lead = soundPrefetchLead(exporting != 0);
     for (size_t k = 0; k < m_soundSegments.size(); ++k) {
         AVSoundSegment *segment = m_soundSegments[k];
@@ -128,6 +129,8 @@ void AVComposition::mixAudio(int waitFlag, int playing, int exporting, double t)
         } else if (windowDone == 1) {
             ++ended;
             low = std::min(low, mix.marks[k]);
+        } else if (mix.waitingFor == 0) {
+            mix.waitingFor = segment->id();
         }
     }
     mix.fillLevel = std::max(low, 0);
@@ -192,6 +195,12 @@ bool AVComposition::isAudioAtDuration()
     if (m_audio.sampleRate == 0)
         return false;
     return uint64_t(m_audio.position) * 1000u / unsigned(m_audio.sampleRate) == uint64_t(unsigned(duration() * 1000));
+}
+
+double AVComposition::audioPosition()
+{
+    AVMutexLocker audioLock(m_audio.lock);
+    return m_audio.sampleRate > 0 ? double(m_audio.position) / m_audio.sampleRate : 0.0;
 }
 
 bool AVComposition::hasLoadedSound()

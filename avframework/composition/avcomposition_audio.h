@@ -37,6 +37,7 @@ struct AVCompositionAudio {
     int64_t position = 0;       // sample frame of the buffer's first byte
     int64_t windowEnd = 0;      // sample frame where the window ends (never before position)
     bool end = false;           // the window is complete up to the fill level
+    int waitingFor = 0;         // id of the first audible segment that the last pass found neither delivering nor done
     // Per sound segment, by its place in the sound list (which only changes together with a reset of the marks):
     // the byte offset up to which it has delivered into the window.
     std::vector<int> marks;

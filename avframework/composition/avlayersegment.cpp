@@ -97,6 +97,10 @@ void AVLayerSegment::compositionFrameRateChanged(int)
 {
 }
 
+void AVLayerSegment::compositionExportingChanged(bool)
+{
+}
+
 AVPoint AVLayerSegment::textReferenceSize() const
 {
     return AVPoint{float(m_compositionWidth), float(m_compositionHeight / 2)};

@@ -90,6 +90,9 @@ public:
     // GUI thread, from AVComposition::setOutputFrameRate: video layers fit their frame skipping to the rate the
     // composition is drawn at (an export's rate, or the preview's). The base layer has nothing to follow.
     virtual void compositionFrameRateChanged(int framesPerSecond);
+    // GUI thread, from AVComposition::setSize and when the segment joins the composition: whether an export owns
+    // the composition. Video layers stop skipping frames while it does. The base layer has nothing to follow.
+    virtual void compositionExportingChanged(bool exporting);
 
     // Text layers: the text box at scale 1, pixels. The facade gives every text layer the composition's width and
     // half its height, which is what the base answers; call with the mutex held or on the GUI thread.

@@ -72,6 +72,22 @@ bool AVSegment::isLoading() const
     return false;
 }
 
+int AVSegment::mediaFailure() const
+{
+    const int status = loadStatus();
+    return status < 0 && status != AVSegment_StatusNotLoaded ? status : 0;
+}
+
+uint64_t AVSegment::mediaProgress() const
+{
+    return 0;
+}
+
+std::string AVSegment::mediaSource() const
+{
+    return std::string();
+}
+
 void AVSegment::suspend(int)
 {
     m_suspended.store(true, std::memory_order_release);

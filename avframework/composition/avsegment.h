@@ -1,6 +1,8 @@
 #pragma once
 
 #include <atomic>
+#include <cstdint>
+#include <string>
 #include <vector>
 
 struct AVMutex;
@@ -63,6 +65,14 @@ public:
     virtual bool isReady() const;
     // Whether the media is still being opened; false unless a subclass opens media.
     virtual bool isLoading() const;
+    // What an export asks of the segments it waits for (the preview never waits); any thread.
+    // mediaFailure: 0 while the media can deliver, else a negative code: the load failed (the load status, which
+    // the base answers), or the media stopped being able to deliver (a decoder that does not open, a file that is
+    // gone). mediaProgress: a count that moves whenever the media side works (packets read, frames decoded), so
+    // that a slow source can be told from a stuck one; 0 in the base. mediaSource: the file, for messages.
+    virtual int mediaFailure() const;
+    virtual uint64_t mediaProgress() const;
+    virtual std::string mediaSource() const;
     // Drawing, mixing or export thread. Subclasses release (suspend) and reacquire (resume) their pictures,
     // textures or decoders around the base behaviour, which only sets and clears the suspended flag.
     virtual void suspend(int mode);

@@ -24,3 +24,8 @@ int AVTime_Compare(double a, double b, double tolerance)
         return 0;
     return difference > 0 ? 1 : -1;
 }
+
+double AVTime_ClipMediaTime(double time, double rangeStart, double speedRatio, double trimStart)
+{
+    return (time - rangeStart) / (speedRatio > 0 ? speedRatio : 1.0) + trimStart;
+}

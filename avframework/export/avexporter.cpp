@@ -20,18 +20,34 @@
 namespace {
 
 constexpr double readyPoll = 0.01;
-// A segment that never becomes ready (its media went away mid-export) must not hold the export forever: after
-// this long the frame is composed with what there is.
-constexpr double readyWaitLimit = 10.0;
 constexpr double pausePoll = 0.2;
-// Mixing passes before the window is read anyway, complete or not: 99 back to back, then six with 50 ms after each,
-// which gives slow decoders a third of a second.
+// Mixing passes of one round: 99 back to back, then six with 50 ms after each, which gives slow decoders a third of
+// a second. Rounds follow each other while the window is incomplete and the sound segments still work.
 constexpr int mixPassesWithoutPause = 99;
 constexpr int mixPassesLimit = 106;
 constexpr double mixPassPause = 0.05;
-// An empty read before the composition's end means the sound segments have not delivered yet, not that the sound
-// ended; the pull is repeated for at most this long.
-constexpr double emptyMixLimit = 10.0;
+
+// Tells whether what is waited for has stopped working: true once its progress has not moved for stallLimit.
+class StallWatch
+{
+public:
+    bool stalled(uint64_t progress)
+    {
+        const double now = AVTime_Now();
+        if (!m_started || progress != m_progress) {
+            m_started = true;
+            m_progress = progress;
+            m_since = now;
+            return false;
+        }
+        return now - m_since > AVExporter::stallLimit;
+    }
+
+private:
+    bool m_started = false;
+    uint64_t m_progress = 0;
+    double m_since = 0;
+};
 
 } // namespace
 
@@ -198,6 +214,7 @@ void AVExporter::destroyGlSurface()
 bool AVExporter::openExport()
 {
     m_startTime = AVTime_Now();
+    m_failureMessage.clear();
     m_lastRemainingReport = m_startTime;
     m_lastRemainingFraction = 0;
     m_running = true;
@@ -211,6 +228,13 @@ bool AVExporter::openExport()
     m_composition->setAudioPosition(1, 0.0);
     // One pass of both kinds starts every segment loading what it shows and sounds at 0.
     m_composition->composeFrame(0, 0, AVComposeWhat_Both, 0, 1, 0.0);
+    // A segment whose media already failed (a file that went away, a decoder that does not open) fails the export
+    // before any work, rather than leaving its picture or sound out of the movie.
+    const AVCompositionWait failed = m_composition->failedSegment();
+    if (failed.failedId != 0) {
+        failReadiness(failed, failed.start, "its media cannot deliver");
+        return true;
+    }
     AVThread_Sleep(0.1);
     waitUntilReady(0.0);
     return true;
@@ -251,17 +275,38 @@ int AVExporter::reportAndReturn(int result)
     return result;
 }
 
-void AVExporter::waitUntilReady(double t)
+bool AVExporter::waitUntilReady(double t)
 {
-    const double started = AVTime_Now();
-    while (!m_stop && !m_composition->isReadyAt(t)) {
-        if (AVTime_Now() - started > readyWaitLimit) {
-            qWarning("Export: the segments at %.3f s are still not ready after %.0f s; going on without them", t,
-                     readyWaitLimit);
-            return;
+    StallWatch watch;
+    while (!m_stop) {
+        const AVCompositionWait wait = m_composition->visualWaitAt(t);
+        if (wait.failedId != 0) {
+            failReadiness(wait, t, "its media cannot deliver");
+            return false;
+        }
+        if (wait.ready)
+            return true;
+        if (watch.stalled(wait.progress)) {
+            failReadiness(wait, t, "it made no progress");
+            return false;
         }
         AVThread_Sleep(readyPoll);
     }
+    return true;
+}
+
+void AVExporter::failReadiness(const AVCompositionWait &wait, double t, const char *what)
+{
+    const int id = wait.failedId != 0 ? wait.failedId : wait.waitingId;
+    char text[512];
+    if (wait.failedId != 0)
+        std::snprintf(text, sizeof(text), "segment %d (%s) cannot be made ready at %.3f s: %s (code %d)", id,
+                      wait.source.c_str(), t, what, wait.failure);
+    else
+        std::snprintf(text, sizeof(text), "segment %d (%s) cannot be made ready at %.3f s: %s for %.0f s", id,
+                      wait.source.c_str(), t, what, stallLimit);
+    m_failureMessage = text;
+    qWarning("Export: %s", text);
 }
 
 void AVExporter::waitWhilePaused()
@@ -278,32 +323,36 @@ int AVExporter::pullAudio(double t, uint8_t *buffer, int capacity, int64_t sampl
     const int frameBytes = m_audioChannels * 2;
     if (samplesTaken >= end)
         return 0;
-    const double started = AVTime_Now();
-    for (;;) {
-        if (!m_composition->isAudioEnd()) {
-            for (int pass = 1; pass <= mixPassesLimit; ++pass) {
-                m_composition->composeFrame(1, 0, AVComposeWhat_Mix, 0, 1, t);
-                if (pass == mixPassesLimit)
-                    break;
-                if (pass > mixPassesWithoutPause)
-                    AVThread_Sleep(mixPassPause);
-                if (m_composition->isAudioEnd())
-                    break;
-            }
+    StallWatch watch;
+    while (!m_stop) {
+        for (int pass = 1; pass <= mixPassesLimit && !m_composition->isAudioEnd(); ++pass) {
+            m_composition->composeFrame(1, 0, AVComposeWhat_Mix, 0, 1, t);
+            if (pass > mixPassesWithoutPause && !m_composition->isAudioEnd())
+                AVThread_Sleep(mixPassPause);
         }
-        double position = 0;
-        const int read = m_composition->readAudio(buffer, capacity, &position);
-        if (read > 0)
-            return int(std::min<int64_t>(read, (end - samplesTaken) * frameBytes));
-        // Nothing filled: the end of the sound only when the mix has reached the composition's duration.
-        if (m_composition->isAudioAtDuration() || m_stop)
+        if (m_composition->isAudioEnd()) {
+            double position = 0;
+            const int read = m_composition->readAudio(buffer, capacity, &position);
+            if (read > 0)
+                return int(std::min<int64_t>(read, (end - samplesTaken) * frameBytes));
+            // Nothing filled: the end of the sound only when the mix has reached the composition's duration.
+            if (m_composition->isAudioAtDuration())
+                return 0;
+        }
+        // The window is not complete: a sound segment that works is waited for, one that failed or stopped
+        // working fails the export rather than leaving its sound out.
+        const AVCompositionWait wait = m_composition->soundWait();
+        if (wait.failedId != 0) {
+            failReadiness(wait, t, "its media cannot deliver");
             return 0;
-        if (AVTime_Now() - started > emptyMixLimit) {
-            qWarning("Export: no sound arrived at %.3f s within %.0f s; the sound ends here", t, emptyMixLimit);
+        }
+        if (watch.stalled(wait.progress)) {
+            failReadiness(wait, t, "it made no progress");
             return 0;
         }
         AVThread_Sleep(readyPoll);
     }
+    return 0;
 }
 
 void AVExporter::afterStep(double videoPosition, double audioPosition, bool hasAudio, double readyAt)

@@ -51,6 +51,9 @@ enum AVExporterResult {
     AVExporterResult_WriterSilent = -23,    // hardware path: the writer never told its final result
     AVExporterResult_RenameFailed = -24,    // the finished movie could not be moved to the output path
     AVExporterResult_TrailerFailed = -25,   // FFmpeg path: the end of the file could not be written
+    // A segment of the movie cannot be made ready: its media failed (failureMessage names it and its code), or it
+    // made no progress at all for AVExporter::stallLimit seconds.
+    AVExporterResult_SegmentNotReady = -26,
 };
 
 // Runs on the export worker: progress, remaining time and the end of the job. Hand the event to your own thread.
@@ -120,6 +123,13 @@ public:
 
     // Largest value of the encoder result field: no result yet.
     static constexpr int resultPending = 2147483647;
+    // Seconds an export waits for segments whose media do no work at all (no packet read, no frame decoded)
+    // before it fails with AVExporterResult_SegmentNotReady. Slow media that work are waited for however long.
+    static constexpr double stallLimit = 5.0;
+
+    // Why the last run failed, for the user (a segment that could not be made ready: its id, file and code);
+    // empty after a success or when the path's code says it all. Read it once Finished has come.
+    const std::string &failureMessage() const { return m_failureMessage; }
 
 private:
     static void workerMain(AVThread_QThread_Type *thread, void *user);
@@ -136,11 +146,17 @@ private:
     int finishFile(int result);
     // Reports Finished with `result` (when a callback is set) and returns it.
     int reportAndReturn(int result);
-    // Mixes at `t` until the window is complete (at most 106 passes) and reads at most `capacity` bytes.
+    // Mixes at `t` until the window is complete and reads at most `capacity` bytes; 0 when the sound has ended,
+    // or when a sound segment cannot be made ready (readinessFailed() then answers true).
     int pullAudio(double t, uint8_t *buffer, int capacity, int64_t samplesTaken);
     // Progress and remaining time after a step, then the wait until the composition is ready at `readyAt`.
     void afterStep(double videoPosition, double audioPosition, bool hasAudio, double readyAt);
-    void waitUntilReady(double t);
+    // Waits until the visual segments at t are ready; false when one cannot be made ready (the run then fails
+    // with AVExporterResult_SegmentNotReady). A cancel ends the wait with true: the paths see the stop flag.
+    bool waitUntilReady(double t);
+    bool readinessFailed() const { return !m_failureMessage.empty(); }
+    // Records why a segment cannot be made ready at t (failed media, or no progress for stallLimit seconds).
+    void failReadiness(const struct AVCompositionWait &wait, double t, const char *what);
     void waitWhilePaused();
     // Composes the picture at t (draw only) and reads it back into `destination` (RGBA, rows of `stride`), the
     // even-sized encoded area; straight colour when the movie keeps transparency.
@@ -177,6 +193,7 @@ private:
     std::atomic<int> m_encoderResult{resultPending};
 
     // Worker state of one run.
+    std::string m_failureMessage;
     double m_startTime = 0;
     double m_lastRemainingReport = 0;
     double m_lastRemainingFraction = 0;

@@ -9,6 +9,7 @@
 #include "avframework/export/avexporter_mux.h"
 #include "avframework/export/avexporter_pixels.h"
 #include "avframework/export/avexporter_quality.h"
+#include "avframework/core/avtime.h"
 
 extern "C" {
 #include <libavcodec/avcodec.h>
@@ -109,10 +110,7 @@ int addVideoStream(VideoOutput *video, AVFormatContext *output, int width, int h
     c->framerate = AVRational{frameRate, 1};
     video->stream->time_base = c->time_base;
     c->gop_size = 12;
-    c->color_primaries = AVCOL_PRI_BT709;
-    c->color_trc = AVCOL_TRC_BT709;
-    c->colorspace = AVCOL_SPC_BT709;
-    c->color_range = AVCOL_RANGE_MPEG;
+    AVExportQuality_TagColour(c);
     const AVPixelFormat wanted = codec == AVExporterCodec_ProRes
                                      ? (alpha ? AV_PIX_FMT_YUVA444P10LE : AV_PIX_FMT_YUV422P10LE)
                                      : AV_PIX_FMT_YUV420P;
@@ -151,6 +149,7 @@ int openVideo(VideoOutput *video, int codec, int bitrate)
     video->frame->format = c->pix_fmt;
     video->frame->width = c->width;
     video->frame->height = c->height;
+    AVExportQuality_TagColour(video->frame);
     if (av_frame_get_buffer(video->frame, 32) < 0) {
         fprintf(stderr, "Could not allocate frame data.\n");
         return VideoFrameNotAllocated;
@@ -261,12 +260,17 @@ int AVExporter::encodeWithFFmpeg()
             result = AVExporterResult_Cancelled;
             break;
         }
+        if (readinessFailed()) {
+            result = AVExporterResult_SegmentNotReady;
+            break;
+        }
         const bool videoStep =
             videoActive && (!audioActive || av_compare_ts(nextFrame, videoBase, samplesTaken, audioBase) <= 0);
         bool posted = true;
         if (videoStep) {
             const double t = double(nextFrame) / m_frameRate;
-            if (t < duration) {
+            // A frame within the engine's tolerance of the end shows nothing of any segment: the movie ends.
+            if (AVTime_Compare(t, duration, AVTime_Tolerance) < 0) {
                 std::vector<uint8_t> pixels = stage.takeBuffer(frameBytes);
                 if (!composeAndRead(t, pixels.data(), video.width * 4, video.width, video.height)) {
                     result = AVExporterResult_ReadBackFailed;
@@ -318,6 +322,9 @@ int AVExporter::encodeWithFFmpeg()
         afterStep(videoPosition, audioPosition, audio != nullptr,
                   audio ? (videoPosition + audioPosition) / 2 : videoPosition);
     }
+    // The last step may have been the one that found a segment that cannot be made ready.
+    if (result == 0 && readinessFailed())
+        result = AVExporterResult_SegmentNotReady;
     if (result == 0)
         result = stage.drain();
     else

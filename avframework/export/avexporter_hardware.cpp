@@ -78,6 +78,11 @@ int AVExporter::encodeWithHardwareEncoder()
                 stopHere();
                 break;
             }
+            if (readinessFailed()) {
+                AVHardwareEncoder_Cancel(m_encoder);
+                result = AVExporterResult_SegmentNotReady;
+                break;
+            }
             waitWhilePaused();
             if (m_stop) {
                 stopHere();
@@ -126,7 +131,8 @@ int AVExporter::encodeWithHardwareEncoder()
             } else {
                 if (!pendingFrame) {
                     const double t = double(frameIndex) / m_frameRate;
-                    if (t >= duration) {
+                    // A frame within the engine's tolerance of the end shows nothing of any segment: the movie ends.
+                    if (AVTime_Compare(t, duration, AVTime_Tolerance) >= 0) {
                         AVHardwareEncoder_MarkVideoAsFinished(m_encoder);
                         videoActive = false;
                         afterStep(t, double(sampleIndex) / m_audioSampleRate, hasAudio, t);
@@ -175,6 +181,11 @@ int AVExporter::encodeWithHardwareEncoder()
             afterStep(videoPosition, double(sampleIndex) / m_audioSampleRate, hasAudio, videoPosition);
         }
         AVPixelBuffer_Release(pendingFrame);
+        // The last step may have been the one that found a segment that cannot be made ready.
+        if (result == 0 && readinessFailed()) {
+            AVHardwareEncoder_Cancel(m_encoder);
+            result = AVExporterResult_SegmentNotReady;
+        }
         if (result == 0) {
             m_encoderResult = resultPending;
             AVHardwareEncoder_Finish(m_encoder);

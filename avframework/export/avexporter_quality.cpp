@@ -36,3 +36,19 @@ void AVExportQuality_Apply(AVCodecContext *encoder, AVDictionary **options, int 
     if (hevc)
         av_dict_set(options, "x265-params", "log-level=error", 0);
 }
+
+void AVExportQuality_TagColour(AVCodecContext *encoder)
+{
+    encoder->color_primaries = AVCOL_PRI_BT709;
+    encoder->color_trc = AVCOL_TRC_BT709;
+    encoder->colorspace = AVCOL_SPC_BT709;
+    encoder->color_range = AVCOL_RANGE_MPEG;
+}
+
+void AVExportQuality_TagColour(AVFrame *frame)
+{
+    frame->color_primaries = AVCOL_PRI_BT709;
+    frame->color_trc = AVCOL_TRC_BT709;
+    frame->colorspace = AVCOL_SPC_BT709;
+    frame->color_range = AVCOL_RANGE_MPEG;
+}

@@ -4,6 +4,7 @@
 
 struct AVCodecContext;
 struct AVDictionary;
+struct AVFrame;
 
 // The encoders and quality settings of every export, shared by the exporter's FFmpeg path and the movie writer so
 // that a codec looks the same whichever path wrote it.
@@ -34,6 +35,13 @@ const char *AVExportQuality_EncoderName(int codec);
 // Sets the rate control of `encoder` (not yet opened) for `codec` capped at `maxBitrate` bits a second, and adds the
 // encoder's private options to `options` (preset, quality, profile); the caller frees the dictionary.
 void AVExportQuality_Apply(AVCodecContext *encoder, AVDictionary **options, int codec, int64_t maxBitrate);
+
+// The colour of every export: BT.709 primaries, transfer and matrix in limited range. Encoders take the tags from
+// their context when they open (x264, x265) or from each frame they encode (ProRes writes the frame's tags into
+// its frame header, and the container's colour atom follows it), so the context is tagged before it opens and
+// every frame sent to it carries the same tags.
+void AVExportQuality_TagColour(AVCodecContext *encoder);
+void AVExportQuality_TagColour(AVFrame *frame);
 
 // The largest even value not above `side`: 4:2:0 and 4:2:2 encoders refuse odd widths and heights.
 inline int AVExportQuality_EvenSide(int side)

@@ -248,10 +248,7 @@ bool AVHardwareEncoder::Private::openVideo(AVHardwareEncoderError *error)
     c->framerate = AVRational{frameRate, 1};
     c->gop_size = frameRate;
     c->pix_fmt = kind == AVExportVideoCodec_ProRes4444 ? AV_PIX_FMT_YUVA444P10LE : AV_PIX_FMT_YUV420P;
-    c->color_primaries = AVCOL_PRI_BT709;
-    c->color_trc = AVCOL_TRC_BT709;
-    c->colorspace = AVCOL_SPC_BT709;
-    c->color_range = AVCOL_RANGE_MPEG;
+    AVExportQuality_TagColour(c);
     c->thread_count = 0;
     if (output->oformat->flags & AVFMT_GLOBALHEADER)
         c->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
@@ -277,6 +274,7 @@ bool AVHardwareEncoder::Private::openVideo(AVHardwareEncoderError *error)
     videoFrame->format = c->pix_fmt;
     videoFrame->width = width;
     videoFrame->height = height;
+    AVExportQuality_TagColour(videoFrame);
     const int buffers = av_frame_get_buffer(videoFrame, 32);
     scaler = buffers >= 0 ? sws_getContext(width, height, AV_PIX_FMT_BGRA, width, height, c->pix_fmt, SWS_POINT,
                                            nullptr, nullptr, nullptr)

@@ -7,6 +7,7 @@
 
 #include <QByteArray>
 #include <QDebug>
+#include <QString>
 
 #include <cstdlib>
 #include <cstring>
@@ -104,6 +105,36 @@ bool AVGlColorEffects_SwitchOnMarkers(QByteArray *fragmentText, const uint8_t *e
     return !chromaKey || switchOn(fragmentText, kChromaKeyMarker, &from);
 }
 
+namespace {
+
+// Builds the entry's program from the kind's sources; false, with the reason in *problem, when it does not build.
+bool buildEntry(AVGlEffectColorEntry *entry, const char *source, QString *problem)
+{
+    QByteArray vertex, fragment;
+    const bool read = AVGlProgram_LoadSource("vertex_effect_color.glsl", &vertex)
+                      && AVGlProgram_LoadSource(source, &fragment);
+    AV_ASSERT(read && "r!=0");
+    if (!AVGlColorEffects_SwitchOnMarkers(&fragment, entry->enables, entry->chromaKey)) {
+        *problem = QStringLiteral("a marker is missing or out of order");
+        return false;
+    }
+    return AVGlProgram_BuildFromText(&entry->program, vertex, fragment, true, source, problem) == 0;
+}
+
+// A failed build: waits longer before each retry, and speaks only of the first failure.
+void noteFailedBuild(AVGlEffectColorEntry *entry, const char *source, const QString &problem)
+{
+    ++entry->failedBuilds;
+    entry->requestsToWait = AVGlEffectColor_FirstRetryWait << (entry->failedBuilds - 1);
+    if (entry->failedBuilds == 1) {
+        qWarning().noquote() << "Colour effects: the program of" << source << "did not build (" << problem
+                             << "); the layer is drawn without its effects until a later try builds it (at most"
+                             << AVGlEffectColor_BuildAttempts << "tries)";
+    }
+}
+
+} // namespace
+
 const AVGlProgram *AVGlContext_FindEffectColorProgramWithEnables(AVGlContext *cntx, const uint8_t *enables,
                                                                  bool chromaKey, int format)
 {
@@ -112,10 +143,24 @@ const AVGlProgram *AVGlContext_FindEffectColorProgramWithEnables(AVGlContext *cn
     const AVGlInputKind kind = AVGlInputKind_ForFormat(format);
     AVGlEffectColorCache &cache = cntx->effectColorPrograms[kind];
     AV_ASSERT(cache.entries != nullptr);
+    const char *source = kEffectSources[kind];
     for (int i = 0; i < cache.count; ++i) {
-        const AVGlEffectColorEntry &entry = cache.entries[i];
-        if (sameRequest(entry, enables, chromaKey))
-            return entry.program.name != 0 ? &entry.program : nullptr;
+        AVGlEffectColorEntry &entry = cache.entries[i];
+        if (!sameRequest(entry, enables, chromaKey))
+            continue;
+        if (entry.program.name != 0)
+            return &entry.program;
+        if (entry.failedBuilds >= AVGlEffectColor_BuildAttempts)
+            return nullptr;
+        if (entry.requestsToWait > 0) {
+            --entry.requestsToWait;
+            return nullptr;
+        }
+        QString problem;
+        if (buildEntry(&entry, source, &problem))
+            return &entry.program;
+        noteFailedBuild(&entry, source, problem);
+        return nullptr;
     }
 
     if (cache.count == cache.capacity) {
@@ -127,25 +172,17 @@ const AVGlProgram *AVGlContext_FindEffectColorProgramWithEnables(AVGlContext *cn
         cache.entries = grown;
         cache.capacity = capacity;
     }
-    // The request is stored whatever the build gives: a failure is answered from the cache from now on.
+    // The request is stored whatever the build gives: a failure is retried from the entry, never appended again.
     AVGlEffectColorEntry &entry = cache.entries[cache.count++];
     std::memset(&entry, 0, sizeof(entry));
     for (int i = 0; i < AVLayerRenderParams_EffectCount; ++i)
         entry.enables[i] = enables[i] ? 1 : 0;
     entry.chromaKey = chromaKey;
-
-    const char *source = kEffectSources[kind];
-    QByteArray vertex, fragment;
-    const bool read = AVGlProgram_LoadSource("vertex_effect_color.glsl", &vertex)
-                      && AVGlProgram_LoadSource(source, &fragment);
-    AV_ASSERT(read && "r!=0");
-    if (!AVGlColorEffects_SwitchOnMarkers(&fragment, enables, chromaKey)) {
-        qWarning() << "Colour effects: a marker is missing or out of order in" << source;
-        return nullptr;
-    }
-    if (AVGlProgram_BuildFromText(&entry.program, vertex, fragment, true, source) != 0)
-        return nullptr;
-    return &entry.program;
+    QString problem;
+    if (buildEntry(&entry, source, &problem))
+        return &entry.program;
+    noteFailedBuild(&entry, source, problem);
+    return nullptr;
 }
 
 void AVGlColorEffects_SetUniforms(const AVGlProgram &program, const AVLayerRenderParams &params)

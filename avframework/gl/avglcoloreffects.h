@@ -22,12 +22,20 @@ enum AVGlInputKind {
 };
 AVGlInputKind AVGlInputKind_ForFormat(int format);
 
-// One generated colour-effect program: the request it answers and the program (name 0 when it failed to build; the
-// failure is remembered so that the request is neither rebuilt every frame nor appended again).
+// A request whose program failed to build is built again on a later request, after waiting a number of requests
+// (a request is one layer draw, so about a frame) that starts here and doubles with each failure; after this many
+// builds it is given up for the context's life. A failure that passes (a driver that was out of memory, a context
+// that was being reset) so costs the layer its effects for a moment, a broken source costs four builds in all.
+constexpr int AVGlEffectColor_BuildAttempts = 4;
+constexpr int AVGlEffectColor_FirstRetryWait = 30;
+
+// One generated colour-effect program: the request it answers and the program (name 0 while it has not built).
 struct AVGlEffectColorEntry {
     uint8_t enables[AVLayerRenderParams_EffectCount];
     bool chromaKey;
     AVGlProgram program;
+    int failedBuilds;   // builds that failed so far
+    int requestsToWait; // requests answered with nothing before the next build
 };
 
 // A growable array of entries (room for 8 at first, grown by 8).
@@ -44,8 +52,9 @@ void AVGlEffectColorCache_Release(AVGlEffectColorCache *cache);
 
 // The program for exactly these adjustments (`enables`, by AVLayerEffect), with the chroma key in the same pass or
 // not, for a picture of `format`: the cached one, or one built now from the kind's effect source with the markers of
-// the enabled adjustments switched on. Null when it cannot be built (logged once, when the build fails). The program
-// stays owned by the context's cache. GL thread of the context only.
+// the enabled adjustments switched on. Null when it cannot be built now: the request is then built again later, a
+// bounded number of times (above), and the failure is logged once, at the first one. The program stays owned by the
+// context's cache. GL thread of the context only.
 const AVGlProgram *AVGlContext_FindEffectColorProgramWithEnables(AVGlContext *cntx, const uint8_t *enables,
                                                                  bool chromaKey, int format);
 

@@ -7,6 +7,7 @@
 #include <QByteArray>
 #include <QDebug>
 #include <QList>
+#include <QString>
 
 #include <cstring>
 #include <vector>
@@ -62,7 +63,8 @@ bool loadSource(const char *name, int depth, QByteArray *out)
     return true;
 }
 
-GLuint compileShader(QOpenGLExtraFunctions *gl, GLenum type, const QByteArray &source, const char *label)
+GLuint compileShader(QOpenGLExtraFunctions *gl, GLenum type, const QByteArray &source, const char *label,
+                     QString *problem)
 {
     const GLuint shader = gl->glCreateShader(type);
     const char *text = source.constData();
@@ -74,7 +76,12 @@ GLuint compileShader(QOpenGLExtraFunctions *gl, GLenum type, const QByteArray &s
     if (compiled != GL_TRUE) {
         char log[1024] = {};
         gl->glGetShaderInfoLog(shader, sizeof(log) - 1, nullptr, log);
-        qWarning().noquote() << "Shader" << label << "does not compile:" << log;
+        const QString message = QStringLiteral("Shader %1 does not compile: %2").arg(QLatin1String(label),
+                                                                                    QString::fromUtf8(log));
+        if (problem)
+            *problem = message;
+        else
+            qWarning().noquote() << message;
         gl->glDeleteShader(shader);
         return 0;
     }
@@ -106,15 +113,15 @@ int AVGlProgram_Build(AVGlProgram *program, const char *vertexSource, const char
 }
 
 int AVGlProgram_BuildFromText(AVGlProgram *program, const QByteArray &vertexText, const QByteArray &fragmentText,
-                              bool withTexCoord, const char *label)
+                              bool withTexCoord, const char *label, QString *problem)
 {
     AV_ASSERT(program != nullptr);
     std::memset(program, 0, sizeof(*program));
     QOpenGLExtraFunctions *gl = AVGl_Functions();
-    const GLuint vertex = compileShader(gl, GL_VERTEX_SHADER, vertexText, label);
+    const GLuint vertex = compileShader(gl, GL_VERTEX_SHADER, vertexText, label, problem);
     if (!vertex)
         return -1;
-    const GLuint fragment = compileShader(gl, GL_FRAGMENT_SHADER, fragmentText, label);
+    const GLuint fragment = compileShader(gl, GL_FRAGMENT_SHADER, fragmentText, label, problem);
     if (!fragment) {
         gl->glDeleteShader(vertex);
         return -1;
@@ -135,7 +142,12 @@ int AVGlProgram_BuildFromText(AVGlProgram *program, const QByteArray &vertexText
     if (linked != GL_TRUE) {
         char log[1024] = {};
         gl->glGetProgramInfoLog(name, sizeof(log) - 1, nullptr, log);
-        qWarning().noquote() << "Program" << label << "does not link:" << log;
+        const QString message = QStringLiteral("Program %1 does not link: %2").arg(QLatin1String(label),
+                                                                                  QString::fromUtf8(log));
+        if (problem)
+            *problem = message;
+        else
+            qWarning().noquote() << message;
         gl->glDeleteProgram(name);
         return -1;
     }

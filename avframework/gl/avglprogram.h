@@ -3,6 +3,7 @@
 #include <qopengl.h>
 
 class QByteArray;
+class QString;
 
 // Shader programs of the GL back end: uniform slots and program records, and the builder that compiles and links a
 // program from shader sources read by name (avframework_qt_imp.h). A source may pull in a shared piece with a line
@@ -83,9 +84,10 @@ int AVGlProgram_Build(AVGlProgram *program, const char *vertexSource, const char
 bool AVGlProgram_LoadSource(const char *name, QByteArray *text);
 
 // AVGlProgram_Build for sources already in memory (generated or patched text); `label` names the program in log
-// lines.
+// lines. With `problem` given, the compiler's or linker's message goes there instead of the log, for callers that
+// decide themselves how often a failure is worth a line.
 int AVGlProgram_BuildFromText(AVGlProgram *program, const QByteArray &vertexText, const QByteArray &fragmentText,
-                              bool withTexCoord, const char *label);
+                              bool withTexCoord, const char *label, QString *problem = nullptr);
 
 // Deletes the program (a record without a program is ignored) and zeroes the record.
 void AVGlProgram_Release(AVGlProgram *program);

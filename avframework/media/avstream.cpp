@@ -410,6 +410,7 @@ void AVStreamBase::pushPacket(StreamPacket packet)
             continue;
         }
         m_packets.push_back(std::move(packet));
+        noteProgress();
         AVCond_Wake(m_packetCond);
         return;
     }
@@ -445,6 +446,7 @@ void AVStreamBase::pushFrame(StreamFrame frame)
             continue;
         }
         m_frames.push_back(std::move(frame));
+        noteProgress();
         AVCond_Wake(m_frameCond);
         return;
     }
@@ -462,11 +464,29 @@ StreamFrame AVStreamBase::popFrame(bool wait)
                 return frame;
             continue;
         }
-        if (m_decodeEnd.load() || m_frameBound < 1 || !wait)
+        if (m_decodeEnd.load() || m_frameBound < 1 || !wait || m_failure.load() != 0)
             break;
-        AVCond_Wait(m_frameCond, m_frameMutex);
+        // A stream that does no work at all for this long will not deliver: the wait ends, and the stream says
+        // so, for an export that waits for it.
+        const uint64_t progress = m_progress.load(std::memory_order_relaxed);
+        if (!AVCond_WaitFor(m_frameCond, m_frameMutex, frameWaitLimit) &&
+            progress == m_progress.load(std::memory_order_relaxed) && m_frames.empty()) {
+            std::fprintf(stderr, "(%d) no frame came within %.0f s; the stream is stalled\n", m_kind.load(),
+                         frameWaitLimit);
+            m_failure.store(AVStreamError_Stalled);
+            break;
+        }
     }
     return StreamFrame();
+}
+
+void AVStreamBase::setFailure(int failure)
+{
+    if (m_failure.exchange(failure) == failure || failure == 0)
+        return;
+    // A consumer that waits for a frame stops waiting for one that will not come.
+    AVMutexLocker lock(m_frameMutex);
+    AVCond_Wake(m_frameCond);
 }
 
 void AVStreamBase::clearPacketQueue()

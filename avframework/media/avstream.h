@@ -4,6 +4,7 @@
 #include "avframework/media/avstreamframe.h"
 
 #include <atomic>
+#include <cstdint>
 #include <deque>
 #include <string>
 
@@ -24,6 +25,8 @@ enum AVStreamOpenError {
     AVStreamError_NoAudioStream = -6,
     AVStreamError_NoVideoDecoder = -7,
     AVStreamError_NoVideoStream = -9,
+    AVStreamError_DecoderFailed = -12,    // the video decoder does not open (failure(), after a successful open)
+    AVStreamError_Stalled = -13,          // a frame was waited for while the stream did no work (failure())
 };
 
 // Kinds of stream.
@@ -62,6 +65,7 @@ public:
     ~AVStreamBase() override;
 
     // AVContent. getFrame pops one frame (see popFrame); the caller owns *data. videoSize answers 0 × 0 here.
+    // A wait for a frame ends when the stream fails, and after frameWaitLimit seconds without any work done.
     void getFrame(uint8_t **data, int *size, double *time, int *format, int *stride, int *height, int *width,
                   int *colorFlag, bool wait) override;
     void videoSize(int *width, int *height) override;
@@ -89,6 +93,13 @@ public:
     bool isDecodeEnd() const { return m_decodeEnd.load(); }
     bool isReadEnd() const { return m_endOfFile.load(); }
     bool isSeekPastEnd() const { return m_seekPastEnd.load(); }
+    // A count of the work done: packets queued, frames decoded. An export tells a slow stream from a stuck one by
+    // whether it moves.
+    uint64_t progress() const { return m_progress.load(std::memory_order_relaxed); }
+    // 0 while the stream can deliver; AVStreamError_DecoderFailed while its decoder does not open,
+    // AVStreamError_Stalled once a frame was waited for frameWaitLimit seconds while the stream did no work.
+    int failure() const { return m_failure.load(); }
+    static constexpr double frameWaitLimit = 5.0;
     int kind() const { return m_kind.load(); }
     // The pixel format of the hardware decoder set up by findHWDecoder, -1 when none.
     int hardwarePixelFormat() const { return m_hwPixelFormat; }
@@ -126,7 +137,8 @@ protected:
     // Queue operations (see the class comment for the locking). pushPacket and pushFrame block while the queue is
     // full (always, when asleep) and free what is stale; popPacket blocks until a current packet comes, returning
     // an empty packet at the end of the file or on stop; popFrame returns an empty frame when the queue is empty and
-    // the decode has ended, the stream sleeps or wait is false.
+    // the decode has ended, the stream sleeps or wait is false, the stream failed, or, waiting, it did no work for
+    // frameWaitLimit seconds (it then fails with AVStreamError_Stalled).
     void pushPacket(StreamPacket packet);
     StreamPacket popPacket();
     void pushFrame(StreamFrame frame);
@@ -145,6 +157,15 @@ protected:
 
     // The chosen stream's start in its own time base (0 when unknown), subtracted from every timestamp.
     int64_t startTimestamp() const;
+    // Stream threads: one more piece of work done (see progress), and the failure state (see failure).
+    // Work done also ends a stall: the stream delivers again.
+    void noteProgress()
+    {
+        m_progress.fetch_add(1, std::memory_order_relaxed);
+        if (m_failure.load(std::memory_order_relaxed) == AVStreamError_Stalled)
+            m_failure.store(0);
+    }
+    void setFailure(int failure);
 
     const std::string m_path;
     AVFormatContext *m_format = nullptr;
@@ -197,4 +218,6 @@ private:
     int m_frameBound = 0;
     std::atomic<bool> m_decodeEnd{false};
     std::atomic<bool> m_softwareDecoding{false};
+    std::atomic<uint64_t> m_progress{0};
+    std::atomic<int> m_failure{0};
 };

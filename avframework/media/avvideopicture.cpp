@@ -1,6 +1,6 @@
 #include "avframework/media/avvideopicture.h"
 
-#include "avframework/media/avvideostream.h"
+#include "avframework/core/avtime.h"
 
 extern "C" {
 #include <libavcodec/avcodec.h>
@@ -193,8 +193,8 @@ uint8_t *AVVideoPicture_UprightBGRA(const AVFrame *frame, int width, int height,
 }
 
 int AVVideoPicture_DecodeAt(AVFormatContext *format, int streamIndex, AVCodecContext *decoder,
-                            int64_t startTimestamp, double time, double frameDuration, bool accurate,
-                            AVFrame *picture, double *pictureTime)
+                            int64_t startTimestamp, double time, bool accurate, AVFrame *picture,
+                            double *pictureTime)
 {
     const AVRational timeBase = format->streams[streamIndex]->time_base;
     const int64_t target = startTimestamp + int64_t(time / av_q2d(timeBase));
@@ -238,11 +238,17 @@ int AVVideoPicture_DecodeAt(AVFormatContext *format, int streamIndex, AVCodecCon
                 const double frameTime = stamp == AV_NOPTS_VALUE
                                              ? std::numeric_limits<double>::quiet_NaN()
                                              : std::max(0.0, (stamp - startTimestamp) * av_q2d(timeBase));
+                const bool after = !std::isnan(frameTime) && !AVTime_IsFrameDue(frameTime, time);
+                if (accurate && after && haveCandidate) {
+                    // The frame before this one is the last that starts at or before the time: it is due there.
+                    found = true;
+                    break;
+                }
                 av_frame_unref(picture);
                 av_frame_move_ref(picture, frame);
                 haveCandidate = true;
                 *pictureTime = frameTime;
-                if (!accurate || !AVVideoStream_EndsBefore(frameTime, frameDuration, time)) {
+                if (!accurate || after || std::isnan(frameTime)) {
                     found = true;
                     break;
                 }

@@ -58,10 +58,10 @@ enum AVVideoPictureDecodeResult {
 };
 
 // Moves the demuxer to `time` (seconds of media, measured from `startTimestamp` in the stream's time base), flushes
-// the open decoder and decodes up to the picture there: with `accurate` the frame due at the time (see
-// AVVideoStream_EndsBefore), else the first frame decoded after the seek point. Past the last frame the last one is
-// the picture. *pictureTime receives its time. The caller owns the demuxer and decoder and keeps every other thread
-// off them for the call.
+// the open decoder and decodes up to the picture there: with `accurate` the frame due at the time (the last one
+// that starts at or before it, AVTime_IsFrameDue; the first one when the time lies before every frame), else the
+// first frame decoded after the seek point. Past the last frame the last one is the picture. *pictureTime receives
+// its time. The caller owns the demuxer and decoder and keeps every other thread off them for the call.
 int AVVideoPicture_DecodeAt(AVFormatContext *format, int streamIndex, AVCodecContext *decoder,
-                            int64_t startTimestamp, double time, double frameDuration, bool accurate,
-                            AVFrame *picture, double *pictureTime);
+                            int64_t startTimestamp, double time, bool accurate, AVFrame *picture,
+                            double *pictureTime);

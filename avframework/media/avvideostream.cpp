@@ -7,6 +7,7 @@
 #include "avframework/core/avrect.h"
 #include "avframework/media/avstream_log.h"
 #include "avframework/core/avthread.h"
+#include "avframework/core/avtime.h"
 #include "avframework/media/avvideopicture.h"
 #include "avframework/media/avvideostream_frame.h"
 
@@ -33,14 +34,6 @@ double rateOf(AVRational rate)
 }
 
 } // namespace
-
-bool AVVideoStream_EndsBefore(double frameTime, double frameDuration, double target)
-{
-    // Frame times and targets are rounded to the container's time base; a frame that ends within this of the
-    // target still counts as ending there, so a target on a frame boundary gets the frame that starts at it.
-    constexpr double kSlack = 1e-4;
-    return frameTime < target && target - frameTime >= frameDuration - kSlack;
-}
 
 // --- construction ------------------------------------------------------------------------------------------------
 
@@ -130,8 +123,15 @@ double AVVideoStream::frameRate() const
 
 void AVVideoStream::updateJumpFactor()
 {
-    m_jumpFactor.store(AVVideoPicture_JumpFactor(frameRate(), m_speed.load(), m_outputFrameRate.load(),
-                                                 m_discardFactor.load()));
+    m_jumpFactor.store(m_exporting.load() ? 1
+                                          : AVVideoPicture_JumpFactor(frameRate(), m_speed.load(),
+                                                                      m_outputFrameRate.load(), m_discardFactor.load()));
+}
+
+void AVVideoStream::setExporting(bool exporting)
+{
+    m_exporting.store(exporting);
+    updateJumpFactor();
 }
 
 void AVVideoStream::updateJumpFactorBySpeed(double speed)
@@ -284,7 +284,7 @@ uint8_t *AVVideoStream::grabLocked(bool accurate, int *sizeOut, int *widthOut, i
     AV_ASSERT(picture != nullptr);
     double pictureTime = time;
     const int decoded = AVVideoPicture_DecodeAt(m_format, readStreamIndex(), m_codecContext, startTimestamp(), time,
-                                                m_frameDuration.load(), accurate, picture, &pictureTime);
+                                                accurate, picture, &pictureTime);
     uint8_t *result = nullptr;
     if (decoded == AVVideoPictureDecode_Found) {
         result = AVVideoPicture_UprightBGRA(picture, width, height, m_rotation.load(), widthOut, heightOut);
@@ -368,13 +368,14 @@ class AVVideoStream::Decoder
 {
 public:
     explicit Decoder(AVVideoStream *stream)
-        : m_stream(stream), m_decoded(av_frame_alloc()), m_software(av_frame_alloc())
+        : m_stream(stream), m_decoded(av_frame_alloc()), m_software(av_frame_alloc()), m_candidate(av_frame_alloc())
     {
-        AV_ASSERT(m_decoded && m_software);
+        AV_ASSERT(m_decoded && m_software && m_candidate);
     }
     ~Decoder()
     {
         sws_freeContext(m_sws);
+        av_frame_free(&m_candidate);
         av_frame_free(&m_software);
         av_frame_free(&m_decoded);
     }
@@ -389,10 +390,23 @@ private:
     void receiveFrames(bool packetEmpty);
     // Decides on and delivers one decoded frame (stream mutex held on entry, released on return).
     void handleFrame();
+    // Stream mutex held: the picture as the StreamFrame that the queue holds; false when it cannot be converted.
+    bool makeFrame(AVFrame *picture, double time, StreamFrame *out);
+    // Without the stream mutex: queues the frame and, for the first frame of a seek, reports it.
+    void deliver(StreamFrame frame, bool seekFrame);
+    // The decoder ended while a seek was owed: the last frame before the target, when there was one, is the frame
+    // due there (a target past the last frame). True when it was delivered. Stream mutex held on entry, released
+    // when it returns true.
+    bool deliverCandidateAtEnd();
 
     AVVideoStream *const m_stream;
     AVFrame *m_decoded;
     AVFrame *m_software;
+    // While a seek is owed: the latest frame at or before the target. It is the frame due at the target once the
+    // next frame turns out to lie after it, or once the stream ends.
+    AVFrame *m_candidate;
+    double m_candidateTime = 0;
+    bool m_hasCandidate = false;
     SwsContext *m_sws = nullptr;
     double m_framePeriod = 0;
     int64_t m_counter = 0;
@@ -434,6 +448,8 @@ void AVVideoStream::Decoder::run()
                 m_stream->flushDecoderLocked();
                 m_stream->m_seekDone.store(false);
                 m_seekOwed = true;
+                av_frame_unref(m_candidate);
+                m_hasCandidate = false;
             }
             m_pending = std::move(packet);
             m_pendingSerial = m_pending.serial;
@@ -456,11 +472,14 @@ void AVVideoStream::Decoder::run()
             }
         }
         if (noDecoder) {
-            // The decoder does not open (yet): keep the packet and try again shortly.
+            // The decoder does not open (yet): keep the packet and try again shortly. Until it opens the stream
+            // cannot deliver, which an export that waits for it is told.
+            m_stream->setFailure(AVStreamError_DecoderFailed);
             m_hasPending = true;
             AVThread_Sleep(0.01);
             continue;
         }
+        m_stream->setFailure(0);
         m_hasPending = true;
         receiveFrames(packetEmpty);
         // Only a packet the decoder did not take is sent again.
@@ -482,6 +501,9 @@ void AVVideoStream::Decoder::receiveFrames(bool packetEmpty)
             continue;
         }
         if (packetEmpty && m_stream->isReadEnd() && !stopping() && received != AVERROR(EAGAIN)) {
+            // A seek past the last frame is answered with the last frame; the end comes with the next receive.
+            if (m_seekOwed && deliverCandidateAtEnd())
+                continue;
             // Taken before letting go of the lock, so that a wake-up given meanwhile is not missed. The end is
             // reported without the stream mutex: the frame mutex comes before it, and the report may call back in.
             const int generation = m_stream->m_wakeGeneration;
@@ -512,50 +534,88 @@ void AVVideoStream::Decoder::receiveFrames(bool packetEmpty)
 
 void AVVideoStream::Decoder::handleFrame()
 {
+    // Every decoded frame is work done, also one that a seek passes by on its way to the target.
+    m_stream->noteProgress();
     const AVRational timeBase = m_stream->m_stream->time_base;
     const int64_t stamp = m_decoded->best_effort_timestamp;
     double time = stamp == AV_NOPTS_VALUE ? std::numeric_limits<double>::quiet_NaN()
                                           : std::max(0.0, (stamp - m_stream->startTimestamp()) * av_q2d(timeBase));
     const double target = m_stream->m_seekTime.load();
-    bool discard;
-    if (m_seekOwed) {
-        discard = m_stream->m_accurateSeek.load() && AVVideoStream_EndsBefore(time, m_stream->m_frameDuration.load(), target);
-    } else {
-        const int jump = std::max(1, m_stream->m_jumpFactor.load());
-        discard = (m_counter % jump) != 0;
-    }
     // Decoded before a seek that the read thread has not performed yet: of no use to anybody.
-    discard = discard || m_pendingSerial < m_stream->m_deliverSerial.load();
-    if (discard) {
+    if (m_pendingSerial < m_stream->m_deliverSerial.load()) {
         ++m_counter;
         av_frame_unref(m_decoded);
+        av_frame_unref(m_candidate);
+        m_hasCandidate = false;
         AVMutex_Unlock(m_stream->m_streamMutex);
         return;
     }
-    if (m_seekOwed) {
+    const bool accurate = m_stream->m_accurateSeek.load();
+    if (m_seekOwed && accurate && !std::isnan(time) && AVTime_IsFrameDue(time, target)) {
+        // At or before the target: due there unless a later frame is too. Which one is, the next frame tells.
+        av_frame_unref(m_candidate);
+        av_frame_move_ref(m_candidate, m_decoded);
+        m_candidateTime = time;
+        m_hasCandidate = true;
+        ++m_counter;
+        AVMutex_Unlock(m_stream->m_streamMutex);
+        return;
+    }
+
+    // The frame due at the seek's target comes first; this frame then follows it like any later one.
+    StreamFrame seekFrame;
+    bool haveSeekFrame = false;
+    if (m_seekOwed && m_hasCandidate) {
+        haveSeekFrame = makeFrame(m_candidate, m_candidateTime, &seekFrame);
+        m_hasCandidate = false;
+        // The seek's frame counts as the first of the jump cycle.
+        m_counter = 1;
+    }
+    bool keep;
+    bool isSeekFrame = false;
+    if (m_seekOwed && !haveSeekFrame) {
+        // No frame lay at or before the target (it is before the first one): the first after it is the one.
+        keep = true;
+        isSeekFrame = true;
         m_counter = 0;
         if (time > target)
             time = target;
+    } else {
+        const int jump = std::max(1, m_stream->m_jumpFactor.load());
+        keep = (m_counter % jump) == 0;
     }
     m_stream->m_accurateSeek.store(true);
-
+    ++m_counter;
     StreamFrame frame;
-    bool made = false;
-    const AVFrame *picture = AVVideoPicture_SoftwareFrame(m_decoded, m_software);
-    if (picture)
-        made = AVVideoStream_MakeFrame(picture, m_stream->m_codedWidth.load(), m_stream->m_codedHeight.load(),
-                                       &m_sws, &frame);
-    av_frame_unref(m_software);
+    const bool made = keep && makeFrame(m_decoded, time, &frame);
     av_frame_unref(m_decoded);
     AVMutex_Unlock(m_stream->m_streamMutex);
-    ++m_counter;
+    if (haveSeekFrame)
+        deliver(std::move(seekFrame), true);
+    if (made)
+        deliver(std::move(frame), isSeekFrame);
+}
+
+bool AVVideoStream::Decoder::makeFrame(AVFrame *picture, double time, StreamFrame *out)
+{
+    const AVFrame *software = AVVideoPicture_SoftwareFrame(picture, m_software);
+    const bool made = software && AVVideoStream_MakeFrame(software, m_stream->m_codedWidth.load(),
+                                                          m_stream->m_codedHeight.load(), &m_sws, out);
+    av_frame_unref(m_software);
+    av_frame_unref(picture);
     if (!made)
-        return; // a picture that cannot be converted is skipped; the next one may be
-    frame.serial = m_pendingSerial;
-    frame.time = time;
-    frame.duration = m_framePeriod;
+        return false; // a picture that cannot be converted is skipped; the next one may be
+    out->serial = m_pendingSerial;
+    out->time = time;
+    out->duration = m_framePeriod;
+    return true;
+}
+
+void AVVideoStream::Decoder::deliver(StreamFrame frame, bool seekFrame)
+{
     std::vector<uint8_t> report;
-    const bool owed = m_seekOwed;
+    const double time = frame.time;
+    const bool owed = seekFrame && m_seekOwed;
     if (owed) {
         m_seekOwed = false;
         report.assign(frame.data, frame.data + frame.size);
@@ -567,4 +627,22 @@ void AVVideoStream::Decoder::handleFrame()
         if (callback)
             callback(m_stream, report.data(), size, m_stream->m_seekUser.load(), time);
     }
+}
+
+bool AVVideoStream::Decoder::deliverCandidateAtEnd()
+{
+    if (!m_hasCandidate)
+        return false;
+    m_hasCandidate = false;
+    StreamFrame frame;
+    const bool made = makeFrame(m_candidate, m_candidateTime, &frame);
+    AVMutex_Unlock(m_stream->m_streamMutex);
+    if (!made) {
+        AVMutex_Lock(m_stream->m_streamMutex);
+        return false;
+    }
+    m_counter = 1;
+    m_stream->m_accurateSeek.store(true);
+    deliver(std::move(frame), true);
+    return true;
 }

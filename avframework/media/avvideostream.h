@@ -80,6 +80,9 @@ public:
     void setDiscardFrameFactor(int factor);
     int getDiscardFrameFactor() const { return m_discardFactor.load(); }
     void updateJumpFactorByOutputFrameRate(int framesPerSecond);
+    // While an export owns the composition every frame is delivered (jump factor 1): the layer picks the frame due
+    // at each of the export's times, which skipping by count cannot give at every rate and offset.
+    void setExporting(bool exporting);
     int getJumpFactor() const { return m_jumpFactor.load(); }
     double speed() const { return m_speed.load(); }
 
@@ -125,11 +128,7 @@ private:
     std::atomic<int> m_jumpFactor{1};
     std::atomic<int> m_discardFactor{1};
     std::atomic<int> m_outputFrameRate{30};
+    std::atomic<bool> m_exporting{false};
 
     ThumbnailRequest m_thumbnails; // written before loading starts, read by the loader thread
 };
-
-// Whether a frame shown from frameTime for frameDuration seconds is over before `target`, so that an accurate seek
-// or grab passes it by: the frame kept is the one due at the target. A frame without a time (NaN) is never over.
-// Any thread.
-bool AVVideoStream_EndsBefore(double frameTime, double frameDuration, double target);

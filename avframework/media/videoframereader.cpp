@@ -5,8 +5,8 @@
 #include "avframework/core/avmutex.h"
 #include "avframework/media/avstream.h"
 #include "avframework/core/avthread.h"
+#include "avframework/core/avtime.h"
 #include "avframework/media/avvideopicture.h"
-#include "avframework/media/avvideostream.h"
 #include "avframework/platform/avpixelbuffer.h"
 #include "avframework/media/videoframereader_facts.h"
 #include "avframework/media/videoframereader_player.h"
@@ -67,14 +67,18 @@ VideoFrameReader::VideoFrameReader(const QString &path, int thumbnailSize)
     : m_path(path.toStdString()),
       m_fileName(QFileInfo(path).fileName()),
       m_thumbnailSize(thumbnailSize),
-      m_candidate(av_frame_alloc())
+      m_candidate(av_frame_alloc()),
+      m_lookahead(av_frame_alloc()),
+      m_current(av_frame_alloc())
 {
-    AV_ASSERT(m_candidate != nullptr);
+    AV_ASSERT(m_candidate && m_lookahead && m_current);
 }
 
 VideoFrameReader::~VideoFrameReader()
 {
     cleanUp();
+    av_frame_free(&m_current);
+    av_frame_free(&m_lookahead);
     av_frame_free(&m_candidate);
 }
 
@@ -272,7 +276,7 @@ bool VideoFrameReader::makeThumbnails(std::vector<std::unique_ptr<uint8_t[]>> *p
         double at = 0;
         const int decoded =
             AVVideoPicture_DecodeAt(player->format(), player->streamIndex(), player->decoder(),
-                                    player->startTimestamp(), time, m_frameDuration, true, frame, &at);
+                                    player->startTimestamp(), time, true, frame, &at);
         if (decoded != AVVideoPictureDecode_Found) {
             qCWarning(lcReader).noquote()
                 << QStringLiteral("(%1) Asset Image Generator Failed: no picture at %2 (%3)")
@@ -298,8 +302,9 @@ bool VideoFrameReader::makeThumbnails(std::vector<std::unique_ptr<uint8_t[]>> *p
 
 void VideoFrameReader::updateJumpFactor()
 {
-    const int factor = AVVideoPicture_JumpFactor(m_frameRate, m_speed.load(), m_outputFrameRate.load(),
-                                                 m_discardFactor.load());
+    const int factor = m_exporting.load() ? 1
+                                          : AVVideoPicture_JumpFactor(m_frameRate, m_speed.load(),
+                                                                      m_outputFrameRate.load(), m_discardFactor.load());
     m_jumpFactor.store(factor);
     qCDebug(lcReader).noquote() << QStringLiteral("(%1) Update jump factor %2").arg(m_fileName).arg(factor);
 }
@@ -314,6 +319,12 @@ void VideoFrameReader::updateJumpFactorBySpeed(double speed)
 void VideoFrameReader::updateJumpFactorByOutputFrameRate(int framesPerSecond)
 {
     m_outputFrameRate.store(std::max(30, framesPerSecond));
+    updateJumpFactor();
+}
+
+void VideoFrameReader::setExporting(bool exporting)
+{
+    m_exporting.store(exporting);
     updateJumpFactor();
 }
 
@@ -350,10 +361,12 @@ bool VideoFrameReader::setUpPlayer()
     QString error;
     m_player = VideoFrameReaderPlayer::create(m_path, &error);
     if (!m_player) {
-        qCWarning(lcReader).noquote()
-            << QStringLiteral("(%1) Player setup completed but not ready: %2").arg(m_fileName, error);
+        if (m_failure.exchange(VideoFrameReaderError_CannotOpen) == 0)
+            qCWarning(lcReader).noquote()
+                << QStringLiteral("(%1) Player setup completed but not ready: %2").arg(m_fileName, error);
         return false;
     }
+    m_failure.store(0);
     bool pending;
     {
         std::lock_guard<std::mutex> lock(m_seekLock);
@@ -374,13 +387,29 @@ bool VideoFrameReader::setUpPlayer()
 
 void VideoFrameReader::tearDownPlayer()
 {
+    // Frames of the player go with it; after waking, frames go on after the last one delivered.
+    av_frame_unref(m_lookahead);
+    av_frame_unref(m_current);
+    m_hasLookahead = false;
     m_player.reset();
 }
 
 const AVFrame *VideoFrameReader::takeFrame(double *time)
 {
     for (;;) {
-        const AVFrame *frame = m_player->next(time);
+        const AVFrame *frame = nullptr;
+        if (m_hasLookahead) {
+            // Decoded while a seek looked for its frame: the next one after it.
+            m_hasLookahead = false;
+            av_frame_unref(m_current);
+            av_frame_move_ref(m_current, m_lookahead);
+            *time = m_lookaheadTime;
+            frame = m_current;
+        } else {
+            frame = m_player->next(time);
+            if (frame)
+                m_progress.fetch_add(1, std::memory_order_relaxed);
+        }
         if (!frame)
             return nullptr;
         if (m_resumeAfter >= 0) {
@@ -437,6 +466,8 @@ AVPixelBuffer *VideoFrameReader::getFrame(bool, double *timestamp, double *durat
         if (startSeek) {
             av_frame_unref(m_candidate);
             m_candidateTime = 0;
+            av_frame_unref(m_lookahead);
+            m_hasLookahead = false;
         }
         double time = 0;
         const AVFrame *frame = takeFrame(&time);
@@ -474,11 +505,9 @@ AVPixelBuffer *VideoFrameReader::getFrame(bool, double *timestamp, double *durat
                         << QStringLiteral("Overwritten by another seek to time %1,%2").arg(target).arg(m_seekTime);
                     continue;
                 }
-                if (AVVideoStream_EndsBefore(time, m_frameDuration, m_seekTime)) {
-                    qCDebug(lcReader).noquote() << QStringLiteral("Discard this frame when seeking time %1,%2,%3")
-                                                       .arg(time)
-                                                       .arg(m_seekTime)
-                                                       .arg(m_frameDuration);
+                if (!std::isnan(time) && AVTime_IsFrameDue(time, m_seekTime)) {
+                    // At or before the target: the frame due there unless a later one is too, which the next
+                    // frame tells.
                     av_frame_unref(m_candidate);
                     av_frame_ref(m_candidate, frame);
                     m_candidateTime = time;
@@ -486,6 +515,17 @@ AVPixelBuffer *VideoFrameReader::getFrame(bool, double *timestamp, double *durat
                 }
                 m_seeking = false;
                 seekDone = true;
+                if (m_candidate->buf[0]) {
+                    // This frame lies after the target: the one before it is due there, and this one follows.
+                    qCDebug(lcReader).noquote()
+                        << QStringLiteral("Seek to %1 served by the frame at %2").arg(m_seekTime).arg(m_candidateTime);
+                    av_frame_unref(m_lookahead);
+                    av_frame_ref(m_lookahead, frame);
+                    m_lookaheadTime = time;
+                    m_hasLookahead = true;
+                    frame = m_candidate;
+                    time = m_candidateTime;
+                }
                 if (m_deferredSeek) {
                     m_deferredSeek = false;
                     if (std::fabs(m_deferredTime - m_seekTime) > m_frameDuration / 2) {
@@ -496,8 +536,9 @@ AVPixelBuffer *VideoFrameReader::getFrame(bool, double *timestamp, double *durat
             }
         }
 
+        AVPixelBuffer *buffer = deliver(frame, time, seekDone, timestamp, duration);
         av_frame_unref(m_candidate);
-        if (AVPixelBuffer *buffer = deliver(frame, time, seekDone, timestamp, duration))
+        if (buffer)
             return buffer;
         // A picture that cannot be converted is passed by.
     }

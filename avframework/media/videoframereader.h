@@ -63,6 +63,12 @@ public:
     // Starts the preparation; it ends with videoFrameReaderDidPrepare (once). Later calls are ignored.
     void prepareForReading();
     bool isReady() const { return m_ready.load(); }
+    // 0 while frames can be served; VideoFrameReaderError_CannotOpen while the file cannot be opened for them (it
+    // went away after the preparation). Any thread.
+    int failure() const { return m_failure.load(); }
+    // Pictures decoded so far: an export tells a slow reader from a stuck one by whether it moves. Any thread.
+    uint64_t progress() const { return m_progress.load(std::memory_order_relaxed); }
+    const std::string &path() const { return m_path; }
 
     // The next frame (one reference, the caller releases it) with its time and duration in seconds, or null: not
     // prepared, at the end of the media until the next seek, or cleaned up. Frames are decoded on the calling
@@ -83,6 +89,9 @@ public:
     void updateJumpFactorBySpeed(double speed);
     void updateJumpFactorByOutputFrameRate(int framesPerSecond);
     void setDiscardFrameFactor(int factor);
+    // While an export owns the composition every frame is delivered (jump factor 1), so that the layer can show
+    // the frame due at each of the export's times, whatever its rate and offset.
+    void setExporting(bool exporting);
     int getJumpFactor() const { return m_jumpFactor.load(); }
 
     // Facts, valid after the preparation.
@@ -127,6 +136,8 @@ private:
     std::atomic<bool> m_preparing{false};
     std::atomic<bool> m_cancel{false};
     std::atomic<bool> m_ready{false};
+    std::atomic<int> m_failure{0};
+    std::atomic<uint64_t> m_progress{0};
 
     // Facts: written by the preparation before it reports, read-only afterwards.
     double m_duration = 0;
@@ -144,6 +155,7 @@ private:
     std::atomic<int> m_outputFrameRate{30};
     std::atomic<int> m_discardFactor{1};
     std::atomic<int> m_jumpFactor{1};
+    std::atomic<bool> m_exporting{false};
 
     std::mutex m_playerLock; // the player and the fields below it
     std::unique_ptr<VideoFrameReaderPlayer> m_player;
@@ -152,8 +164,12 @@ private:
     bool m_outputDone = false;
     int m_skip = 0;               // pictures to pass by before the next delivered one
     double m_resumeAfter = -1;    // after waking: pictures up to this time were delivered before
-    struct AVFrame *m_candidate;  // while seeking: the last picture before the target, for a target past the end
+    struct AVFrame *m_candidate;  // while seeking: the latest picture at or before the target
     double m_candidateTime = 0;
+    struct AVFrame *m_lookahead;  // the picture after a seek's candidate, delivered next
+    double m_lookaheadTime = 0;
+    bool m_hasLookahead = false;
+    struct AVFrame *m_current;    // the lookahead while it is being delivered
     double m_frameTimestamp = -1; // the last frame delivered; -1 before any
     double m_lastFrameDuration = 0;
 

@@ -221,7 +221,12 @@ void AVRender::pause()
     if (!m_playing || m_starting || m_stopping)
         return;
     m_stateChangeAskedMicros = AVTime_MonotonicMicros();
-    m_stopping = true;
+    {
+        // The clock stops now; the sound fades out behind it, and its state change only ends the stopping.
+        AVMutexLocker locker(m_videoMutex);
+        m_stopping = true;
+        m_playing = false;
+    }
     if (m_soundOutput)
         m_soundOutput->pause();
 }
@@ -241,7 +246,7 @@ void AVRender::audioOutputStateChanged(QAudio::State state)
     } else if (halted && m_stopping) {
         AVMutexLocker videoLocker(m_videoMutex);
         AVMutexLocker audioLocker(m_audioMutex);
-        m_playing = false;
+        m_playing = false; // cleared by the pause already, unless a route change stops the output
         sendEvent(AVRenderEvent_Stopped, 0.0);
         m_stopping = false;
     }
@@ -276,11 +281,21 @@ void AVRender::seek(int reset, double seconds)
     if (!attached)
         return;
     const double time = std::clamp(seconds, 0.0, attached->duration());
-    m_currentTime = time;
-    attached->setAudioPosition(reset, time);
+    setClockTime(time);
+    // What the sound output holds of the old position goes first, so that none of it follows the new one.
     if (m_soundOutput)
         m_soundOutput->flush();
+    attached->setAudioPosition(reset, time);
     requestRender(1);
+}
+
+void AVRender::setClockTime(double time)
+{
+    // Under the video mutex, where the video thread advances the clock: a tick under way cannot overwrite the
+    // time, and the next one runs on from it.
+    AVMutexLocker locker(m_videoMutex);
+    m_currentTime = time;
+    ++m_clockSerial;
 }
 
 void AVRender::requestRender(int count)
@@ -318,19 +333,19 @@ void AVRender::forceIdle()
         m_videoPending = 1;
 }
 
-double AVRender::composeTime(AVComposition *attached)
+double AVRender::composeTime(AVComposition *attached, double time)
 {
-    double t = m_currentTime;
+    double t = time;
     if (attached && t == attached->duration())
         t -= 0.001;
     return std::max(t, 0.0);
 }
 
-void AVRender::renderVideoFrame()
+void AVRender::renderVideoFrame(double time)
 {
     QReadLocker locker(&m_attachLock);
     if (m_composition)
-        m_composition->composeFrame(1, 0, AVComposeWhat_Draw, m_playing, 0, composeTime(m_composition));
+        m_composition->composeFrame(1, 0, AVComposeWhat_Draw, m_playing, 0, composeTime(m_composition, time));
 }
 
 void AVRender::videoThreadMain(AVThread_QThread_Type *, void *user)
@@ -351,27 +366,38 @@ void AVRender::videoThreadLoop()
         if (AVComposition *attached = composition())
             attached->setGlContext(glContext);
     }
-    // The clock: time = base time + monotonic seconds since base clock, re-based whenever it does not run.
+    // The clock: time = base time + monotonic seconds since base clock, re-based whenever it does not run and
+    // whenever somebody set the time (a seek). It is only written under the video mutex.
     double baseTime = m_currentTime;
     double baseClock = monotonicSeconds();
+    int baseSerial = m_clockSerial;
     bool wasPlaying = false;
     bool reachedEnd = false;
 
     while (!m_videoStop) {
+        // Read before the video mutex: the attach lock must never be taken inside it.
+        AVComposition *attached = composition();
+        const double duration = attached ? attached->duration() : -1.0;
+        double frameTime = 0;
+        bool endNow = false;
+        int frameSerial = 0;
         {
             AVMutexLocker locker(m_videoMutex);
+            const auto rebase = [&] {
+                baseTime = m_currentTime;
+                baseClock = monotonicSeconds();
+                baseSerial = m_clockSerial;
+            };
             if (m_playing) {
-                // Re-based on the first tick of a play: the thread may not have waited since its last pass.
-                if (!wasPlaying) {
-                    baseTime = m_currentTime;
-                    baseClock = monotonicSeconds();
-                }
+                // Re-based on the first tick of a play (the thread may not have waited since its last pass) and
+                // after a seek.
+                if (!wasPlaying || baseSerial != m_clockSerial)
+                    rebase();
                 m_currentTime = baseTime + (monotonicSeconds() - baseClock);
                 m_videoPending = 0;
             } else if (m_videoPending > 0) {
                 --m_videoPending;
-                baseTime = m_currentTime;
-                baseClock = monotonicSeconds();
+                rebase();
             } else {
                 // While a play or pause awaits the sound output, tick instead of waiting, to watch its time limit.
                 while (!m_videoStop && !m_playing && m_videoPending == 0) {
@@ -388,28 +414,26 @@ void AVRender::videoThreadLoop()
                 }
                 if (m_videoPending > 0 && !m_playing)
                     --m_videoPending;
-                baseTime = m_currentTime;
-                baseClock = monotonicSeconds();
+                rebase();
             }
             wasPlaying = m_playing;
+            if (duration >= 0) {
+                if (m_currentTime > duration) {
+                    m_currentTime = duration;
+                    endNow = !reachedEnd;
+                } else {
+                    reachedEnd = false;
+                }
+            }
+            frameTime = m_currentTime;
+            frameSerial = m_clockSerial;
         }
         if (m_videoStop)
             break;
 
-        bool endNow = false;
-        if (AVComposition *attached = composition()) {
-            const double duration = attached->duration();
-            if (m_currentTime > duration) {
-                m_currentTime = duration;
-                endNow = !reachedEnd;
-            } else {
-                reachedEnd = false;
-            }
-        }
-
-        renderVideoFrame();
+        renderVideoFrame(frameTime);
         m_frameConsumed = false;
-        sendEvent(AVRenderEvent_Frame, m_currentTime);
+        sendEvent(AVRenderEvent_Frame, frameTime);
 
         if (m_waitForFrameConsumed && !m_starting) {
             while (!m_frameConsumed && !m_starting && !m_videoStop) {
@@ -422,11 +446,20 @@ void AVRender::videoThreadLoop()
         checkStateChangeTimeout();
 
         if (endNow) {
-            m_playing = false;
-            wasPlaying = false;
-            sendEvent(AVRenderEvent_Stopped, 0.0);
-            sendEvent(AVRenderEvent_EndReached, 0.0);
-            reachedEnd = true;
+            {
+                // A seek that came meanwhile has moved the clock away from the end: it is not reached.
+                AVMutexLocker locker(m_videoMutex);
+                endNow = frameSerial == m_clockSerial;
+                if (endNow) {
+                    m_playing = false;
+                    wasPlaying = false;
+                }
+            }
+            if (endNow) {
+                sendEvent(AVRenderEvent_Stopped, 0.0);
+                sendEvent(AVRenderEvent_EndReached, 0.0);
+                reachedEnd = true;
+            }
         }
     }
 
@@ -460,7 +493,8 @@ void AVRender::audioThreadLoop()
         {
             QReadLocker locker(&m_attachLock);
             if (m_composition)
-                m_composition->composeFrame(1, 0, AVComposeWhat_Mix, m_playing, 0, composeTime(m_composition));
+                m_composition->composeFrame(1, 0, AVComposeWhat_Mix, m_playing, 0,
+                                            composeTime(m_composition, m_currentTime));
         }
         if (pass % 10 == 0)
             AVThread_Sleep(0.01);
@@ -472,7 +506,7 @@ void AVRender::audioThreadLoop()
 void AVRender::waitUntilPaused()
 {
     const int64_t started = AVTime_MonotonicMicros();
-    while (m_playing && AVTime_MonotonicMicros() - started < int64_t(stateChangeTimeout * 1e6)) {
+    while ((m_playing || m_stopping) && AVTime_MonotonicMicros() - started < int64_t(stateChangeTimeout * 1e6)) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
         AVThread_Sleep(0.001);
     }
@@ -480,13 +514,9 @@ void AVRender::waitUntilPaused()
 
 void AVRender::stopAudioOutput()
 {
-    if (m_playing) {
-        if (!m_starting && !m_stopping) {
-            m_stateChangeAskedMicros = AVTime_MonotonicMicros();
-            m_stopping = true;
-            if (m_soundOutput)
-                m_soundOutput->pause();
-        }
+    if (m_playing || m_stopping) {
+        pause();
+        // The sound fades out before its output goes.
         waitUntilPaused();
     }
     discardSoundOutput();
@@ -499,9 +529,9 @@ void AVRender::recreateAudioOutput()
     if (!attached || !m_soundOutput)
         return;
     const double time = std::clamp(double(m_currentTime), 0.0, attached->duration());
-    m_currentTime = time;
-    attached->setAudioPosition(1, time);
+    setClockTime(time);
     m_soundOutput->flush();
+    attached->setAudioPosition(1, time);
     requestRender(1);
 }
 

@@ -73,9 +73,12 @@ public:
     bool stop(bool wait);
 
     void play();
+    // Stops the clock at once (isPlaying turns false) and asks the sound output to fade out; the Stopped event
+    // follows when the output has stopped.
     void pause();
-    // Callers pause first. Clamps the time to [0, duration], repositions the mix, flushes the sound output and asks
-    // for one pass.
+    // Callers pause first. Clamps the time to [0, duration], sets the clock there (a tick under way cannot undo
+    // it; while playing the clock runs on from there), flushes the sound output, repositions the mix and asks for
+    // one pass.
     void seek(int reset, double seconds);
     bool isPlaying() const { return m_playing; }
     double currentTime() const { return m_currentTime; }
@@ -109,9 +112,11 @@ private:
                                     double value);
     void videoThreadLoop();
     void audioThreadLoop();
-    void renderVideoFrame();
-    // The time a pass composes: the current time, 1 ms before the end when at it, never negative.
-    double composeTime(AVComposition *attached);
+    void renderVideoFrame(double time);
+    // The time a pass composes: the clock's time, 1 ms before the end when at it, never negative.
+    double composeTime(AVComposition *attached, double time);
+    // Sets the clock under the video mutex and tells the video thread to run on from there.
+    void setClockTime(double time);
     void sendEvent(int event, double time);
     void createSoundOutput();
     void discardSoundOutput();
@@ -129,7 +134,8 @@ private:
     QReadWriteLock m_attachLock;
     AVComposition *m_composition = nullptr;
 
-    std::atomic<double> m_currentTime{0.0};
+    std::atomic<double> m_currentTime{0.0}; // written under the video mutex
+    int m_clockSerial = 0; // video mutex; moves on whenever the time is set from outside the clock
     AVThread_QThread_Type *m_videoThread = nullptr;
     AVThread_QThread_Type *m_audioThread = nullptr;
     std::atomic<bool> m_videoStop{false};

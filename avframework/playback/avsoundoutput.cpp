@@ -62,13 +62,17 @@ AVSoundOutput::AVSoundOutput(AVComposition *composition, int sampleRate, int cha
 AVSoundOutput::~AVSoundOutput()
 {
     close();
+    AVSoundOutputDevice *device = nullptr;
     {
         std::lock_guard<std::mutex> locker(m_outputMutex);
         // Stopping the device reports a last state change, which is nobody's business any more.
         disconnect(m_device, nullptr, this, nullptr);
-        delete m_device;
+        device = m_device;
         m_device = nullptr;
     }
+    // Outside the output mutex: Qt's PulseAudio output runs the event loop while it stops, which delivers a play or
+    // pause still queued for this object, and those take the mutex (they find no device and do nothing).
+    delete device;
     AVCond_Destroy(m_feederCond);
     AVMutex_Destroy(m_feederMutex);
 }
@@ -173,6 +177,8 @@ bool AVSoundOutput::acceptsRouteChange(qint64 nowMs, qint64 lastHandledMs, qint6
 
 void AVSoundOutput::_doPlay()
 {
+    if (!m_device)
+        return; // delivered while the output goes away
     const QAudio::State state = m_device->state();
     // A play cancels a pause whose fade has not finished yet.
     m_fadeOut = false;
@@ -213,7 +219,7 @@ void AVSoundOutput::_doPause()
 
 void AVSoundOutput::_doSuspend()
 {
-    if (!m_suspendRequested)
+    if (!m_suspendRequested || !m_device)
         return;
     m_held = true;
     m_device->suspend();

@@ -62,14 +62,18 @@ void AVAudioSegment::loadCompleted(AVStreamBase *, int result, void *owner)
     auto *self = static_cast<AVAudioSegment *>(owner);
     self->setLoadStatus(result);
     if (result == 0) {
-        if (self->m_trimDuration > 0) {
-            self->seek(1, self->rangeStart());
-        } else {
+        // The untrimmed clip starts where the stream starts; a trimmed one is moved to its trim first.
+        const bool trimmed = self->m_trimDuration > 0 || self->m_trimStart > 0;
+        if (!(self->m_trimDuration > 0)) {
+            // Without a trim length the clip runs from its trim start to the media's end.
             const double media = std::max(self->m_stream->duration(), 0.0);
-            self->m_trimDuration = media;
-            self->setRangeDuration(media);
-            self->m_seekCompleted = true;
+            self->m_trimDuration = std::max(media - self->m_trimStart, 0.0);
+            self->setRangeDuration(self->m_trimDuration);
         }
+        if (trimmed)
+            self->seek(1, self->rangeStart());
+        else
+            self->m_seekCompleted = true;
     }
     self->notifyStatus(result);
 }
@@ -82,6 +86,22 @@ bool AVAudioSegment::isReady() const
 bool AVAudioSegment::isLoading() const
 {
     return m_stream->isLoading();
+}
+
+int AVAudioSegment::mediaFailure() const
+{
+    const int loadFailure = AVSoundSegment::mediaFailure();
+    return loadFailure != 0 ? loadFailure : m_stream->failure();
+}
+
+uint64_t AVAudioSegment::mediaProgress() const
+{
+    return m_stream->progress();
+}
+
+std::string AVAudioSegment::mediaSource() const
+{
+    return m_stream->path();
 }
 
 void AVAudioSegment::suspend(int mode)

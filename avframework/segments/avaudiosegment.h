@@ -39,6 +39,9 @@ public:
     void setStatusCallback(StatusCallback callback, void *user) override;
     bool isReady() const override;
     bool isLoading() const override;
+    int mediaFailure() const override;
+    uint64_t mediaProgress() const override;
+    std::string mediaSource() const override;
     void suspend(int mode) override;
     void resume() override;
     void updateAtTime(double time, int waitFlag, int playing) override;

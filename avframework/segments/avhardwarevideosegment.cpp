@@ -3,6 +3,7 @@
 #include "avframework/core/avassert.h"
 #include "avframework/core/avbitmap.h"
 #include "avframework/core/avmutex.h"
+#include "avframework/core/avtime.h"
 #include "avframework/gl/avtexture.h"
 #include "avframework/platform/avpixelbuffer.h"
 
@@ -17,11 +18,12 @@
 
 namespace {
 
-uint64_t wholeMilliseconds(double seconds)
+// A frame's time in whole milliseconds, its change stamp; a frame without a time counts as 0 (stamped now).
+int64_t wholeMilliseconds(double seconds)
 {
     if (!(seconds > 0) || !std::isfinite(seconds))
         return 0;
-    return uint64_t(seconds * 1000.0);
+    return int64_t(seconds * 1000.0);
 }
 
 } // namespace
@@ -103,6 +105,22 @@ bool AVHardwareVideoSegment::isLoading() const
     return m_prepareStarted.load() && loadStatus() == AVSegment_StatusNotLoaded;
 }
 
+int AVHardwareVideoSegment::mediaFailure() const
+{
+    const int loadFailure = AVLayerSegment::mediaFailure();
+    return loadFailure != 0 ? loadFailure : m_reader->failure();
+}
+
+uint64_t AVHardwareVideoSegment::mediaProgress() const
+{
+    return m_reader->progress();
+}
+
+std::string AVHardwareVideoSegment::mediaSource() const
+{
+    return m_reader->path();
+}
+
 void AVHardwareVideoSegment::onReaderPrepared(int code)
 {
     setLoadStatus(code);
@@ -114,11 +132,12 @@ void AVHardwareVideoSegment::onReaderPrepared(int code)
         setHasAlpha(m_reader->hasAlphaChannel());
         const double media = std::max(m_reader->duration(), 0.0);
         if (!(m_trimDuration.load() > 0)) {
-            m_trimDuration.store(media);
+            // Without a trim length the clip runs from its trim start to the media's end.
+            m_trimDuration.store(std::max(media - m_trimStart.load(), 0.0));
             if (!(rangeDuration() > 0))
-                AVLayerSegment::setRangeDuration(media);
+                AVLayerSegment::setRangeDuration(m_trimDuration.load());
         }
-        setRangeDuration(rangeDuration() > 0 ? rangeDuration() : media);
+        setRangeDuration(rangeDuration() > 0 ? rangeDuration() : m_trimDuration.load());
         seek(1, rangeStart());
     }
     notifyStatus(code);
@@ -131,7 +150,7 @@ void AVHardwareVideoSegment::seek(int reset, double time)
     m_ready.store(false);
     releaseHeldFrame();
     m_justSeeked.store(true);
-    const double media = std::max(double(mediaMilliseconds(time)) / 1000.0, m_trimStart.load());
+    const double media = std::max(mediaTime(time), m_trimStart.load());
     // The reader serves the seek on the next frame request and keeps a request that comes while it serves one,
     // so a scrub ends on its last position.
     m_reader->seekToTime(media, reset != 0);
@@ -166,10 +185,9 @@ void AVHardwareVideoSegment::resume()
 
 // --- frames ----------------------------------------------------------------------------------------------------
 
-uint64_t AVHardwareVideoSegment::mediaMilliseconds(double time) const
+double AVHardwareVideoSegment::mediaTime(double time) const
 {
-    const double ratio = m_speedRatio.load();
-    return wholeMilliseconds((time - rangeStart()) / (ratio > 0 ? ratio : 1.0) + m_trimStart.load());
+    return AVTime_ClipMediaTime(time, rangeStart(), m_speedRatio.load(), m_trimStart.load());
 }
 
 void AVHardwareVideoSegment::updateAtTime(double time, int exporting, int playing)
@@ -183,18 +201,17 @@ void AVHardwareVideoSegment::fetchFrame(bool exporting, double time)
     AVMutexLocker lock(m_frameLock);
     if (!m_texture && !(isReady() && !isSuspended()))
         return;
-    const uint64_t target = mediaMilliseconds(time);
+    const double media = mediaTime(time);
+    // As the software video: exporting, the latest of the frames due by now is shown; in preview one due frame a
+    // pass.
+    HeldFrame shown;
     if (m_held.buffer) {
-        if (m_held.timestampMs > target)
+        if (!AVTime_IsFrameDue(m_held.time, media))
             return;
-        updateTextureWithPixelBuffer(m_held.buffer, m_held.width, m_held.height, 0, int64_t(m_held.timestampMs));
-        releaseHeldFrameLocked();
-        return;
+        shown = m_held;
+        m_held = HeldFrame{};
     }
-    const double rate = m_reader->frameRate();
-    const int frameMs = rate > 0 ? int(1000.0 / rate + 0.5) : 33;
-    const int64_t allowedLag = exporting ? int64_t(m_reader->getJumpFactor()) * frameMs : 0;
-    for (;;) {
+    while (!shown.buffer || exporting) {
         const bool justSeeked = m_justSeeked.load();
         double timestamp = 0;
         double duration = 0;
@@ -204,24 +221,21 @@ void AVHardwareVideoSegment::fetchFrame(bool exporting, double time)
         AVPixelBuffer *buffer = m_reader->getFrame(exporting, &timestamp, &duration);
         AVMutex_Lock(m_frameLock);
         if (!buffer)
-            return;
-        const uint64_t frameTime = wholeMilliseconds(timestamp);
-        const int width = AVPixelBuffer_GetWidth(buffer);
-        const int height = AVPixelBuffer_GetHeight(buffer);
-        if (frameTime > target && !justSeeked) {
+            break;
+        const HeldFrame frame{buffer, timestamp, AVPixelBuffer_GetWidth(buffer), AVPixelBuffer_GetHeight(buffer)};
+        if (!justSeeked && !AVTime_IsFrameDue(timestamp, media)) {
             releaseHeldFrameLocked();
-            m_held = HeldFrame{buffer, frameTime, wholeMilliseconds(duration), width, height};
-            return;
+            m_held = frame;
+            break;
         }
-        if (exporting && int64_t(int32_t(target) - int32_t(frameTime)) > allowedLag) {
-            AVPixelBuffer_Release(buffer);
-            continue;
-        }
-        updateTextureWithPixelBuffer(buffer, width, height, 0, int64_t(frameTime));
-        AVPixelBuffer_Release(buffer);
+        AVPixelBuffer_Release(shown.buffer);
+        shown = frame;
         m_justSeeked.store(false);
-        return;
     }
+    if (!shown.buffer)
+        return;
+    updateTextureWithPixelBuffer(shown.buffer, shown.width, shown.height, 0, wholeMilliseconds(shown.time));
+    AVPixelBuffer_Release(shown.buffer);
 }
 
 void AVHardwareVideoSegment::updateTextureWithPixelBuffer(AVPixelBuffer *buffer, int width, int height,
@@ -366,6 +380,11 @@ int AVHardwareVideoSegment::rotation() const
 void AVHardwareVideoSegment::compositionResized(int, int)
 {
     resetDiscardFrameFactor();
+}
+
+void AVHardwareVideoSegment::compositionExportingChanged(bool exporting)
+{
+    m_reader->setExporting(exporting);
 }
 
 void AVHardwareVideoSegment::compositionFrameRateChanged(int framesPerSecond)

@@ -59,6 +59,9 @@ public:
     void setStatusCallback(StatusCallback callback, void *user) override;
     bool isReady() const override { return m_ready.load(); }
     bool isLoading() const override;
+    int mediaFailure() const override;
+    uint64_t mediaProgress() const override;
+    std::string mediaSource() const override;
     void suspend(int mode) override;
     void resume() override;
     void updateAtTime(double time, int exporting, int playing) override;
@@ -67,6 +70,7 @@ public:
     bool isHardwareVideo() const override { return true; }
     void compositionResized(int width, int height) override;
     void compositionFrameRateChanged(int framesPerSecond) override;
+    void compositionExportingChanged(bool exporting) override;
     int rotation() const override;
     const AVTexture2D *texturePlane(int plane) const override;
     void planeSourceSize(int *width, int *height) const override;
@@ -93,7 +97,8 @@ public:
     int jumpFactor() const;
     void setHostCallback(AVVideoHostCallback callback, void *user);
 
-    uint64_t mediaMilliseconds(double time) const;
+    // Media time in seconds for a timeline time (AVTime_ClipMediaTime of the clip's place, speed and trim).
+    double mediaTime(double time) const;
 
     // From the observer.
     void onReaderPrepared(int code);
@@ -104,8 +109,7 @@ public:
 private:
     struct HeldFrame {
         AVPixelBuffer *buffer = nullptr;
-        uint64_t timestampMs = 0;
-        uint64_t durationMs = 0;
+        double time = 0; // seconds of media
         int width = 0;
         int height = 0;
     };

@@ -30,6 +30,7 @@ public:
     ~AVImageSegment() override;
 
     const std::string &path() const { return m_path; }
+    std::string mediaSource() const override { return m_path; }
 
     // False from queuing until the picture has arrived or the request was withdrawn.
     bool isReady() const override { return m_ready.load(std::memory_order_acquire); }

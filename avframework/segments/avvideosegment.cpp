@@ -3,6 +3,7 @@
 #include "avframework/core/avassert.h"
 #include "avframework/core/avbitmap.h"
 #include "avframework/core/avmutex.h"
+#include "avframework/core/avtime.h"
 #include "avframework/media/avstreamframe.h"
 #include "avframework/gl/avtexture.h"
 #include "avframework/media/avvideostream.h"
@@ -17,7 +18,7 @@ namespace {
 
 constexpr int kThumbnailCount = 16;
 
-// Frame and media times in whole milliseconds; a frame without a time counts as 0.
+// A frame's time in whole milliseconds, its change stamp; a frame without a time counts as 0 (stamped now).
 uint64_t wholeMilliseconds(double seconds)
 {
     if (!(seconds > 0) || !std::isfinite(seconds))
@@ -128,11 +129,13 @@ void AVVideoSegment::loadCompleted(AVStreamBase *, int result, void *owner)
     }
     const double media = std::max(self->m_stream->duration(), 0.0);
     if (!(self->m_trimDuration.load() > 0)) {
-        self->m_trimDuration.store(media);
+        // Without a trim length the clip runs from its trim start to the media's end.
+        self->m_trimDuration.store(std::max(media - self->m_trimStart.load(), 0.0));
+        const double trimmed = self->m_trimDuration.load();
         if (!(self->rangeDuration() > 0))
-            self->AVLayerSegment::setRangeDuration(media);
+            self->AVLayerSegment::setRangeDuration(trimmed);
         // Once more through our own override, so that the speed ratio and the jump factor follow.
-        self->setRangeDuration(self->rangeDuration() > 0 ? self->rangeDuration() : media);
+        self->setRangeDuration(self->rangeDuration() > 0 ? self->rangeDuration() : trimmed);
     } else {
         self->setRangeDuration(self->rangeDuration() > 0 ? self->rangeDuration() : self->m_trimDuration.load());
     }
@@ -161,7 +164,7 @@ void AVVideoSegment::startSeek(double time)
     m_seekCompleted.store(false);
     freeHeldFrame();
     m_firstFrameAfterSeek.store(!isSuspended());
-    const double target = std::max(double(mediaMilliseconds(time)) / 1000.0, m_trimStart.load());
+    const double target = std::max(mediaTime(time), m_trimStart.load());
     m_stream->seek(&AVVideoSegment::seekCompleted, this, true, target);
 }
 
@@ -190,6 +193,22 @@ bool AVVideoSegment::isLoading() const
     return m_stream->isLoading();
 }
 
+int AVVideoSegment::mediaFailure() const
+{
+    const int loadFailure = AVLayerSegment::mediaFailure();
+    return loadFailure != 0 ? loadFailure : m_stream->failure();
+}
+
+uint64_t AVVideoSegment::mediaProgress() const
+{
+    return m_stream->progress();
+}
+
+std::string AVVideoSegment::mediaSource() const
+{
+    return m_stream->path();
+}
+
 void AVVideoSegment::suspend(int mode)
 {
     m_firstFrameAfterSeek.store(false);
@@ -212,11 +231,9 @@ void AVVideoSegment::resume()
 
 // --- frames ----------------------------------------------------------------------------------------------------
 
-uint64_t AVVideoSegment::mediaMilliseconds(double time) const
+double AVVideoSegment::mediaTime(double time) const
 {
-    const double ratio = m_speedRatio.load();
-    const double media = (time - rangeStart()) / (ratio > 0 ? ratio : 1.0) + m_trimStart.load();
-    return wholeMilliseconds(media);
+    return AVTime_ClipMediaTime(time, rangeStart(), m_speedRatio.load(), m_trimStart.load());
 }
 
 void AVVideoSegment::updateAtTime(double time, int exporting, int playing)
@@ -235,59 +252,57 @@ void AVVideoSegment::fetchFrameLocked(double time, bool exporting, bool playing)
 {
     if (!texturePlane(0) && !(isReady() && !isSuspended()))
         return;
-    const uint64_t target = mediaMilliseconds(time);
+    const double media = mediaTime(time);
+    // Exporting, every frame due by now is taken and the latest of them shown: an export frame shows exactly the
+    // frame due at its time. In preview one due frame is shown per pass, however late, so that none is skipped.
+    HeldFrame shown;
     if (m_held.data) {
-        if (m_held.dueMs > target)
+        if (!AVTime_IsFrameDue(m_held.time, media))
             return;
-        m_currentFormat = m_held.format;
-        uploadFrameLocked(m_held.data, m_held.format, m_held.stride, m_held.height, m_held.width, m_held.colorFlag,
-                          m_held.dueMs);
-        freeHeldFrameLocked();
-        return;
+        shown = m_held;
+        m_held = HeldFrame{};
     }
-    const double rate = m_stream->frameRate();
-    const int frameMs = rate > 0 ? int(1000.0 / rate + 0.5) : 33;
-    const int64_t tolerance = exporting ? int64_t(m_stream->getJumpFactor()) * frameMs : 0;
-    for (;;) {
-        uint8_t *data = nullptr;
-        int size = 0, format = 0, stride = 0, height = 0, width = 0, colorFlag = 0;
-        double frameTime = 0;
-        m_stream->getFrame(&data, &size, &frameTime, &format, &stride, &height, &width, &colorFlag, exporting);
-        if (!data)
-            return;
-        const uint64_t frameMsTime = wholeMilliseconds(frameTime);
-        m_currentFormat = format;
-        const bool firstAfterSeek = m_firstFrameAfterSeek.load();
-        if (frameMsTime > target && !firstAfterSeek) {
-            m_held = HeldFrame{data, frameMsTime, format, stride, height, width, colorFlag};
+    bool firstAfterSeek = false;
+    while (!shown.data || exporting) {
+        HeldFrame frame;
+        int size = 0;
+        m_stream->getFrame(&frame.data, &size, &frame.time, &frame.format, &frame.stride, &frame.height,
+                           &frame.width, &frame.colorFlag, exporting);
+        if (!frame.data)
+            break;
+        const bool first = m_firstFrameAfterSeek.load();
+        if (!first && !AVTime_IsFrameDue(frame.time, media)) {
+            // Not due yet: held until it is, without decoding it again.
+            m_held = frame;
             m_speedLogCount = 0;
             m_speedLogTotal = 0;
-            return;
+            break;
         }
-        if (exporting && int64_t(int32_t(target) - int32_t(frameMsTime)) > tolerance) {
-            delete[] data; // too old for an export frame
-            continue;
-        }
-        uploadFrameLocked(data, format, stride, height, width, colorFlag, frameMsTime);
-        delete[] data;
-        logShownFrame(double(target) / 1000.0, std::isfinite(frameTime) ? frameTime : 0.0, firstAfterSeek,
-                      exporting, playing);
+        // Right after a seek its first frame is shown, even when it lies after the time.
+        delete[] shown.data;
+        shown = frame;
+        firstAfterSeek = firstAfterSeek || first;
         m_firstFrameAfterSeek.store(false);
-        return;
     }
+    if (!shown.data)
+        return;
+    uploadFrameLocked(shown.data, shown.format, shown.stride, shown.height, shown.width, shown.colorFlag,
+                      wholeMilliseconds(shown.time));
+    delete[] shown.data;
+    logShownFrame(media, std::isfinite(shown.time) ? shown.time : 0.0, firstAfterSeek, exporting, playing);
 }
 
 void AVVideoSegment::presentFrame(const uint8_t *data, int format, int stride, int height, int width, int colorFlag,
                                   uint64_t frameMs)
 {
     AVMutexLocker lock(m_frameLock);
-    m_currentFormat = format;
     uploadFrameLocked(data, format, stride, height, width, colorFlag, frameMs);
 }
 
 void AVVideoSegment::uploadFrameLocked(const uint8_t *data, int format, int stride, int height, int width,
                                        int colorFlag, uint64_t frameMs)
 {
+    m_currentFormat = format;
     if (format == AVStreamFrameFormat_BGRA) {
         destroyPlanesLocked();
         AVLayerSegment::updateAVTextureWithData(data, stride, height, colorFlag, int64_t(frameMs));
@@ -512,6 +527,11 @@ void AVVideoSegment::compositionResized(int width, int height)
 {
     setOutputSize(width, height);
     resetDiscardFrameFactor();
+}
+
+void AVVideoSegment::compositionExportingChanged(bool exporting)
+{
+    m_stream->setExporting(exporting);
 }
 
 void AVVideoSegment::compositionFrameRateChanged(int framesPerSecond)

@@ -47,6 +47,9 @@ public:
     void setStatusCallback(StatusCallback callback, void *user) override;
     bool isReady() const override;
     bool isLoading() const override;
+    int mediaFailure() const override;
+    uint64_t mediaProgress() const override;
+    std::string mediaSource() const override;
     void suspend(int mode) override;
     void resume() override;
     void updateAtTime(double time, int exporting, int playing) override;
@@ -54,6 +57,7 @@ public:
     bool isVideo() const override;
     void compositionResized(int width, int height) override;
     void compositionFrameRateChanged(int framesPerSecond) override;
+    void compositionExportingChanged(bool exporting) override;
     int rotation() const override;
 
     // Uploads a decoded frame of the current frame format: `width` is the frame's stride (in pixels for codes 1 to
@@ -94,8 +98,8 @@ public:
     int visibleWidth() const { return m_visibleWidth.load(); }
     int visibleHeight() const { return m_visibleHeight.load(); }
 
-    // Media time in whole milliseconds for a timeline time (truncated; 0 before the clip).
-    uint64_t mediaMilliseconds(double time) const;
+    // Media time in seconds for a timeline time (AVTime_ClipMediaTime of the clip's place, speed and trim).
+    double mediaTime(double time) const;
     // Drawing thread: feeds the speed log one shown frame (playing, not exporting): the ratio of media time to
     // frame time of ten frames in a row decides the stream's discard factor (2 to 5 when shown frames lag, back to
     // 1 when they keep up). Exposed for tests of the factor rule; updateAtTime calls it.
@@ -104,7 +108,7 @@ public:
 private:
     struct HeldFrame {
         uint8_t *data = nullptr;
-        uint64_t dueMs = 0;
+        double time = 0; // seconds of media
         int format = 0;
         int stride = 0;
         int height = 0;

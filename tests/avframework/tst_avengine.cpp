@@ -133,6 +133,8 @@ private slots:
     void unknownIdsChangeNothingAndAnswerNothing();
     void currentEngineCarriesItsOwner();
     void trimSettersReachAudioAndBothVideoKinds();
+    void trimStartAloneTrimsToTheEndOfTheMedia_data();
+    void trimStartAloneTrimsToTheEndOfTheMedia();
     void mediaQueriesAnswerOnlyForTheirKind();
     void removingALoadingVideoDoesNotHang();
 };
@@ -423,6 +425,50 @@ void TestAVEngine::trimSettersReachAudioAndBothVideoKinds()
     // Other kinds are left alone.
     AVEngine_SetSegmentTrimStart(engine, LayerId, 1.0f);
     QCOMPARE(e.layer->rangeStart(), 0.0);
+}
+
+void TestAVEngine::trimStartAloneTrimsToTheEndOfTheMedia_data()
+{
+    QTest::addColumn<int>("kind"); // 0 software video, 1 platform reader video, 2 sound
+    QTest::newRow("software video") << 0;
+    QTest::newRow("reader video") << 1;
+    QTest::newRow("sound") << 2;
+}
+
+void TestAVEngine::trimStartAloneTrimsToTheEndOfTheMedia()
+{
+    QFETCH(int, kind);
+    Engine e;
+    AVEngine *engine = &e.engine;
+    // 4 s of media; the clip starts 1 s into it and, without a trim length, runs to its end.
+    const QByteArray clip = KlzTest::fixturePath("clip_25fps_gop25.mp4").toUtf8();
+    constexpr int id = 20;
+    if (kind == 2)
+        AVEngine_AddAudioSegment(engine, id, clip.constData(), 0.5, 1.0, 0.0);
+    else
+        AVEngine_AddMovieSegment(engine, id, clip.constData(), 0, kind == 0 ? 1 : 0, 0.5, 1.0, 0.0);
+    AVSegment *segment = e.composition.findSegment(id);
+    QVERIFY(segment);
+    QVERIFY(waitFor([&] { return segment->loadStatus() != AVSegment_StatusNotLoaded; }));
+    QCOMPARE(segment->loadStatus(), 0);
+    const double media = kind == 2 ? double(AVEngine_GetSoundDuration(engine, id))
+                                   : double(AVEngine_GetVideoDuration(engine, id));
+    QVERIFY(std::abs(media - 4.0) < 0.05);
+    double trimStart = 0, trimDuration = 0;
+    if (auto *software = dynamic_cast<AVVideoSegment *>(segment)) {
+        trimStart = software->trimStart();
+        trimDuration = software->trimDuration();
+    } else if (auto *hardware = dynamic_cast<AVHardwareVideoSegment *>(segment)) {
+        trimStart = hardware->trimStart();
+        trimDuration = hardware->trimDuration();
+    } else if (auto *audio = dynamic_cast<AVAudioSegment *>(segment)) {
+        trimStart = audio->trimStart();
+        trimDuration = audio->trimDuration();
+    }
+    QCOMPARE(trimStart, 1.0);
+    QVERIFY2(std::abs(trimDuration - (media - 1.0)) < 1e-6, qPrintable(QString::number(trimDuration)));
+    QVERIFY2(std::abs(segment->rangeDuration() - (media - 1.0)) < 1e-6,
+             qPrintable(QString::number(segment->rangeDuration())));
 }
 
 void TestAVEngine::mediaQueriesAnswerOnlyForTheirKind()

@@ -1,6 +1,7 @@
 // The editor's start-up in one process, as main runs it: the root window with its title, size and colour, the
-// eight context objects reached by name from QML, the module's types created from QML, alerts and retitling, the
-// reading direction seen in a grab of the window, and the fatal stop for a root document that is not a window.
+// eight context objects reached by name from QML, the module's types created from QML, the image providers, alerts
+// and retitling, the reading direction seen in a grab of the window, and the fatal stop for a root document that is
+// not a window.
 //
 // ctest runs this twice: in English, and with the preference "ar_EG" (KLZ_TEST_LANGUAGE), where the Arabic
 // translation turns the layout right to left. The grabs are written next to the executable (build artefacts).
@@ -18,6 +19,7 @@
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlExpression>
+#include <QQuickImageProvider>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSettings>
@@ -49,6 +51,7 @@ private slots:
     void registeredTypesAreCreatable_data();
     void registeredTypesAreCreatable();
     void tipEnumerationIsReadableFromQml();
+    void imageProvidersAreInstalled();
     void alertsShowTheNativeDialog();
     void languageSwitchRetitlesTheWindow();
     void leadingEdgeFollowsTheReadingDirection();
@@ -114,13 +117,17 @@ void TestAppWindow::registeredTypesAreCreatable_data()
     QTest::newRow("TipManager") << "TipManager";
     QTest::newRow("NativeInputDialog") << "NativeInputDialog";
     QTest::newRow("NativeMessageDialog") << "NativeMessageDialog";
+    QTest::newRow("ImageView") << "ImageView { mode: ImageView.FILLMODE_PRESERVE_ASPECT_CROP }";
+    QTest::newRow("SystemFontsModel") << "SystemFontsModel";
+    QTest::newRow("UserFontsModel") << "UserFontsModel";
 }
 
 void TestAppWindow::registeredTypesAreCreatable()
 {
     QFETCH(QString, type);
     QQmlComponent component(m_engine);
-    component.setData(QStringLiteral("import com.korvane.qml.avtypes 1.0\n%1 {}").arg(type).toUtf8(), QUrl());
+    const QString text = type.contains(QLatin1Char('{')) ? type : type + QStringLiteral(" {}");
+    component.setData(QStringLiteral("import com.korvane.qml.avtypes 1.0\n%1").arg(text).toUtf8(), QUrl());
     std::unique_ptr<QObject> object(component.create());
     QVERIFY2(object, qPrintable(component.errorString()));
 }
@@ -134,6 +141,14 @@ void TestAppWindow::tipEnumerationIsReadableFromQml()
     std::unique_ptr<QObject> object(component.create());
     QVERIFY2(object, qPrintable(component.errorString()));
     QCOMPARE(object->property("help").toInt(), 5);
+}
+
+void TestAppWindow::imageProvidersAreInstalled()
+{
+    for (const char *name : {"ios-asset", "ios-artwork", "full-scrn"}) {
+        auto *provider = dynamic_cast<QQuickImageProvider *>(m_engine->imageProvider(QString::fromLatin1(name)));
+        QVERIFY2(provider && provider->imageType() == QQmlImageProviderBase::Image, name);
+    }
 }
 
 void TestAppWindow::alertsShowTheNativeDialog()

@@ -5,8 +5,9 @@
 //   usage: klz_scene [--time <seconds>]... [--mode values|png|export] [--output <file or directory>]
 //                    [--codec h264|hevc|prores] <scene.json>
 //
-// Exit codes: 0 done, 1 wrong arguments, 2 the scene cannot be read or built (or its media cannot be played),
-// 3 the output cannot be written (or the export failed), 4 there is no OpenGL ES 3.0 context to draw with.
+// Exit codes: 0 done, 1 wrong arguments, 2 the scene cannot be read or built (or its pictures, videos or sounds
+// cannot be shown or played), 3 the output cannot be written (or the export failed), 4 there is no OpenGL ES 3.0
+// context to draw with.
 
 #include "tools/scene/scene.h"
 #include "tools/scene/scenereport.h"
@@ -157,7 +158,10 @@ int writeMovie(Scene &scene, const QString &path, int codec)
         return 4;
     }
     if (state.result != 0) {
-        QTextStream(stderr) << "klz_scene: the export to " << path << " failed with code " << state.result << '\n';
+        QTextStream(stderr) << "klz_scene: the export to " << path << " failed with code " << state.result;
+        if (!exporter.failureMessage().empty())
+            QTextStream(stderr) << ": " << QString::fromStdString(exporter.failureMessage());
+        QTextStream(stderr) << '\n';
         return 3;
     }
     QFile output;

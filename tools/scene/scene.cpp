@@ -7,7 +7,10 @@
 #include "avframework/platform/gifimagesource.h"
 #include "avframework/composition/avlayersegment.h"
 #include "avframework/core/aveasing.h"
+#include "avframework/composition/avsegmentproperty.h"
 #include "avframework/composition/avtransitionset.h"
+#include "avframework/media/avstream.h"
+#include "avframework/platform/nativeimageloader.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -16,6 +19,9 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QThread>
+
+#include <algorithm>
+#include <cstdlib>
 
 namespace {
 
@@ -104,6 +110,15 @@ QString segmentName(int id)
     return QStringLiteral("segment %1").arg(id);
 }
 
+// A video's sound object gets this id above the video's own unless the scene names one ("soundId").
+constexpr int kSoundIdOffset = 1000000;
+
+// Property codes that the editor sends to a movie's sound object rather than to its picture.
+bool isSoundProperty(int code)
+{
+    return code == AVSegmentProperty_Volume || code == AVSegmentProperty_Pitch;
+}
+
 // What the segment kinds need besides their own keys.
 struct SegmentContext {
     const SceneOptions &options;
@@ -111,7 +126,8 @@ struct SegmentContext {
     AVImageLoader *(*loader)(void *user); // made on first use
     void *loaderUser;
     QHash<int, QString> *animatedPictures;
-    QVector<int> *mediaSegments;
+    QVector<Scene::Media> *mediaSegments;
+    QHash<int, int> *soundOfVideo;
     int id;
 };
 
@@ -123,6 +139,62 @@ QString mediaPath(Reader &reader, const QJsonObject &object, const QString &wher
         return QString();
     }
     return QFileInfo(QDir(context.options.baseDirectory), file).absoluteFilePath();
+}
+
+// A picture file that the engine can show: present, a file, not empty, decodable and not cut short. The engine
+// would draw nothing (or half a picture) in place of any other, so the scene is refused naming the segment.
+bool checkPicture(Reader &reader, const QString &path, const QString &where)
+{
+    const QFileInfo info(path);
+    QString problem;
+    if (!info.exists()) {
+        problem = QStringLiteral("does not exist");
+    } else if (info.isDir()) {
+        problem = QStringLiteral("is a directory, not a picture");
+    } else if (info.size() == 0) {
+        problem = QStringLiteral("is empty");
+    } else {
+        QFile file(path);
+        const bool opened = file.open(QIODevice::ReadOnly);
+        const QByteArray head = opened ? file.read(8) : QByteArray();
+        if (!opened) {
+            problem = QStringLiteral("cannot be read (%1)").arg(file.errorString());
+        } else if (head.startsWith("GIF8")) {
+            // An animated GIF shows its frame of each moment; a single-frame one is decoded like any picture.
+            GifImageSource gif(path);
+            QSize size;
+            uint8_t *first = gif.animatable() ? gif.frameImageAtTime(0.0f, &size) : nullptr;
+            std::free(first);
+            if (gif.animatable() && !first)
+                problem = QStringLiteral("is a damaged GIF (its first frame does not decode)");
+        } else if (head.startsWith("\xff\xd8")) {
+            // A JPEG cut short still decodes, grey below the cut: its end marker tells.
+            file.seek(std::max<qint64>(0, info.size() - 2));
+            if (file.read(2) != QByteArray("\xff\xd9", 2))
+                problem = QStringLiteral("is cut short (a JPEG without its end)");
+        }
+        if (problem.isEmpty() && !head.startsWith("GIF8")) {
+            NativeImageStatus status = NativeImageUnreadable;
+            if (nativeLoadImage(path, 64, 64, NativeImageScaling::DecodeScaled, &status).isNull())
+                problem = status == NativeImageReadFailed
+                              ? QStringLiteral("is damaged or cut short (it does not decode)")
+                              : QStringLiteral("is not a picture this system decodes");
+        }
+    }
+    if (!problem.isEmpty())
+        reader.fail(where, QStringLiteral("the picture %1 %2").arg(path, problem));
+    return problem.isEmpty();
+}
+
+// The trim keys of movies and sounds: seconds of media, never negative.
+bool readTrim(Reader &reader, const QJsonObject &object, const QString &where, double *trimStart,
+              double *trimDuration)
+{
+    *trimStart = reader.number(object, "trimStart", 0.0, where);
+    *trimDuration = reader.number(object, "trimDuration", 0.0, where);
+    if (*trimStart < 0 || *trimDuration < 0)
+        reader.fail(where, QStringLiteral("\"trimStart\" and \"trimDuration\" cannot be negative"));
+    return !reader.failed();
 }
 
 bool needsDrawing(Reader &reader, const QString &kind, const QString &where, const SegmentContext &context)
@@ -143,7 +215,7 @@ bool addSegment(Reader &reader, const QJsonObject &object, AVComposition &compos
         if (!needsDrawing(reader, kind, where, context))
             return false;
         const QString path = mediaPath(reader, object, where, context);
-        if (path.isEmpty())
+        if (path.isEmpty() || !checkPicture(reader, path, where))
             return false;
         // An animated GIF asks for the frame of each moment; any other picture is decoded once.
         const bool animated = GifImageSource(path).animatable();
@@ -161,18 +233,38 @@ bool addSegment(Reader &reader, const QJsonObject &object, AVComposition &compos
         const QJsonValue software = object.value(QLatin1String("software"));
         if (!software.isUndefined() && !software.isBool())
             reader.fail(where, QStringLiteral("\"software\" must be true or false"));
-        const double trimStart = reader.number(object, "trimStart", 0.0, where);
-        const double trimDuration = reader.number(object, "trimDuration", 0.0, where);
-        if (trimStart < 0 || trimDuration < 0)
-            reader.fail(where, QStringLiteral("\"trimStart\" and \"trimDuration\" cannot be negative"));
-        if (path.isEmpty() || reader.failed())
+        double trimStart = 0, trimDuration = 0;
+        const bool trimmed = readTrim(reader, object, where, &trimStart, &trimDuration);
+        const int soundId = reader.integer(object, "soundId", context.id + kSoundIdOffset, where);
+        if (soundId == 0 || soundId == context.id || engine->composition->findSegment(soundId))
+            reader.fail(where, QStringLiteral("\"soundId\" %1 is taken").arg(soundId));
+        if (path.isEmpty() || !trimmed || reader.failed())
             return false;
-        AVEngine_AddMovieSegment(engine, context.id, path.toUtf8().constData(), 0, software.toBool(false) ? 1 : 0,
-                                 start, trimStart, trimDuration);
-        // A timeline length other than the trimmed media's plays the clip faster or slower.
+        const QByteArray file = path.toUtf8();
+        AVEngine_AddMovieSegment(engine, context.id, file.constData(), 0, software.toBool(false) ? 1 : 0, start,
+                                 trimStart, trimDuration);
+        // As the editor does for a movie: its sound is an object of its own, of the same file, place and trim.
+        AVEngine_AddAudioSegment(engine, soundId, file.constData(), start, trimStart, trimDuration);
+        // A timeline length other than the trimmed media's plays the clip (and its sound) faster or slower.
+        if (duration > 0) {
+            AVEngine_SetSegmentRangeDuration(engine, context.id, float(duration));
+            AVEngine_SetSegmentRangeDuration(engine, soundId, float(duration));
+        }
+        context.mediaSegments->append(Scene::Media{context.id, 0});
+        context.mediaSegments->append(Scene::Media{soundId, context.id});
+        context.soundOfVideo->insert(context.id, soundId);
+        return true;
+    }
+    if (kind == QLatin1String("music") || kind == QLatin1String("sound") || kind == QLatin1String("voice")) {
+        // Music, sound effects and voice-overs are one engine kind; the names say what the editor calls them.
+        const QString path = mediaPath(reader, object, where, context);
+        double trimStart = 0, trimDuration = 0;
+        if (path.isEmpty() || !readTrim(reader, object, where, &trimStart, &trimDuration))
+            return false;
+        AVEngine_AddAudioSegment(engine, context.id, path.toUtf8().constData(), start, trimStart, trimDuration);
         if (duration > 0)
             AVEngine_SetSegmentRangeDuration(engine, context.id, float(duration));
-        context.mediaSegments->append(context.id);
+        context.mediaSegments->append(Scene::Media{context.id, 0});
         return true;
     }
     if (kind == QLatin1String("text")) {
@@ -219,16 +311,24 @@ bool addSegment(Reader &reader, const QJsonObject &object, AVComposition &compos
     }
     reader.fail(where, kind.isEmpty()
                            ? QStringLiteral("\"kind\" is missing")
-                           : QStringLiteral("kind \"%1\" is not available (kinds: layer, picture, video, text)")
+                           : QStringLiteral("kind \"%1\" is not available (kinds: layer, picture, video, text, "
+                                            "music, sound, voice)")
                                  .arg(kind));
     return false;
 }
 
-bool applyProperties(Reader &reader, AVEngine *engine, int id, const QVector<PropertyValue> &properties,
+// The engine id a property of segment `id` goes to: a video's volume and pitch belong to its sound object.
+int targetOf(int id, int soundId, int code)
+{
+    return soundId != 0 && isSoundProperty(code) ? soundId : id;
+}
+
+bool applyProperties(Reader &reader, AVEngine *engine, int id, int soundId, const QVector<PropertyValue> &properties,
                      const QString &where)
 {
     for (const PropertyValue &p : properties) {
-        if (!AVEngine_SetSegmentProperty(engine, id, p.code, p.v[0], p.v[1], p.v[2], p.v[3])) {
+        if (!AVEngine_SetSegmentProperty(engine, targetOf(id, soundId, p.code), p.code, p.v[0], p.v[1], p.v[2],
+                                         p.v[3])) {
             reader.fail(where, QStringLiteral("property %1 does not apply to this segment").arg(p.code));
             return false;
         }
@@ -236,7 +336,7 @@ bool applyProperties(Reader &reader, AVEngine *engine, int id, const QVector<Pro
     return true;
 }
 
-bool addKeyframes(Reader &reader, AVEngine *engine, int segmentId, const QJsonArray &keyframes,
+bool addKeyframes(Reader &reader, AVEngine *engine, int segmentId, int soundId, const QJsonArray &keyframes,
                   const QString &where)
 {
     for (int i = 0; i < keyframes.size(); ++i) {
@@ -257,18 +357,25 @@ bool addKeyframes(Reader &reader, AVEngine *engine, int segmentId, const QJsonAr
         if (reader.failed())
             return false;
 
-        AVEngine_AddSegmentTransition(engine, segmentId, id, controllerEasing, float(start), float(duration));
-        if (engineEasing) {
-            // An engine curve the editor's easing values do not reach: set on the span under the segment's lock.
-            AVSegment *segment = engine->composition->findSegment(segmentId);
-            if (AVTransitionSet *set = segment ? segment->findTransitionSet(id) : nullptr) {
-                set->setEasing(engineCode);
-                segment->releaseTransitionSet(set);
+        // As the editor does for a movie, every span goes to the picture and to its sound object.
+        for (const int target : {segmentId, soundId}) {
+            if (target == 0)
+                continue;
+            AVEngine_AddSegmentTransition(engine, target, id, controllerEasing, float(start), float(duration));
+            if (engineEasing) {
+                // An engine curve the editor's easing values do not reach: set on the span under the segment's
+                // lock.
+                AVSegment *segment = engine->composition->findSegment(target);
+                if (AVTransitionSet *set = segment ? segment->findTransitionSet(id) : nullptr) {
+                    set->setEasing(engineCode);
+                    segment->releaseTransitionSet(set);
+                }
             }
         }
         for (int edge = 1; edge >= 0; --edge) {
             for (const PropertyValue &p : edge ? begin : end) {
-                if (!AVEngine_SetSegmentTransitionProperty(engine, segmentId, id, edge, p.code, p.v[0], p.v[1])) {
+                if (!AVEngine_SetSegmentTransitionProperty(engine, targetOf(segmentId, soundId, p.code), id, edge,
+                                                           p.code, p.v[0], p.v[1])) {
                     reader.fail(at, QStringLiteral("property %1 cannot be animated on this segment").arg(p.code));
                     return false;
                 }
@@ -286,18 +393,26 @@ bool Scene::waitForMedia(int timeoutMs, QString *error)
 {
     QElapsedTimer waited;
     waited.start();
-    for (int id : qAsConst(m_mediaSegments)) {
-        const AVSegment *segment = m_composition->findSegment(id);
+    for (const Media &media : qAsConst(m_mediaSegments)) {
+        const AVSegment *segment = m_composition->findSegment(media.id);
+        const QString name = media.videoId != 0
+                                 ? QStringLiteral("%1 (its sound, id %2)").arg(segmentName(media.videoId)).arg(media.id)
+                                 : segmentName(media.id);
         while (segment && segment->loadStatus() == AVSegment_StatusNotLoaded) {
             if (waited.elapsed() > timeoutMs) {
-                *error = QStringLiteral("%1: the file did not open within %2 s").arg(segmentName(id)).arg(timeoutMs / 1000);
+                *error = QStringLiteral("%1: the file did not open within %2 s").arg(name).arg(timeoutMs / 1000);
                 return false;
             }
             QThread::msleep(5);
         }
+        if (segment && media.videoId != 0 && segment->loadStatus() == AVStreamError_NoAudioStream) {
+            // A movie without sound, as the editor has it: the picture alone.
+            AVEngine_RemoveSegment(&m_engine, media.id);
+            continue;
+        }
         if (segment && segment->loadStatus() != 0) {
             *error = QStringLiteral("%1: the file cannot be played (engine code %2)")
-                         .arg(segmentName(id))
+                         .arg(name)
                          .arg(segment->loadStatus());
             return false;
         }
@@ -367,14 +482,28 @@ std::unique_ptr<Scene> Scene::fromJson(const QByteArray &json, QString *error, c
                 owner->m_imageLoader = std::make_unique<AVImageLoader>();
             return owner->m_imageLoader.get();
         };
-        const SegmentContext context{options,         &scene->m_engine,          loader,
-                                     scene.get(),     &scene->m_animatedPictures, &scene->m_mediaSegments,
+        if (id == 0 || scene->m_composition->findSegment(id)) {
+            reader.fail(named, id == 0 ? QStringLiteral("\"id\" cannot be 0")
+                                       : QStringLiteral("the id is taken by an earlier segment"));
+            break;
+        }
+        const SegmentContext context{options,
+                                     &scene->m_engine,
+                                     loader,
+                                     scene.get(),
+                                     &scene->m_animatedPictures,
+                                     &scene->m_mediaSegments,
+                                     &scene->m_soundOfVideo,
                                      id};
         if (!addSegment(reader, object, *scene->m_composition, start, duration, named, context))
             break;
-        AVEngine_SetSegmentEnabled(&scene->m_engine, id, object.value(QLatin1String("enabled")).toBool(true));
-        if (!applyProperties(reader, &scene->m_engine, id, properties, named) ||
-            !addKeyframes(reader, &scene->m_engine, id, keyframes, named))
+        const int soundId = scene->soundOfVideo(id);
+        const bool enabled = object.value(QLatin1String("enabled")).toBool(true);
+        AVEngine_SetSegmentEnabled(&scene->m_engine, id, enabled);
+        if (soundId != 0)
+            AVEngine_SetSegmentEnabled(&scene->m_engine, soundId, enabled);
+        if (!applyProperties(reader, &scene->m_engine, id, soundId, properties, named) ||
+            !addKeyframes(reader, &scene->m_engine, id, soundId, keyframes, named))
             break;
     }
 

@@ -40,9 +40,18 @@ public:
     const QVector<double> &times() const { return m_times; }
     // The files of the animated picture segments, by segment id: their frames are asked of the engine's owner.
     const QHash<int, QString> &animatedPictures() const { return m_animatedPictures; }
-    // Waits (at most timeoutMs) until every movie segment has opened its file. False, with *error naming the first
-    // segment that failed and its engine code, when one cannot be loaded or the time runs out.
+    // Waits (at most timeoutMs) until every movie and sound segment has opened its file. False, with *error naming
+    // the first segment that failed and its engine code, when one cannot be loaded or the time runs out. The sound
+    // object of a video whose file has no sound leaves the composition.
     bool waitForMedia(int timeoutMs, QString *error);
+
+    // A segment that opens a media file, which waitForMedia waits for.
+    struct Media {
+        int id = 0;
+        int videoId = 0; // for the sound object of a video: the video's id (a file without sound is no error)
+    };
+    // The id of a video's sound object, 0 for any other segment id.
+    int soundOfVideo(int id) const { return m_soundOfVideo.value(id); }
 
 private:
     Scene() = default;
@@ -51,7 +60,8 @@ private:
     std::unique_ptr<AVImageLoader> m_imageLoader;
     std::unique_ptr<AVComposition> m_composition;
     AVEngine m_engine;
-    QVector<int> m_mediaSegments; // ids of the segments that open media files
+    QVector<Media> m_mediaSegments;
+    QHash<int, int> m_soundOfVideo; // video id -> the id of its sound object
     QVector<double> m_times;
     QHash<int, QString> m_animatedPictures;
 };

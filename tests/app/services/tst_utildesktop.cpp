@@ -6,21 +6,13 @@
 #include "app/platform/nativedevice.h"
 
 #include "tests/testkit/isolateduser.h"
+#include "tests/testkit/urlrecorder.h"
 
 #include <QDesktopServices>
 #include <QDir>
 #include <QSettings>
 #include <QUrlQuery>
 #include <QtTest>
-
-class UrlRecorder : public QObject
-{
-    Q_OBJECT
-public:
-    QList<QUrl> urls;
-public slots:
-    void open(const QUrl &url) { urls.append(url); }
-};
 
 class TestUtilDesktop : public QObject
 {
@@ -42,7 +34,7 @@ private slots:
     void everyQueryValueIsEncodedOnItsOwn();
 
 private:
-    UrlRecorder m_recorder;
+    KlzTest::UrlRecorder m_recorder;
 };
 
 void TestUtilDesktop::initTestCase()

@@ -165,6 +165,10 @@ void TestAVExporter::exportedMovieHoldsTheSceneFrameByFrame()
     QCOMPARE(QSize(video->width, video->height), size);
     QCOMPARE(video->frames, int(sceneSeconds * frameRate));
     QCOMPARE(video->frameRate, QStringLiteral("30/1"));
+    // Players read an untagged picture as BT.601: every codec on both paths says what it holds.
+    QCOMPARE(video->colorPrimaries, QStringLiteral("bt709"));
+    QCOMPARE(video->colorTransfer, QStringLiteral("bt709"));
+    QCOMPARE(video->colorSpace, QStringLiteral("bt709"));
     QCOMPARE(audio->codec, QStringLiteral("aac"));
     QCOMPARE(audio->sampleRate, 44100);
     QCOMPARE(audio->channels, 2);

@@ -77,6 +77,13 @@ ProbedMovie probeMovie(const QString &path)
         stream.codec = object.value(QLatin1String("codec_name")).toString();
         stream.pixelFormat = object.value(QLatin1String("pix_fmt")).toString();
         stream.profile = object.value(QLatin1String("profile")).toString();
+        const auto tag = [&object](const char *key) {
+            const QString value = object.value(QLatin1String(key)).toString();
+            return value.isEmpty() ? QStringLiteral("unknown") : value;
+        };
+        stream.colorPrimaries = tag("color_primaries");
+        stream.colorTransfer = tag("color_transfer");
+        stream.colorSpace = tag("color_space");
         stream.width = object.value(QLatin1String("width")).toInt();
         stream.height = object.value(QLatin1String("height")).toInt();
         stream.frames = object.value(QLatin1String("nb_read_frames")).toString().toInt();

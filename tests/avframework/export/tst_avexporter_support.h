@@ -19,6 +19,9 @@ struct ProbedStream {
     QString codec;
     QString pixelFormat;
     QString profile;
+    QString colorPrimaries; // "bt709", "unknown" when untagged
+    QString colorTransfer;
+    QString colorSpace;
     int width = 0;
     int height = 0;
     int frames = 0;

@@ -7,9 +7,22 @@
 #include "tests/avframework/gl/testplanes.h"
 #include "tests/testkit/gltestcontext.h"
 
+#include <QResource>
 #include <QtTest>
 
 #include <cstring>
+
+// The engine's shader resource (klz_add_shader_resources names it after its target); the macros declare its
+// functions in the enclosing namespace, which must be the global one.
+static void initEngineShaders()
+{
+    Q_INIT_RESOURCE(klz_resources_shaders);
+}
+
+static void cleanupEngineShaders()
+{
+    Q_CLEANUP_RESOURCE(klz_resources_shaders);
+}
 
 namespace {
 
@@ -48,6 +61,41 @@ bool moves(int before, int after, int expected)
     return expected == kAny || direction(before, after) == expected;
 }
 
+// Warnings of the colour effects, counted while a test runs.
+QAtomicInt effectWarnings;
+QtMessageHandler previousHandler = nullptr;
+
+void countEffectWarnings(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (type == QtWarningMsg && message.startsWith(QLatin1String("Colour effects:")))
+        effectWarnings.fetchAndAddRelaxed(1);
+    previousHandler(type, context, message);
+}
+
+// While it lives, the RGB effect source is one that does not compile. The resource that registers first answers a
+// path, so the engine's shaders step aside while the broken one registers, and come back behind it.
+class BrokenEffectSource
+{
+public:
+    BrokenEffectSource()
+    {
+        cleanupEngineShaders();
+        m_registered = QResource::registerResource(QStringLiteral(KLZ_BROKEN_EFFECT_RCC));
+        initEngineShaders();
+    }
+    ~BrokenEffectSource() { restore(); }
+    bool isRegistered() const { return m_registered; }
+    void restore()
+    {
+        if (m_registered)
+            QResource::unregisterResource(QStringLiteral(KLZ_BROKEN_EFFECT_RCC));
+        m_registered = false;
+    }
+
+private:
+    bool m_registered = false;
+};
+
 int totalEntries(const AVGlContext *context)
 {
     int count = 0;
@@ -74,6 +122,8 @@ private slots:
     void everyVideoKindGetsItsEffects();
     void programsAreCachedByExactlyTheirRequest();
     void markersMustStandInTheirOrder();
+    void failedProgramIsBuiltAgainOnALaterRequest();
+    void sourceThatStaysBrokenIsGivenUpAfterItsTries();
 
 private:
     KlzTest::GlTestContext m_gl;
@@ -257,6 +307,65 @@ void TestAVGlColorEffects::markersMustStandInTheirOrder()
     // The key's marker comes last; a source without it cannot take the key.
     text = misordered;
     QVERIFY(!AVGlColorEffects_SwitchOnMarkers(&text, one, true));
+}
+
+void TestAVGlColorEffects::failedProgramIsBuiltAgainOnALaterRequest()
+{
+    AVGlContext *context = AVGlContext_Create(nullptr);
+    QVERIFY(context);
+    uint8_t saturation[AVLayerRenderParams_EffectCount] = {};
+    saturation[AVLayerEffect_Saturation] = 1;
+    effectWarnings = 0;
+    previousHandler = qInstallMessageHandler(countEffectWarnings);
+    {
+        BrokenEffectSource broken;
+        QVERIFY(broken.isRegistered());
+        QVERIFY(!AVGlContext_FindEffectColorProgramWithEnables(context, saturation, false, 0));
+        // The failure has passed (the source builds again), but the next requests are answered from the failure
+        // until the wait is over: a failure does not rebuild on every frame.
+        broken.restore();
+        for (int request = 0; request < AVGlEffectColor_FirstRetryWait; ++request)
+            QVERIFY(!AVGlContext_FindEffectColorProgramWithEnables(context, saturation, false, 0));
+    }
+    const AVGlProgram *later = AVGlContext_FindEffectColorProgramWithEnables(context, saturation, false, 0);
+    qInstallMessageHandler(previousHandler);
+    QVERIFY(later && later->name != 0);
+    QVERIFY(later->uniforms[AVGlUniform_Saturation] >= 0);
+    QCOMPARE(AVGlContext_FindEffectColorProgramWithEnables(context, saturation, false, 0), later);
+    QCOMPARE(totalEntries(context), 1);
+    QCOMPARE(int(effectWarnings), 1);
+    AVGlContext_Uninit(context);
+}
+
+void TestAVGlColorEffects::sourceThatStaysBrokenIsGivenUpAfterItsTries()
+{
+    AVGlContext *context = AVGlContext_Create(nullptr);
+    QVERIFY(context);
+    uint8_t brightness[AVLayerRenderParams_EffectCount] = {};
+    brightness[AVLayerEffect_Brightness] = 1;
+    effectWarnings = 0;
+    previousHandler = qInstallMessageHandler(countEffectWarnings);
+    BrokenEffectSource broken;
+    QVERIFY(broken.isRegistered());
+    // Waits of 30, 60 and 120 requests after the first three failures: the fourth build comes with request 214.
+    int requests = 0;
+    const AVGlEffectColorEntry *entry = nullptr;
+    for (; requests < 1000; ++requests) {
+        QVERIFY(!AVGlContext_FindEffectColorProgramWithEnables(context, brightness, false, 0));
+        entry = &context->effectColorPrograms[AVGlInput_RGB].entries[0];
+        if (entry->failedBuilds == AVGlEffectColor_BuildAttempts)
+            break;
+    }
+    QCOMPARE(requests + 1, 1 + 30 + 1 + 60 + 1 + 120 + 1);
+    broken.restore();
+    // Given up: not even a source that builds again is tried any more, and there was one warning in all.
+    for (int request = 0; request < 1000; ++request)
+        QVERIFY(!AVGlContext_FindEffectColorProgramWithEnables(context, brightness, false, 0));
+    qInstallMessageHandler(previousHandler);
+    QCOMPARE(entry->failedBuilds, AVGlEffectColor_BuildAttempts);
+    QCOMPARE(totalEntries(context), 1);
+    QCOMPARE(int(effectWarnings), 1);
+    AVGlContext_Uninit(context);
 }
 
 QTEST_MAIN(TestAVGlColorEffects)

@@ -13,6 +13,7 @@
 #include <QElapsedTimer>
 #include <QTest>
 
+#include <cmath>
 #include <memory>
 
 namespace {
@@ -73,6 +74,8 @@ private slots:
     void unconsumedFrameHoldsTheVideoThread();
     void stopWithFinishedThreadsReturnsAtOnce();
     void seekClampsToTheComposition();
+    void seekWhilePlayingMovesPictureAndSoundTogether_data();
+    void seekWhilePlayingMovesPictureAndSoundTogether();
     void facadePlaybackFunctionsDriveTheRender();
     void routeChangePausesAndPlaysOnTheNewDevice();
 
@@ -263,6 +266,66 @@ void TestAVRender::seekClampsToTheComposition()
     playback.render.seek(1, 7.0);
     QTRY_VERIFY_WITH_TIMEOUT(playback.events.size() > before, 2000);
     QCOMPARE(playback.events.since(before).first().time, 7.0);
+}
+
+void TestAVRender::seekWhilePlayingMovesPictureAndSoundTogether_data()
+{
+    QTest::addColumn<bool>("throughFacade"); // the editor's seek pauses first; a bare seek lands while playing
+    QTest::newRow("facade seek") << true;
+    QTest::newRow("seek while playing") << false;
+}
+
+void TestAVRender::seekWhilePlayingMovesPictureAndSoundTogether()
+{
+    QFETCH(bool, throughFacade);
+    requireSoundServer();
+    Playback playback(longTone());
+    QVERIFY(playback.waitLoaded());
+    AVEngine engine;
+    AVEngine_Init(&engine, &playback.composition, nullptr, &playback.render);
+    playback.render.seek(1, 10.0);
+    playback.render.play();
+    QTRY_COMPARE_WITH_TIMEOUT(playback.events.count(AVRenderEvent_Started), 1, 3000);
+    QTest::qWait(1000);
+    QVERIFY(playback.render.currentTime() > 10.5);
+
+    const int before = playback.events.size();
+    if (throughFacade)
+        AVEngine_Seek(&engine, 1, 2.0);
+    else
+        playback.render.seek(1, 2.0);
+    // The clock takes the seek's time at once, whatever tick was under way.
+    QVERIFY2(std::abs(playback.render.currentTime() - 2.0) < 0.002,
+             qPrintable(QString::number(playback.render.currentTime())));
+    QTest::qWait(400);
+    QList<RenderEvents::Event> frames;
+    for (const RenderEvents::Event &event : playback.events.since(before)) {
+        if (event.code == AVRenderEvent_Frame)
+            frames.append(event);
+    }
+    // The tick that was drawing when the seek came reports its frame of the old time; nothing after it does.
+    if (!frames.isEmpty() && frames.first().time > 10.0)
+        frames.removeFirst();
+    QVERIFY(!frames.isEmpty());
+    if (throughFacade) {
+        // Paused at the seek: every frame since shows 2.0 s, the clock stays there, the mix stands there.
+        QVERIFY(!playback.render.isPlaying());
+        for (const RenderEvents::Event &frame : frames)
+            QVERIFY2(std::abs(frame.time - 2.0) < 1e-9, qPrintable(QString::number(frame.time)));
+        QCOMPARE(playback.render.currentTime(), 2.0);
+        QCOMPARE(playback.composition.audioPosition(), 2.0);
+    } else {
+        // Still playing, on from the seek's time: the frames run from 2.0 s, never from where the clock was.
+        QVERIFY(playback.render.isPlaying());
+        for (const RenderEvents::Event &frame : frames)
+            QVERIFY2(frame.time >= 2.0 && frame.time < 2.6, qPrintable(QString::number(frame.time)));
+        const double clock = playback.render.currentTime();
+        const double mix = playback.composition.audioPosition();
+        // The mix runs ahead of the clock by what the sound output buffers, never by seconds.
+        QVERIFY2(clock > 2.2 && clock < 2.6 && mix >= clock - 0.6 && mix < clock + 1.5,
+                 qPrintable(QStringLiteral("clock %1 s, mix %2 s").arg(clock).arg(mix)));
+        playback.render.pause();
+    }
 }
 
 void TestAVRender::facadePlaybackFunctionsDriveTheRender()

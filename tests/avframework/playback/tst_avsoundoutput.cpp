@@ -11,6 +11,8 @@
 #include <QElapsedTimer>
 #include <QTest>
 
+#include <memory>
+
 class TestAVSoundOutput : public QObject
 {
     Q_OBJECT
@@ -24,6 +26,7 @@ private slots:
     void playFadesInAndPauseFadesOutOnTheDevice();
     void stoppedStateOfARelaunchIsNotReported();
     void routeChangeReachesTheListener();
+    void outputGoesAwayWithAPauseStillQueued();
 
 private:
     void requireSoundServer();
@@ -163,6 +166,29 @@ void TestAVSoundOutput::routeChangeReachesTheListener()
     QVERIFY(KlzTest::setDefaultSink("klz_phones"));
     QTRY_COMPARE_WITH_TIMEOUT(states.routes().size(), 1, 5000);
     QCOMPARE(states.routes().first(), QString("klz_phones (Speaker); "));
+}
+
+void TestAVSoundOutput::outputGoesAwayWithAPauseStillQueued()
+{
+    requireSoundServer();
+    SoundTestComposition test;
+    QVERIFY(test.isValid());
+    test.addAudio(1, KlzTest::fixturePath("tone_440_660_44100_stereo_30s.flac"), 0.0);
+    QVERIFY(test.waitReady());
+    test.composition()->setAudioPosition(1, 0);
+    MixPump pump(test.composition());
+    StateRecorder states;
+    auto output = std::make_unique<AVSoundOutput>(test.composition(), 44100, 2);
+    output->setListener(&states);
+    output->play();
+    QTRY_VERIFY_WITH_TIMEOUT(states.contains(QAudio::ActiveState), 3000);
+    // The pause is still queued when the output is destroyed: stopping the device runs the event loop, which
+    // delivers it into the destruction. It must neither hang nor touch the device that is going.
+    output->pause();
+    QElapsedTimer destroying;
+    destroying.start();
+    output.reset();
+    QVERIFY2(destroying.elapsed() < 2000, qPrintable(QString::number(destroying.elapsed())));
 }
 
 QTEST_MAIN(TestAVSoundOutput)

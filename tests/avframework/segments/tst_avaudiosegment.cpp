@@ -48,6 +48,7 @@ class TestAVAudioSegment : public QObject
 private slots:
     void placedClipIsSilentBeforeItsStartThenPlaysFromItsTrim_data();
     void placedClipIsSilentBeforeItsStartThenPlaysFromItsTrim();
+    void trimStartAlonePlaysToTheEndOfTheMedia();
     void cutEndFadesOutOverFiveMilliseconds();
     void volumeKeyframeScalesFromTheTimeOfItsSpan();
     void tempoKeepsPitchAndPitchShiftsFrequency_data();
@@ -88,6 +89,25 @@ void TestAVAudioSegment::placedClipIsSilentBeforeItsStartThenPlaysFromItsTrim()
     // Every sample of the clip is there, from its very start: position start + k holds media sample 1 s + k.
     for (qint64 k = fadeFrames; k < qint64(1.5 * rate) - fadeFrames; ++k)
         QCOMPARE(KlzTest::rampIndex(at(mixed, first + k)), rate + k);
+}
+
+void TestAVAudioSegment::trimStartAlonePlaysToTheEndOfTheMedia()
+{
+    SoundTestComposition test;
+    QVERIFY(test.isValid());
+    // 10 s of media from 7 s on, without a trim length: the last 3 s, placed at 0.5 s.
+    auto *segment = new AVAudioSegment(KlzTest::fixturePath("ramp_index_44100_stereo.wav").toUtf8().constData(), rate,
+                                       2, 0.5, 7.0, 0.0);
+    test.composition()->addSegment(segment, 1);
+    QVERIFY(test.waitReady());
+    QCOMPARE(segment->trimDuration(), 3.0);
+    QCOMPARE(test.composition()->duration(), 3.5);
+
+    const QVector<qint16> mixed = test.mixOffline(0, 4.0);
+    QCOMPARE(frames(mixed), qint64(3.5 * rate));
+    const qint64 first = qint64(0.5 * rate);
+    for (qint64 k = fadeFrames; k < qint64(3.0 * rate) - fadeFrames; k += 997)
+        QCOMPARE(KlzTest::rampIndex(at(mixed, first + k)), 7 * rate + k);
 }
 
 void TestAVAudioSegment::cutEndFadesOutOverFiveMilliseconds()

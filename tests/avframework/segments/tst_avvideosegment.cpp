@@ -59,15 +59,12 @@ bool waitFor(const std::function<bool()> &condition, int timeoutMs = kTimeoutMs)
     return true;
 }
 
-// The index of the frame due at media time `seconds` of a `rate` clip, counted as the engine counts: in whole
-// milliseconds, a frame is due once its truncated start is not after the truncated time.
+// The index of the frame due at media time `seconds` of a `rate` clip: frame n is due from its presentation time
+// n / rate on, so the index is floor of the media time in frames. The microsecond added absorbs the rounding of
+// the time's own arithmetic (1.2 - 1.0 is 0.19999999999999996), as the engine's comparison does.
 int dueIndex(double seconds, double rate)
 {
-    const int64_t target = int64_t(seconds * 1000.0);
-    int index = int(std::floor(seconds * rate)) + 1;
-    while (index > 0 && int64_t(double(index) / rate * 1000.0) > target)
-        --index;
-    return index;
+    return int(std::floor((seconds + 1e-6) * rate));
 }
 
 // One composition drawn offscreen with its engine record; movie segments are added through the facade.
@@ -199,6 +196,12 @@ private slots:
     void previewSeeksShowTheFrameDueAtTheTarget();
     void scrubEndsOnItsLastPosition_data();
     void scrubEndsOnItsLastPosition();
+    void frameIsShownFromItsPresentationTimeOn_data();
+    void frameIsShownFromItsPresentationTimeOn();
+    void timesPastTheLastFrameShowTheLastFrame_data();
+    void timesPastTheLastFrameShowTheLastFrame();
+    void trimStartAloneShowsTheMediaFromThere_data();
+    void trimStartAloneShowsTheMediaFromThere();
     void rotatedClipIsShownUprightWithSwappedSize_data();
     void rotatedClipIsShownUprightWithSwappedSize();
     void sixteenThumbnailsOfTheRequestedHeight_data();
@@ -263,6 +266,20 @@ void TestAVVideoSegment::initTestCase()
     QVERIFY2(VideoTest::runFfmpeg({"-f", "lavfi", "-i", "color=c=0xff0000@0.5:s=64x36:d=0.4:r=25,format=yuva444p10le",
                                    "-c:v", "prores_ks", "-profile:v", "4444", "-pix_fmt", "yuva444p10le",
                                    m_dir.filePath("red_alpha_prores4444.mov")},
+                                  &error),
+             qPrintable(error));
+    // Variable frame rate: frame n is presented at (n + 0.5 (n mod 2)) / 25 s, so frames last 60 and 20 ms in turn
+    // (Matroska's millisecond time base holds these times exactly).
+    QVERIFY2(VideoTest::runFfmpeg({"-i", clip("clip_25fps_gop25.mp4"), "-an", "-vf",
+                                   "setpts=(N+0.5*mod(N\\,2))/25/TB", "-fps_mode", "passthrough", "-enc_time_base",
+                                   "1:1000", "-c:v", "libx264", "-bf", "0", "-g", "25", m_dir.filePath("clip_vfr.mkv")},
+                                  &error),
+             qPrintable(error));
+    // A movie whose sound (2 s) outlasts its picture (1 s, frames 0 to 24).
+    QVERIFY2(VideoTest::runFfmpeg({"-t", "1", "-i", clip("clip_25fps_gop25.mp4"), "-t", "2", "-i",
+                                   clip("tone_440_660_44100_stereo.wav"), "-map", "0:v", "-map", "1:a", "-c:v",
+                                   "libx264", "-bf", "0", "-g", "25", "-c:a", "aac",
+                                   m_dir.filePath("clip_sound_outlasts_picture.mp4")},
                                   &error),
              qPrintable(error));
     QVERIFY2(VideoTest::makeTruncatedFastStart(clip("clip_25fps_gop25.mp4"), m_dir.filePath("truncated_faststart.mp4"),
@@ -408,6 +425,111 @@ void TestAVVideoSegment::scrubEndsOnItsLastPosition()
     }
     const int shown = indexIn(scene.seekAndShow(last, 0));
     QCOMPARE(shown, dueIndex(last, 30.0));
+}
+
+void TestAVVideoSegment::frameIsShownFromItsPresentationTimeOn_data()
+{
+    addPathColumn();
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<double>("rate"); // 0: the variable-rate clip
+    for (const bool software : {true, false}) {
+        const char *path = software ? "software" : "hardware";
+        QTest::addRow("%s, 24 fps", path) << software << "clip_24fps.mp4" << 24.0;
+        QTest::addRow("%s, 30 fps", path) << software << "clip_30fps_longgop.mp4" << 30.0;
+        QTest::addRow("%s, 60 fps", path) << software << "clip_60fps.mp4" << 60.0;
+        QTest::addRow("%s, 120 fps", path) << software << "gen:clip_120fps.mp4" << 120.0;
+        QTest::addRow("%s, variable rate", path) << software << "gen:clip_vfr.mkv" << 0.0;
+    }
+}
+
+void TestAVVideoSegment::frameIsShownFromItsPresentationTimeOn()
+{
+    QFETCH(bool, software);
+    QFETCH(QString, file);
+    QFETCH(double, rate);
+    Scene scene(m_owner.get());
+    const int id = scene.addMovie(clip(file), software);
+    QVERIFY(scene.waitLoaded(id));
+    QCOMPARE(scene.status(id), 0);
+    const auto presentation = [rate](int n) { return rate > 0 ? n / rate : (n + 0.5 * (n % 2)) / 25.0; };
+    const QVector<int> frames{1, 2, 3, 7, 13, 30};
+    QStringList wrong;
+    // Exactly on its time the frame is due; half a millisecond before, the one before it still is.
+    for (const int n : frames) {
+        const int on = indexIn(scene.seekAndShow(presentation(n)));
+        const int before = indexIn(scene.seekAndShow(presentation(n) - 0.0005));
+        if (on != n || before != n - 1)
+            wrong << QStringLiteral("frame %1 at %2 s: %3 shown on its time, %4 just before")
+                         .arg(n).arg(presentation(n)).arg(on).arg(before);
+    }
+    // Drawn in order, as an export draws (every frame decoded), the frame comes at its time and not before.
+    scene.composition.setSize(320, 180, 1);
+    for (const int n : frames) {
+        scene.seekAndShow(presentation(n - 1));
+        const int drawnBefore = indexIn(scene.exportFrame(presentation(n) - 0.0005));
+        const int drawnOn = indexIn(scene.exportFrame(presentation(n)));
+        if (drawnBefore != n - 1 || drawnOn != n)
+            wrong << QStringLiteral("frame %1 drawn in order: %2 just before its time, %3 on it")
+                         .arg(n).arg(drawnBefore).arg(drawnOn);
+    }
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QStringLiteral("; "))));
+}
+
+void TestAVVideoSegment::timesPastTheLastFrameShowTheLastFrame_data()
+{
+    addPathColumn();
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<double>("trimStart");
+    QTest::addColumn<double>("trimLength");
+    QTest::addColumn<int>("lastFrame");
+    for (const bool software : {true, false}) {
+        const char *path = software ? "software" : "hardware";
+        // The clip lasts as long as its sound; its picture ends halfway.
+        QTest::addRow("%s, sound outlasts the picture", path)
+            << software << "gen:clip_sound_outlasts_picture.mp4" << 0.0 << 2.0 << 24;
+        QTest::addRow("%s, trim past the end", path) << software << "clip_25fps_gop25.mp4" << 3.5 << 1.0 << 99;
+    }
+}
+
+void TestAVVideoSegment::timesPastTheLastFrameShowTheLastFrame()
+{
+    QFETCH(bool, software);
+    QFETCH(QString, file);
+    QFETCH(double, trimStart);
+    QFETCH(double, trimLength);
+    QFETCH(int, lastFrame);
+    constexpr double start = 1.0;
+    Scene scene(m_owner.get());
+    const int id = scene.addMovie(clip(file), software, 0, start, trimStart, trimLength);
+    QVERIFY(scene.waitLoaded(id));
+    QCOMPARE(scene.status(id), 0);
+    // A frame of the picture first, so that a seek that showed nothing new would leave it on screen.
+    QCOMPARE(indexIn(scene.seekAndShow(start + 0.2)), dueIndex(trimStart + 0.2, 25.0));
+    const double past = start + trimLength * 0.8; // 0.6 s past the picture's end in both rows
+    QCOMPARE(indexIn(scene.seekAndShow(past)), lastFrame);
+    QCOMPARE(indexIn(scene.seekAndShow(start + 0.2)), dueIndex(trimStart + 0.2, 25.0));
+    QCOMPARE(indexIn(scene.seekAndShow(start + trimLength - 0.01)), lastFrame);
+}
+
+void TestAVVideoSegment::trimStartAloneShowsTheMediaFromThere_data()
+{
+    addPathColumn();
+    QTest::newRow("software") << true;
+    QTest::newRow("hardware") << false;
+}
+
+void TestAVVideoSegment::trimStartAloneShowsTheMediaFromThere()
+{
+    QFETCH(bool, software);
+    Scene scene(m_owner.get());
+    // 4 s of media from its first second on, placed at 0.5 s, with no trim length: it runs to the media's end.
+    const int id = scene.addMovie(clip("clip_25fps_gop25.mp4"), software, 0, 0.5, 1.0, 0.0);
+    QVERIFY(scene.waitLoaded(id));
+    QCOMPARE(scene.status(id), 0);
+    QVERIFY(std::abs(scene.composition.duration() - 3.5) < 1e-6);
+    QCOMPARE(indexIn(scene.seekAndShow(0.5)), 25);
+    QCOMPARE(indexIn(scene.exportFrame(0.5 + 1.0)), 50);
+    QCOMPARE(indexIn(scene.exportFrame(0.5 + 2.96)), 99);
 }
 
 void TestAVVideoSegment::rotatedClipIsShownUprightWithSwappedSize_data()

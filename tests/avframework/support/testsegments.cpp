@@ -2,6 +2,9 @@
 
 #include "avframework/core/avbitmap.h"
 
+#include <algorithm>
+#include <cstring>
+
 TestLayer::TestLayer(double start, double duration, TestSegmentProbe *probe, int compositionWidth,
                      int compositionHeight)
     : AVLayerSegment(compositionWidth, compositionHeight, start, duration), m_probe(probe)
@@ -93,8 +96,26 @@ void TestSound::resume()
         ++m_probe->resumes;
 }
 
-int TestSound::readAudio(uint8_t *, int, double *, uint8_t *windowDone, double, double)
+int TestSound::readAudio(uint8_t *buffer, int capacity, double *firstFrame, uint8_t *windowDone, double windowStart,
+                         double windowEnd)
 {
+    constexpr int rate = 44100;
+    constexpr int frameBytes = 4;
+    if (m_held) {
+        *windowDone = 0;
+        return 0;
+    }
     *windowDone = 1;
-    return 0;
+    if (!m_deliversSilence)
+        return 0;
+    const int64_t start = std::max({int64_t(windowStart), m_deliveredUpTo, int64_t(rangeStart() * rate)});
+    const int64_t end = std::min(int64_t(windowEnd), int64_t((rangeStart() + rangeDuration()) * rate));
+    const int64_t count = std::min<int64_t>(end - start, capacity / frameBytes);
+    if (count <= 0)
+        return 0;
+    std::memset(buffer, 0, size_t(count * frameBytes));
+    *firstFrame = double(start);
+    *windowDone = 0;
+    m_deliveredUpTo = start + count;
+    return int(count * frameBytes);
 }

@@ -154,6 +154,20 @@ void TestSceneTool::badScenesAreRefusedWithTheirReason_data()
         << QByteArray("segment 2: \"start\" must be a number");
     QTest::newRow("zero width") << QByteArray(R"({"composition":{"width":0}})")
                                 << QByteArray("composition: width and height must be positive");
+    QTest::newRow("picture property on music")
+        << QByteArray(R"({"segments":[{"kind":"music","id":3,"file":"a.wav","properties":[{"code":3,"values":[1,1]}]}]})")
+        << QByteArray("segment 3: property 3 does not apply");
+    QTest::newRow("only the volume of a sound is animated")
+        << QByteArray(R"({"segments":[{"kind":"voice","id":3,"file":"a.wav","keyframes":[{"end":[{"code":65,"values":[2]}]}]}]})")
+        << QByteArray("segment 3 keyframe 0: property 65 cannot be animated");
+    QTest::newRow("sound without a file") << QByteArray(R"({"segments":[{"kind":"sound","id":3}]})")
+                                          << QByteArray("segment 3: \"file\" is missing");
+    QTest::newRow("negative trim")
+        << QByteArray(R"({"segments":[{"kind":"music","id":3,"file":"a.wav","trimStart":-1}]})")
+        << QByteArray("segment 3: \"trimStart\" and \"trimDuration\" cannot be negative");
+    QTest::newRow("id used twice")
+        << QByteArray(R"({"segments":[{"kind":"layer","id":2},{"kind":"music","id":2,"file":"a.wav"}]})")
+        << QByteArray("segment 2: the id is taken by an earlier segment");
 }
 
 void TestSceneTool::badScenesAreRefusedWithTheirReason()

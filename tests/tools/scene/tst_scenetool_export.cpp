@@ -1,7 +1,9 @@
 // The scene tool's export mode: a scene of a frame-index clip, a picture and a title exported to a movie file,
 // checked on the file itself.
 #include "tests/avframework/export/tst_avexporter_support.h"
+#include "tests/testkit/audiosignal.h"
 #include "tests/testkit/fixturepath.h"
+#include "tests/testkit/mediadecode.h"
 #include "tests/testkit/frameindex.h"
 #include "tests/testkit/toolrun.h"
 
@@ -12,6 +14,8 @@
 #include <QJsonObject>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <cmath>
 
 namespace {
 
@@ -34,6 +38,7 @@ private slots:
     void sceneIsExportedToAMovie();
     void exportNeedsAnOutputAndAKnownCodec_data();
     void exportNeedsAnOutputAndAKnownCodec();
+    void exportCarriesTheMixedSoundOfVideosAndSounds();
 
 private:
     QTemporaryDir m_dir;
@@ -123,6 +128,81 @@ void TestSceneToolExport::exportNeedsAnOutputAndAKnownCodec()
     const Run run = runTool(arguments << m_scene);
     QCOMPARE(run.exitCode, 1);
     QVERIFY2(run.err.contains(message), run.err.constData());
+}
+
+void TestSceneToolExport::exportCarriesTheMixedSoundOfVideosAndSounds()
+{
+    const QString clip = KlzTest::fixturePath(QStringLiteral("clip_25fps_gop25.mp4")); // 440 Hz left, 660 right
+    const QString tone = KlzTest::fixturePath(QStringLiteral("tone_440_44100_mono.wav")); // 440 Hz on both
+    QVERIFY(!clip.isEmpty() && !tone.isEmpty());
+    const auto volume = [](double value) { return QJsonObject{{"code", 15}, {"values", QJsonArray{value}}}; };
+    const auto pitch = [](double value) { return QJsonObject{{"code", 65}, {"values", QJsonArray{value}}}; };
+    // Each sound takes a frequency of its own on the left channel, so that the mix can be taken apart:
+    // the video's sound at half volume (440 Hz, 0 to 3 s), a voice-over played twice as fast an octave down
+    // (220 Hz, 0.2 to 0.7 s), music a fifth up fading out over its second (660 Hz, 1 to 2 s), and a sound effect
+    // an octave up at a quarter volume (880 Hz, 2 to 3 s).
+    const QJsonObject scene{
+        {"composition", QJsonObject{{"width", 160}, {"height", 90}}},
+        {"segments",
+         QJsonArray{
+             QJsonObject{{"kind", "video"}, {"id", 1}, {"start", 0}, {"file", clip}, {"software", true},
+                         {"trimStart", 0}, {"trimDuration", 3}, {"properties", QJsonArray{volume(0.5)}}},
+             QJsonObject{{"kind", "voice"}, {"id", 2}, {"start", 0.2}, {"duration", 0.5}, {"file", tone},
+                         {"trimStart", 0}, {"trimDuration", 1}, {"properties", QJsonArray{pitch(0.5)}}},
+             QJsonObject{{"kind", "music"}, {"id", 3}, {"start", 1}, {"file", tone}, {"trimStart", 0.5},
+                         {"trimDuration", 1}, {"properties", QJsonArray{pitch(1.5)}},
+                         {"keyframes", QJsonArray{QJsonObject{{"easing", 1}, {"start", 0}, {"duration", 1},
+                                                              {"begin", QJsonArray{volume(1)}},
+                                                              {"end", QJsonArray{volume(0)}}}}}},
+             QJsonObject{{"kind", "sound"}, {"id", 4}, {"start", 2}, {"file", tone}, {"trimDuration", 1},
+                         {"properties", QJsonArray{pitch(2), volume(0.25)}}},
+         }},
+    };
+    const QString scenePath = m_dir.filePath(QStringLiteral("sound_scene.json"));
+    QFile file(scenePath);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(QJsonDocument(scene).toJson());
+    file.close();
+
+    const QString movie = m_dir.filePath(QStringLiteral("sound.mp4"));
+    const Run run = runTool({QStringLiteral("--mode"), QStringLiteral("export"), QStringLiteral("--output"), movie,
+                             scenePath});
+    QVERIFY2(run.exitCode == 0, run.err.constData());
+    const ProbedMovie probed = probeMovie(movie);
+    QVERIFY2(probed.valid, qPrintable(probed.error));
+    QVERIFY(probed.stream(QStringLiteral("audio")));
+    QVector<qint16> sound;
+    QString error;
+    QVERIFY2(KlzTest::decodeAudio(movie, 44100, 2, &sound, &error), qPrintable(error));
+    QVERIFY(sound.size() / 2 >= 3 * 44100 - 2048);
+
+    const auto amplitude = [&sound](double from, double to, double frequency) {
+        const qint64 first = qint64(from * 44100);
+        return KlzTest::toneAmplitude(sound.constData() + 2 * first, qint64((to - from) * 44100), 2, 0, 44100,
+                                      frequency);
+    };
+    const auto near = [](double measured, double expected) { return std::abs(measured - expected) < expected * 0.12; };
+    QStringList wrong;
+    const auto expect = [&](double from, double to, double frequency, double expected) {
+        const double measured = amplitude(from, to, frequency);
+        const bool ok = expected == 0 ? measured < 600 : near(measured, expected);
+        if (!ok)
+            wrong << QStringLiteral("%1 Hz from %2 to %3 s: %4, %5 expected")
+                         .arg(frequency).arg(from).arg(to).arg(measured).arg(expected);
+    };
+    // The mono tone reaches each stereo channel at -3 dB, as the resampler spreads one channel over two.
+    const double mono = 16384 / std::sqrt(2.0);
+    expect(0.25, 0.65, 440, 8192);  // the video's sound at half volume
+    expect(0.25, 0.65, 220, mono);  // the voice-over, faster and lower
+    expect(0.25, 0.65, 660, 0);
+    expect(1.1, 1.9, 440, 8192);
+    expect(1.1, 1.9, 220, 0);
+    expect(2.2, 2.8, 880, mono / 4); // the sound effect, higher and quieter
+    expect(2.2, 2.8, 660, 0);
+    // The music fades out along its keyframe: about three quarters of full early in its second, a quarter late.
+    expect(1.15, 1.35, 660, mono * 0.75);
+    expect(1.65, 1.85, 660, mono * 0.25);
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QStringLiteral("; "))));
 }
 
 QTEST_GUILESS_MAIN(TestSceneToolExport)

@@ -6,6 +6,7 @@
 #include "tests/testkit/gifwriter.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -43,6 +44,8 @@ private slots:
     void videoPictureAndTitleAreDrawnTogether_data();
     void videoPictureAndTitleAreDrawnTogether();
     void unplayableVideoStopsTheTool();
+    void brokenPicturesStopTheTool_data();
+    void brokenPicturesStopTheTool();
 
 private:
     QTemporaryDir m_dir;
@@ -200,6 +203,67 @@ void TestSceneToolPng::unplayableVideoStopsTheTool()
                              m_dir.filePath(QStringLiteral("none")), path});
     QCOMPARE(run.exitCode, 2);
     QVERIFY2(run.err.contains("segment 4"), run.err.constData());
+}
+
+void TestSceneToolPng::brokenPicturesStopTheTool_data()
+{
+    QTest::addColumn<QString>("file");   // made in the test's directory unless a fixture
+    QTest::addColumn<QByteArray>("make"); // "missing", "empty", "half:<fixture>", "fixture:<name>", "directory"
+    QTest::addColumn<QByteArray>("problem");
+    QTest::newRow("missing") << "absent.png" << QByteArray("missing") << QByteArray("does not exist");
+    QTest::newRow("empty") << "empty.png" << QByteArray("empty") << QByteArray("is empty");
+    QTest::newRow("truncated png") << "half.png" << QByteArray("half:still_red.png") << QByteArray("does not decode");
+    // A large JPEG cut in half still decodes, grey below the cut.
+    QTest::newRow("truncated jpeg") << "half.jpg" << QByteArray("half:photo_4000x3000.jpg") << QByteArray("cut short");
+    QTest::newRow("garbage") << "corrupt.png" << QByteArray("fixture:corrupt.png") << QByteArray("not a picture");
+    QTest::newRow("directory") << "folder.png" << QByteArray("directory") << QByteArray("is a directory");
+}
+
+void TestSceneToolPng::brokenPicturesStopTheTool()
+{
+    QFETCH(QString, file);
+    QFETCH(QByteArray, make);
+    QFETCH(QByteArray, problem);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QString path = dir.filePath(file);
+    if (make == "empty") {
+        QFile empty(path);
+        QVERIFY(empty.open(QIODevice::WriteOnly));
+    } else if (make.startsWith("half:")) {
+        QFile source(KlzTest::fixturePath(QString::fromLatin1(make.mid(5))));
+        QVERIFY(source.open(QIODevice::ReadOnly));
+        const QByteArray bytes = source.readAll();
+        QFile half(path);
+        QVERIFY(half.open(QIODevice::WriteOnly));
+        half.write(bytes.left(bytes.size() / 2));
+    } else if (make.startsWith("fixture:")) {
+        path = KlzTest::fixturePath(QString::fromLatin1(make.mid(8)));
+    } else if (make == "directory") {
+        QVERIFY(QDir().mkpath(path));
+    }
+    // A good picture first, then the broken one: the message names the broken one.
+    QVERIFY(solid(qRgb(255, 0, 0), 8).save(dir.filePath(QStringLiteral("good.png"))));
+    const QJsonObject scene{
+        {"composition", QJsonObject{{"width", 64}, {"height", 36}}},
+        {"times", QJsonArray{0.0}},
+        {"segments",
+         QJsonArray{QJsonObject{{"kind", "picture"}, {"id", 1}, {"duration", 1}, {"file", "good.png"}},
+                    QJsonObject{{"kind", "picture"}, {"id", 7}, {"duration", 1}, {"file", path}}}},
+    };
+    const QString scenePath = dir.filePath(QStringLiteral("scene.json"));
+    QFile sceneFile(scenePath);
+    QVERIFY(sceneFile.open(QIODevice::WriteOnly));
+    sceneFile.write(QJsonDocument(scene).toJson());
+    sceneFile.close();
+    for (const QString &mode : {QStringLiteral("png"), QStringLiteral("export")}) {
+        const QString output = dir.filePath(mode == QLatin1String("png") ? QStringLiteral("frames")
+                                                                        : QStringLiteral("movie.mp4"));
+        const Run run = runTool({QStringLiteral("--mode"), mode, QStringLiteral("--output"), output, scenePath});
+        QCOMPARE(run.exitCode, 2);
+        QVERIFY2(run.err.contains("segment 7") && run.err.contains(problem), run.err.constData());
+        QVERIFY(!QFileInfo::exists(output) || QFileInfo(output).isDir());
+    }
 }
 
 QTEST_GUILESS_MAIN(TestSceneToolPng)

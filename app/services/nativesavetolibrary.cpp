@@ -1,0 +1,104 @@
+#include "app/services/nativesavetolibrary.h"
+
+#include "app/platform/nativefilecopy.h"
+#include "app/platform/nativenumberedfile.h"
+#include "app/platform/nativephotolibraryfolders.h"
+#include "app/services/metrics.h"
+#include "app/services/nativestoragespace.h"
+#include "app/services/videoposterframe.h"
+
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include <algorithm>
+
+namespace {
+// "<base>.<ext>" for 0, "<base>-<n>.<ext>" after; base is the name without its last suffix, and a name without a
+// suffix gets none.
+QString movieName(const QFileInfo &movie, int number)
+{
+    const QString suffix = movie.suffix().isEmpty() ? QString() : QLatin1Char('.') + movie.suffix();
+    const QString base = movie.fileName().left(movie.fileName().size() - suffix.size());
+    return number == 0 ? base + suffix : QStringLiteral("%1-%2%3").arg(base).arg(number).arg(suffix);
+}
+
+bool fail(const QString &reason, char *message, int messageSize, const char *path)
+{
+    qDebug().noquote() << "Save video error:" << reason;
+    nativeCheckStorageSpace(reason.toUtf8().constData(), message, messageSize, path);
+    return false;
+}
+
+QImage posterForScreen(const QString &movie)
+{
+    const QSizeF screen = Metrics::screenSize() * Metrics::devicePixelRatio();
+    const int edge = int(std::max(screen.width(), screen.height()));
+    return videoPosterFrame(movie, QSize(edge, edge), Qt::KeepAspectRatio);
+}
+} // namespace
+
+bool nativeSaveVideoToAlbum(const char *path, char *message, int messageSize, QImage *picture)
+{
+    const QFileInfo movie(QString::fromUtf8(path ? path : ""));
+    QFile source(movie.absoluteFilePath());
+    if (!source.open(QIODevice::ReadOnly))
+        return fail(source.errorString(), message, messageSize, path);
+    if (!movie.isFile())
+        return fail(QStringLiteral("%1 is not a file").arg(movie.absoluteFilePath()), message, messageSize, path);
+
+    const QString folder = nativeSavedMoviesFolder();
+    if (folder.isEmpty() || !QDir().mkpath(folder))
+        return fail(QStringLiteral("Cannot create the folder %1").arg(folder), message, messageSize, path);
+
+    const qint64 free = nativeFileSystemFreeSpace(folder);
+    if (free >= 0 && movie.size() > free) {
+        qDebug("Save video error: %lld bytes do not fit in %lld", movie.size(), free);
+        nativeCheckStorageSpace(nullptr, message, messageSize, path);
+        return false;
+    }
+
+    QString error;
+    const QString savedPath = nativeCreateNumberedFile(
+        folder, [&movie](int number) { return movieName(movie, number); }, 0, &error);
+    if (savedPath.isEmpty())
+        return fail(error, message, messageSize, path);
+    QFile saved(savedPath);
+    if (!saved.open(QIODevice::WriteOnly | QIODevice::Truncate) || !nativeCopyFileData(source, saved, &error)) {
+        if (error.isEmpty())
+            error = saved.errorString();
+        saved.remove();
+        return fail(error, message, messageSize, path);
+    }
+    saved.close();
+    qDebug().noquote() << "Saved video to" << savedPath;
+    if (picture)
+        *picture = posterForScreen(savedPath);
+    return true;
+}
+
+bool nativeSaveImageToPhotos(const QImage &image)
+{
+    const QString folder = nativeSavedPicturesFolder();
+    QString error;
+    QString path;
+    if (image.isNull()) {
+        error = QStringLiteral("the picture is empty");
+    } else if (folder.isEmpty() || !QDir().mkpath(folder)) {
+        error = QStringLiteral("cannot create the folder %1").arg(folder);
+    } else {
+        path = nativeCreateNumberedFile(
+            folder, [](int number) { return QStringLiteral("Picture-%1.png").arg(number); }, 1, &error);
+    }
+    if (!path.isEmpty()) {
+        QSaveFile file(path);
+        if (file.open(QIODevice::WriteOnly) && image.save(&file, "PNG") && file.commit())
+            return true;
+        error = file.errorString();
+        QFile::remove(path);
+    }
+    qDebug().noquote() << "Save image to Photos failed:" << error;
+    return false;
+}

@@ -1,0 +1,129 @@
+#include "media/photolibrary.h"
+
+#include "app/platform/nativephotolibraryfolders.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QMimeDatabase>
+#include <QSet>
+
+#include <algorithm>
+
+namespace {
+const QString kPicturesKey = QStringLiteral("Pictures");
+const QString kVideosKey = QStringLiteral("Videos");
+
+struct LibraryFolder
+{
+    QString key;
+    QString path;
+};
+
+QVector<LibraryFolder> libraryFolders()
+{
+    QVector<LibraryFolder> result;
+    const QString pictures = nativePicturesFolder();
+    const QString videos = nativeVideosFolder();
+    if (!pictures.isEmpty())
+        result.append({kPicturesKey, pictures});
+    if (!videos.isEmpty())
+        result.append({kVideosKey, videos});
+    return result;
+}
+
+// The MIME types of the pictures the image reader decodes, made once.
+const QSet<QString> &readablePictureTypes()
+{
+    static const QSet<QString> types = [] {
+        QSet<QString> names;
+        for (const QByteArray &type : QImageReader::supportedMimeTypes())
+            names.insert(QString::fromLatin1(type));
+        return names;
+    }();
+    return types;
+}
+
+// A part of an identifier's path: not empty, and not hidden, which also keeps out "." and "..".
+bool isListedName(const QString &part)
+{
+    return !part.isEmpty() && !part.startsWith(QLatin1Char('.'));
+}
+
+bool isListedRelativePath(const QString &relative)
+{
+    const QStringList parts = relative.split(QLatin1Char('/'));
+    return std::all_of(parts.cbegin(), parts.cend(), isListedName);
+}
+} // namespace
+
+QStringList PhotoLibrary::folders()
+{
+    QStringList result;
+    for (const LibraryFolder &folder : libraryFolders()) {
+        if (QFileInfo(folder.path).isDir())
+            result.append(folder.path);
+    }
+    return result;
+}
+
+QString PhotoLibrary::localIdentifierForPath(const QString &path)
+{
+    const QString clean = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+    // The deeper folder wins when one library folder lies inside the other.
+    QString best;
+    int bestLength = -1;
+    for (const LibraryFolder &folder : libraryFolders()) {
+        if (clean.startsWith(folder.path + QLatin1Char('/')) && folder.path.size() > bestLength) {
+            best = folder.key + clean.mid(folder.path.size());
+            bestLength = folder.path.size();
+        }
+    }
+    return isListedRelativePath(best.mid(best.indexOf(QLatin1Char('/')) + 1)) ? best : QString();
+}
+
+QString PhotoLibrary::pathForLocalIdentifier(const QString &localIdentifier)
+{
+    const int slash = localIdentifier.indexOf(QLatin1Char('/'));
+    if (slash <= 0)
+        return QString();
+    const QString key = localIdentifier.left(slash);
+    const QString relative = localIdentifier.mid(slash + 1);
+    if (!isListedRelativePath(relative))
+        return QString();
+    for (const LibraryFolder &folder : libraryFolders()) {
+        if (folder.key == key)
+            return folder.path + QLatin1Char('/') + relative;
+    }
+    return QString();
+}
+
+PhotoAssetMediaType PhotoLibrary::mediaTypeOfFileName(const QString &fileName)
+{
+    static const QMimeDatabase database;
+    const QMimeType type = database.mimeTypeForFile(fileName, QMimeDatabase::MatchExtension);
+    if (type.name().startsWith(QLatin1String("video/")))
+        return PhotoAssetMediaTypeVideo;
+    if (readablePictureTypes().contains(type.name()))
+        return PhotoAssetMediaTypeImage;
+    return PhotoAssetMediaTypeUnknown;
+}
+
+bool PhotoLibrary::fetchAsset(const QString &localIdentifier, PhotoAsset *asset)
+{
+    const QString path = pathForLocalIdentifier(localIdentifier);
+    if (path.isEmpty())
+        return false;
+    const QFileInfo file(path);
+    const PhotoAssetMediaType type = mediaTypeOfFileName(file.fileName());
+    if (!file.isFile() || type == PhotoAssetMediaTypeUnknown)
+        return false;
+    asset->localIdentifier = localIdentifier;
+    asset->path = path;
+    asset->mediaType = type;
+    asset->creationDate = file.lastModified();
+    const int folderEnd = localIdentifier.indexOf(QLatin1Char('/'));
+    const int nameStart = localIdentifier.lastIndexOf(QLatin1Char('/'));
+    asset->album = localIdentifier.mid(folderEnd + 1, std::max(0, nameStart - folderEnd - 1));
+    return true;
+}

@@ -1,0 +1,78 @@
+#include "media/photolibrarysnapshot.h"
+
+#include <QCollator>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QMap>
+
+#include <algorithm>
+
+namespace {
+bool newerFirst(const PhotoAsset &a, const PhotoAsset &b)
+{
+    if (a.creationDate != b.creationDate)
+        return a.creationDate > b.creationDate;
+    return a.localIdentifier < b.localIdentifier;
+}
+} // namespace
+
+PhotoLibrarySnapshot PhotoLibrarySnapshot::scan()
+{
+    PhotoLibrarySnapshot snapshot;
+    QStringList pending = PhotoLibrary::folders();
+    while (!pending.isEmpty()) {
+        const QString folder = pending.takeFirst();
+        snapshot.m_folders.append(folder);
+        // Without QDir::Hidden, hidden files and folders are not listed.
+        const QFileInfoList entries =
+            QDir(folder).entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
+        QStringList subfolders;
+        for (const QFileInfo &entry : entries) {
+            if (entry.isDir()) {
+                if (!entry.isSymLink())
+                    subfolders.append(entry.absoluteFilePath());
+                continue;
+            }
+            const PhotoAssetMediaType type = PhotoLibrary::mediaTypeOfFileName(entry.fileName());
+            const QString id = PhotoLibrary::localIdentifierForPath(entry.absoluteFilePath());
+            if (type == PhotoAssetMediaTypeUnknown || id.isEmpty() || !entry.isFile())
+                continue;
+            PhotoAsset asset;
+            if (PhotoLibrary::fetchAsset(id, &asset))
+                snapshot.m_assets.append(asset);
+        }
+        pending = subfolders + pending;
+    }
+    std::sort(snapshot.m_assets.begin(), snapshot.m_assets.end(), newerFirst);
+    return snapshot;
+}
+
+QVector<PhotoAlbum> PhotoLibrarySnapshot::albums(int mediaTypes) const
+{
+    PhotoAlbum all{QCoreApplication::translate("QObject", "All"), {}};
+    QMap<QString, PhotoAlbum> byFolder;
+    for (const PhotoAsset &asset : m_assets) {
+        if (!(asset.mediaType & mediaTypes))
+            continue;
+        all.assets.append(asset);
+        if (!asset.album.isEmpty()) {
+            PhotoAlbum &album = byFolder[asset.album];
+            album.title = asset.album;
+            album.assets.append(asset);
+        }
+    }
+    QVector<PhotoAlbum> result;
+    if (all.assets.isEmpty())
+        return result;
+    result.append(all);
+    QVector<PhotoAlbum> folders = byFolder.values().toVector();
+    QCollator collator;
+    collator.setNumericMode(true);
+    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    std::stable_sort(folders.begin(), folders.end(), [&collator](const PhotoAlbum &a, const PhotoAlbum &b) {
+        return collator.compare(a.title, b.title) < 0;
+    });
+    result += folders;
+    return result;
+}

@@ -1,0 +1,76 @@
+#pragma once
+
+#include "media/photolibrarysource.h"
+
+#include <QHash>
+#include <QMutex>
+#include <QSemaphore>
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+#include <memory>
+
+namespace KlzTest {
+
+// A photo library of generated media in nested folders under the test's own user (isolateUserDirectories first),
+// each file with a fixed modification time, so the order newest first is known:
+//
+//   id                               from fixture                          minutes before now
+//   Videos/clip.mp4                  clip_25fps_gop25.mp4                  1
+//   Pictures/Trips/turned.jpg        photo_4000x3000_orientation6.jpg     2
+//   Pictures/Trip 10/party.gif       anim_3frames.gif                      3
+//   Videos/Trips/rotated.mp4         clip_rotated90.mp4                    4
+//   Pictures/Trip 2/quadrants.png    still_quadrants.png                   5
+//   Pictures/Trips/2024/green.jpg    still_green.jpg                       6
+//   Pictures/red.png                 still_red.png                         7
+//   Pictures/Trips/photo.jpg         photo_4000x3000.jpg                   8
+//
+// and, never listed, Pictures/.hidden/secret.png, Pictures/.dotfile.png and Pictures/notes.txt. Replaces whatever
+// the folders held. Returns false (with a test failure) when a fixture is missing.
+bool makeFixtureLibrary();
+
+// The identifiers above, newest first, and those of one kind.
+QStringList fixtureLibraryIds();
+QStringList fixtureLibraryPictureIds();
+QStringList fixtureLibraryVideoIds();
+
+// A stand-in source for the asset services: the folder source, with what a test scripts per identifier on top: a
+// transfer that reports given progress values, one that waits for the test to open its gate, one that fails.
+// Every request is recorded. Thread-safe: the services call it on their own threads.
+class ScriptedLibrarySource : public PhotoLibrarySource
+{
+public:
+    struct Request
+    {
+        QString localIdentifier;
+        bool transferAllowed;
+    };
+
+    QString localFile(const PhotoAsset &asset, bool transferAllowed, PhotoLibraryProgress progress,
+                      void *user) override;
+
+    // A transfer of the asset reports these values first (only when transfers are allowed).
+    void setProgress(const QString &localIdentifier, const QVector<double> &values);
+    // The asset's requests wait until openGate (or 10 s, so that a broken test cannot hang).
+    void holdAtGate(const QString &localIdentifier);
+    void openGate(const QString &localIdentifier);
+    // The asset cannot be brought here.
+    void setFailing(const QString &localIdentifier);
+
+    QVector<Request> requests() const;
+    // The most requests that were inside localFile at one time.
+    int mostAtOnce() const;
+
+private:
+    mutable QMutex m_lock;
+    QHash<QString, QVector<double>> m_progress;
+    QHash<QString, std::shared_ptr<QSemaphore>> m_gates;
+    QStringList m_failing;
+    QVector<Request> m_requests;
+    int m_inside = 0;
+    int m_mostAtOnce = 0;
+    PhotoLibraryFolderSource m_folders;
+};
+
+} // namespace KlzTest
