@@ -3,6 +3,7 @@
 #include "app/quicknativeinputdialog.h"
 #include "app/quicknativemessagedialog.h"
 #include "app/quicktipmanager.h"
+#include "app/quickweblinkpolicy.h"
 #include "app/systemfontsmodel.h"
 #include "app/userfontsmodel.h"
 #include "media/quickimageview.h"
@@ -17,8 +18,9 @@ const char *const kModule = "com.korvane.qml.avtypes";
 // the controller's (AVMainController, AVSegment, AVLayerProperties), the views' (AVVideoView, the segment covers,
 // TransformView, ColorDropperView, CanvasView and the drawing panels' properties, AudioRecorder,
 // AudioLevelMeterView), the projects browser's (ProjectsListModel, ProjectFoldersModel, ArchiveExporter,
-// ArchiveImporter), the media library's (ImageView, then the media models and LocalFilesModel, before the fonts
-// models) and the web view (NativeWebView).
+// ArchiveImporter) and the media library's (ImageView, then the media models and LocalFilesModel, before the fonts
+// models). The help pages' web view is a QML document (quickui/NativeWebView.qml) around the web engine's view, with
+// WebLinkPolicy deciding where its addresses go.
 void registerQmlTypes()
 {
     qmlRegisterType<QuickTipManager>(kModule, 1, 0, "TipManager");
@@ -27,4 +29,5 @@ void registerQmlTypes()
     qmlRegisterType<QuickImageView>(kModule, 1, 0, "ImageView");
     qmlRegisterType<SystemFontsModel>(kModule, 1, 0, "SystemFontsModel");
     qmlRegisterType<UserFontsModel>(kModule, 1, 0, "UserFontsModel");
+    qmlRegisterType<QuickWebLinkPolicy>(kModule, 1, 0, "WebLinkPolicy");
 }

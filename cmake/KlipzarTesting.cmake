@@ -4,7 +4,8 @@
 # One QtTest executable tst_<name>, registered with ctest under <name>. Every test has a timeout (120 s unless
 # given) so that a hang fails the run instead of stalling it. FIXTURES media makes the test wait for the generated
 # media (tests/fixtures/make_media.sh); tests that play through the private sound server take
-# RESOURCE_LOCK audio_device so that they never share the null sink.
+# RESOURCE_LOCK audio_device so that they never share the null sink; tests that show windows and need the keyboard
+# focus or mouse grabs take RESOURCE_LOCK display_focus, so that no other test's window takes the focus meanwhile.
 set(KLZ_FIXTURES_DIR ${PROJECT_BINARY_DIR}/fixtures)
 
 function(klz_add_test name)

@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import QtQuick.Window 2.15
 import com.korvane.qml.avtypes 1.0
+import "help-tips"
 
 // The application's one window. The frame (side menu, navigation bar, page stack, HUDs) is built inside appView;
 // the window itself carries the size of the device class, the title and the reading direction.
@@ -32,6 +33,24 @@ Window {
         Component.onCompleted: {
             app.rootView = appView
             nativeUI.init()
+        }
+    }
+
+    TipManagerUI {
+        id: tipManagerUI
+
+        objectName: "tipManagerUI"
+        parent: appView
+    }
+
+    Connections {
+        target: tipManager
+
+        function onShowTipUI(tipType, pointerToView, containerView) {
+            tipManagerUI.showTip(tipType, pointerToView, containerView)
+        }
+        function onHideTipUI() {
+            tipManagerUI.hideTip()
         }
     }
 

@@ -15,7 +15,7 @@ PACKAGES=(
   qml-module-qtquick-layouts qml-module-qtquick-window2 qml-module-qtquick-dialogs
   qml-module-qtquick-controls qml-module-qtquick-shapes qml-module-qtgraphicaleffects
   qml-module-qtmultimedia qml-module-qt-labs-settings qml-module-qtqml-workerscript2
-  qml-module-qtqml-models2 qml-module-qtwebview qml-module-qttest
+  qml-module-qtqml-models2 qml-module-qtwebview qml-module-qtwebengine qml-module-qttest
   # FFmpeg 5.1 and the ffmpeg command for generated test media
   libavformat-dev libavcodec-dev libavutil-dev libswscale-dev libswresample-dev libavfilter-dev ffmpeg
   # property lists

@@ -1,0 +1,13 @@
+#include "tests/quickui/shellstartup.h"
+
+#include "app/startup.h"
+
+#include "tests/testkit/isolateduser.h"
+
+ShellStartUp::ShellStartUp(char *program) : m_argv{program, nullptr}
+{
+    KlzTest::isolateUserDirectories();
+    prepareProcess();
+    m_application = std::make_unique<Application>(m_argc, m_argv);
+    installLanguageAndFont();
+}
