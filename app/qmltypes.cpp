@@ -6,7 +6,9 @@
 #include "app/quickweblinkpolicy.h"
 #include "app/systemfontsmodel.h"
 #include "app/userfontsmodel.h"
+#include "controller/controllerqmltypes.h"
 #include "media/quickimageview.h"
+#include "views/viewsqmltypes.h"
 
 #include <QtQml>
 
@@ -15,14 +17,16 @@ const char *const kModule = "com.korvane.qml.avtypes";
 } // namespace
 
 // The module's types in their order. The layers below register their own here, where their place in the order is:
-// the controller's (AVMainController, AVSegment, AVLayerProperties), the views' (AVVideoView, the segment covers,
-// TransformView, ColorDropperView, CanvasView and the drawing panels' properties, AudioRecorder,
-// AudioLevelMeterView), the projects browser's (ProjectsListModel, ProjectFoldersModel, ArchiveExporter,
+// the controller's (AVMainController, AVSegment, AVLayerProperties), the views' (AVVideoView; then the segment
+// covers, TransformView, ColorDropperView, CanvasView and the drawing panels' properties, AudioRecorder,
+// AudioLevelMeterView as they come), the projects browser's (ProjectsListModel, ProjectFoldersModel, ArchiveExporter,
 // ArchiveImporter) and the media library's (ImageView, then the media models and LocalFilesModel, before the fonts
 // models). The help pages' web view is a QML document (quickui/NativeWebView.qml) around the web engine's view, with
 // WebLinkPolicy deciding where its addresses go.
 void registerQmlTypes()
 {
+    registerControllerQmlTypes();
+    registerViewsQmlTypes();
     qmlRegisterType<QuickTipManager>(kModule, 1, 0, "TipManager");
     qmlRegisterType<QuickNativeInputDialog>(kModule, 1, 0, "NativeInputDialog");
     qmlRegisterType<QuickNativeMessageDialog>(kModule, 1, 0, "NativeMessageDialog");

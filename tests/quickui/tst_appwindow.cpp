@@ -120,6 +120,9 @@ void TestAppWindow::registeredTypesAreCreatable_data()
     QTest::newRow("ImageView") << "ImageView { mode: ImageView.FILLMODE_PRESERVE_ASPECT_CROP }";
     QTest::newRow("SystemFontsModel") << "SystemFontsModel";
     QTest::newRow("UserFontsModel") << "UserFontsModel";
+    QTest::newRow("WebLinkPolicy") << "WebLinkPolicy";
+    QTest::newRow("AVMainController") << "AVMainController";
+    QTest::newRow("AVVideoView") << "AVVideoView";
 }
 
 void TestAppWindow::registeredTypesAreCreatable()
