@@ -224,6 +224,7 @@ bool Segment::hasAudio() const { return false; }
 QString Segment::displayName() const { return QString(); }
 void Segment::beginTrimming() {}
 void Segment::endTrimming() {}
+bool Segment::stopLoadingTasks(int) { return true; }
 
 // ---- Load-error label ----
 

@@ -428,6 +428,10 @@ public:
     virtual QString displayName() const;
     virtual void beginTrimming();
     virtual void endTrimming();
+    // Refuses the loading tasks that have not started and waits up to timeoutMs (0: not at all) for a running one to
+    // end. True when none runs any more; the segment then never reports from a task again and may be deleted at
+    // once. Kinds without tasks answer true. GUI thread.
+    virtual bool stopLoadingTasks(int timeoutMs);
 
     // The label painted in place of a cover while the load error is set; needs a listener for its look.
     // GUI thread.

@@ -27,7 +27,9 @@ bool SegmentTaskGuard::cancelAndWait(int timeoutMs)
     QDeadlineTimer deadline(timeoutMs);
     while (m_running > 0) {
         if (!m_idle.wait(&m_mutex, deadline)) {
-            qWarning("Segment destroyed while its loading task still runs (waited %d ms)", timeoutMs);
+            // A zero timeout only asks; a real wait that runs out is worth a line.
+            if (timeoutMs > 0)
+                qWarning("A segment's loading task still runs after %d ms", timeoutMs);
             return false;
         }
     }

@@ -28,8 +28,9 @@ public:
     void leave();
     bool isCancelled() const { return m_cancelled.load(std::memory_order_acquire); }
 
-    // Refuses every later enter, then waits up to timeoutMs for the bodies inside to leave. Returns true when none
-    // runs any more. Called by the segment's destructor (GUI thread); calling it again is harmless.
+    // Refuses every later enter, then waits up to timeoutMs for the bodies inside to leave (0: only looks). Returns
+    // true when none runs any more. Called by the segment's destructor and by Segment::stopLoadingTasks (GUI
+    // thread); calling it again is harmless.
     bool cancelAndWait(int timeoutMs = kWaitBoundMs);
 
 private:

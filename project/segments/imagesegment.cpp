@@ -94,6 +94,11 @@ ImageSegment::~ImageSegment()
     m_tasks->cancelAndWait();
 }
 
+bool ImageSegment::stopLoadingTasks(int timeoutMs)
+{
+    return m_tasks->cancelAndWait(timeoutMs);
+}
+
 void ImageSegment::queueImageLoadingTask()
 {
     if (listener())

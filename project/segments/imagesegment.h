@@ -75,6 +75,7 @@ public:
     void drawThumbnail(QPainter *painter, const QRect &rect, int option, float pixelsPerSecond) override;
     LayerProperties defaultLayerProperties(const QSizeF &destinationSize) const override;
     QString displayName() const override;
+    bool stopLoadingTasks(int timeoutMs) override;
 
 protected:
     // For a kind derived from this one: the same constructions without the task, which the derived constructor

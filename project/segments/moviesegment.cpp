@@ -71,6 +71,11 @@ MovieSegment::~MovieSegment()
     m_tasks->cancelAndWait();
 }
 
+bool MovieSegment::stopLoadingTasks(int timeoutMs)
+{
+    return m_tasks->cancelAndWait(timeoutMs);
+}
+
 void MovieSegment::queueMovieLoadingTask()
 {
     if (listener())

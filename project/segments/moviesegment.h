@@ -78,6 +78,7 @@ public:
     LayerProperties defaultLayerProperties(const QSizeF &destinationSize) const override;
     bool hasAudio() const override;
     QString displayName() const override;
+    bool stopLoadingTasks(int timeoutMs) override;
 
 private:
     // The placement of the video in a destination, scaled, moved and turned by the given values.

@@ -24,6 +24,11 @@ SoundSegment::SoundSegment(const Segment *other, SegmentListener *listener, floa
 {
 }
 
+bool SoundSegment::stopLoadingTasks(int timeoutMs)
+{
+    return m_tasks->cancelAndWait(timeoutMs);
+}
+
 float SoundSegment::trimStartOnTimeline() const { return TrimWindow::startOnTimeline(this); }
 void SoundSegment::setTrimStartOnTimeline(float seconds) { TrimWindow::setStartOnTimeline(this, seconds); }
 float SoundSegment::trimDurationOnTimeline() const { return TrimWindow::durationOnTimeline(this); }

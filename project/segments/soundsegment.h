@@ -33,6 +33,7 @@ public:
     float durationVirtual() const override;
     bool trimLeftToTime(float &time) override;
     bool trimRightToTime(float &time) override;
+    bool stopLoadingTasks(int timeoutMs) override;
 
 protected:
     explicit SoundSegment(SegmentListener *listener);

@@ -67,6 +67,11 @@ TextSegment::~TextSegment()
     m_tasks->cancelAndWait();
 }
 
+bool TextSegment::stopLoadingTasks(int timeoutMs)
+{
+    return m_tasks->cancelAndWait(timeoutMs);
+}
+
 void TextSegment::queueTextLoadingTask()
 {
     if (listener())

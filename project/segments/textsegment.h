@@ -77,6 +77,7 @@ public:
     bool isReady() const override;
     void drawThumbnail(QPainter *painter, const QRect &rect, int option, float pixelsPerSecond) override;
     LayerProperties defaultLayerProperties(const QSizeF &destinationSize) const override;
+    bool stopLoadingTasks(int timeoutMs) override;
 
 private:
     void queueTextLoadingTask();

@@ -89,6 +89,19 @@ void writeSegments(QXmlStreamWriter &writer, const QList<Segment *> &segments)
     writeSegmentDocument(writer, segments, [&writer](const Segment *segment) { segment->saveToXml(writer); });
 }
 
+// The project file: the segments, then the inert entries as they were read.
+void writeProjectSegments(QXmlStreamWriter &writer, const QList<Segment *> &segments,
+                          const SegmentPropertyMapList &inert)
+{
+    QList<const SegmentPropertyMap *> maps;
+    for (const Segment *segment : segments)
+        maps.append(segment->properties());
+    for (const auto &map : inert)
+        maps.append(map.get());
+    writeSegmentDocument(writer, maps,
+                         [&writer](const SegmentPropertyMap *map) { Segment::writePropertiesXml(map, writer); });
+}
+
 void writeSegmentMaps(QXmlStreamWriter &writer, const SegmentPropertyMapList &maps)
 {
     writeSegmentDocument(writer, maps, [&writer](const std::unique_ptr<SegmentPropertyMap> &map) {
@@ -118,6 +131,17 @@ int commit(QSaveFile &file, const QXmlStreamWriter &writer, const char *failure)
 int readerError(const QXmlStreamReader &reader)
 {
     return reader.error() != QXmlStreamReader::NoError ? int(reader.error()) : int(QXmlStreamReader::CustomError);
+}
+
+// The name of the media file that a stored map names: the file-name part of "File", else a bare "URL"; empty when
+// it names none.
+QString storedFileName(const SegmentPropertyMap *map)
+{
+    const QString file = map->text(QStringLiteral("File"));
+    if (!file.isEmpty())
+        return QFileInfo(file).fileName();
+    const QString url = map->text(QStringLiteral("URL"));
+    return url.contains(QLatin1Char('/')) || url.contains(QLatin1Char('\\')) ? QString() : url;
 }
 
 // Reads every "Segment" element of an opened document into maps appended to list; true on a reader error.
@@ -516,6 +540,26 @@ bool ProjectManager::allSegmentsLoaded(QPair<int, int> *counts) const
     return loaded >= total;
 }
 
+void ProjectManager::keepInertSegment(std::unique_ptr<SegmentPropertyMap> map)
+{
+    if (!map)
+        return;
+    QMutexLocker lock(&m_mutex);
+    m_inertSegments.push_back(std::move(map));
+}
+
+int ProjectManager::inertSegmentCount() const
+{
+    QMutexLocker lock(&m_mutex);
+    return int(m_inertSegments.size());
+}
+
+const SegmentPropertyMap *ProjectManager::inertSegmentAt(int index) const
+{
+    QMutexLocker lock(&m_mutex);
+    return index >= 0 && index < int(m_inertSegments.size()) ? m_inertSegments[size_t(index)].get() : nullptr;
+}
+
 bool ProjectManager::isFileUsedByOtherSegment(const QString &fileName, const Segment *skip) const
 {
     QMutexLocker lock(&m_mutex);
@@ -523,7 +567,9 @@ bool ProjectManager::isFileUsedByOtherSegment(const QString &fileName, const Seg
         if (segment != skip && segment->displayName() == fileName)
             return true;
     }
-    return false;
+    return !fileName.isEmpty()
+           && std::any_of(m_inertSegments.cbegin(), m_inertSegments.cend(),
+                          [&fileName](const auto &map) { return storedFileName(map.get()) == fileName; });
 }
 
 QSet<QString> ProjectManager::usedFileNames() const
@@ -533,18 +579,14 @@ QSet<QString> ProjectManager::usedFileNames() const
         QMutexLocker lock(&m_mutex);
         for (const Segment *segment : m_segments)
             names.insert(segment->displayName());
+        for (const auto &map : m_inertSegments)
+            names.insert(storedFileName(map.get()));
     }
     for (const QString &path : m_undo.paths()) {
         SegmentPropertyMapList maps;
         readSegmentList(path, maps);
-        for (const auto &map : maps) {
-            const QString file = map->text(QStringLiteral("File"));
-            const QString url = map->text(QStringLiteral("URL"));
-            if (!file.isEmpty())
-                names.insert(QFileInfo(file).fileName());
-            else if (!url.contains(QLatin1Char('/')) && !url.contains(QLatin1Char('\\')))
-                names.insert(url);
-        }
+        for (const auto &map : maps)
+            names.insert(storedFileName(map.get()));
     }
     names.remove(QString());
     return names;
@@ -599,7 +641,7 @@ int ProjectManager::saveSegments(const QString &name, const QString &folder)
     QXmlStreamWriter writer(&file);
     writer.setAutoFormatting(true);
     writer.setAutoFormattingIndent(4);
-    writeSegments(writer, m_segments);
+    writeProjectSegments(writer, m_segments, m_inertSegments);
     return commit(file, writer, "Project segments save error");
 }
 

@@ -165,6 +165,18 @@ public:
     // whose media failed to load (its load error is set) has finished too: it will not load any more, and
     // waiting for it would keep a project with a missing file from ever opening.
     bool allSegmentsLoaded(QPair<int, int> *counts = nullptr) const;
+    // ---- Inert entries: "Segment" elements of a type this editor does not know (a newer or a damaged file). They
+    // are kept as read, get no view and no engine object, take no part in the timeline, and saveSegments writes
+    // them back unchanged after the segments, so that opening and saving such a project loses nothing. Undo
+    // snapshots leave them out: no undo step touches them. ----
+
+    // Locks. Takes the map over.
+    void keepInertSegment(std::unique_ptr<SegmentPropertyMap> map);
+    // Locks.
+    int inertSegmentCount() const;
+    // Locks. Owned by this manager (valid while it lives); null outside the list.
+    const SegmentPropertyMap *inertSegmentAt(int index) const;
+
     // Locks. Whether a segment other than skip uses a file of that name.
     bool isFileUsedByOtherSegment(const QString &fileName, const Segment *skip) const;
     // Locks. The file names that the segments and every undo snapshot of the history name (a segment's
@@ -250,6 +262,7 @@ private:
 
     QList<Segment *> m_segments;
     QList<QObject *> m_items;
+    SegmentPropertyMapList m_inertSegments;
     QString m_name;
     QString m_folder;
     QHash<QString, int> m_layout;

@@ -171,12 +171,15 @@ void TestSegmentLoadingTasks::guardGivesUpAfterItsBound()
 {
     auto guard = SegmentTaskGuard::create();
     QVERIFY(guard->enter());
-    QTest::ignoreMessage(QtWarningMsg, "Segment destroyed while its loading task still runs (waited 50 ms)");
+    QTest::ignoreMessage(QtWarningMsg, "A segment's loading task still runs after 50 ms");
     QElapsedTimer timer;
     timer.start();
     QVERIFY(!guard->cancelAndWait(50));
     QVERIFY(timer.elapsed() < 2000);
+    // A zero timeout only looks.
+    QVERIFY(!guard->cancelAndWait(0));
     guard->leave();
+    QVERIFY(guard->cancelAndWait(0));
     QVERIFY(guard->cancelAndWait(50));
 }
 

@@ -24,6 +24,7 @@ private slots:
     void projectsDirectoryIsCreatedOnFirstUse();
     void noWorkingDirectoryMeansNoProjectPaths();
     void segmentsRoundTripThroughTheWrittenFile();
+    void inertEntriesAreWrittenBackUnchangedAndKeepTheirFiles();
     void aProjectWithoutSegmentsIsAnEmptyRoot();
     void declarationOnlyFileIsAnEmptyProject();
     void unreadableSegmentFilesReportTheReaderError();
@@ -141,6 +142,42 @@ void TestProjectFiles::segmentsRoundTripThroughTheWrittenFile()
     QCOMPARE(int(maps.size()), 2);
     QVERIFY(*maps.at(0) == *picture->properties());
     QVERIFY(*maps.at(1) == *title->properties());
+}
+
+void TestProjectFiles::inertEntriesAreWrittenBackUnchangedAndKeepTheirFiles()
+{
+    ProjectManager manager;
+    auto *picture = new FixedSegment(0, 0, 2.5f);
+    picture->properties()->setText(QStringLiteral("File"), QStringLiteral("photo-1.jpg"));
+    manager.appendSegment(picture, nullptr);
+    // An element of a newer kind, with a keyframe span of its own.
+    auto unknown = std::make_unique<SegmentPropertyMap>();
+    unknown->setText(QStringLiteral("Type"), QStringLiteral("HOLOGRAM"));
+    unknown->setText(QStringLiteral("UId"), QStringLiteral("8d1e0f0a-0000-4000-8000-000000000001"));
+    unknown->setText(QStringLiteral("File"), QStringLiteral("hologram-1.bin"));
+    unknown->setText(QStringLiteral("Beam"), QStringLiteral("{1,2}"));
+    auto span = std::make_unique<TransitionMap>();
+    span->setText(QStringLiteral("TStart"), QStringLiteral("0.25"));
+    unknown->appendTransition(std::move(span));
+    const SegmentPropertyMap copy = *unknown;
+    manager.keepInertSegment(std::move(unknown));
+    QCOMPARE(manager.inertSegmentCount(), 1);
+    QCOMPARE(manager.segmentCount(), 1);
+
+    QCOMPARE(manager.saveSegments(QStringLiteral("Trip"), QString()), 0);
+    SegmentPropertyMapList maps;
+    QCOMPARE(ProjectManager::loadSegmentProperties(maps, QStringLiteral("Trip"), QString()), 0);
+    QCOMPARE(int(maps.size()), 2);
+    QVERIFY(*maps.at(0) == *picture->properties());
+    QVERIFY(*maps.at(1) == copy);
+    // Its media counts as used, so that no clean-up deletes it; undo snapshots leave it out.
+    QVERIFY(manager.usedFileNames().contains(QStringLiteral("hologram-1.bin")));
+    QVERIFY(manager.isFileUsedByOtherSegment(QStringLiteral("hologram-1.bin"), nullptr));
+    QVERIFY(!manager.isFileUsedByOtherSegment(QString(), picture));
+    QCOMPARE(manager.addUndo(QStringLiteral("Trip"), QString()), 0);
+    SegmentPropertyMapList snapshot;
+    QCOMPARE(ProjectManager::readSegmentList(manager.undoHistory().paths().constLast(), snapshot), 0);
+    QCOMPARE(int(snapshot.size()), 1);
 }
 
 void TestProjectFiles::aProjectWithoutSegmentsIsAnEmptyRoot()
