@@ -1,6 +1,13 @@
 #include "app/quickuserhabits.h"
 
+#include "controller/quicksegment.h"
+#include "project/segments/drawingsegment.h"
+#include "project/segments/imagesegment.h"
+#include "project/segments/moviesegment.h"
+#include "project/segments/textsegment.h"
 #include "project/segments/userhabits.h"
+
+#include <QMutexLocker>
 
 namespace {
 UserHabits *habits()
@@ -12,6 +19,18 @@ UserHabits *habits()
 QRgb opaque(const QColor &color)
 {
     return color.rgb();
+}
+
+// Applies to the handle's segment when it is of that kind, under the segment's lock: its loading task may be
+// reading the map meanwhile.
+template <typename Kind, typename Apply>
+void applyToKind(QuickSegment *qsegment, Apply apply)
+{
+    auto *segment = dynamic_cast<Kind *>(qsegment ? qsegment->segment() : nullptr);
+    if (!segment)
+        return;
+    QMutexLocker locker(&segment->propertiesMutex());
+    apply(segment);
 }
 } // namespace
 
@@ -273,4 +292,25 @@ void QuickUserHabits::putBorderStrokeTolerance(int tolerance)
 void QuickUserHabits::putBorderStrokeStrength(int strength)
 {
     habits()->putBorderStrokeStrength(strength);
+}
+
+void QuickUserHabits::applyHabitsToTextSegment(QuickSegment *qsegment, const QSizeF &)
+{
+    applyToKind<TextSegment>(qsegment, [](TextSegment *segment) { habits()->applyHabitsToTextSegment(segment); });
+}
+
+void QuickUserHabits::applyHabitsToImageSegment(QuickSegment *qsegment)
+{
+    applyToKind<ImageSegment>(qsegment, [](ImageSegment *segment) { habits()->applyHabitsToImageSegment(segment); });
+}
+
+void QuickUserHabits::applyHabitsToDrawingSegment(QuickSegment *qsegment)
+{
+    applyToKind<DrawingSegment>(qsegment,
+                                [](DrawingSegment *segment) { habits()->applyHabitsToDrawingSegment(segment); });
+}
+
+void QuickUserHabits::applyHabitsToMovieSegment(QuickSegment *qsegment)
+{
+    applyToKind<MovieSegment>(qsegment, [](MovieSegment *segment) { habits()->applyHabitsToMovieSegment(segment); });
 }

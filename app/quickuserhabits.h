@@ -6,9 +6,12 @@
 #include <QString>
 
 // The remembered segment styles for the QML, published as `habits`: the edit area records each style change through
-// a put, the editor saves them when it closes. No state: every call goes to the process-wide UserHabits (the
+// a put, the editor gives a new segment the remembered look of its kind through an apply, and saves the styles when
+// it closes. No state: every call goes to the process-wide UserHabits (the
 // settings group "User"). Colours are remembered opaque; the opacity of a text back plate travels on its own
 // (putTextBackColorAlpha). Nothing reaches the settings store before save(). GUI thread.
+class QuickSegment;
+
 class QuickUserHabits : public QObject
 {
     Q_OBJECT
@@ -68,4 +71,11 @@ public:
     Q_INVOKABLE void putChromaKeyColor(const QColor &color);
     Q_INVOKABLE void putBorderStrokeTolerance(int tolerance);
     Q_INVOKABLE void putBorderStrokeStrength(int strength);
+
+    // The remembered look of the kind, on the segment behind the handle; nothing for a detached handle or a segment
+    // of another kind. A title's size comes with the video size remembered with it: the size given here is not used.
+    Q_INVOKABLE void applyHabitsToTextSegment(QuickSegment *qsegment, const QSizeF &videoSize);
+    Q_INVOKABLE void applyHabitsToImageSegment(QuickSegment *qsegment);
+    Q_INVOKABLE void applyHabitsToDrawingSegment(QuickSegment *qsegment);
+    Q_INVOKABLE void applyHabitsToMovieSegment(QuickSegment *qsegment);
 };

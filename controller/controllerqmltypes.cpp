@@ -1,5 +1,6 @@
 #include "controller/controllerqmltypes.h"
 
+#include "controller/quicklayerproperties.h"
 #include "controller/quickmaincontroller.h"
 #include "controller/quicksegment.h"
 
@@ -10,6 +11,7 @@ void registerControllerQmlTypes()
 {
     qmlRegisterType<QuickMainController>("com.korvane.qml.avtypes", 1, 0, "AVMainController");
     qmlRegisterType<QuickSegment>("com.korvane.qml.avtypes", 1, 0, "AVSegment");
+    qmlRegisterType<QuickLayerProperties>("com.korvane.qml.avtypes", 1, 0, "AVLayerProperties");
     // The gutter's tags travel to the QML as a list of numbers.
     qRegisterMetaType<QList<int>>("QList<int>");
 }

@@ -8,6 +8,7 @@
 
 #include <QDebug>
 #include <QSoundEffect>
+#include <QThread>
 #include <QTimer>
 
 namespace {
@@ -20,7 +21,8 @@ QuickMainController::QuickMainController(QObject *parent)
     : QObject(parent),
       m_timelineScale(Metrics::defaultTimelineScale()),
       m_deviceClass(Metrics::deviceClass()),
-      m_devicePixelRatio(Metrics::devicePixelRatio())
+      m_devicePixelRatio(Metrics::devicePixelRatio()),
+      m_guiThread(QThread::currentThread())
 {
     // The engine's callbacks emit these on its threads; the reactions run here, on the GUI thread.
     connect(this, &QuickMainController::avrenderProgressChanged, this,
@@ -37,6 +39,15 @@ QuickMainController::QuickMainController(QObject *parent)
             [this](double remainingSeconds) { onAVExporterUpdateRemainingTime(float(remainingSeconds)); },
             Qt::QueuedConnection);
 
+    // What the segments report: a state change always later on this thread (also when it happens here), a range
+    // change and a waveform at once when they come from this thread.
+    connect(this, &QuickMainController::segmentListener_segmentStateChanged, this,
+            &QuickMainController::onSegmentStateChanged, Qt::QueuedConnection);
+    connect(this, &QuickMainController::segmentListener_segmentRangeChanged, this,
+            &QuickMainController::onSegmentRangeChanged);
+    connect(this, &QuickMainController::segmentListener_segmentAudioPlotDataDidReady, this,
+            &QuickMainController::onSegmentAudioPlotDataDidReady);
+
     m_autoSaveTimer = new QTimer(this);
     connect(m_autoSaveTimer, &QTimer::timeout, this, &QuickMainController::autoSave);
     m_autoSaveTimer->start(kAutoSaveIntervalMs);
@@ -47,6 +58,15 @@ QuickMainController::~QuickMainController()
     // The QML may destroy the controller before the preview item: no engine thread may outlive it.
     releaseEngine();
     m_autoSaveTimer->stop();
+    // The handles outlive this body (children of the controller): none may point at a segment that is going.
+    for (const QList<QuickSegment *> &handles : qAsConst(m_handles)) {
+        for (QuickSegment *handle : handles)
+            handle->clearSegment();
+    }
+    m_handles.clear();
+    for (const DisposedSegment &disposed : qAsConst(m_disposedSegments))
+        delete disposed.segment;
+    m_disposedSegments.clear();
     delete m_projectManager.exchange(nullptr);
     if (m_thumbnailsCache) {
         m_thumbnailsCache->saveToDiskAsync();

@@ -3,8 +3,11 @@
 #include "avframework/platform/avengineowner.h"
 #include "app/services/metrics.h"
 #include "controller/quicksegment.h"
+#include "project/model/segmentlistener.h"
+#include "project/storage/projectmanager.h"
 
 #include <QColor>
+#include <QHash>
 #include <QImage>
 #include <QList>
 #include <QMutex>
@@ -33,6 +36,7 @@ class PreviewSurface;
 class ProjectLoader;
 class ProjectManager;
 class QSoundEffect;
+class QThread;
 class QTimer;
 class QuickCanvasView;
 class Segment;
@@ -50,11 +54,19 @@ struct AVEngine;
 // scene-graph thread while the GUI thread waits) and the item's destruction tears it down (releaseEngine, GUI
 // thread); the controller's own destruction tears down an engine still running.
 //
-// Threads: everything of the QML interface runs on the GUI thread. The engine's callbacks arrive on its threads and
-// only emit the bridge signals (queued to the GUI thread) or hand frames to the preview; the AVEngineOwner
-// accessors answer the engine's threads from atomics. The implementation is split by concern into
-// quickmaincontroller_*.cpp.
-class QuickMainController : public QObject, public AVEngineOwner
+// Every segment of the open project has the controller as its SegmentListener: the controller gives each its engine
+// objects when it starts loading, follows its load states on the timeline, grows the project's duration with it and
+// answers what the segment asks of the editor (quickmaincontroller_segmentlistener.cpp,
+// quickmaincontroller_segmentlife.cpp).
+//
+// Threads: everything of the QML interface runs on the GUI thread, and so does every call of the engine facade
+// but the media questions of the segments' loading tasks (thumbnails, durations, video size, sound tags), which the
+// engine answers under its list locks. The engine's callbacks arrive on its threads and only emit the bridge
+// signals (queued to the GUI thread) or hand frames to the preview; the AVEngineOwner accessors answer the engine's
+// threads from atomics. Reports that segments make on loading threads reach the GUI thread queued: the engine
+// objects of a segment that starts loading are made there, and the project duration is compared and stored there.
+// The implementation is split by concern into quickmaincontroller_*.cpp.
+class QuickMainController : public QObject, public SegmentListener, public AVEngineOwner
 {
     Q_OBJECT
     Q_PROPERTY(QQuickItem *returnItem READ returnItem WRITE setReturnItem NOTIFY returnItemChanged)
@@ -207,6 +219,7 @@ public:
     AVRender *render() const { return m_render.load(std::memory_order_acquire); }
     AVExporter *exporter() const { return m_exporter.load(std::memory_order_acquire); }
     ProjectManager *projectManager() const { return m_projectManager.load(std::memory_order_acquire); }
+    VideoThumbnailsCache *thumbnailsCache() const { return m_thumbnailsCache; }
 
     // AVEngineOwner: asked by the engine's threads.
     AVGlUser *renderGlUser() override;
@@ -215,6 +228,24 @@ public:
     QOpenGLContext *previewGlContext() override;
     uint8_t *loadSegmentImage(int segmentId, uint32_t milliseconds, int boundWidth, int boundHeight, int *width,
                               int *height) override;
+
+    // ---- Segments on the timeline (quickmaincontroller_open.cpp, quickmaincontroller_segmentlife.cpp) ----
+
+    // Builds the timeline of a project from its stored segments, in order: each map of a known type becomes a
+    // segment (read from the project: not new; it starts loading at once), on the track its "TrackId" names (a new
+    // track, with its header button, for each id met first), with its handle and view, renumbered to the track's
+    // tag and inserted into the project; maps of any other type are kept as inert entries (logged by UId). Then the
+    // duration, the ruler and the trailing empty track. GUI thread, with the engine running.
+    void buildTimeline(SegmentPropertyMapList maps);
+    // A new handle of the segment for the QML, child of the controller; the controller detaches it when the segment
+    // leaves the project. GUI thread.
+    QuickSegment *makeHandle(Segment *segment);
+    // The one way a segment leaves the project, whatever takes it out (removal, an undo rebuild, an overwrite, a
+    // track's removal): out of the project's lists, its loading tasks stopped (a bounded wait), then its engine
+    // objects removed under both ids, every handle made for it detached, and the segment deleted once nothing can
+    // report about it any more (at the next event loop pass, and never while a task of it still runs). The caller
+    // owns it no longer; its views are the caller's. GUI thread.
+    void disposeSegment(Segment *segment);
 
     // ---- The engine property push (quickmaincontroller_enginebridge.cpp) ----
 
@@ -237,6 +268,43 @@ public:
     Q_INVOKABLE QImage getColorPickingImage();
     Q_INVOKABLE void resetColorPickingImage();
     void playShutterSound();
+
+    // ---- SegmentListener (quickmaincontroller_segmentlistener.cpp): any thread unless said otherwise ----
+
+    // Queues the reaction for the GUI thread; a segment that starts loading (state 1) gets its engine objects and
+    // the full push there: at once when it reports on the GUI thread (an in-place reload, old objects removed
+    // first), else as soon as the GUI thread gets to it, provided it is still in the project then.
+    void segmentStateChanged(Segment *segment, int newState) override;
+    // A segment ending after the project's end makes the project longer: compared and stored on the GUI thread.
+    void segmentRangeChanged(Segment *segment) override;
+    ProjectManager *projectManager() override { return m_projectManager.load(std::memory_order_acquire); }
+    QString projectDirectory() override;
+    QString loadErrorText() override;
+    QString fileNotFoundText() override;
+    float errorLabelMargin() override;
+    QRgb errorLabelBackgroundColor() override;
+    QRgb errorLabelTextColor() override;
+    float errorLabelFontSize() override;
+    float coverLabelMargin() override;
+    QRgb coverLabelLightColor() override;
+    QRgb coverLabelDarkColor() override;
+    float coverLabelShadowOffset() override;
+    float coverLabelFontSize() override;
+    QString musicPlaceholderText() override;
+    QString noTextPlaceholderText() override;
+    int engineVideoThumbnailCount(Segment *segment) override;
+    QPixmap *engineVideoThumbnail(Segment *segment, int index) override;
+    void releaseEngineVideoThumbnails(Segment *segment) override;
+    float engineVideoDuration(Segment *segment) override;
+    float engineSoundDuration(Segment *segment) override;
+    QSizeF engineVideoSize(Segment *segment) override;
+    QString engineSoundTitle(Segment *segment) override;
+    QString engineSoundArtist(Segment *segment) override;
+    void storeVideoThumbnail(Segment *segment, int index, QPixmap *picture) override;
+    VideoThumbnails *cachedVideoThumbnails(Segment *segment) override;
+    float devicePixelRatio() override;
+    float plotValueCount(Segment *segment, float seconds) override;
+    void segmentAudioPlotDataDidReady(Segment *segment) override;
 
     // Opening.
     Q_INVOKABLE bool init(QString name, QString folder);
@@ -576,6 +644,22 @@ private:
     // The preview size of the project (the default 16:9 preset without one). Any thread: the device facts are
     // read at construction.
     QSize previewPixelSize() const;
+
+    // Segment life (quickmaincontroller_segmentlife.cpp), GUI thread.
+    bool onGuiThread() const;
+    // The project's segment whose serial is `serial`; null when it is not (or no longer) in the project.
+    Segment *projectSegmentWithSerial(int serial) const;
+    // The engine objects of a segment that starts loading: the old ones removed, the new ones made, the full push.
+    void startSegmentInEngine(Segment *segment);
+    // The engine counterparts of the segment's kind (two for a movie, none for an unknown kind).
+    void addSegmentToEngine(Segment *segment);
+    // Stores a later end as the project duration and tells the ruler and the tracks.
+    void growProjectDuration(Segment *segment, float end);
+    // The engine's drawing order from the project's list of visual segments.
+    void restoreDrawingOrder();
+    // Deletes the disposed segments that nothing can report about any more; retries later for those whose task
+    // still runs.
+    void deleteDisposedSegments();
     // Logs that an operation is not part of this build's controller yet (the later editing stages bring it).
     void reportUnavailable(const char *operation) const;
 
@@ -615,6 +699,17 @@ private:
 
     const Metrics::DeviceClass m_deviceClass;
     const qreal m_devicePixelRatio;
+    QThread *const m_guiThread; // the constructing thread
+    // The handles made for each segment of the project, so that they can be detached when it leaves.
+    QHash<const Segment *, QList<QuickSegment *>> m_handles;
+    // Segments out of the project, waiting for their deletion (deleteDisposedSegments); the engine objects of one
+    // whose loading task outlived the disposal's wait stay until the task ends.
+    struct DisposedSegment {
+        Segment *segment;
+        bool engineObjectsRemoved;
+    };
+    QList<DisposedSegment> m_disposedSegments;
+    bool m_deletionQueued = false;
     QMutex m_splitLock;
     std::atomic<bool> m_splitInProgress{false};
     QTimer *m_autoSaveTimer = nullptr;

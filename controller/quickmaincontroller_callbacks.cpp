@@ -7,6 +7,7 @@
 #include "avframework/composition/avsegment.h"
 #include "avframework/playback/avrender.h"
 #include "controller/previewsurface.h"
+#include "project/model/segment.h"
 #include "project/storage/projectmanager.h"
 
 #include <QDebug>
@@ -128,11 +129,18 @@ void QuickMainController::onAVRenderStatusChanged(int status)
     }
 }
 
-void QuickMainController::onAVSegmentLoadStatusUpdated(int segId, int, int, int)
+void QuickMainController::onAVSegmentLoadStatusUpdated(int segId, int status, int loadingThumbnailStatus, int)
 {
     // Reports for engine objects of no project segment (tools and tests add such) concern nobody.
     ProjectManager *manager = projectManager();
-    if (!manager || manager->indexOfSegmentWithId(segId) < 0)
+    Segment *segment = manager ? manager->segmentAt(manager->indexOfSegmentWithId(segId)) : nullptr;
+    if (!segment)
         return;
-    reportUnavailable("onAVSegmentLoadStatusUpdated");
+    // Only a segment that is loading takes reports; one loaded already keeps its state.
+    const int state = segment->state();
+    if (state != Segment::StateLoading && state != Segment::StateMediaOpened)
+        return;
+    qDebug().noquote()
+        << QStringLiteral("Notify asset ready %1 %2 %3").arg(segId).arg(status).arg(loadingThumbnailStatus);
+    segment->load(segId, status, loadingThumbnailStatus);
 }

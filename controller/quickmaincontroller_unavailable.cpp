@@ -1,6 +1,5 @@
-// Members of the QML interface whose work belongs to the editing stages still to come: opening a project's
-// segments, segment life, timeline editing, undo, segment pictures, insertion, new segments, tips and the export
-// flow. Until they arrive each one says so in the log and changes nothing; a member leaves this file when its stage
+// Members of the QML interface whose work belongs to the editing stages still to come: opening a project through
+// its loader, timeline editing, undo, segment pictures, insertion, new segments, tips and the export flow. Until they arrive each one says so in the log and changes nothing; a member leaves this file when its stage
 // implements it.
 #include "controller/quickmaincontroller.h"
 
@@ -217,21 +216,6 @@ bool QuickMainController::handleBeforeMovieExporting()
 void QuickMainController::exportMovie(int, int, float, QString)
 {
     reportUnavailable("exportMovie");
-}
-
-void QuickMainController::onSegmentStateChanged(Segment *, int)
-{
-    reportUnavailable("onSegmentStateChanged");
-}
-
-void QuickMainController::onSegmentRangeChanged(Segment *, float)
-{
-    reportUnavailable("onSegmentRangeChanged");
-}
-
-void QuickMainController::onSegmentAudioPlotDataDidReady(Segment *)
-{
-    reportUnavailable("onSegmentAudioPlotDataDidReady");
 }
 
 void QuickMainController::onProjectLoaderMessage(ProjectLoader *, int, QVariant)

@@ -367,6 +367,12 @@ QObject *ProjectManager::itemForSegment(const Segment *segment) const
     return m_items.value(indexOf(segment), nullptr);
 }
 
+bool ProjectManager::containsSegment(const Segment *segment) const
+{
+    QMutexLocker lock(&m_mutex);
+    return indexOf(segment) >= 0;
+}
+
 void ProjectManager::setItemAt(QObject *item, int index)
 {
     QMutexLocker lock(&m_mutex);

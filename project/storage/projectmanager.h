@@ -131,6 +131,9 @@ public:
     // Locks. Not owned.
     QObject *itemAt(int index) const;
     QObject *itemForSegment(const Segment *segment) const;
+    // Locks. Whether the segment is in the list; compares pointers only, so it may be asked of a pointer to a
+    // segment that has left the project.
+    bool containsSegment(const Segment *segment) const;
     // Locks. Replaces the item paired with the segment at index; the modified flag stays.
     void setItemAt(QObject *item, int index);
     // Locks. Takes the segment over. Keeps the list ordered by track, then start; a segment starting at the same

@@ -1,11 +1,15 @@
 // The preferences and remembered styles as the QML sees them: setters that signal only real changes and keep
-// values in memory until save, the reset of remembered styles, the language answers, and styles remembered opaque
-// and lost without a save.
+// values in memory until save, the reset of remembered styles, the language answers, styles remembered opaque and
+// lost without a save, and the remembered look applied through a segment handle.
 #include "app/multilanguage.h"
 #include "app/quickuserhabits.h"
 #include "app/quickusersettings.h"
 
 #include "app/services/usersettings.h"
+#include "controller/quicksegment.h"
+#include "project/segments/moviesegment.h"
+#include "project/segments/segmentfactory.h"
+#include "project/segments/textsegment.h"
 #include "project/segments/userhabits.h"
 
 #include "tests/testkit/isolateduser.h"
@@ -29,6 +33,7 @@ private slots:
     void languageAnswers();
     void stylesAreRememberedOpaque();
     void stylesWithoutASaveAreLost();
+    void rememberedLookGoesToTheHandlesSegmentOfItsKind();
 
 private:
     QuickUserSettings m_settings;
@@ -147,6 +152,57 @@ void TestQuickPreferences::stylesWithoutASaveAreLost()
     m_habits.putTextBackColorAlpha(0.5f);
     m_habits.save();
     QCOMPARE(QSettings().value(QStringLiteral("User/TextAlignment")).toInt(), 1);
+}
+
+namespace {
+
+std::unique_ptr<Segment> segmentOfType(const QString &type)
+{
+    auto map = std::make_unique<SegmentPropertyMap>();
+    map->setText(QStringLiteral("Type"), type);
+    return std::unique_ptr<Segment>(createSegment(std::move(map), nullptr));
+}
+
+} // namespace
+
+void TestQuickPreferences::rememberedLookGoesToTheHandlesSegmentOfItsKind()
+{
+    m_habits.putTextColor(QColor(0x10, 0x20, 0x30));
+    m_habits.putTextFont(QStringLiteral("DejaVu Serif"), QStringLiteral("Italic"));
+    m_habits.putTextSize(64.0f, QSizeF(1280, 720));
+    m_habits.putMovieBorderSizeFraction(0.02f);
+    m_habits.putMovieCornerRadiusFraction(0.05f);
+
+    const std::unique_ptr<Segment> title = segmentOfType(QStringLiteral("TEXT"));
+    const std::unique_ptr<Segment> other = segmentOfType(QStringLiteral("TEXT"));
+    const std::unique_ptr<Segment> movie = segmentOfType(QStringLiteral("MOVIE"));
+    QuickSegment titleHandle(title.get(), nullptr);
+    QuickSegment otherHandle(other.get(), nullptr);
+    QuickSegment movieHandle(movie.get(), nullptr);
+
+    // The video size named with a title changes nothing: the size comes with the one remembered with it.
+    m_habits.applyHabitsToTextSegment(&titleHandle, QSizeF(640, 360));
+    m_habits.applyHabitsToTextSegment(&otherHandle, QSizeF(3840, 2160));
+    auto *text = static_cast<TextSegment *>(title.get());
+    QCOMPARE(text->color(), qRgb(0x10, 0x20, 0x30));
+    QCOMPARE(text->fontName(), QStringLiteral("DejaVu Serif"));
+    QCOMPARE(text->fontStyle(), QStringLiteral("Italic"));
+    QCOMPARE(text->fontSize(QSizeF(1280, 720)), 64.0f);
+    QCOMPARE(static_cast<TextSegment *>(other.get())->fontSize(QSizeF(1280, 720)), 64.0f);
+
+    // A handle of another kind, or one without a segment, takes nothing.
+    const SegmentPropertyMap before = *movie->properties();
+    m_habits.applyHabitsToTextSegment(&movieHandle, QSizeF(1280, 720));
+    m_habits.applyHabitsToImageSegment(&movieHandle);
+    m_habits.applyHabitsToDrawingSegment(&movieHandle);
+    QVERIFY(*movie->properties() == before);
+    QuickSegment detached;
+    m_habits.applyHabitsToMovieSegment(&detached);
+    m_habits.applyHabitsToMovieSegment(nullptr);
+
+    m_habits.applyHabitsToMovieSegment(&movieHandle);
+    QCOMPARE(movie->borderWidthFraction(), 0.02f);
+    QCOMPARE(movie->cornerRadiusFraction(), 0.05f);
 }
 
 QTEST_GUILESS_MAIN(TestQuickPreferences)

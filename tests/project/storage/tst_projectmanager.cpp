@@ -144,9 +144,13 @@ void TestProjectManager::lookupsAnswerByUidEngineIdTrackAndTime()
     QCOMPARE(manager.itemAtTrackAndTime(0, 2.0f), &late); // the end is not part of a segment
     QCOMPARE(manager.itemAtTrackAndTime(0, 5.0f), nullptr);
     QCOMPARE(manager.itemAtTrackAndTime(1, 9.5f), &music);
+    QVERIFY(manager.containsSegment(b));
+    manager.removeSegment(b);
+    QVERIFY(!manager.containsSegment(b));
+    delete b;
 
     manager.resetSegmentTracks();
-    QCOMPARE(manager.segmentCountInTrack(0), 3);
+    QCOMPARE(manager.segmentCountInTrack(0), 2);
 }
 
 void TestProjectManager::durationsCoverTheSegmentsWithALength()
