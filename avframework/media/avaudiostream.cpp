@@ -259,7 +259,7 @@ void AVAudioStream::Decoder::drainFilter()
 
 bool AVAudioStream::Decoder::convert(const AVFrame *frame, std::vector<int16_t> *out)
 {
-    AVChannelLayout layout;
+    AVChannelLayout layout = {}; // av_channel_layout_copy frees what it holds first
     if (frame->ch_layout.order != AV_CHANNEL_ORDER_UNSPEC && frame->ch_layout.nb_channels > 0)
         av_channel_layout_copy(&layout, &frame->ch_layout);
     else

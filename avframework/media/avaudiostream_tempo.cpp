@@ -63,7 +63,7 @@ int AVAudioTempoFilter::build(const AVFrame *frame, int timeBaseNum, int timeBas
     if (!m_graph)
         return AVERROR(ENOMEM);
 
-    AVChannelLayout layout;
+    AVChannelLayout layout = {}; // av_channel_layout_copy frees what it holds first
     if (frame->ch_layout.order != AV_CHANNEL_ORDER_UNSPEC && frame->ch_layout.nb_channels > 0)
         av_channel_layout_copy(&layout, &frame->ch_layout);
     else
