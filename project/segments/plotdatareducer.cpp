@@ -63,7 +63,8 @@ bool PlotDataReducer::ensureConverter(const AVFrame *frame)
     const int frameChannels = frame->ch_layout.nb_channels;
     if (frameChannels <= 0)
         return false;
-    AVChannelLayout input;
+    // Zeroed: av_channel_layout_copy frees what the destination holds first, and garbage there is a wild free.
+    AVChannelLayout input = {};
     // The frame's own layout when it names its channels and agrees with its count, else the usual one for the count.
     if (frame->ch_layout.order != AV_CHANNEL_ORDER_UNSPEC && av_channel_layout_check(&frame->ch_layout))
         av_channel_layout_copy(&input, &frame->ch_layout);

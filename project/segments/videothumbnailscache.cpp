@@ -3,11 +3,36 @@
 #include "app/services/util.h"
 #include "project/segments/videothumbnails.h"
 
+#include <QCoreApplication>
 #include <QDebug>
 #include <QDir>
 #include <QMutexLocker>
 #include <QPixmap>
 #include <QThread>
+
+namespace {
+
+// Saves still writing when the application ends are waited for, so that no picture is cut short and no writer
+// runs while the process takes apart what it writes with.
+constexpr unsigned long kSaveAtExitWaitMs = 10000;
+QMutex s_savesMutex;
+QList<QThread *> s_runningSaves;
+bool s_waitRegistered = false;
+
+void waitForRunningSaves()
+{
+    QList<QThread *> running;
+    {
+        QMutexLocker lock(&s_savesMutex);
+        running = s_runningSaves;
+    }
+    for (QThread *thread : qAsConst(running)) {
+        if (!thread->wait(kSaveAtExitWaitMs))
+            qWarning("Video thumbnails are still being written as the application ends");
+    }
+}
+
+} // namespace
 
 VideoThumbnailsCache::VideoThumbnailsCache(QObject *parent)
     : QObject(parent)
@@ -61,11 +86,21 @@ void VideoThumbnailsCache::saveToDiskAsync()
         qDebug("VideoThumbnailsCache begin saveToDisk");
         saveAllToDisk();
         qDebug("VideoThumbnailsCache end saveToDisk");
+        QMutexLocker lock(&s_savesMutex);
+        s_runningSaves.removeOne(QThread::currentThread());
     });
     connect(thread, &QThread::finished, this, [this, thread] {
         thread->deleteLater();
         deleteLater();
     });
+    {
+        QMutexLocker lock(&s_savesMutex);
+        s_runningSaves.append(thread);
+        if (!s_waitRegistered && QCoreApplication::instance()) {
+            qAddPostRoutine(waitForRunningSaves);
+            s_waitRegistered = true;
+        }
+    }
     thread->start(QThread::InheritPriority);
 }
 

@@ -34,7 +34,8 @@ public:
     bool setThumbnail(const QString &key, QPixmap *picture, int index);
 
     // The holder's last call: writes the new pictures to disk on a thread of its own, then deletes the cache and
-    // the thread on this object's thread. GUI thread.
+    // the thread on this object's thread. The application's end waits for a save still running (at most 10 s).
+    // GUI thread.
     void saveToDiskAsync();
 
 private:
