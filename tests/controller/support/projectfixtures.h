@@ -1,8 +1,12 @@
 #pragma once
 
+#include "project/storage/projectmanager.h"
+
 #include <QByteArray>
 #include <QRgb>
 #include <QString>
+
+#include <memory>
 
 // Projects on disk for the controller's tests, written through the project storage itself: a working directory of
 // the test's own, and projects in its "Projects" tree with chosen settings, a future version, no properties at all
@@ -26,5 +30,14 @@ bool writeProject(const QString &name, const Settings &settings, const QString &
 bool writeLegacyProject(const QString &name, const QByteArray &plist, const QString &folder = QString());
 // The project's directory, empty.
 bool writeEmptyProject(const QString &name, const QString &folder = QString());
+// Replaces the project's "project.xml" by these segments.
+bool writeSegments(const QString &name, const SegmentPropertyMapList &maps, const QString &folder = QString());
+
+// A stored segment of that type on the timeline, "File" = file when given.
+std::unique_ptr<SegmentPropertyMap> segmentMap(const QString &type, float start, float duration, int trackId,
+                                               const QString &file = QString());
+// One segment of every kind, each on its track of its own, from the generated media (a 4 s movie with sound, a
+// still picture, a drawing, a title, a music with tags, a voice-over), in the timeline's order.
+SegmentPropertyMapList everyKind();
 
 } // namespace ProjectFixtures
