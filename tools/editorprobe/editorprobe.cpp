@@ -1,6 +1,8 @@
 #include "tools/editorprobe/editorprobe.h"
 
 #include "controller/quickmaincontroller.h"
+#include "project/model/segment.h"
+#include "project/storage/projectmanager.h"
 #include "tools/editorprobe/probedump.h"
 
 #include <QColor>
@@ -18,6 +20,8 @@ namespace {
 
 constexpr int kFirstFrameTimeoutMs = 20000;
 constexpr int kPlayStateTimeoutMs = 5000;
+// After the last segment has loaded: the queued reports reach the timeline, the paused frame is drawn again.
+constexpr double kSettleSeconds = 0.3;
 
 // Processes events until `done` holds or `timeoutMs` have passed.
 template <typename Condition>
@@ -86,6 +90,12 @@ EditorProbe::Code EditorProbe::run(const QJsonArray &operations, QString *error)
         Code code = ScriptFailed;
         if (op == QLatin1String("openWindow"))
             code = openWindow(operation, &reason);
+        else if (op == QLatin1String("open") && !preview())
+            reason = QStringLiteral("the window is not open (\"openWindow\" comes first)");
+        else if (op == QLatin1String("open"))
+            code = openProject(operation, &reason);
+        else if (op == QLatin1String("autoSave"))
+            code = autoSave(&reason);
         else if (!preview() && op != QLatin1String("wait"))
             reason = QStringLiteral("the window is not open (\"openWindow\" comes first)");
         else if (op == QLatin1String("setSettings"))
@@ -131,6 +141,60 @@ EditorProbe::Code EditorProbe::openWindow(const QJsonObject &operation, QString 
         *error = QStringLiteral("the preview showed no frame within %1 s (no OpenGL ES 3.0?)")
                      .arg(kFirstFrameTimeoutMs / 1000);
         return NoDisplay;
+    }
+    return Done;
+}
+
+EditorProbe::Code EditorProbe::openProject(const QJsonObject &operation, QString *error)
+{
+    ProjectManager *manager = m_controller->projectManager();
+    if (manager->segmentCount() > 0 || manager->inertSegmentCount() > 0) {
+        *error = QStringLiteral("the project is open already");
+        return ScriptFailed;
+    }
+    SegmentPropertyMapList maps;
+    const int read = ProjectManager::loadSegmentProperties(maps, m_projectName, m_folder);
+    if (read != 0) {
+        *error = QStringLiteral("the project's segments cannot be read (%1)").arg(read);
+        return ProjectFailed;
+    }
+    m_controller->buildTimeline(std::move(maps));
+    // As after opening: unmodified, unless the project is of the older form and will be written anew.
+    manager->setModified(manager->version() < 3.0f);
+
+    // Every segment loaded (or failed), and what the editor does with their reports done.
+    const int timeoutMs = int(operation.value("seconds").toDouble(30) * 1000);
+    const auto settled = [manager] {
+        for (int index = 0; index < manager->segmentCount(); ++index) {
+            const Segment *segment = manager->segmentAt(index);
+            if (segment->state() != Segment::StateLoaded && segment->error() == Segment::NoLoadError)
+                return false;
+        }
+        return true;
+    };
+    if (!waitFor(settled, timeoutMs)) {
+        QStringList loading;
+        for (int index = 0; index < manager->segmentCount(); ++index) {
+            const Segment *segment = manager->segmentAt(index);
+            if (segment->state() != Segment::StateLoaded && segment->error() == Segment::NoLoadError)
+                loading << segment->uid();
+        }
+        *error = QStringLiteral("segments still loading after %1 s: %2")
+                     .arg(timeoutMs / 1000.0)
+                     .arg(loading.join(QStringLiteral(", ")));
+        return ScriptFailed;
+    }
+    return wait(QJsonObject{{"seconds", kSettleSeconds}}, error);
+}
+
+EditorProbe::Code EditorProbe::autoSave(QString *error)
+{
+    ProjectManager *manager = m_controller->projectManager();
+    const bool modified = manager->isModified();
+    m_controller->autoSave();
+    if (modified && manager->isModified()) {
+        *error = QStringLiteral("the project could not be saved");
+        return OutputFailed;
     }
     return Done;
 }
@@ -254,9 +318,10 @@ EditorProbe::Code EditorProbe::grab(const QJsonObject &operation, QString *error
 QJsonObject EditorProbe::dump() const
 {
     QJsonArray tracks;
-    const QVariantList trackItems = m_harness->property("tracks").toList();
-    for (const QVariant &trackValue : trackItems) {
-        QObject *track = trackValue.value<QObject *>();
+    // The track column's items in order (the harness's "tracks" is a QML list that does not cross as a QVariant).
+    auto *column = m_harness->findChild<QQuickItem *>(QStringLiteral("tracks"));
+    const QList<QQuickItem *> trackItems = column ? column->childItems() : QList<QQuickItem *>();
+    for (QQuickItem *track : trackItems) {
         QJsonArray views;
         for (const QVariant &viewValue : track->property("segmentViews").toList()) {
             QObject *view = viewValue.value<QObject *>();
@@ -285,6 +350,7 @@ QJsonObject EditorProbe::dump() const
                        {"tracks", tracks},
                        {"gutter", gutter},
                        {"segments", ProbeDump::segments(m_controller)},
+                       {"inert", ProbeDump::inertSegments(m_controller)},
                        {"engine", ProbeDump::engine(m_controller)},
                        {"signals", QJsonArray::fromVariantList(m_harness->property("log").toList())},
                        {"files", ProbeDump::files(m_controller->getCurrentProjectDirectory())},

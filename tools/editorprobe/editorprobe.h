@@ -31,6 +31,8 @@ public:
 
 private:
     Code openWindow(const QJsonObject &operation, QString *error);
+    Code openProject(const QJsonObject &operation, QString *error);
+    Code autoSave(QString *error);
     Code setSettings(const QJsonObject &operation, QString *error);
     Code play(const QJsonObject &operation, QString *error);
     Code pause(QString *error);

@@ -129,6 +129,15 @@ QJsonArray spans(AVSegment *segment)
     return list;
 }
 
+// The stored texts of a map, by key.
+QJsonObject texts(const SegmentPropertyMap *map)
+{
+    QJsonObject object;
+    for (auto it = map->texts().cbegin(); it != map->texts().cend(); ++it)
+        object.insert(it.key(), it.value());
+    return object;
+}
+
 QJsonObject engineSegment(AVSegment *segment)
 {
     QJsonObject object{{"id", segment->id()},
@@ -179,8 +188,22 @@ QJsonArray segments(QuickMainController *controller)
                                 {"type", segment->type()},
                                 {"start", double(segment->rangeStart())},
                                 {"duration", double(segment->duration())},
-                                {"trackId", segment->trackId()}});
+                                {"trackId", segment->trackId()},
+                                {"state", segment->state()},
+                                {"error", segment->error()},
+                                {"new", segment->isNew()},
+                                {"properties", texts(segment->properties())},
+                                {"transitions", segment->transitionCount()}});
     }
+    return list;
+}
+
+QJsonArray inertSegments(QuickMainController *controller)
+{
+    QJsonArray list;
+    ProjectManager *manager = controller->projectManager();
+    for (int index = 0; manager && index < manager->inertSegmentCount(); ++index)
+        list.append(texts(manager->inertSegmentAt(index)));
     return list;
 }
 

@@ -11,8 +11,11 @@ namespace ProbeDump {
 
 // The project's name, folder, directory and settings as the controller answers them.
 QJsonObject project(QuickMainController *controller);
-// The project manager's segments in list order: UId, serials, kind, start, duration, TrackId.
+// The project manager's segments in list order: UId, serials, kind, start, duration, TrackId, load state and
+// error, whether it is new, its stored texts and its keyframe span count.
 QJsonArray segments(QuickMainController *controller);
+// The project's inert entries (of an unknown type) as stored: their texts.
+QJsonArray inertSegments(QuickMainController *controller);
 // The engine: whether it is the current one, the composition, the drawing order and every engine object of the
 // project's segments (and of the composition's visual list) with its stored values and keyframe spans; null
 // without an engine.

@@ -1,6 +1,8 @@
 // The editor probe as a developer runs it: a project directory of the projects tree and a script in, a dump and the
-// preview as PNG out; the first script (open the window, play 2 s, pause, grab), the settings operation, and the
-// exit codes and messages of every way it can fail.
+// preview as PNG out; the first script (open the window, play 2 s, pause, grab), the settings operation, opening a
+// project of every kind with its dump of segments and engine objects, and the exit codes and messages of every way
+// it can fail.
+#include "project/storage/projectmanager.h"
 #include "tests/controller/support/projectfixtures.h"
 #include "tests/testkit/toolrun.h"
 
@@ -46,6 +48,7 @@ private slots:
     void initTestCase();
     void firstScriptPlaysAndGrabsThePreview();
     void settingsReachTheProjectAndThePreview();
+    void openDumpsEverySegmentWithItsEngineValues();
     void failuresHaveTheirCodesAndMessages_data();
     void failuresHaveTheirCodesAndMessages();
 
@@ -70,6 +73,12 @@ void TestEditorProbe::initTestCase()
     future.version = 8.0f;
     QVERIFY(ProjectFixtures::writeProject(QStringLiteral("Future"), future));
     m_project = m_dir.filePath(QStringLiteral("work/Projects/Trip"));
+    SegmentPropertyMapList kinds = ProjectFixtures::everyKind();
+    kinds.at(1)->setText(QStringLiteral("UserTransparency"), QStringLiteral("0.25"));
+    kinds.push_back(ProjectFixtures::segmentMap(QStringLiteral("HOLOGRAM"), 0, 9, 1));
+    kinds.back()->setText(QStringLiteral("UId"), QStringLiteral("hologram"));
+    QVERIFY(ProjectFixtures::writeProject(QStringLiteral("Kinds"), ProjectFixtures::Settings()));
+    QVERIFY(ProjectFixtures::writeSegments(QStringLiteral("Kinds"), kinds));
 }
 
 QString TestEditorProbe::writeScript(const QString &name, const QJsonArray &operations)
@@ -165,6 +174,77 @@ void TestEditorProbe::settingsReachTheProjectAndThePreview()
     QVERIFY(near(square.pixel(400, 400), qRgb(0x20, 0xc0, 0x40)));
 }
 
+void TestEditorProbe::openDumpsEverySegmentWithItsEngineValues()
+{
+    const QString script = writeScript(QStringLiteral("kinds.json"),
+                                       {QJsonObject{{"op", "openWindow"}}, QJsonObject{{"op", "open"}},
+                                        QJsonObject{{"op", "autoSave"}}, QJsonObject{{"op", "open"}}});
+    const QString output = m_dir.filePath(QStringLiteral("kinds/dump.json"));
+    QVERIFY(QDir().mkpath(QFileInfo(output).absolutePath()));
+    const KlzTest::ToolRun run =
+        runProbe({QStringLiteral("--output"), output, m_dir.filePath(QStringLiteral("work/Projects/Kinds")), script});
+    // The second opening is refused, and the dump is still written.
+    QCOMPARE(run.exitCode, 5);
+    QVERIFY2(run.err.contains("operation 4 (\"open\"): the project is open already"), run.err.right(2000).constData());
+    const QJsonObject dump = readDump(output);
+    QCOMPARE(dump.value("error").toString(), QStringLiteral("operation 4 (\"open\"): the project is open already"));
+
+    // Every segment loaded, with its engine objects: two for the movie, one for each other kind.
+    const QJsonArray segments = dump.value("segments").toArray();
+    QCOMPARE(segments.size(), 6);
+    QHash<int, QJsonObject> objects;
+    for (const QJsonValue &object : dump.value("engine").toObject().value("segments").toArray())
+        objects.insert(object.toObject().value("id").toInt(), object.toObject());
+    QCOMPARE(objects.size(), 7);
+    const QHash<QString, QStringList> kinds = {{"MOVIE", {"hardwareVideo", "video"}}, {"IMAGE", {"picture"}},
+                                               {"DRAWING", {"picture"}}, {"TEXT", {"text"}},
+                                               {"MUSIC", {"sound"}}, {"VOICE", {"sound"}}};
+    for (const QJsonValue &value : segments) {
+        const QJsonObject segment = value.toObject();
+        const QString type = segment.value("type").toString();
+        QCOMPARE(segment.value("state").toInt(), 4);
+        QVERIFY(!segment.value("new").toBool());
+        const QJsonObject object = objects.value(segment.value("serial").toInt());
+        QVERIFY2(kinds.value(type).contains(object.value("kind").toString()), qPrintable(type));
+        QCOMPARE(object.value("loadStatus").toInt(), 0);
+        QCOMPARE(object.value("start").toDouble(), segment.value("start").toDouble());
+        if (type == QLatin1String("MOVIE"))
+            QCOMPARE(objects.value(segment.value("soundSerial").toInt()).value("kind").toString(), QStringLiteral("sound"));
+        if (type == QLatin1String("IMAGE")) {
+            QCOMPARE(segment.value("properties").toObject().value("UserTransparency").toString(), QStringLiteral("0.25"));
+            QCOMPARE(object.value("values").toObject().value("transparency").toDouble(), 0.25);
+        }
+    }
+    QCOMPARE(dump.value("engine").toObject().value("drawingOrder").toArray().size(), 4);
+    // The unknown entry is kept as it was, on no track.
+    const QJsonArray inert = dump.value("inert").toArray();
+    QCOMPARE(inert.size(), 1);
+    QCOMPARE(inert.at(0).toObject().value("Type").toString(), QStringLiteral("HOLOGRAM"));
+
+    // Six tracks tagged 1 to 6 in file order with their segment views loaded, then the trailing empty track.
+    const QJsonArray tracks = dump.value("tracks").toArray();
+    QCOMPARE(tracks.size(), 7);
+    for (int index = 0; index < 6; ++index) {
+        const QJsonObject track = tracks.at(index).toObject();
+        QCOMPARE(track.value("tag").toInt(), index + 1);
+        const QJsonObject view = track.value("segments").toArray().at(0).toObject();
+        QCOMPARE(view.value("trackId").toInt(), index + 1);
+        QCOMPARE(track.value("type").toString(), view.value("type").toString());
+        QVERIFY(!view.value("loading").toBool());
+    }
+    QCOMPARE(tracks.at(6).toObject().value("tag").toInt(), 7);
+    const QStringList names = signalNames(dump);
+    QCOMPARE(names.count(QStringLiteral("segmentView_showLoadingIndicator")) >= 6, true);
+    QVERIFY(names.lastIndexOf(QStringLiteral("segmentView_hideLoadingIndicator"))
+            > names.lastIndexOf(QStringLiteral("segmentView_showLoadingIndicator")));
+    QCOMPARE(dump.value("project").toObject().value("duration").toDouble(), 4.0);
+    // Saved by the autosave: the project file holds all seven elements, the unknown one included.
+    SegmentPropertyMapList saved;
+    QCOMPARE(ProjectManager::loadSegmentProperties(saved, QStringLiteral("Kinds"), QString()), 0);
+    QCOMPARE(int(saved.size()), 7);
+    QVERIFY(!dump.value("project").toObject().value("modified").toBool());
+}
+
 void TestEditorProbe::failuresHaveTheirCodesAndMessages_data()
 {
     QTest::addColumn<QStringList>("arguments");
@@ -188,6 +268,9 @@ void TestEditorProbe::failuresHaveTheirCodesAndMessages_data()
     QTest::newRow("playing without a window")
         << QStringList{QStringLiteral("@project"), QStringLiteral("@early.json")} << 5
         << "operation 1 (\"play\"): the window is not open";
+    QTest::newRow("opening without a window")
+        << QStringList{QStringLiteral("@project"), QStringLiteral("@earlyopen.json")} << 5
+        << "operation 1 (\"open\"): the window is not open";
     QTest::newRow("a grab that cannot be written")
         << QStringList{QStringLiteral("@project"), QStringLiteral("@unwritable.json")} << 3
         << "operation 2 (\"grab\"): cannot write /proc/";
@@ -203,6 +286,7 @@ void TestEditorProbe::failuresHaveTheirCodesAndMessages()
     bad.close();
     writeScript(QStringLiteral("unknown.json"), {QJsonObject{{"op", "openWindow"}}, QJsonObject{{"op", "explode"}}});
     writeScript(QStringLiteral("early.json"), {QJsonObject{{"op", "play"}, {"seconds", 1}}});
+    writeScript(QStringLiteral("earlyopen.json"), {QJsonObject{{"op", "open"}}});
     writeScript(QStringLiteral("unwritable.json"),
                 {QJsonObject{{"op", "openWindow"}}, QJsonObject{{"op", "grab"}, {"file", "/proc/preview.png"}}});
     for (QString &argument : arguments) {
