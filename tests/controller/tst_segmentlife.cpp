@@ -65,20 +65,6 @@ QStringList commandsFor(const QVariantList &log, const QString &objectName)
     return names;
 }
 
-// Processes events without deadline checks of its own beyond `timeoutMs`.
-template <typename Condition>
-bool waitUntil(Condition done, int timeoutMs = kWaitMs)
-{
-    const QDeadlineTimer deadline(timeoutMs);
-    while (!done()) {
-        if (deadline.hasExpired())
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        QThread::msleep(1);
-    }
-    return true;
-}
-
 // Sleeps until `done` holds without processing a single event: what a loading thread reports stays queued.
 template <typename Condition>
 bool waitWithoutEvents(Condition done, int timeoutMs = kWaitMs)
@@ -239,17 +225,19 @@ void TestSegmentLife::unknownTypesStayInertAndAreWrittenBack()
 void TestSegmentLife::waveformsArrive()
 {
     auto *music = static_cast<MusicSegment *>(m_kinds->segmentOfType("MUSIC"));
-    QVERIFY(waitUntil([music] { return music->plotData() && music->plotData()->isGenerated(); }));
+    QVERIFY(QTest::qWaitFor([music] { return music->plotData() && music->plotData()->isGenerated(); }, kWaitMs));
     // About 3 s at 96 values a second.
     QVERIFY2(music->plotData()->desiredCount() >= 288 && music->plotData()->desiredCount() <= 300,
              qPrintable(QString::number(music->plotData()->desiredCount())));
     // The view was laid out again once the values were there.
     QObject *view = m_kinds->controller()->projectManager()->itemForSegment(music);
-    QVERIFY(waitUntil([this, view] {
-        const QStringList commands = commandsFor(m_kinds->log(), view->objectName());
-        return commands.lastIndexOf("segmentView_updateSegmentWithScale")
-               > commands.indexOf("segmentView_hideLoadingIndicator");
-    }));
+    QVERIFY(QTest::qWaitFor(
+        [this, view] {
+            const QStringList commands = commandsFor(m_kinds->log(), view->objectName());
+            return commands.lastIndexOf("segmentView_updateSegmentWithScale")
+                   > commands.indexOf("segmentView_hideLoadingIndicator");
+        },
+        kWaitMs));
 }
 
 void TestSegmentLife::listenerAnswers()
@@ -296,7 +284,7 @@ void TestSegmentLife::stateOneWorkWaitsForTheGuiThread()
     QVERIFY(waitWithoutEvents([title] { return title->state() == Segment::StateLoaded; }));
     // The loading thread made no engine object: that is the GUI thread's work, still queued.
     QVERIFY(!engineObject(controller, title->serial()));
-    QVERIFY(waitUntil([&] { return engineObject(controller, title->serial()) != nullptr; }));
+    QVERIFY(QTest::qWaitFor([&] { return engineObject(controller, title->serial()) != nullptr; }, kWaitMs));
     auto *object = dynamic_cast<AVTextSegment *>(engineObject(controller, title->serial()));
     QCOMPARE(QString::fromStdString(object->text()), QStringLiteral("Queued"));
     QCOMPARE(object->rangeStart(), 1.0);
@@ -466,9 +454,11 @@ void TestSegmentLife::movieThumbnailsReachTheCacheAndTheDisk()
         QVERIFY(directory.contains(QStringLiteral("/Thumbnails/")));
     }
     // The controller's end writes them on a thread of its own.
-    QVERIFY(waitUntil([&directory] {
-        return QDir(directory).entryList({QStringLiteral("*.png")}, QDir::Files).size() == VideoThumbnails::kCount;
-    }));
+    QVERIFY(QTest::qWaitFor(
+        [&directory] {
+            return QDir(directory).entryList({QStringLiteral("*.png")}, QDir::Files).size() == VideoThumbnails::kCount;
+        },
+        kWaitMs));
 
     // Opened again, the movie finds them on disk and the engine makes none.
     const auto again = std::make_unique<OpenedProject>();

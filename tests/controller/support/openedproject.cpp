@@ -7,31 +7,16 @@
 #include "project/model/segment.h"
 #include "project/storage/projectmanager.h"
 
-#include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
-#include <QThread>
+#include <QTest>
 
 namespace {
 
 constexpr int kGlContextTimeoutMs = 10000;
 // After the last segment has loaded: its queued reports reach the controller.
 constexpr int kSettleMs = 200;
-
-template <typename Condition>
-bool processEventsUntil(Condition done, int timeoutMs)
-{
-    const QDeadlineTimer deadline(timeoutMs);
-    while (!done()) {
-        if (deadline.hasExpired())
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        QThread::msleep(1);
-    }
-    return true;
-}
 
 } // namespace
 
@@ -64,7 +49,7 @@ bool start(QuickMainController *controller, const QString &name, QString *error)
         return false;
     }
     controller->setupEngine(nullptr);
-    const bool ready = processEventsUntil(
+    const bool ready = QTest::qWaitFor(
         [controller] {
             AVComposition *composition = controller->composition();
             return composition && composition->glContext();
@@ -96,7 +81,7 @@ bool open(QuickMainController *controller, QString *error, int timeoutMs)
 bool settle(QuickMainController *controller, int timeoutMs)
 {
     ProjectManager *manager = controller->projectManager();
-    const bool settled = processEventsUntil(
+    const bool settled = QTest::qWaitFor(
         [manager] {
             for (int index = 0; index < manager->segmentCount(); ++index) {
                 const Segment *segment = manager->segmentAt(index);
@@ -106,8 +91,7 @@ bool settle(QuickMainController *controller, int timeoutMs)
             return true;
         },
         timeoutMs);
-    const QDeadlineTimer quiet(kSettleMs);
-    processEventsUntil([&quiet] { return quiet.hasExpired(); }, kSettleMs * 2);
+    QTest::qWait(kSettleMs);
     return settled;
 }
 
