@@ -139,9 +139,10 @@ private:
     std::atomic<int> m_failure{0};
     std::atomic<uint64_t> m_progress{0};
 
-    // Facts: written by the preparation before it reports, read-only afterwards.
+    // Facts: written by the preparation before it reports, read-only afterwards. The frame rate is also read by the
+    // jump factor, which the segment's range and speed change from the GUI thread while the preparation runs.
     double m_duration = 0;
-    double m_frameRate = 30.0;
+    std::atomic<double> m_frameRate{30.0};
     QSize m_videoSize;
     int m_rotate = 0;
     bool m_hasAlpha = false;
