@@ -7,7 +7,7 @@
 #include "project/segments/textsegment.h"
 #include "project/segments/userhabits.h"
 
-#include <QMutexLocker>
+#include <mutex>
 
 namespace {
 UserHabits *habits()
@@ -29,7 +29,7 @@ void applyToKind(QuickSegment *qsegment, Apply apply)
     auto *segment = dynamic_cast<Kind *>(qsegment ? qsegment->segment() : nullptr);
     if (!segment)
         return;
-    QMutexLocker locker(&segment->propertiesMutex());
+    std::lock_guard<std::recursive_mutex> locker(segment->propertiesMutex());
     apply(segment);
 }
 } // namespace

@@ -7,9 +7,9 @@
 #include "project/model/segmentkeys.h"
 #include "project/segments/textsegment.h"
 
-#include <QMutex>
 #include <QPointF>
 #include <QSizeF>
+#include <mutex>
 
 namespace {
 
@@ -40,14 +40,14 @@ EnginePropertyPush::EnginePropertyPush(AVEngine *engine) : m_engine(engine), m_w
     }
 }
 
-void EnginePropertyPush::pushSegment(const Segment *segment, QMutex *splitLock,
+void EnginePropertyPush::pushSegment(const Segment *segment, std::mutex *splitLock,
                                      const std::atomic<bool> &splitInProgress)
 {
     if (!m_engine || !segment)
         return;
     Calls calls;
     {
-        QMutexLocker locker(&segment->propertiesMutex());
+        std::lock_guard<std::recursive_mutex> locker(segment->propertiesMutex());
         const QString type = segment->type();
         if (isVisualType(type)) {
             collectVisual(segment, calls);
@@ -65,7 +65,7 @@ void EnginePropertyPush::pushSegment(const Segment *segment, QMutex *splitLock,
         splitLock->lock();
     calls.clear();
     {
-        QMutexLocker locker(&segment->propertiesMutex());
+        std::lock_guard<std::recursive_mutex> locker(segment->propertiesMutex());
         collectSpans(segment, calls);
     }
     // Both engine objects of a movie get the spans again, so both lose the old ones first: a push repeated after an
@@ -83,7 +83,7 @@ void EnginePropertyPush::pushTransition(const Segment *segment, int transitionId
         return;
     Calls calls;
     {
-        QMutexLocker locker(&segment->propertiesMutex());
+        std::lock_guard<std::recursive_mutex> locker(segment->propertiesMutex());
         collectSpanValues(segment, transitionId, calls);
     }
     run(calls);
@@ -95,7 +95,7 @@ void EnginePropertyPush::pushTextSize(const Segment *segment, const QSize &size)
         return;
     float fraction = 0.0f;
     {
-        QMutexLocker locker(&segment->propertiesMutex());
+        std::lock_guard<std::recursive_mutex> locker(segment->propertiesMutex());
         const auto *text = dynamic_cast<const TextSegment *>(segment);
         if (!text || text->type() != QLatin1String("TEXT"))
             return;

@@ -4,9 +4,9 @@
 #include <QSize>
 
 #include <atomic>
+#include <mutex>
 #include <vector>
 
-class QMutex;
 class Segment;
 struct AVEngine;
 
@@ -28,7 +28,7 @@ public:
 
     // Every property, then every keyframe span of the segment (the engine's spans are replaced). Types other than
     // the six of the project get nothing but the cleared spans.
-    void pushSegment(const Segment *segment, QMutex *splitLock, const std::atomic<bool> &splitInProgress);
+    void pushSegment(const Segment *segment, std::mutex *splitLock, const std::atomic<bool> &splitInProgress);
     // The begin and end values of one keyframe span.
     void pushTransition(const Segment *segment, int transitionId);
     // A title's text size for a composition of `size` (nothing for other kinds).

@@ -4,12 +4,12 @@
 #include "avframework/composition/avsegmentproperty.h"
 #include "project/segments/moviesegment.h"
 
-#include <QMutexLocker>
 #include <QRectF>
 #include <QSizeF>
 
 #include <cmath>
 #include <vector>
+#include <mutex>
 
 namespace {
 
@@ -51,7 +51,7 @@ bool convert(MovieSegment *movie, AVEngine *engine)
 {
     std::vector<Pushed> pushes;
     {
-        QMutexLocker locker(&movie->propertiesMutex());
+        std::lock_guard<std::recursive_mutex> locker(movie->propertiesMutex());
         if (isConverted(movie))
             return false;
         movie->properties()->setText(kConvertedKey, QStringLiteral("1"));

@@ -10,7 +10,6 @@
 #include <QHash>
 #include <QImage>
 #include <QList>
-#include <QMutex>
 #include <QObject>
 #include <QPixmap>
 #include <QPoint>
@@ -710,7 +709,7 @@ private:
     };
     QList<DisposedSegment> m_disposedSegments;
     bool m_deletionQueued = false;
-    QMutex m_splitLock;
+    std::mutex m_splitLock;
     std::atomic<bool> m_splitInProgress{false};
     QTimer *m_autoSaveTimer = nullptr;
     int m_playStartGeneration = 0; // a pending start runs only while this is unchanged

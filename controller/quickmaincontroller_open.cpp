@@ -14,6 +14,7 @@
 #include <QDebug>
 #include <QHash>
 #include <QPointer>
+#include <mutex>
 
 namespace {
 
@@ -122,7 +123,7 @@ void QuickMainController::buildTimeline(SegmentPropertyMapList maps)
         const int tag = requestInt("trackView_fetchTag", [this, track] { emit trackView_fetchTag(track); });
         {
             // Its loading task has started and may be reading the map.
-            QMutexLocker locker(&segment->propertiesMutex());
+            std::lock_guard<std::recursive_mutex> locker(segment->propertiesMutex());
             segment->setTrackId(tag);
         }
         emit segmentView_updateSegmentWithScale(view, m_timelineScale, true);

@@ -16,12 +16,12 @@
 #include "project/segments/voicesegment.h"
 
 #include <QMetaObject>
-#include <QMutexLocker>
 #include <QThread>
 #include <QTimer>
 
 #include <algorithm>
 #include <vector>
+#include <mutex>
 
 namespace {
 
@@ -81,7 +81,7 @@ void QuickMainController::addSegmentToEngine(Segment *segment)
     float length = 0.0f;
     {
         // The loading task may still be reading the map on its thread.
-        QMutexLocker locker(&segment->propertiesMutex());
+        std::lock_guard<std::recursive_mutex> locker(segment->propertiesMutex());
         start = segment->rangeStart();
         length = segment->duration();
         if (const auto *movie = dynamic_cast<const MovieSegment *>(segment)) {

@@ -13,8 +13,8 @@
 
 #include <QImage>
 #include <QMetaObject>
-#include <QMutexLocker>
 #include <QPixmap>
+#include <mutex>
 
 namespace {
 
@@ -59,7 +59,7 @@ void QuickMainController::segmentRangeChanged(Segment *segment)
     float end = 0.0f;
     {
         // Read on the reporting thread, which has just written it; the GUI thread may be editing the map.
-        QMutexLocker locker(&segment->propertiesMutex());
+        std::lock_guard<std::recursive_mutex> locker(segment->propertiesMutex());
         end = segment->rangeStart() + segment->duration();
     }
     if (onGuiThread()) {

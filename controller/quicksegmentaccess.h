@@ -7,7 +7,7 @@
 #include "project/model/segment.h"
 
 #include <QColor>
-#include <QMutexLocker>
+#include <mutex>
 
 // Colours cross the handle opaque: a stored value gets the colour's red, green and blue with alpha 255, and a stored
 // value is answered as an opaque colour.
@@ -42,7 +42,7 @@ void QuickSegment::edit(Edit editSegment)
     if (!m_segment)
         return;
     // A loading task may be reading the map on its thread.
-    QMutexLocker locker(&m_segment->propertiesMutex());
+    std::lock_guard<std::recursive_mutex> locker(m_segment->propertiesMutex());
     editSegment(*m_segment);
 }
 
@@ -59,7 +59,7 @@ void QuickSegment::editKind(Edit editSegment)
     auto *kind = dynamic_cast<Kind *>(m_segment);
     if (!kind)
         return;
-    QMutexLocker locker(&kind->propertiesMutex());
+    std::lock_guard<std::recursive_mutex> locker(kind->propertiesMutex());
     editSegment(*kind);
 }
 

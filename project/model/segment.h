@@ -4,7 +4,6 @@
 #include "project/model/segmentpropertymap.h"
 
 #include <QPair>
-#include <QRecursiveMutex>
 #include <QPointF>
 #include <QRect>
 #include <QRgb>
@@ -15,6 +14,7 @@
 
 #include <atomic>
 #include <memory>
+#include <mutex>
 
 class QPainter;
 class QRectF;
@@ -92,8 +92,9 @@ public:
     // ---- The map and the run-time facts ----
 
     // The lock of the map (see the class comment). Recursive: an edit may call helpers that take it again. Never held
-    // while waiting for another thread or calling into the engine's locks.
-    QRecursiveMutex &propertiesMutex() const { return m_propertiesMutex; }
+    // while waiting for another thread or calling into the engine's locks. A standard mutex, which thread checkers
+    // see (Qt's own are built without their instrumentation).
+    std::recursive_mutex &propertiesMutex() const { return m_propertiesMutex; }
     // Owned by this segment; valid until setProperties or destruction.
     SegmentPropertyMap *properties() { return m_properties.get(); }
     const SegmentPropertyMap *properties() const { return m_properties.get(); }
@@ -455,7 +456,7 @@ private:
     int m_serial;
     SegmentListener *m_listener;
     std::unique_ptr<SegmentPropertyMap> m_properties;
-    mutable QRecursiveMutex m_propertiesMutex;
+    mutable std::recursive_mutex m_propertiesMutex;
     bool m_hasNewUid = false;
     bool m_isNew = true;
 };

@@ -1,12 +1,12 @@
 #include "project/model/segmenttaskguard.h"
 
-#include <QDeadlineTimer>
 #include <QDebug>
-#include <QMutexLocker>
+
+#include <chrono>
 
 bool SegmentTaskGuard::enter()
 {
-    QMutexLocker lock(&m_mutex);
+    std::lock_guard<std::mutex> lock(m_mutex);
     if (m_cancelled.load(std::memory_order_relaxed))
         return false;
     ++m_running;
@@ -15,23 +15,19 @@ bool SegmentTaskGuard::enter()
 
 void SegmentTaskGuard::leave()
 {
-    QMutexLocker lock(&m_mutex);
+    std::lock_guard<std::mutex> lock(m_mutex);
     if (--m_running == 0)
-        m_idle.wakeAll();
+        m_idle.notify_all();
 }
 
 bool SegmentTaskGuard::cancelAndWait(int timeoutMs)
 {
-    QMutexLocker lock(&m_mutex);
+    std::unique_lock<std::mutex> lock(m_mutex);
     m_cancelled.store(true, std::memory_order_release);
-    QDeadlineTimer deadline(timeoutMs);
-    while (m_running > 0) {
-        if (!m_idle.wait(&m_mutex, deadline)) {
-            // A zero timeout only asks; a real wait that runs out is worth a line.
-            if (timeoutMs > 0)
-                qWarning("A segment's loading task still runs after %d ms", timeoutMs);
-            return false;
-        }
-    }
-    return true;
+    if (m_idle.wait_for(lock, std::chrono::milliseconds(timeoutMs), [this] { return m_running == 0; }))
+        return true;
+    // A zero timeout only asks; a real wait that runs out is worth a line.
+    if (timeoutMs > 0)
+        qWarning("A segment's loading task still runs after %d ms", timeoutMs);
+    return false;
 }

@@ -1,10 +1,9 @@
 #pragma once
 
-#include <QMutex>
-#include <QWaitCondition>
-
 #include <atomic>
+#include <condition_variable>
 #include <memory>
+#include <mutex>
 
 // What keeps a segment's loading tasks from outliving it. Undo and removal delete segments while their tasks are
 // queued or running on the asset loading pool, so every task holds a shared guard and runs its body only inside
@@ -12,7 +11,8 @@
 // has not started yet finds the guard cancelled and does nothing. Long bodies ask isCancelled between steps so
 // that the wait stays short; once cancelled, a body makes no further report about its segment.
 //
-// Threads: any. The guard's own mutex orders enter, leave and the wait; it is never held while a body runs.
+// Threads: any. The guard's own mutex (a standard one, which thread checkers see) orders enter, leave and the wait;
+// it is never held while a body runs.
 // Owned jointly (shared_ptr) by the segment and its tasks, so it stays valid for whichever goes last.
 class SegmentTaskGuard
 {
@@ -34,8 +34,8 @@ public:
     bool cancelAndWait(int timeoutMs = kWaitBoundMs);
 
 private:
-    QMutex m_mutex;
-    QWaitCondition m_idle;
+    std::mutex m_mutex;
+    std::condition_variable m_idle;
     int m_running = 0;
     std::atomic<bool> m_cancelled{false};
 };

@@ -13,11 +13,11 @@
 #include <QFileInfo>
 #include <QImageIOHandler>
 #include <QImageReader>
-#include <QMutexLocker>
 #include <QPainter>
 
 #include <algorithm>
 #include <cmath>
+#include <mutex>
 
 namespace K = SegmentKeys;
 
@@ -118,7 +118,12 @@ QString ImageSegment::filePath() const
 void ImageSegment::loadImage()
 {
     setState(StateLoading);
-    const QString path = filePath();
+    QString path;
+    {
+        // On the loading pool, while the editor may be editing the map.
+        std::lock_guard<std::recursive_mutex> lock(propertiesMutex());
+        path = filePath();
+    }
 
     int error = NoLoadError;
     QImage image;
@@ -160,7 +165,7 @@ void ImageSegment::loadImage()
         return;
 
     {
-        QMutexLocker lock(&m_pictureMutex);
+        std::lock_guard<std::mutex> lock(m_pictureMutex);
         m_picture = image;
         if (error == NoLoadError)
             m_originalSize = displayedSize;
@@ -187,25 +192,25 @@ QImage ImageSegment::fileImage() const
 
 QSizeF ImageSegment::originalImageSize() const
 {
-    QMutexLocker lock(&m_pictureMutex);
+    std::lock_guard<std::mutex> lock(m_pictureMutex);
     return m_originalSize;
 }
 
 QImage ImageSegment::picture() const
 {
-    QMutexLocker lock(&m_pictureMutex);
+    std::lock_guard<std::mutex> lock(m_pictureMutex);
     return m_picture;
 }
 
 void ImageSegment::setOriginalImageSize(const QSizeF &size)
 {
-    QMutexLocker lock(&m_pictureMutex);
+    std::lock_guard<std::mutex> lock(m_pictureMutex);
     m_originalSize = size;
 }
 
 void ImageSegment::refreshPicture(const QImage &picture)
 {
-    QMutexLocker lock(&m_pictureMutex);
+    std::lock_guard<std::mutex> lock(m_pictureMutex);
     if (!m_picture.isNull())
         m_picture = picture.scaled(m_picture.size(), Qt::KeepAspectRatio, Qt::SmoothTransformation);
 }
@@ -217,7 +222,7 @@ void ImageSegment::setAnimated()
 
 bool ImageSegment::openAnimatedImage()
 {
-    QMutexLocker lock(&m_animatedMutex);
+    std::unique_lock<std::mutex> lock(m_animatedMutex);
     if (m_animatedSource)
         return true;
     const QString path = filePath();
@@ -236,7 +241,7 @@ bool ImageSegment::openAnimatedImage()
 
 uint8_t *ImageSegment::animatedFrameAt(int milliseconds, QSize *size)
 {
-    QMutexLocker lock(&m_animatedMutex);
+    std::lock_guard<std::mutex> lock(m_animatedMutex);
     if (!m_animatedSource)
         return nullptr;
     return m_animatedSource->frameImageAtTime(float(milliseconds / 1000.0), size);
@@ -244,7 +249,7 @@ uint8_t *ImageSegment::animatedFrameAt(int milliseconds, QSize *size)
 
 void ImageSegment::closeAnimatedSource()
 {
-    QMutexLocker lock(&m_animatedMutex);
+    std::lock_guard<std::mutex> lock(m_animatedMutex);
     m_animatedSource.reset();
 }
 
@@ -260,7 +265,7 @@ void ImageSegment::setProperties(std::unique_ptr<SegmentPropertyMap> properties)
 
 bool ImageSegment::isReady() const
 {
-    QMutexLocker lock(&m_pictureMutex);
+    std::lock_guard<std::mutex> lock(m_pictureMutex);
     return !m_picture.isNull() || error() != NoLoadError;
 }
 

@@ -3,12 +3,12 @@
 #include "project/model/layersegment.h"
 
 #include <QImage>
-#include <QMutex>
 #include <QSizeF>
 
 #include <atomic>
 #include <cstdint>
 #include <memory>
+#include <mutex>
 
 class GifImageSource;
 class QSize;
@@ -96,11 +96,11 @@ private:
     std::shared_ptr<SegmentTaskGuard> m_tasks;
     mutable bool m_hasTimeStamp = false;
 
-    mutable QMutex m_pictureMutex; // guards m_picture and m_originalSize
+    mutable std::mutex m_pictureMutex; // guards m_picture and m_originalSize
     QImage m_picture;
     QSizeF m_originalSize{-1, -1};
 
-    QMutex m_animatedMutex; // guards m_animatedSource: the engine's loader thread reads frames from it
+    std::mutex m_animatedMutex; // guards m_animatedSource: the engine's loader thread reads frames from it
     std::unique_ptr<GifImageSource> m_animatedSource;
     std::atomic<bool> m_adoptAnimationLength{false};
 };

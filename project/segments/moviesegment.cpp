@@ -12,11 +12,11 @@
 
 #include <QDebug>
 #include <QFileInfo>
-#include <QMutexLocker>
 #include <QPainter>
 #include <QPixmap>
 
 #include <algorithm>
+#include <mutex>
 
 namespace K = SegmentKeys;
 
@@ -106,13 +106,13 @@ void MovieSegment::setTrimDurationOnTimeline(float seconds) { TrimWindow::setDur
 
 QSizeF MovieSegment::videoSize() const
 {
-    QMutexLocker lock(&m_factsMutex);
+    std::lock_guard<std::mutex> lock(m_factsMutex);
     return m_videoSize;
 }
 
 float MovieSegment::mediaDuration() const
 {
-    QMutexLocker lock(&m_factsMutex);
+    std::lock_guard<std::mutex> lock(m_factsMutex);
     return m_mediaDuration;
 }
 
@@ -166,7 +166,7 @@ void MovieSegment::updateDurations()
     const float media = listener ? std::max(listener->engineVideoDuration(this), listener->engineSoundDuration(this))
                                  : 0.0f;
     {
-        QMutexLocker lock(&m_factsMutex);
+        std::lock_guard<std::mutex> lock(m_factsMutex);
         if (media == m_mediaDuration)
             return;
         m_mediaDuration = media;
@@ -190,7 +190,7 @@ void MovieSegment::fetchThumbnails()
     if (listener) {
         const QSizeF size = listener->engineVideoSize(this);
         {
-            QMutexLocker lock(&m_factsMutex);
+            std::lock_guard<std::mutex> lock(m_factsMutex);
             m_videoSize = size;
         }
         const int count = listener->engineVideoThumbnailCount(this);

@@ -2,11 +2,11 @@
 
 #include "project/model/layersegment.h"
 
-#include <QMutex>
 #include <QSizeF>
 
 #include <atomic>
 #include <memory>
+#include <mutex>
 
 class SegmentTaskGuard;
 class UserHabits;
@@ -99,7 +99,7 @@ private:
     bool m_videoReported = false;
     bool m_newlyAdded = false;
 
-    mutable QMutex m_factsMutex; // guards m_mediaDuration and m_videoSize
+    mutable std::mutex m_factsMutex; // guards m_mediaDuration and m_videoSize
     float m_mediaDuration = 0;
     QSizeF m_videoSize{-1, -1};
 };

@@ -10,10 +10,10 @@
 
 #include <QFont>
 #include <QFontMetrics>
-#include <QMutexLocker>
 #include <QPainter>
 
 #include <algorithm>
+#include <mutex>
 
 namespace K = SegmentKeys;
 
@@ -99,7 +99,7 @@ QString MusicSegment::displayName() const
 bool MusicSegment::hasTitle() const
 {
     // The project loader asks on its own thread while the editor may be editing the map.
-    QMutexLocker lock(&propertiesMutex());
+    std::lock_guard<std::recursive_mutex> lock(propertiesMutex());
     return properties()->contains(K::Title);
 }
 
@@ -141,7 +141,7 @@ void MusicSegment::generatePlotData()
     const std::shared_ptr<SegmentTaskGuard> &guard = taskGuard();
     QString path;
     {
-        QMutexLocker lock(&propertiesMutex());
+        std::lock_guard<std::recursive_mutex> lock(propertiesMutex());
         path = filePath();
     }
     plot->generateFromFile(path, [&guard] { return guard->isCancelled(); });

@@ -11,6 +11,7 @@
 
 void SegmentLoadingTask::queue(SegmentLoadingTask *task)
 {
+    task->m_queued.store(true, std::memory_order_release);
     AssetLoadingThreadPool::instance()->start(task, 0);
 }
 
@@ -22,7 +23,7 @@ SegmentLoadingTask::SegmentLoadingTask(std::shared_ptr<SegmentTaskGuard> guard)
 
 void SegmentLoadingTask::run()
 {
-    if (!m_guard->enter())
+    if (!m_queued.load(std::memory_order_acquire) || !m_guard->enter())
         return;
     work();
     m_guard->leave();

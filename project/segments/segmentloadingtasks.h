@@ -2,6 +2,7 @@
 
 #include <QRunnable>
 
+#include <atomic>
 #include <memory>
 
 class DrawingSegment;
@@ -32,6 +33,9 @@ protected:
 
 private:
     std::shared_ptr<SegmentTaskGuard> m_guard;
+    // Set as the task goes to the pool and read first when it runs: the hand-over through the pool's queue in a
+    // form that thread checkers see (Qt's own locks are built without their instrumentation).
+    std::atomic<bool> m_queued{false};
 };
 
 // ImageSegment::loadImage: state 1, the picture at thumbnail size, the load error, state 4.

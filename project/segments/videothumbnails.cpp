@@ -4,9 +4,9 @@
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
-#include <QMutexLocker>
 #include <QPixmap>
 #include <QSaveFile>
+#include <mutex>
 
 namespace {
 
@@ -52,7 +52,7 @@ VideoThumbnails::~VideoThumbnails()
 
 int VideoThumbnails::count()
 {
-    QMutexLocker lock(&m_mutex);
+    std::lock_guard<std::mutex> lock(m_mutex);
     return m_slots[0] ? kCount : 0;
 }
 
@@ -60,7 +60,7 @@ QPixmap *VideoThumbnails::thumbnailAt(int index)
 {
     if (index < 0 || index >= kCount)
         return nullptr;
-    QMutexLocker lock(&m_mutex);
+    std::lock_guard<std::mutex> lock(m_mutex);
     if (m_slots[index])
         return m_slots[index];
     if (!m_diskIsCurrent)
@@ -79,7 +79,7 @@ QString VideoThumbnails::thumbnailPath(int index) const
 
 void VideoThumbnails::saveToDisk()
 {
-    QMutexLocker lock(&m_mutex);
+    std::lock_guard<std::mutex> lock(m_mutex);
     bool anyPicture = false;
     for (QPixmap *picture : m_slots)
         anyPicture = anyPicture || picture;
@@ -106,7 +106,7 @@ void VideoThumbnails::saveToDisk()
 
 void VideoThumbnails::setThumbnail(QPixmap *picture, int index)
 {
-    QMutexLocker lock(&m_mutex);
+    std::lock_guard<std::mutex> lock(m_mutex);
     displaceLocked(index);
     m_slots[index] = picture;
 }
@@ -114,7 +114,7 @@ void VideoThumbnails::setThumbnail(QPixmap *picture, int index)
 void VideoThumbnails::revalidate()
 {
     const QString current = sourceVersion(m_key);
-    QMutexLocker lock(&m_mutex);
+    std::lock_guard<std::mutex> lock(m_mutex);
     if (current == m_source)
         return;
     for (int index = 0; index < kCount; ++index)

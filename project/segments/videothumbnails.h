@@ -1,12 +1,12 @@
 #pragma once
 
 #include <QDir>
-#include <QMutex>
 #include <QObject>
 #include <QString>
 
 #include <memory>
 #include <vector>
+#include <mutex>
 
 class QPixmap;
 
@@ -58,7 +58,7 @@ private:
     const QString m_name;
     QDir m_directory;
 
-    QMutex m_mutex; // guards everything below
+    std::mutex m_mutex; // guards everything below
     QPixmap *m_slots[kCount] = {};
     std::vector<std::unique_ptr<QPixmap>> m_displaced;
     QString m_source;        // the version of the file that the pictures in memory belong to

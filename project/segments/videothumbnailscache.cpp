@@ -6,16 +6,16 @@
 #include <QCoreApplication>
 #include <QDebug>
 #include <QDir>
-#include <QMutexLocker>
 #include <QPixmap>
 #include <QThread>
+#include <mutex>
 
 namespace {
 
 // Saves still writing when the application ends are waited for, so that no picture is cut short and no writer
 // runs while the process takes apart what it writes with.
 constexpr unsigned long kSaveAtExitWaitMs = 10000;
-QMutex s_savesMutex;
+std::mutex s_savesMutex;
 QList<QThread *> s_runningSaves;
 bool s_waitRegistered = false;
 
@@ -23,7 +23,7 @@ void waitForRunningSaves()
 {
     QList<QThread *> running;
     {
-        QMutexLocker lock(&s_savesMutex);
+        std::lock_guard<std::mutex> lock(s_savesMutex);
         running = s_runningSaves;
     }
     for (QThread *thread : qAsConst(running)) {
@@ -51,13 +51,13 @@ VideoThumbnailsCache::~VideoThumbnailsCache()
 
 bool VideoThumbnailsCache::hasThumbnails(const QString &key)
 {
-    QMutexLocker lock(&m_mutex);
+    std::lock_guard<std::mutex> lock(m_mutex);
     return thumbnailsForLocked(key)->thumbnailAt(0) != nullptr;
 }
 
 VideoThumbnails *VideoThumbnailsCache::thumbnailsFor(const QString &key)
 {
-    QMutexLocker lock(&m_mutex);
+    std::lock_guard<std::mutex> lock(m_mutex);
     return thumbnailsForLocked(key);
 }
 
@@ -65,7 +65,7 @@ bool VideoThumbnailsCache::setThumbnail(const QString &key, QPixmap *picture, in
 {
     if (!picture || picture->isNull() || index < 0 || index >= VideoThumbnails::kCount)
         return false;
-    QMutexLocker lock(&m_mutex);
+    std::lock_guard<std::mutex> lock(m_mutex);
     thumbnailsForLocked(key)->setThumbnail(picture, index);
     return true;
 }
@@ -86,7 +86,7 @@ void VideoThumbnailsCache::saveToDiskAsync()
         qDebug("VideoThumbnailsCache begin saveToDisk");
         saveAllToDisk();
         qDebug("VideoThumbnailsCache end saveToDisk");
-        QMutexLocker lock(&s_savesMutex);
+        std::lock_guard<std::mutex> lock(s_savesMutex);
         s_runningSaves.removeOne(QThread::currentThread());
     });
     connect(thread, &QThread::finished, this, [this, thread] {
@@ -94,7 +94,7 @@ void VideoThumbnailsCache::saveToDiskAsync()
         deleteLater();
     });
     {
-        QMutexLocker lock(&s_savesMutex);
+        std::lock_guard<std::mutex> lock(s_savesMutex);
         s_runningSaves.append(thread);
         if (!s_waitRegistered && QCoreApplication::instance()) {
             qAddPostRoutine(waitForRunningSaves);

@@ -1,9 +1,9 @@
 #pragma once
 
 #include <QHash>
-#include <QMutex>
 #include <QObject>
 #include <QString>
+#include <mutex>
 
 class QPixmap;
 class VideoThumbnails;
@@ -45,6 +45,6 @@ private:
     void saveAllToDisk();
 
     QString m_directory;
-    QMutex m_mutex; // guards m_map
+    std::mutex m_mutex; // guards m_map
     QHash<QString, VideoThumbnails *> m_map;
 };

@@ -7,9 +7,9 @@
 #include <QDebug>
 #include <QFileInfo>
 #include <QFontDatabase>
-#include <QMutexLocker>
 #include <QPoint>
 #include <QTemporaryDir>
+#include <chrono>
 
 namespace {
 
@@ -70,16 +70,15 @@ void ProjectLoader::setLayoutEditAreaCompleted()
 
 void ProjectLoader::cancel()
 {
-    QMutexLocker lock(&m_wakeMutex);
+    std::lock_guard<std::mutex> lock(m_wakeMutex);
     m_cancelled.store(true);
-    m_wake.wakeAll();
+    m_wake.notify_all();
 }
 
 bool ProjectLoader::pause(int ms)
 {
-    QMutexLocker lock(&m_wakeMutex);
-    if (!m_cancelled.load())
-        m_wake.wait(&m_wakeMutex, ulong(ms));
+    std::unique_lock<std::mutex> lock(m_wakeMutex);
+    m_wake.wait_for(lock, std::chrono::milliseconds(ms), [this] { return m_cancelled.load(); });
     return !m_cancelled.load();
 }
 

@@ -2,13 +2,13 @@
 
 #include "project/storage/projectmanager.h"
 
-#include <QMutex>
 #include <QString>
 #include <QThread>
 #include <QVariant>
-#include <QWaitCondition>
 
 #include <atomic>
+#include <condition_variable>
+#include <mutex>
 
 // Opens a project on a thread of its own: reads (and, for a legacy project, converts) the segments, hands their
 // property maps to the editor, waits until the editor has built its timeline and until every segment has loaded,
@@ -103,8 +103,8 @@ private:
     ProjectManager *m_manager;
     std::atomic<bool> m_layoutCompleted{false};
     std::atomic<bool> m_cancelled{false};
-    QMutex m_wakeMutex;
-    QWaitCondition m_wake;
+    std::mutex m_wakeMutex;
+    std::condition_variable m_wake;
 };
 
 Q_DECLARE_METATYPE(ProjectLoader *)

@@ -13,17 +13,17 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QMutexLocker>
 #include <QSaveFile>
 #include <QStandardPaths>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
 #include <algorithm>
+#include <mutex>
 
 namespace {
 
-QMutex workingDirectoryMutex;
+std::mutex workingDirectoryMutex;
 QString workingDirectoryPath;
 
 const QString kExamples = QStringLiteral("Examples");
@@ -166,12 +166,12 @@ ProjectManager::~ProjectManager()
 {
     QList<ProjectLoader *> loaders;
     {
-        QMutexLocker lock(&m_loadersMutex);
+        std::lock_guard<std::mutex> lock(m_loadersMutex);
         loaders.swap(m_loaders);
     }
     for (ProjectLoader *loader : qAsConst(loaders))
         loader->managerDestroyed();
-    QMutexLocker lock(&m_mutex);
+    std::lock_guard<std::mutex> lock(m_mutex);
     qDeleteAll(m_segments);
     m_segments.clear();
     m_items.clear();
@@ -181,7 +181,7 @@ ProjectManager::~ProjectManager()
 
 QString ProjectManager::workingDirectory()
 {
-    QMutexLocker lock(&workingDirectoryMutex);
+    std::lock_guard<std::mutex> lock(workingDirectoryMutex);
     if (workingDirectoryPath.isEmpty())
         workingDirectoryPath = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     return workingDirectoryPath;
@@ -189,7 +189,7 @@ QString ProjectManager::workingDirectory()
 
 void ProjectManager::setWorkingDirectory(const QString &path)
 {
-    QMutexLocker lock(&workingDirectoryMutex);
+    std::lock_guard<std::mutex> lock(workingDirectoryMutex);
     workingDirectoryPath = path;
 }
 
@@ -345,37 +345,37 @@ void ProjectManager::setModified(bool modified)
 
 int ProjectManager::segmentCount() const
 {
-    QMutexLocker lock(&m_mutex);
+    std::lock_guard<std::mutex> lock(m_mutex);
     return m_segments.size();
 }
 
 Segment *ProjectManager::segmentAt(int index) const
 {
-    QMutexLocker lock(&m_mutex);
+    std::lock_guard<std::mutex> lock(m_mutex);
     return m_segments.value(index, nullptr);
 }
 
 QObject *ProjectManager::itemAt(int index) const
 {
-    QMutexLocker lock(&m_mutex);
+    std::lock_guard<std::mutex> lock(m_mutex);
     return m_items.value(index, nullptr);
 }
 
 QObject *ProjectManager::itemForSegment(const Segment *segment) const
 {
-    QMutexLocker lock(&m_mutex);
+    std::lock_guard<std::mutex> lock(m_mutex);
     return m_items.value(indexOf(segment), nullptr);
 }
 
 bool ProjectManager::containsSegment(const Segment *segment) const
 {
-    QMutexLocker lock(&m_mutex);
+    std::lock_guard<std::mutex> lock(m_mutex);
     return indexOf(segment) >= 0;
 }
 
 void ProjectManager::setItemAt(QObject *item, int index)
 {
-    QMutexLocker lock(&m_mutex);
+    std::lock_guard<std::mutex> lock(m_mutex);
     if (index >= 0 && index < m_items.size())
         m_items[index] = item;
 }
@@ -383,7 +383,7 @@ void ProjectManager::setItemAt(QObject *item, int index)
 void ProjectManager::insertSegment(Segment *segment, QObject *item)
 {
     Q_ASSERT(segment);
-    QMutexLocker lock(&m_mutex);
+    std::lock_guard<std::mutex> lock(m_mutex);
     if (indexOf(segment) >= 0) {
         qWarning() << "Segment is already in the project";
         return;
@@ -411,7 +411,7 @@ void ProjectManager::insertSegment(Segment *segment, QObject *item)
 void ProjectManager::appendSegment(Segment *segment, QObject *item)
 {
     Q_ASSERT(segment);
-    QMutexLocker lock(&m_mutex);
+    std::lock_guard<std::mutex> lock(m_mutex);
     if (indexOf(segment) >= 0) {
         qWarning() << "Segment is already in the project";
         return;
@@ -421,7 +421,7 @@ void ProjectManager::appendSegment(Segment *segment, QObject *item)
 
 void ProjectManager::removeSegment(Segment *segment)
 {
-    QMutexLocker lock(&m_mutex);
+    std::lock_guard<std::mutex> lock(m_mutex);
     const int index = indexOf(segment);
     if (index < 0)
         return;
@@ -432,7 +432,7 @@ void ProjectManager::removeSegment(Segment *segment)
 
 void ProjectManager::removeSegmentAt(int index)
 {
-    QMutexLocker lock(&m_mutex);
+    std::lock_guard<std::mutex> lock(m_mutex);
     if (index < 0 || index >= m_segments.size())
         return;
     m_segments.removeAt(index);
@@ -442,7 +442,7 @@ void ProjectManager::removeSegmentAt(int index)
 
 void ProjectManager::clearSegments()
 {
-    QMutexLocker lock(&m_mutex);
+    std::lock_guard<std::mutex> lock(m_mutex);
     m_segments.clear();
     m_items.clear();
     setModified(true);
@@ -450,14 +450,14 @@ void ProjectManager::clearSegments()
 
 void ProjectManager::resetSegmentTracks()
 {
-    QMutexLocker lock(&m_mutex);
+    std::lock_guard<std::mutex> lock(m_mutex);
     for (Segment *segment : qAsConst(m_segments))
         segment->setTrackId(0);
 }
 
 int ProjectManager::indexOfSegmentWithUId(const QString &uid) const
 {
-    QMutexLocker lock(&m_mutex);
+    std::lock_guard<std::mutex> lock(m_mutex);
     for (int i = 0; i < m_segments.size(); ++i) {
         if (m_segments.at(i)->uid() == uid)
             return i;
@@ -469,7 +469,7 @@ int ProjectManager::indexOfSegmentWithId(int id) const
 {
     if (id == 0)
         return -1;
-    QMutexLocker lock(&m_mutex);
+    std::lock_guard<std::mutex> lock(m_mutex);
     for (int i = 0; i < m_segments.size(); ++i) {
         if (m_segments.at(i)->serial() == id || m_segments.at(i)->avId2() == id)
             return i;
@@ -479,14 +479,14 @@ int ProjectManager::indexOfSegmentWithId(int id) const
 
 int ProjectManager::segmentCountInTrack(int track) const
 {
-    QMutexLocker lock(&m_mutex);
+    std::lock_guard<std::mutex> lock(m_mutex);
     return int(std::count_if(m_segments.cbegin(), m_segments.cend(),
                              [track](const Segment *segment) { return segment->trackId() == track; }));
 }
 
 QObject *ProjectManager::itemAtTrackAndTime(int track, float time) const
 {
-    QMutexLocker lock(&m_mutex);
+    std::lock_guard<std::mutex> lock(m_mutex);
     for (int i = 0; i < m_segments.size(); ++i) {
         const Segment *segment = m_segments.at(i);
         const float start = segment->rangeStart();
@@ -498,7 +498,7 @@ QObject *ProjectManager::itemAtTrackAndTime(int track, float time) const
 
 float ProjectManager::movieEndTime() const
 {
-    QMutexLocker lock(&m_mutex);
+    std::lock_guard<std::mutex> lock(m_mutex);
     float end = 0.0f;
     for (const Segment *segment : m_segments) {
         if (segment->type() == QLatin1String("MOVIE"))
@@ -509,7 +509,7 @@ float ProjectManager::movieEndTime() const
 
 void ProjectManager::updateDuration()
 {
-    QMutexLocker lock(&m_mutex);
+    std::lock_guard<std::mutex> lock(m_mutex);
     float end = 0.0f;
     for (const Segment *segment : qAsConst(m_segments)) {
         const float length = segment->duration();
@@ -521,7 +521,7 @@ void ProjectManager::updateDuration()
 
 int ProjectManager::visualSegmentIds(int *ids, int capacity) const
 {
-    QMutexLocker lock(&m_mutex);
+    std::lock_guard<std::mutex> lock(m_mutex);
     int written = 0;
     for (const Segment *segment : m_segments) {
         if (written >= capacity)
@@ -534,7 +534,7 @@ int ProjectManager::visualSegmentIds(int *ids, int capacity) const
 
 bool ProjectManager::allSegmentsLoaded(QPair<int, int> *counts) const
 {
-    QMutexLocker lock(&m_mutex);
+    std::lock_guard<std::mutex> lock(m_mutex);
     int loaded = 0;
     for (const Segment *segment : m_segments) {
         if (segment->isLoaded() || segment->error() != Segment::NoLoadError)
@@ -550,25 +550,25 @@ void ProjectManager::keepInertSegment(std::unique_ptr<SegmentPropertyMap> map)
 {
     if (!map)
         return;
-    QMutexLocker lock(&m_mutex);
+    std::lock_guard<std::mutex> lock(m_mutex);
     m_inertSegments.push_back(std::move(map));
 }
 
 int ProjectManager::inertSegmentCount() const
 {
-    QMutexLocker lock(&m_mutex);
+    std::lock_guard<std::mutex> lock(m_mutex);
     return int(m_inertSegments.size());
 }
 
 const SegmentPropertyMap *ProjectManager::inertSegmentAt(int index) const
 {
-    QMutexLocker lock(&m_mutex);
+    std::lock_guard<std::mutex> lock(m_mutex);
     return index >= 0 && index < int(m_inertSegments.size()) ? m_inertSegments[size_t(index)].get() : nullptr;
 }
 
 bool ProjectManager::isFileUsedByOtherSegment(const QString &fileName, const Segment *skip) const
 {
-    QMutexLocker lock(&m_mutex);
+    std::lock_guard<std::mutex> lock(m_mutex);
     for (const Segment *segment : m_segments) {
         if (segment != skip && segment->displayName() == fileName)
             return true;
@@ -582,7 +582,7 @@ QSet<QString> ProjectManager::usedFileNames() const
 {
     QSet<QString> names;
     {
-        QMutexLocker lock(&m_mutex);
+        std::lock_guard<std::mutex> lock(m_mutex);
         for (const Segment *segment : m_segments)
             names.insert(segment->displayName());
         for (const auto &map : m_inertSegments)
@@ -600,13 +600,13 @@ QSet<QString> ProjectManager::usedFileNames() const
 
 void ProjectManager::attachLoader(ProjectLoader *loader)
 {
-    QMutexLocker lock(&m_loadersMutex);
+    std::lock_guard<std::mutex> lock(m_loadersMutex);
     m_loaders.append(loader);
 }
 
 void ProjectManager::detachLoader(ProjectLoader *loader)
 {
-    QMutexLocker lock(&m_loadersMutex);
+    std::lock_guard<std::mutex> lock(m_loadersMutex);
     m_loaders.removeAll(loader);
 }
 
@@ -630,7 +630,7 @@ void ProjectManager::insertAt(int index, Segment *segment, QObject *item)
 
 int ProjectManager::saveSegments(const QString &name, const QString &folder)
 {
-    QMutexLocker lock(&m_mutex);
+    std::lock_guard<std::mutex> lock(m_mutex);
     if (!validProject(name, folder))
         return -1;
     const QString projects = projectsDirectory();
@@ -653,7 +653,7 @@ int ProjectManager::saveSegments(const QString &name, const QString &folder)
 
 int ProjectManager::loadProperties(const QString &name, const QString &folder)
 {
-    QMutexLocker lock(&m_mutex);
+    std::lock_guard<std::mutex> lock(m_mutex);
     if (!validProject(name, folder))
         return -1;
     QFile file(propertiesFilePath(name, folder));
@@ -699,7 +699,7 @@ int ProjectManager::loadProperties(const QString &name, const QString &folder)
 
 int ProjectManager::saveProperties(const QString &name, const QString &folder)
 {
-    QMutexLocker lock(&m_mutex);
+    std::lock_guard<std::mutex> lock(m_mutex);
     if (!validProject(name, folder))
         return -1;
     QSaveFile file(propertiesFilePath(name, folder));
@@ -836,7 +836,7 @@ int ProjectManager::addUndoBase(const QString &name, const QString &folder)
 
 int ProjectManager::writeSnapshot(const QString &name, const QString &folder, bool base)
 {
-    QMutexLocker lock(&m_mutex);
+    std::lock_guard<std::mutex> lock(m_mutex);
     if (!validProject(name, folder))
         return -1;
     QDir project(projectDirectory(name, folder));

@@ -5,7 +5,6 @@
 
 #include <QHash>
 #include <QList>
-#include <QMutex>
 #include <QPair>
 #include <QRgb>
 #include <QSet>
@@ -15,6 +14,7 @@
 #include <atomic>
 #include <memory>
 #include <vector>
+#include <mutex>
 
 class ProjectLoader;
 class QObject;
@@ -249,7 +249,7 @@ public:
     const ProjectUndoHistory &undoHistory() const { return m_undo; }
 
     // For callers that must wait until a running list operation has ended.
-    QMutex *mutex() const { return &m_mutex; }
+    std::mutex *mutex() const { return &m_mutex; }
 
 private:
     friend class ProjectLoader;
@@ -281,7 +281,7 @@ private:
     bool m_edit = false;
     std::atomic<bool> m_modified{false};
     ProjectUndoHistory m_undo;
-    mutable QMutex m_mutex;
-    QMutex m_loadersMutex;
+    mutable std::mutex m_mutex;
+    std::mutex m_loadersMutex;
     QList<ProjectLoader *> m_loaders;
 };

@@ -17,7 +17,7 @@
 #include "project/segments/segmentfactory.h"
 #include "tests/testkit/fixturepath.h"
 
-#include <QMutex>
+#include <mutex>
 #include <QtTest>
 
 #include <atomic>
@@ -113,7 +113,7 @@ private:
     std::unique_ptr<AVComposition> m_composition;
     std::unique_ptr<AVImageLoader> m_loader;
     AVEngine m_engine;
-    QMutex m_splitLock;
+    std::mutex m_splitLock;
     std::atomic<bool> m_splitInProgress{false};
 };
 

@@ -27,11 +27,13 @@
 #include <QDir>
 #include <QFile>
 #include <QQuickItem>
+#include <QSet>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include <memory>
+#include <mutex>
 #include <thread>
 
 namespace {
@@ -77,6 +79,23 @@ bool waitWithoutEvents(Condition done, int timeoutMs = kWaitMs)
     }
     return true;
 }
+
+// The engine ids of the videos that said their thumbnails begin, as the controller's GUI thread receives the reports
+// (they are emitted on the engine's threads).
+struct ThumbnailReports {
+    explicit ThumbnailReports(QuickMainController *controller)
+    {
+        QObject::connect(
+            controller, &QuickMainController::avsegmentLoadStatusUpdated, &receiver,
+            [this](int segId, int, int thumbnails, int) {
+                if (thumbnails == 1)
+                    ids.insert(segId);
+            },
+            Qt::QueuedConnection);
+    }
+    QObject receiver;
+    QSet<int> ids;
+};
 
 } // namespace
 
@@ -406,7 +425,7 @@ void TestSegmentLife::projectDurationGrowsOnTheGuiThreadOnly()
 
     // A change made on another thread reaches the project only through the GUI thread.
     std::thread([picture] {
-        QMutexLocker locker(&picture->propertiesMutex());
+        std::lock_guard<std::recursive_mutex> locker(picture->propertiesMutex());
         picture->setRangeStart(5.0f);
     }).join();
     QCOMPARE(manager->duration(), 2.0f);
@@ -438,13 +457,11 @@ void TestSegmentLife::movieThumbnailsReachTheCacheAndTheDisk()
         auto project = std::make_unique<OpenedProject>();
         QString error;
         QVERIFY2(project->start(QStringLiteral("Strip"), &error), qPrintable(error));
-        QSignalSpy reports(project->controller(), &QuickMainController::avsegmentLoadStatusUpdated);
+        const ThumbnailReports reports(project->controller());
         QVERIFY2(project->open(&error), qPrintable(error));
         Segment *movie = project->segmentOfType("MOVIE");
         // The engine made thumbnails (it said so as they began), and the cache took all of them.
-        QVERIFY(std::any_of(reports.cbegin(), reports.cend(), [movie](const QList<QVariant> &report) {
-            return report.at(0).toInt() == movie->serial() && report.at(2).toInt() == 1;
-        }));
+        QVERIFY(reports.ids.contains(movie->serial()));
         VideoThumbnails *thumbnails = project->controller()->cachedVideoThumbnails(movie);
         QVERIFY(thumbnails);
         QCOMPARE(thumbnails->count(), VideoThumbnails::kCount);
@@ -464,12 +481,10 @@ void TestSegmentLife::movieThumbnailsReachTheCacheAndTheDisk()
     const auto again = std::make_unique<OpenedProject>();
     QString error;
     QVERIFY2(again->start(QStringLiteral("Strip"), &error), qPrintable(error));
-    QSignalSpy reports(again->controller(), &QuickMainController::avsegmentLoadStatusUpdated);
+    const ThumbnailReports reports(again->controller());
     QVERIFY2(again->open(&error), qPrintable(error));
     Segment *movie = again->segmentOfType("MOVIE");
-    QVERIFY(std::none_of(reports.cbegin(), reports.cend(), [movie](const QList<QVariant> &report) {
-        return report.at(0).toInt() == movie->serial() && report.at(2).toInt() == 1;
-    }));
+    QVERIFY(!reports.ids.contains(movie->serial()));
     QCOMPARE(again->controller()->cachedVideoThumbnails(movie)->count(), VideoThumbnails::kCount);
 }
 

@@ -20,6 +20,7 @@
 #include <QtTest>
 
 #include <atomic>
+#include <mutex>
 #include <thread>
 
 namespace K = SegmentKeys;
@@ -412,7 +413,7 @@ void TestSoundSegments::loaderWaitsForAMusicEditInProgress()
     std::atomic<int> answer{-1};
     std::thread loader;
     {
-        QMutexLocker edit(&music->propertiesMutex());
+        std::unique_lock<std::recursive_mutex> edit(music->propertiesMutex());
         loader = std::thread([&manager, &answer] { answer.store(manager.allSegmentsLoaded() ? 1 : 0); });
         QThread::msleep(200);
         const int early = answer.load();
