@@ -20,8 +20,8 @@
 #include <QTimer>
 
 #include <algorithm>
-#include <vector>
 #include <mutex>
+#include <vector>
 
 namespace {
 
