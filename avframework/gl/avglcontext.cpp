@@ -6,6 +6,7 @@
 
 #include <QDebug>
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace {
@@ -254,6 +255,55 @@ void AVGlContext_RenderUYVY422Texture(AVGlContext *cntx, int segmentId, int64_t 
 {
     AVGlContext_RenderTexture(cntx, segmentId, changeStamp, hasAlpha, texture, sourceWidth, sourceHeight, params,
                               flush);
+}
+
+void AVGlContext_SetClip(AVGlContext *cntx, const int *rect)
+{
+    AV_ASSERT(cntx != NULL);
+    cntx->clipped = rect != nullptr;
+    if (rect)
+        std::copy(rect, rect + 4, cntx->clip);
+    AVGlContext_ApplyClip(cntx);
+}
+
+void AVGlContext_ApplyClip(AVGlContext *cntx)
+{
+    AV_ASSERT(cntx != NULL);
+    QOpenGLExtraFunctions *gl = AVGl_Functions();
+    if (cntx->clipped) {
+        gl->glEnable(GL_SCISSOR_TEST);
+        gl->glScissor(cntx->clip[0], cntx->clip[1], cntx->clip[2], cntx->clip[3]);
+    } else {
+        gl->glDisable(GL_SCISSOR_TEST);
+    }
+}
+
+AVGlLayerFootprint AVGlContext_LayerFootprint(const AVTexture2D *texture, int sourceWidth, int sourceHeight,
+                                              const AVLayerRenderParams *params, int targetWidth, int targetHeight)
+{
+    AV_ASSERT(params != nullptr);
+    if (!texture)
+        return AVGlLayerFootprint{};
+    return AVGlLayerRenderer_Footprint(describe(0, 0, false, texture, sourceWidth, sourceHeight), targetWidth,
+                                       targetHeight, *params);
+}
+
+void AVGlContext_MSAA_ResolveRegion(AVGlContext *cntx, AVDrawableTexture2D *source, const int *rect)
+{
+    AV_ASSERT(cntx != NULL);
+    AV_ASSERT(rect != nullptr);
+    if (!source || !cntx->renderTarget)
+        return;
+    QOpenGLExtraFunctions *gl = AVGl_Functions();
+    const GLuint target = AVDrawableTexture2D_GetFramebuffer(cntx->renderTarget);
+    gl->glBindFramebuffer(GL_READ_FRAMEBUFFER, AVDrawableTexture2D_GetFramebuffer(source));
+    gl->glBindFramebuffer(GL_DRAW_FRAMEBUFFER, target);
+    const int x0 = rect[0], y0 = rect[1], x1 = rect[0] + rect[2], y1 = rect[1] + rect[3];
+    // A multisample source resolves only into the same rectangle of the destination.
+    gl->glBlitFramebuffer(x0, y0, x1, y1, x0, y0, x1, y1, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    const GLenum discard = GL_COLOR_ATTACHMENT0;
+    gl->glInvalidateFramebuffer(GL_READ_FRAMEBUFFER, 1, &discard);
+    gl->glBindFramebuffer(GL_FRAMEBUFFER, target);
 }
 
 void AVGlContext_MSAA_BlitFramebuffer(AVGlContext *cntx, int, int64_t, bool, AVDrawableTexture2D *source, int,

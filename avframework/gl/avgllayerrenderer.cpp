@@ -109,25 +109,169 @@ void AVGlLayerRenderer_SetShapeUniforms(const AVGlProgram &program, const AVGlLa
     gl->glUniform2fv(program.uniforms[AVGlUniform_CornerRadius], 1, shape.cornerRadius);
 }
 
+namespace {
+
+// The part of a layer's drawing that depends on its place alone: fit, frame, matrices and outlines.
+struct LayerOutline {
+    int orientation;
+    AVGlLayerFit fit;
+    AVGlLayerFrame frame;
+    AVTransform placement;
+    AVTransform projection;
+    float cropW, cropH, cropX, cropY;
+    float radius;
+    int arcPoints;
+    float outline[2 * AVGlGeometry_MaxOutlinePoints];
+    int count;
+    float border; // frame border in pixels of the texture's frame; 0 without one
+    float inner[2 * AVGlGeometry_MaxOutlinePoints]; // the picture's outline inside the frame border
+};
+
+// False when the layer draws nothing: no texture, an empty crop or picture, or an empty target.
+bool layerOutline(const AVGlLayerPicture &picture, int targetWidth, int targetHeight,
+                  const AVLayerRenderParams &params, LayerOutline *shape)
+{
+    const float left = params.crop[0], top = params.crop[1], right = params.crop[2], bottom = params.crop[3];
+    if (picture.name == 0 || !(right > left) || !(bottom > top))
+        return false;
+    if (picture.sourceWidth < 1 || picture.sourceHeight < 1 || picture.textureWidth < 1
+        || picture.textureHeight < 1 || targetWidth < 1 || targetHeight < 1)
+        return false;
+
+    const float tW = float(targetWidth), tH = float(targetHeight);
+    shape->orientation = AVGlGeometry_NormalizeOrientation(params.orientation);
+    shape->fit = AVGlGeometry_Fit(float(picture.sourceWidth), float(picture.sourceHeight), tW, tH,
+                                  shape->orientation);
+    shape->frame = AVGlGeometry_RemapToTexture(params, shape->orientation);
+    const AVGlLayerFrame &frame = shape->frame;
+    const float W = shape->fit.width, H = shape->fit.height;
+    shape->cropW = (frame.crop[2] - frame.crop[0]) * W;
+    shape->cropH = (frame.crop[3] - frame.crop[1]) * H;
+    if (!(shape->cropW > 0) || !(shape->cropH > 0))
+        return false;
+    shape->placement = AVGlGeometry_PlacementMatrix(params, shape->fit, frame, shape->orientation, tW, tH);
+    shape->projection = AVGlGeometry_Projection(tW, tH);
+
+    // The visible rectangle in pixels of the texture's frame, its rounded outline and, with a frame border, the
+    // inner outline that carries the picture (the border covers the picture's outer band).
+    shape->cropX = -W / 2 + frame.crop[0] * W;
+    shape->cropY = -H / 2 + frame.crop[1] * H;
+    shape->radius = std::min({std::max(params.cornerRadius, 0.0f), shape->cropW / 2, shape->cropH / 2});
+    shape->arcPoints = shape->radius > 0 ? AVGlGeometry_ArcPoints : 0;
+    shape->count = AVGlGeometry_RoundedRect(shape->cropX, shape->cropY, shape->cropW, shape->cropH, shape->radius,
+                                            shape->arcPoints, shape->outline);
+    const float border = params.shapeBorder ? 0.0f : params.borderWidth * tW;
+    shape->border = std::min(border, std::min(shape->cropW, shape->cropH) / 2);
+    if (shape->border > 0) {
+        AVGlGeometry_RoundedRect(shape->cropX + shape->border, shape->cropY + shape->border,
+                                 shape->cropW - 2 * shape->border, shape->cropH - 2 * shape->border,
+                                 std::max(shape->radius - shape->border, 0.0f), shape->arcPoints, shape->inner);
+    }
+    return true;
+}
+
+// A vertex of the texture's frame in window coordinates of the target: pixels from its first row and column.
+// False when it lies behind the camera.
+bool toWindow(const LayerOutline &shape, float x, float y, int targetWidth, int targetHeight, double *wx, double *wy,
+              double *ww)
+{
+    double placed[4];
+    for (int row = 0; row < 4; ++row)
+        placed[row] = double(shape.placement.m[row]) * x + double(shape.placement.m[4 + row]) * y
+                      + double(shape.placement.m[12 + row]);
+    double clip[4];
+    for (int row = 0; row < 4; ++row) {
+        clip[row] = 0;
+        for (int k = 0; k < 4; ++k)
+            clip[row] += double(shape.projection.m[4 * k + row]) * placed[k];
+    }
+    if (!(clip[3] > 0))
+        return false;
+    *wx = (clip[0] / clip[3] + 1) * targetWidth / 2;
+    *wy = (clip[1] / clip[3] + 1) * targetHeight / 2;
+    *ww = clip[3];
+    return true;
+}
+
+// Positions within this of a whole pixel land on it once the rasterizer snaps them to its sub-pixel grid.
+constexpr double kWholePixelTolerance = 1.0 / 1024;
+
+bool nearWhole(double value)
+{
+    return std::fabs(value - std::round(value)) <= kWholePixelTolerance;
+}
+
+} // namespace
+
+AVGlLayerFootprint AVGlLayerRenderer_Footprint(const AVGlLayerPicture &picture, int targetWidth, int targetHeight,
+                                               const AVLayerRenderParams &params)
+{
+    AVGlLayerFootprint footprint{};
+    LayerOutline shape;
+    if (!layerOutline(picture, targetWidth, targetHeight, params, &shape))
+        return footprint;
+
+    // Every outline the layer draws: the picture's, and the inner one of a frame border, where ring and picture
+    // meet. Each of their edges must run along whole pixels for a pixel to be either wholly inside or outside.
+    double minX = 1e30, minY = 1e30, maxX = -1e30, maxY = -1e30;
+    bool whole = true;
+    bool visible = true;
+    for (const float *points : {shape.outline, shape.border > 0 ? shape.inner : nullptr}) {
+        if (!points)
+            continue;
+        double firstX = 0, firstY = 0, lastX = 0, lastY = 0;
+        for (int i = 0; i < shape.count; ++i) {
+            double x = 0, y = 0, w = 1;
+            if (!toWindow(shape, points[2 * i], points[2 * i + 1], targetWidth, targetHeight, &x, &y, &w)) {
+                visible = false;
+                break;
+            }
+            minX = std::min(minX, x), maxX = std::max(maxX, x);
+            minY = std::min(minY, y), maxY = std::max(maxY, y);
+            whole = whole && std::fabs(w - 1) <= 1e-6 && nearWhole(x) && nearWhole(y);
+            if (i > 0)
+                whole = whole && (std::fabs(x - lastX) <= kWholePixelTolerance
+                                  || std::fabs(y - lastY) <= kWholePixelTolerance);
+            else
+                firstX = x, firstY = y;
+            lastX = x, lastY = y;
+        }
+        whole = whole && (std::fabs(firstX - lastX) <= kWholePixelTolerance
+                          || std::fabs(firstY - lastY) <= kWholePixelTolerance);
+    }
+    // Behind the camera the outline cannot be bounded: the whole target it is.
+    if (!visible) {
+        minX = minY = 0;
+        maxX = targetWidth, maxY = targetHeight;
+        whole = false;
+    }
+    // One pixel around the outline holds every pixel its edges cross.
+    const auto clamp = [](double value, int limit) { return int(std::min(std::max(value, 0.0), double(limit))); };
+    footprint.edges[0] = clamp(std::floor(minX) - 1, targetWidth);
+    footprint.edges[1] = clamp(std::floor(minY) - 1, targetHeight);
+    footprint.edges[2] = clamp(std::ceil(maxX) + 1, targetWidth);
+    footprint.edges[3] = clamp(std::ceil(maxY) + 1, targetHeight);
+    footprint.wholePixels = whole;
+    footprint.workPasses = params.shadowOpacity > 0 || (params.shapeBorder && params.borderWidth > 0);
+    // A shadow is composited over the whole target.
+    if (params.shadowOpacity > 0) {
+        footprint.extent[2] = targetWidth;
+        footprint.extent[3] = targetHeight;
+    } else {
+        std::copy(std::begin(footprint.edges), std::end(footprint.edges), footprint.extent);
+    }
+    footprint.draws = footprint.extent[2] > footprint.extent[0] && footprint.extent[3] > footprint.extent[1];
+    return footprint;
+}
+
 void AVGlLayerRenderer_Draw(AVGlContext *cntx, const AVGlLayerPicture &original, int targetWidth, int targetHeight,
                             const AVLayerRenderParams &params)
 {
-    const float left = params.crop[0], top = params.crop[1], right = params.crop[2], bottom = params.crop[3];
-    if (original.name == 0 || !(right > left) || !(bottom > top))
+    LayerOutline outline;
+    if (!layerOutline(original, targetWidth, targetHeight, params, &outline))
         return;
-    if (original.sourceWidth < 1 || original.sourceHeight < 1 || original.textureWidth < 1
-        || original.textureHeight < 1 || targetWidth < 1 || targetHeight < 1)
-        return;
-
-    const float tW = float(targetWidth), tH = float(targetHeight);
-    const int orientation = AVGlGeometry_NormalizeOrientation(params.orientation);
-    const AVGlLayerFit fit = AVGlGeometry_Fit(float(original.sourceWidth), float(original.sourceHeight), tW, tH,
-                                              orientation);
-    const AVGlLayerFrame frame = AVGlGeometry_RemapToTexture(params, orientation);
-    const float W = fit.width, H = fit.height;
-    const float cropW = (frame.crop[2] - frame.crop[0]) * W, cropH = (frame.crop[3] - frame.crop[1]) * H;
-    if (!(cropW > 0) || !(cropH > 0))
-        return;
+    const AVGlLayerFrame &frame = outline.frame;
+    const float W = outline.fit.width, H = outline.fit.height;
 
     // Border kind: a frame of target-width pixels, or a stroke of picture-texture pixels along the alpha outline.
     float strokeWidth = params.shapeBorder ? params.borderWidth * float(original.textureWidth) : 0.0f;
@@ -150,8 +294,8 @@ void AVGlLayerRenderer_Draw(AVGlContext *cntx, const AVGlLayerPicture &original,
         strokeWidth = 0;
 
     AVGlLayerShape shape{};
-    shape.placement = AVGlGeometry_PlacementMatrix(params, fit, frame, orientation, tW, tH);
-    shape.projection = AVGlGeometry_Projection(tW, tH);
+    shape.placement = outline.placement;
+    shape.projection = outline.projection;
     shape.targetWidth = targetWidth;
     shape.targetHeight = targetHeight;
     shape.shadowOffset[0] = frame.shadowOffset[0];
@@ -166,22 +310,9 @@ void AVGlLayerRenderer_Draw(AVGlContext *cntx, const AVGlLayerPicture &original,
         vScale *= float(picture.sourceHeight) / float(picture.textureHeight);
     }
 
-    // The visible rectangle in pixels of the texture's frame, its rounded outline and, with a frame border, the
-    // inner outline that carries the picture (the border covers the picture's outer band).
-    const float cropX = -W / 2 + frame.crop[0] * W, cropY = -H / 2 + frame.crop[1] * H;
-    const float radius = std::min({std::max(params.cornerRadius, 0.0f), cropW / 2, cropH / 2});
-    const int arcPoints = radius > 0 ? AVGlGeometry_ArcPoints : 0;
-    float outline[2 * AVGlGeometry_MaxOutlinePoints];
-    const int count = AVGlGeometry_RoundedRect(cropX, cropY, cropW, cropH, radius, arcPoints, outline);
-
-    float border = params.shapeBorder ? 0.0f : params.borderWidth * tW;
-    border = std::min(border, std::min(cropW, cropH) / 2);
-    float inner[2 * AVGlGeometry_MaxOutlinePoints];
-    if (border > 0) {
-        AVGlGeometry_RoundedRect(cropX + border, cropY + border, cropW - 2 * border, cropH - 2 * border,
-                                 std::max(radius - border, 0.0f), arcPoints, inner);
-    }
-    const float *picturePolygon = border > 0 ? inner : outline;
+    const int count = outline.count;
+    const float border = outline.border;
+    const float *picturePolygon = border > 0 ? outline.inner : outline.outline;
     float texCoords[2 * AVGlGeometry_MaxOutlinePoints];
     for (int i = 0; i < count; ++i) {
         texCoords[2 * i] = (picturePolygon[2 * i] + W / 2) / W * uScale;
@@ -193,15 +324,15 @@ void AVGlLayerRenderer_Draw(AVGlContext *cntx, const AVGlLayerPicture &original,
     shape.texCoords = texCoords;
     shape.count = count;
     shape.ring = ring;
-    shape.ringCount = border > 0 ? AVGlGeometry_RingStrip(outline, inner, count, ring) : 0;
+    shape.ringCount = border > 0 ? AVGlGeometry_RingStrip(outline.outline, outline.inner, count, ring) : 0;
     const float feathering[4] = {frame.feathering[0] * uScale, frame.feathering[1] * vScale,
                                  frame.feathering[2] * uScale, frame.feathering[3] * vScale};
     const float bounds[4] = {frame.crop[0] * uScale, frame.crop[1] * vScale, frame.crop[2] * uScale,
                              frame.crop[3] * vScale};
     std::copy(std::begin(feathering), std::end(feathering), shape.feathering);
     std::copy(std::begin(bounds), std::end(bounds), shape.bounds);
-    shape.cornerRadius[0] = radius / W * uScale;
-    shape.cornerRadius[1] = radius / H * vScale;
+    shape.cornerRadius[0] = outline.radius / W * uScale;
+    shape.cornerRadius[1] = outline.radius / H * vScale;
 
     // The program: generated for the colour effects (and the key), else with the stroke, else the format's own. An
     // effect program that does not build leaves the layer without its effects rather than without the layer.
@@ -213,6 +344,8 @@ void AVGlLayerRenderer_Draw(AVGlContext *cntx, const AVGlLayerPicture &original,
         program = &cntx->programs[strokeWidth > 0 ? AVGlProgram_MainStroke : programForFormat(picture.format)];
 
     QOpenGLExtraFunctions *gl = AVGl_Functions();
+    // The pre-pass and the distance field drew into work targets, which never clip; the target itself may.
+    AVGlContext_ApplyClip(cntx);
     gl->glViewport(0, 0, targetWidth, targetHeight);
     gl->glDisable(GL_CULL_FACE);
     gl->glDisable(GL_DEPTH_TEST);
