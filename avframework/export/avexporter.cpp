@@ -4,6 +4,7 @@
 
 #include "avframework/composition/avcomposition.h"
 #include "avframework/export/avexporter_pixels.h"
+#include "avframework/export/avexporter_readback.h"
 #include "avframework/export/avhardwareencoder_glue.h"
 #include "avframework/segments/avimageloader.h"
 #include "avframework/core/avthread.h"
@@ -20,6 +21,10 @@
 namespace {
 
 constexpr double readyPoll = 0.01;
+// Frames composed ahead of the one being read back: enough for drawing, read-back and encoding to overlap, few
+// enough that video planes uploaded for the next frame never wait for a frame the GL still reads (the video
+// segments upload into two sets of planes in turn).
+constexpr int framesInFlightLimit = 2;
 constexpr double pausePoll = 0.2;
 // Mixing passes of one round: 99 back to back, then six with 50 ms after each, which gives slow decoders a third of
 // a second. Rounds follow each other while the window is incomplete and the sound segments still work.
@@ -221,6 +226,7 @@ bool AVExporter::openExport()
     initGl();
     if (!m_gl.glContext)
         return false;
+    m_readBack = std::make_unique<AVExportReadBack>(framesInFlightLimit);
     if (m_imageLoader)
         m_imageLoader->setOption(1);
     if (m_frameRate >= 31)
@@ -249,6 +255,12 @@ void AVExporter::closeExport()
         m_composition->setOutputFrameRate(30);
     if (m_imageLoader)
         m_imageLoader->setOption(0);
+    if (m_readBack) {
+        if (QOpenGLContext::currentContext() != m_gl.context)
+            m_gl.context->makeCurrent(m_gl.surface);
+        m_readBack->release();
+        m_readBack.reset();
+    }
     releaseGl();
     destroyGlSurface();
 }
@@ -378,15 +390,36 @@ void AVExporter::afterStep(double videoPosition, double audioPosition, bool hasA
     waitUntilReady(readyAt);
 }
 
-bool AVExporter::composeAndRead(double t, uint8_t *destination, int stride, int width, int height)
+int AVExporter::composeAndQueue(double t, int width, int height, bool dropWhenPaused)
 {
     m_composition->composeFrame(0, 1, AVComposeWhat_Draw, 0, 1, t);
+    if (dropWhenPaused && m_paused)
+        return 0;
     if (QOpenGLContext::currentContext() != m_gl.context)
         m_gl.context->makeCurrent(m_gl.surface);
     AVTexture2D *output = m_composition->outputTexture();
-    const bool read = output && AVExportPixels_ReadTexture(output, width, height, destination, stride);
+    const bool queued = output && m_readBack->queue(output, width, height);
     AVGlContext_DoneCurrent(m_owner);
-    if (!read)
+    if (!queued)
         qWarning("Export: the frame at %.3f s could not be read back (%dx%d wanted)", t, width, height);
-    return read;
+    return queued ? 1 : -1;
+}
+
+bool AVExporter::takeComposedFrame(uint8_t *destination, int stride, bool bgra)
+{
+    if (QOpenGLContext::currentContext() != m_gl.context)
+        m_gl.context->makeCurrent(m_gl.surface);
+    const bool taken = m_readBack->take(destination, stride, bgra);
+    AVGlContext_DoneCurrent(m_owner);
+    return taken;
+}
+
+int AVExporter::framesInFlight() const
+{
+    return m_readBack ? m_readBack->queued() : 0;
+}
+
+bool AVExporter::isReadBackFull() const
+{
+    return m_readBack && m_readBack->isFull();
 }

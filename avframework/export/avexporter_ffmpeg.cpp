@@ -254,6 +254,31 @@ int AVExporter::encodeWithFFmpeg()
         return int(writeError ? VideoPacketNotWritten : VideoNotSent);
     };
 
+    // The oldest frame in flight, read back into frame memory of the stage and converted and encoded there.
+    int64_t framesPosted = 0;
+    const auto postOldestFrame = [&]() {
+        std::vector<uint8_t> pixels = stage.takeBuffer(frameBytes);
+        if (!takeComposedFrame(pixels.data(), video.width * 4, false))
+            return int(AVExporterResult_ReadBackFailed);
+        const int64_t pts = framesPosted++;
+        const bool posted = stage.post([&stage, videoOut, encodeVideo, pts, pixels = std::move(pixels)]() mutable {
+            VideoOutput &v = *videoOut;
+            if (!v.scaler && !createScaler(&v))
+                return int(AVExporterResult_ScalerFailed);
+            if (v.straightAlpha)
+                AVExportPixels_Unpremultiply(pixels.data(), v.width, v.height, v.width * 4);
+            if (av_frame_make_writable(v.frame) < 0)
+                return int(VideoFrameNotAllocated);
+            const uint8_t *source = pixels.data();
+            const int stride = v.width * 4;
+            sws_scale(v.scaler, &source, &stride, 0, v.height, v.frame->data, v.frame->linesize);
+            stage.giveBack(std::move(pixels));
+            v.frame->pts = pts;
+            return encodeVideo(v.frame);
+        });
+        return posted ? 0 : stage.result();
+    };
+
     while (result == 0 && (videoActive || audioActive)) {
         waitWhilePaused();
         if (m_stop) {
@@ -271,31 +296,24 @@ int AVExporter::encodeWithFFmpeg()
             const double t = double(nextFrame) / m_frameRate;
             // A frame within the engine's tolerance of the end shows nothing of any segment: the movie ends.
             if (AVTime_Compare(t, duration, AVTime_Tolerance) < 0) {
-                std::vector<uint8_t> pixels = stage.takeBuffer(frameBytes);
-                if (!composeAndRead(t, pixels.data(), video.width * 4, video.width, video.height)) {
+                if (composeAndQueue(t, video.width, video.height, false) < 0) {
                     result = AVExporterResult_ReadBackFailed;
                     break;
                 }
-                const int64_t pts = nextFrame++;
-                posted = stage.post([&stage, videoOut, encodeVideo, pts, pixels = std::move(pixels)]() mutable {
-                    VideoOutput &v = *videoOut;
-                    if (!v.scaler && !createScaler(&v))
-                        return int(AVExporterResult_ScalerFailed);
-                    if (v.straightAlpha)
-                        AVExportPixels_Unpremultiply(pixels.data(), v.width, v.height, v.width * 4);
-                    if (av_frame_make_writable(v.frame) < 0)
-                        return int(VideoFrameNotAllocated);
-                    const uint8_t *source = pixels.data();
-                    const int stride = v.width * 4;
-                    sws_scale(v.scaler, &source, &stride, 0, v.height, v.frame->data, v.frame->linesize);
-                    stage.giveBack(std::move(pixels));
-                    v.frame->pts = pts;
-                    return encodeVideo(v.frame);
-                });
+                ++nextFrame;
+                // While the GL works on this frame, the oldest one in flight goes on to the encoder.
+                if (isReadBackFull())
+                    result = postOldestFrame();
             } else {
-                posted = stage.post([encodeVideo] { return encodeVideo(nullptr); });
+                // The frames still in flight, then the empty frame that drains the encoder.
+                while (result == 0 && framesInFlight() > 0)
+                    result = postOldestFrame();
+                if (result == 0)
+                    posted = stage.post([encodeVideo] { return encodeVideo(nullptr); });
                 videoActive = false;
             }
+            if (result != 0)
+                break;
         } else {
             std::vector<uint8_t> pcm = stage.takeBuffer(secondOfSound);
             const int read = pullAudio(double(samplesTaken) / m_audioSampleRate, pcm.data(), int(pcm.size()),
