@@ -1,6 +1,7 @@
 #pragma once
 
 #include "avframework/composition/avlayersegment.h"
+#include "avframework/segments/avvideoplanes.h"
 #include "avframework/segments/avthumbnaillist.h"
 
 #include <atomic>
@@ -140,7 +141,7 @@ private:
 
     HeldFrame m_held;            // frame lock
     int m_currentFormat = 0;     // frame lock
-    AVTexture2D *m_planes[3] = {}; // frame lock; null while the layer's own texture holds a BGRA frame
+    AVVideoPlanes m_planes;        // frame lock; empty while the layer's own texture holds a BGRA frame
     std::atomic<int> m_visibleWidth{0};
     std::atomic<int> m_visibleHeight{0};
     int m_speedLogCount = 0;     // frame lock

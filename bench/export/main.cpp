@@ -10,7 +10,7 @@
 //      many more segments after its end.
 //
 //   usage: bench_export [--seconds <scene length, default 10>] [--rounds <default 3>] [--software-video]
-//                       [--keep <directory for the movies>]
+//                       [--keep <directory for the movies>] [--media <directory for the media>]
 //   (needs a display for the offscreen GL context: xvfb-run -a bench_export, or scripts/with-test-env.sh)
 //
 // Every export runs in a child process of this program (`--run`), so that both sides are timed alike, start to
@@ -131,7 +131,7 @@ int main(int argc, char **argv)
                                         QStringLiteral("directory"));
     // A child run: one export (h264, prores, startup, startup-large) of the media in --media into --out.
     const QCommandLineOption runOption(QStringLiteral("run"), QStringLiteral("Child run."), QStringLiteral("kind"));
-    const QCommandLineOption mediaOption(QStringLiteral("media"), QStringLiteral("Child run: media."),
+    const QCommandLineOption mediaOption(QStringLiteral("media"), QStringLiteral("Directory of the media."),
                                          QStringLiteral("directory"));
     const QCommandLineOption outOption(QStringLiteral("out"), QStringLiteral("Child run: movie."),
                                        QStringLiteral("file"));
@@ -145,7 +145,8 @@ int main(int argc, char **argv)
                          parser.value(outOption));
 
     QTemporaryDir scratch;
-    const QDir mediaDir(scratch.path());
+    const QDir mediaDir(parser.isSet(mediaOption) ? parser.value(mediaOption) : scratch.path());
+    mediaDir.mkpath(QStringLiteral("."));
     const QDir out(parser.isSet(keepOption) ? parser.value(keepOption) : scratch.path());
     out.mkpath(QStringLiteral("."));
     QTextStream console(stdout);

@@ -1,4 +1,5 @@
 #include "avframework/media/avstream.h"
+#include "avframework/media/avvideopicture.h"
 #include "avframework/platform/avpixelbuffer.h"
 #include "avframework/media/videoframereader.h"
 #include "avframework/media/videoframereader_facts.h"
@@ -18,6 +19,11 @@
 #include <cmath>
 #include <memory>
 #include <thread>
+#include <vector>
+
+extern "C" {
+#include <libswscale/swscale.h>
+}
 
 namespace {
 
@@ -86,21 +92,37 @@ struct Frame
     bool valid = false;
 };
 
+// The next frame, as BGRA whether the reader gave the decoder's planes or a pixel buffer.
 Frame takeFrame(VideoFrameReader *reader)
 {
     Frame frame;
-    AVPixelBuffer *buffer = reader->getFrame(false, &frame.time, &frame.duration);
-    if (!buffer)
+    VideoFrameReaderFrame taken;
+    if (!reader->getFrame(false, &taken))
         return frame;
     frame.valid = true;
-    frame.width = AVPixelBuffer_GetWidth(buffer);
-    frame.height = AVPixelBuffer_GetHeight(buffer);
-    const int stride = AVPixelBuffer_GetBytesPerRow(buffer);
-    const uint8_t *base = AVPixelBuffer_GetBaseAddress(static_cast<const AVPixelBuffer *>(buffer));
+    frame.time = taken.time();
+    frame.duration = taken.duration();
+    frame.width = taken.width();
+    frame.height = taken.height();
+    std::vector<uint8_t> converted;
+    const uint8_t *base = nullptr;
+    int stride = 0;
+    if (const AVPixelBuffer *buffer = taken.buffer()) {
+        base = AVPixelBuffer_GetBaseAddress(buffer);
+        stride = AVPixelBuffer_GetBytesPerRow(buffer);
+    } else {
+        stride = frame.width * 4;
+        converted.resize(size_t(stride) * size_t(frame.height));
+        SwsContext *sws = nullptr;
+        if (!AVVideoPicture_ToBGRA(taken.picture(), frame.width, frame.height, SWS_BILINEAR, &sws, converted.data(),
+                                   stride))
+            return Frame{};
+        sws_freeContext(sws);
+        base = converted.data();
+    }
     frame.index = KlzTest::readFrameIndex(base, frame.width, frame.height, stride);
     const uint8_t *centre = base + size_t(frame.height / 2) * stride + size_t(frame.width / 2) * 4;
     std::copy(centre, centre + 4, frame.pixel);
-    AVPixelBuffer_Release(buffer);
     return frame;
 }
 
@@ -270,8 +292,9 @@ void TestVideoFrameReader::preparationFailuresGiveTheirCodes()
     QCOMPARE(delegate.error.load(), code);
     QVERIFY(!delegate.success.load());
     QVERIFY(!reader.isReady());
-    double t = 0, d = 0;
-    QVERIFY(!reader.getFrame(true, &t, &d));
+    VideoFrameReaderFrame frame;
+    QVERIFY(!reader.getFrame(true, &frame));
+    QVERIFY(!frame.isValid());
     QThread::msleep(20);
     QCOMPARE(delegate.prepared.load(), 1);
 }
