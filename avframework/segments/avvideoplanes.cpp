@@ -82,17 +82,29 @@ void AVVideoPlanes::upload(int format, const uint8_t *const *planes, const int *
     AVTexture2D **set = m_sets[m_current];
     const int w = stride, h = height;
     switch (format) {
-    case AVStreamFrameFormat_YUV420P:
-        if (AVTexture2D *y = planeTexture(set[0], AVTextureFormat_YUV420P, w, h, &AVTexture2D_CreateLuminance,
-                                          AVTextureFormat_YUV420P))
-            withRows(rowBytes[0], w, 1, [&] { AVTexture2D_SetLuminanceData(y, planes[0], w, h, false, colorFlag); });
-        for (int i : {1, 2}) {
-            if (AVTexture2D *c = planeTexture(set[i], AVTextureFormat_YUV420P, w / 2, h / 2,
-                                              &AVTexture2D_CreateLuminance, AVTextureFormat_YUV420P))
-                withRows(rowBytes[i], w / 2, 1,
-                         [&] { AVTexture2D_SetLuminanceData(c, planes[i], w / 2, h / 2, false, colorFlag); });
+    case AVStreamFrameFormat_YUV420P: {
+        // Drawn as two planes: Cb and Cr interleaved into one texture are two texture reads a pixel instead of
+        // three, a third of the cost of a frame on a software rasterizer; the samples and their filtering are the
+        // same, so is the picture.
+        destroyTexture(set[2]);
+        const int chromaWidth = w / 2, chromaRows = h / 2;
+        m_interleaved.resize(size_t(chromaWidth) * 2 * size_t(chromaRows));
+        for (int row = 0; row < chromaRows; ++row) {
+            const uint8_t *cb = planes[1] + size_t(rowBytes[1]) * size_t(row);
+            const uint8_t *cr = planes[2] + size_t(rowBytes[2]) * size_t(row);
+            uint8_t *to = m_interleaved.data() + size_t(chromaWidth) * 2 * size_t(row);
+            for (int x = 0; x < chromaWidth; ++x) {
+                to[2 * x] = cb[x];
+                to[2 * x + 1] = cr[x];
+            }
         }
+        if (AVTexture2D *y = planeTexture(set[0], AVTextureFormat_NV12, w, h, &AVTexture2D_CreateLuminance,
+                                          AVTextureFormat_NV12))
+            withRows(rowBytes[0], w, 1, [&] { AVTexture2D_SetLuminanceData(y, planes[0], w, h, false, colorFlag); });
+        if (AVTexture2D *uv = planeTexture(set[1], AVTextureFormat_NV12, w, h, &createUV, 0))
+            AVTexture2D_SetUVData(uv, m_interleaved.data(), w, h, false);
         break;
+    }
     case AVStreamFrameFormat_UYVY422:
         destroyTexture(set[1]);
         destroyTexture(set[2]);

@@ -1,12 +1,16 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 struct AVTexture2D;
 
 // The plane textures of a video layer in the layout of each frame format code (avstreamframe.h, the table of
 // AVVideoSegment::updateAVTextureWithData), filled frame after frame in place: a texture of the same format and size
 // takes the next frame's texels without being made anew.
+//
+// Planar 8-bit 4:2:0 frames (code 1) are stored as two planes, their Cb and Cr rows interleaved as in code 3, and
+// are drawn through the two-plane program: the same samples, one texture read less for every pixel.
 //
 // Two sets of textures take the frames in turn. The GL may still be reading the planes of one frame (an export keeps
 // frames in flight, avexporter_readback.h) when the next one is uploaded; it goes into the other set, so the upload
@@ -45,4 +49,5 @@ public:
 private:
     AVTexture2D *m_sets[2][3] = {};
     int m_current = 0;
+    std::vector<uint8_t> m_interleaved; // the chroma of planar 4:2:0 frames, Cb and Cr side by side
 };
