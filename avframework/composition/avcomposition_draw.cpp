@@ -230,8 +230,8 @@ void AVComposition::collectLayer(AVLayerSegment *layer, void *user)
             frame->composition->serveGrab(layer, frame->gl);
         layer->planeSourceSize(&source.width, &source.height);
     }
-    d.footprints.push_back(AVGlContext_LayerFootprint(layer->texturePlane(0), source.width, source.height, &params,
-                                                      frame->width, frame->height));
+    d.footprints.push_back(AVGlContext_LayerFootprint(layer->hasAlpha(), layer->texturePlane(0), source.width,
+                                                      source.height, &params, frame->width, frame->height));
 }
 
 void AVComposition::drawCollectedLayer(int index, void *user)

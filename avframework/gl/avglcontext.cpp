@@ -4,6 +4,7 @@
 #include "avframework/gl/avgllayerrenderer.h"
 #include "avframework/platform/avglfunctions.h"
 
+#include <QByteArray>
 #include <QDebug>
 
 #include <algorithm>
@@ -45,6 +46,11 @@ void releaseAll(AVGlContext *cntx)
     QOpenGLExtraFunctions *gl = AVGl_Functions();
     for (AVGlProgram &program : cntx->programs)
         AVGlProgram_Release(&program);
+    for (AVGlProgram &program : cntx->unmaskedPrograms)
+        AVGlProgram_Release(&program);
+    if (cntx->nearestSampler != 0)
+        gl->glDeleteSamplers(1, &cntx->nearestSampler);
+    cntx->nearestSampler = 0;
     for (AVGlEffectColorCache &cache : cntx->effectColorPrograms) {
         if (cache.entries)
             AVGlEffectColorCache_Release(&cache);
@@ -257,6 +263,49 @@ void AVGlContext_RenderUYVY422Texture(AVGlContext *cntx, int segmentId, int64_t 
                               flush);
 }
 
+const AVGlProgram *AVGlContext_FindUnmaskedProgram(AVGlContext *cntx, int format)
+{
+    AV_ASSERT(cntx != NULL);
+    const AVGlInputKind kind = AVGlInputKind_ForFormat(format);
+    AVGlProgram &program = cntx->unmaskedPrograms[kind];
+    if (program.name != 0)
+        return &program;
+    if (cntx->unmaskedFailed[kind])
+        return nullptr;
+    // The fixed program of the kind, in the order of AVGlFixedProgram.
+    static const AVGlFixedProgram kFixed[AVGlInput_Count] = {AVGlProgram_Main, AVGlProgram_Yuv, AVGlProgram_Yuv10,
+                                                             AVGlProgram_Nv12, AVGlProgram_Nv12_10, AVGlProgram_Uyvy};
+    const ProgramSource &source = kFixedPrograms[kFixed[kind]];
+    QByteArray vertex, fragment;
+    bool built = AVGlProgram_LoadSource(source.vertex, &vertex) && AVGlProgram_LoadSource(source.fragment, &fragment);
+    if (built) {
+        // After the version line, which must come first.
+        const int lineEnd = fragment.indexOf('\n');
+        fragment.insert(lineEnd + 1, "#define KLZ_UNMASKED 1\n");
+        const QByteArray label = QByteArray(source.fragment) + " unmasked";
+        built = AVGlProgram_BuildFromText(&program, vertex, fragment, source.withTexCoord, label.constData()) == 0;
+    }
+    if (!built) {
+        cntx->unmaskedFailed[kind] = true;
+        return nullptr;
+    }
+    return &program;
+}
+
+GLuint AVGlContext_NearestSampler(AVGlContext *cntx)
+{
+    AV_ASSERT(cntx != NULL);
+    if (cntx->nearestSampler == 0) {
+        QOpenGLExtraFunctions *gl = AVGl_Functions();
+        gl->glGenSamplers(1, &cntx->nearestSampler);
+        gl->glSamplerParameteri(cntx->nearestSampler, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+        gl->glSamplerParameteri(cntx->nearestSampler, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+        gl->glSamplerParameteri(cntx->nearestSampler, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        gl->glSamplerParameteri(cntx->nearestSampler, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    }
+    return cntx->nearestSampler;
+}
+
 void AVGlContext_SetClip(AVGlContext *cntx, const int *rect)
 {
     AV_ASSERT(cntx != NULL);
@@ -278,13 +327,14 @@ void AVGlContext_ApplyClip(AVGlContext *cntx)
     }
 }
 
-AVGlLayerFootprint AVGlContext_LayerFootprint(const AVTexture2D *texture, int sourceWidth, int sourceHeight,
-                                              const AVLayerRenderParams *params, int targetWidth, int targetHeight)
+AVGlLayerFootprint AVGlContext_LayerFootprint(bool hasAlpha, const AVTexture2D *texture, int sourceWidth,
+                                              int sourceHeight, const AVLayerRenderParams *params, int targetWidth,
+                                              int targetHeight)
 {
     AV_ASSERT(params != nullptr);
     if (!texture)
         return AVGlLayerFootprint{};
-    return AVGlLayerRenderer_Footprint(describe(0, 0, false, texture, sourceWidth, sourceHeight), targetWidth,
+    return AVGlLayerRenderer_Footprint(describe(0, 0, hasAlpha, texture, sourceWidth, sourceHeight), targetWidth,
                                        targetHeight, *params);
 }
 

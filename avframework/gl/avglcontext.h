@@ -77,6 +77,13 @@ struct AVGlContext {
     AVGlWorkTarget shadowBlur;  // the silhouette after the horizontal blur
     bool clipped;               // draws into the render target stay inside `clip`
     int32_t clip[4];            // x, y, width, height in window pixels of the render target
+    // The layer renderer's short ways for layers on whole pixels (avgllayerrenderer.h): programs without the mask,
+    // built on first use by input kind (a failed build is not tried again), and the sampler that reads texels one to
+    // a pixel without filtering. `exactDrawing` turns them off (the reference frames of AVGlFrame).
+    AVGlProgram unmaskedPrograms[AVGlInput_Count];
+    bool unmaskedFailed[AVGlInput_Count];
+    GLuint nearestSampler;
+    bool exactDrawing;
 };
 
 // With the GL context current: reads the limits and builds every fixed program. Null, with a log line, when memory
@@ -119,6 +126,12 @@ void AVGlContext_RenderUYVY422Texture(AVGlContext *cntx, int segmentId, int64_t 
                                       const AVTexture2D *texture, int sourceWidth, int sourceHeight,
                                       const AVLayerRenderParams *params, bool flush);
 
+// The format's own program without the layer mask (layer_mask.glsl, KLZ_UNMASKED), built on first use; null when it
+// does not build (the masked program then serves).
+const AVGlProgram *AVGlContext_FindUnmaskedProgram(AVGlContext *cntx, int format);
+// A sampler object with nearest filtering and edges clamped, made on first use.
+GLuint AVGlContext_NearestSampler(AVGlContext *cntx);
+
 // Confines what the layer renderer draws into the render target (picture, border, shadow composite, clears) to the
 // rectangle x, y, width, height in window pixels; null lifts the clip. Applies it at once. Work targets are never
 // clipped (AVGlWorkTarget_Prepare lifts the scissor for them).
@@ -127,9 +140,11 @@ void AVGlContext_SetClip(AVGlContext *cntx, const int *rect);
 void AVGlContext_ApplyClip(AVGlContext *cntx);
 
 // Where the layer would draw with AVGlContext_RenderTexture (or the YUV and UYVY variants, whose first plane is
-// `texture`) into a target of targetWidth x targetHeight (avgllayerrenderer.h). Nothing drawn for a null texture.
-AVGlLayerFootprint AVGlContext_LayerFootprint(const AVTexture2D *texture, int sourceWidth, int sourceHeight,
-                                              const AVLayerRenderParams *params, int targetWidth, int targetHeight);
+// `texture`; `hasAlpha` as they take it) into a target of targetWidth x targetHeight (avgllayerrenderer.h). Nothing
+// drawn for a null texture.
+AVGlLayerFootprint AVGlContext_LayerFootprint(bool hasAlpha, const AVTexture2D *texture, int sourceWidth,
+                                              int sourceHeight, const AVLayerRenderParams *params, int targetWidth,
+                                              int targetHeight);
 
 // Resolves the rectangle x, y, width, height of the multisample `source` into the same place of the current render
 // target, leaving the rest of it as it is, and binds the current target again.

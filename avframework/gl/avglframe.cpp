@@ -21,14 +21,22 @@ bool overlaps(const int *a, const int *b)
 AVGlFramePlan AVGlFrame_Plan(const AVGlLayerFootprint *footprints, int count, int width, int height,
                              AVGlFrameMultisample mode)
 {
-    AVGlFramePlan plan{AVGlFrame_Straight, {0, 0, 0, 0}};
+    AVGlFramePlan plan{AVGlFrame_Straight, {0, 0, 0, 0}, 0, true, false};
     if (mode == AVGlFrameMultisample_Always) {
         plan.kind = AVGlFrame_Whole;
+        plan.exact = true;
         return plan;
+    }
+    for (int i = count - 1; i >= 0; --i) {
+        if (footprints[i].draws && footprints[i].coversOpaque) {
+            plan.firstLayer = i;
+            plan.clear = false;
+            break;
+        }
     }
     // The pixels that edges across pixels can reach: left, top, right, bottom.
     int box[4] = {width, height, 0, 0};
-    for (int i = 0; i < count; ++i) {
+    for (int i = plan.firstLayer; i < count; ++i) {
         const AVGlLayerFootprint &layer = footprints[i];
         if (!layer.draws || layer.wholePixels)
             continue;
@@ -41,7 +49,7 @@ AVGlFramePlan AVGlFrame_Plan(const AVGlLayerFootprint *footprints, int count, in
         return plan;
     // Every layer that draws into the region is drawn again there; one whose drawing begins with passes into work
     // targets would repeat them all.
-    for (int i = 0; i < count; ++i) {
+    for (int i = plan.firstLayer; i < count; ++i) {
         if (footprints[i].draws && footprints[i].workPasses && overlaps(footprints[i].extent, box)) {
             plan.kind = AVGlFrame_Whole;
             return plan;
@@ -66,38 +74,43 @@ void AVGlFrame_Draw(AVGlContext *cntx, const AVGlFramePlan &plan, AVDrawableText
 {
     AV_ASSERT(cntx != nullptr && output != nullptr);
     AV_ASSERT(plan.kind == AVGlFrame_Straight || multisample != nullptr);
-    const auto clear = [&](float red, float green, float blue, float alpha) {
-        AVGlContext_ClearToColor(cntx, red, green, blue, alpha);
+    const auto clearBackground = [&]() {
+        if (plan.clear)
+            AVGlContext_ClearToColor(cntx, background.red, background.green, background.blue, background.alpha);
     };
+    cntx->exactDrawing = plan.exact;
     AVGlContext_SetClip(cntx, nullptr);
     if (plan.kind == AVGlFrame_Whole) {
         AVGlContext_SetRenderTarget(cntx, multisample);
-        clear(background.red, background.green, background.blue, background.alpha);
-        for (int i = 0; i < count; ++i)
+        clearBackground();
+        for (int i = plan.firstLayer; i < count; ++i)
             draw(i, user);
         AVGlContext_SetRenderTarget(cntx, output);
-        clear(0, 0, 0, 0);
+        // The resolve writes every pixel; the frames of before cleared first.
+        if (plan.exact)
+            AVGlContext_ClearToColor(cntx, 0, 0, 0, 0);
         AVGlContext_MSAA_BlitFramebuffer(cntx, 0, 0, false, multisample, 0, false);
+        cntx->exactDrawing = false;
         return;
     }
 
     AVGlContext_SetRenderTarget(cntx, output);
-    clear(background.red, background.green, background.blue, background.alpha);
-    for (int i = 0; i < count; ++i)
+    clearBackground();
+    for (int i = plan.firstLayer; i < count; ++i)
         draw(i, user);
-    if (plan.kind == AVGlFrame_Straight)
-        return;
-
-    const int *r = plan.region;
-    const int box[4] = {r[0], r[1], r[0] + r[2], r[1] + r[3]};
-    AVGlContext_SetRenderTarget(cntx, multisample);
-    AVGlContext_SetClip(cntx, r);
-    clear(background.red, background.green, background.blue, background.alpha);
-    for (int i = 0; i < count; ++i) {
-        if (footprints[i].draws && overlaps(footprints[i].extent, box))
-            draw(i, user);
+    if (plan.kind == AVGlFrame_Region) {
+        const int *r = plan.region;
+        const int box[4] = {r[0], r[1], r[0] + r[2], r[1] + r[3]};
+        AVGlContext_SetRenderTarget(cntx, multisample);
+        AVGlContext_SetClip(cntx, r);
+        clearBackground();
+        for (int i = plan.firstLayer; i < count; ++i) {
+            if (footprints[i].draws && overlaps(footprints[i].extent, box))
+                draw(i, user);
+        }
+        AVGlContext_SetClip(cntx, nullptr);
+        AVGlContext_SetRenderTarget(cntx, output);
+        AVGlContext_MSAA_ResolveRegion(cntx, multisample, r);
     }
-    AVGlContext_SetClip(cntx, nullptr);
-    AVGlContext_SetRenderTarget(cntx, output);
-    AVGlContext_MSAA_ResolveRegion(cntx, multisample, r);
+    cntx->exactDrawing = false;
 }

@@ -201,6 +201,91 @@ bool nearWhole(double value)
     return std::fabs(value - std::round(value)) <= kWholePixelTolerance;
 }
 
+// Where the outlines of a layer land on the target.
+struct Landing {
+    bool visible;     // no point behind the camera
+    bool wholePixels; // every point on a whole pixel, every edge across or down the target, no perspective
+    bool swapsAxes;   // the texture's across runs down the target (quarter turns)
+    double box[4];    // min x, min y, max x, max y of the outlines in window pixels
+};
+
+Landing land(const LayerOutline &shape, int targetWidth, int targetHeight)
+{
+    Landing landing{true, true, false, {1e30, 1e30, -1e30, -1e30}};
+    // Every outline the layer draws: the picture's, and the inner one of a frame border, where ring and picture
+    // meet. Each of their edges must run along whole pixels for a pixel to be either wholly inside or outside.
+    for (const float *points : {shape.outline, shape.border > 0 ? shape.inner : nullptr}) {
+        if (!points)
+            continue;
+        double firstX = 0, firstY = 0, lastX = 0, lastY = 0;
+        for (int i = 0; i < shape.count; ++i) {
+            double x = 0, y = 0, w = 1;
+            if (!toWindow(shape, points[2 * i], points[2 * i + 1], targetWidth, targetHeight, &x, &y, &w)) {
+                landing.visible = false;
+                break;
+            }
+            landing.box[0] = std::min(landing.box[0], x), landing.box[2] = std::max(landing.box[2], x);
+            landing.box[1] = std::min(landing.box[1], y), landing.box[3] = std::max(landing.box[3], y);
+            landing.wholePixels = landing.wholePixels && std::fabs(w - 1) <= 1e-6 && nearWhole(x) && nearWhole(y);
+            if (i > 0)
+                landing.wholePixels = landing.wholePixels && (std::fabs(x - lastX) <= kWholePixelTolerance
+                                                              || std::fabs(y - lastY) <= kWholePixelTolerance);
+            else
+                firstX = x, firstY = y;
+            lastX = x, lastY = y;
+        }
+        landing.wholePixels = landing.wholePixels && (std::fabs(firstX - lastX) <= kWholePixelTolerance
+                                                      || std::fabs(firstY - lastY) <= kWholePixelTolerance);
+    }
+    if (!landing.visible) {
+        // Behind the camera the outline cannot be bounded: the whole target it is.
+        landing.box[0] = landing.box[1] = 0;
+        landing.box[2] = targetWidth, landing.box[3] = targetHeight;
+        landing.wholePixels = false;
+        return landing;
+    }
+    double x0 = 0, y0 = 0, x1 = 0, y1 = 0, w = 1;
+    toWindow(shape, shape.cropX, shape.cropY, targetWidth, targetHeight, &x0, &y0, &w);
+    toWindow(shape, shape.cropX + 1, shape.cropY, targetWidth, targetHeight, &x1, &y1, &w);
+    landing.swapsAxes = std::fabs(y1 - y0) > std::fabs(x1 - x0);
+    return landing;
+}
+
+bool anyFeathering(const LayerOutline &shape)
+{
+    return std::any_of(std::begin(shape.frame.feathering), std::end(shape.frame.feathering),
+                       [](float f) { return f != 0; });
+}
+
+// A layer on whole pixels with square corners and no feathering covers only pixels wholly inside its visible
+// rectangle: its mask is 1 wherever it draws.
+bool needsNoMask(const LayerOutline &shape, const Landing &landing)
+{
+    return landing.wholePixels && shape.radius <= 0 && !anyFeathering(shape);
+}
+
+// One texel of the first plane on each pixel, texel edges on pixel edges: filtering at the pixel centres reads one
+// texel whole, so nearest sampling reads the same. Planes of one texel a pixel only (RGBA, and the luma of 8-bit
+// Y'CbCr).
+bool texelPerPixel(const LayerOutline &shape, const Landing &landing, const AVGlLayerPicture &picture)
+{
+    if (!landing.wholePixels || picture.target != GL_TEXTURE_2D)
+        return false;
+    const int f = picture.format;
+    if (f != AVTextureFormat_RGBA && f != AVTextureFormat_PlatformBGRA && f != AVTextureFormat_YUV420P
+        && f != AVTextureFormat_NV12)
+        return false;
+    const AVGlLayerFrame &frame = shape.frame;
+    const double left = double(frame.crop[0]) * picture.sourceWidth, top = double(frame.crop[1]) * picture.sourceHeight;
+    const double across = double(frame.crop[2] - frame.crop[0]) * picture.sourceWidth;
+    const double down = double(frame.crop[3] - frame.crop[1]) * picture.sourceHeight;
+    if (!nearWhole(left) || !nearWhole(top) || !nearWhole(across) || !nearWhole(down))
+        return false;
+    const double width = landing.box[2] - landing.box[0], height = landing.box[3] - landing.box[1];
+    const auto same = [](double a, double b) { return std::fabs(a - b) <= kWholePixelTolerance; };
+    return landing.swapsAxes ? same(width, down) && same(height, across) : same(width, across) && same(height, down);
+}
+
 } // namespace
 
 AVGlLayerFootprint AVGlLayerRenderer_Footprint(const AVGlLayerPicture &picture, int targetWidth, int targetHeight,
@@ -210,48 +295,14 @@ AVGlLayerFootprint AVGlLayerRenderer_Footprint(const AVGlLayerPicture &picture, 
     LayerOutline shape;
     if (!layerOutline(picture, targetWidth, targetHeight, params, &shape))
         return footprint;
-
-    // Every outline the layer draws: the picture's, and the inner one of a frame border, where ring and picture
-    // meet. Each of their edges must run along whole pixels for a pixel to be either wholly inside or outside.
-    double minX = 1e30, minY = 1e30, maxX = -1e30, maxY = -1e30;
-    bool whole = true;
-    bool visible = true;
-    for (const float *points : {shape.outline, shape.border > 0 ? shape.inner : nullptr}) {
-        if (!points)
-            continue;
-        double firstX = 0, firstY = 0, lastX = 0, lastY = 0;
-        for (int i = 0; i < shape.count; ++i) {
-            double x = 0, y = 0, w = 1;
-            if (!toWindow(shape, points[2 * i], points[2 * i + 1], targetWidth, targetHeight, &x, &y, &w)) {
-                visible = false;
-                break;
-            }
-            minX = std::min(minX, x), maxX = std::max(maxX, x);
-            minY = std::min(minY, y), maxY = std::max(maxY, y);
-            whole = whole && std::fabs(w - 1) <= 1e-6 && nearWhole(x) && nearWhole(y);
-            if (i > 0)
-                whole = whole && (std::fabs(x - lastX) <= kWholePixelTolerance
-                                  || std::fabs(y - lastY) <= kWholePixelTolerance);
-            else
-                firstX = x, firstY = y;
-            lastX = x, lastY = y;
-        }
-        whole = whole && (std::fabs(firstX - lastX) <= kWholePixelTolerance
-                          || std::fabs(firstY - lastY) <= kWholePixelTolerance);
-    }
-    // Behind the camera the outline cannot be bounded: the whole target it is.
-    if (!visible) {
-        minX = minY = 0;
-        maxX = targetWidth, maxY = targetHeight;
-        whole = false;
-    }
+    const Landing landing = land(shape, targetWidth, targetHeight);
     // One pixel around the outline holds every pixel its edges cross.
     const auto clamp = [](double value, int limit) { return int(std::min(std::max(value, 0.0), double(limit))); };
-    footprint.edges[0] = clamp(std::floor(minX) - 1, targetWidth);
-    footprint.edges[1] = clamp(std::floor(minY) - 1, targetHeight);
-    footprint.edges[2] = clamp(std::ceil(maxX) + 1, targetWidth);
-    footprint.edges[3] = clamp(std::ceil(maxY) + 1, targetHeight);
-    footprint.wholePixels = whole;
+    footprint.edges[0] = clamp(std::floor(landing.box[0]) - 1, targetWidth);
+    footprint.edges[1] = clamp(std::floor(landing.box[1]) - 1, targetHeight);
+    footprint.edges[2] = clamp(std::ceil(landing.box[2]) + 1, targetWidth);
+    footprint.edges[3] = clamp(std::ceil(landing.box[3]) + 1, targetHeight);
+    footprint.wholePixels = landing.wholePixels;
     footprint.workPasses = params.shadowOpacity > 0 || (params.shapeBorder && params.borderWidth > 0);
     // A shadow is composited over the whole target.
     if (params.shadowOpacity > 0) {
@@ -261,6 +312,18 @@ AVGlLayerFootprint AVGlLayerRenderer_Footprint(const AVGlLayerPicture &picture, 
         std::copy(std::begin(footprint.edges), std::end(footprint.edges), footprint.extent);
     }
     footprint.draws = footprint.extent[2] > footprint.extent[0] && footprint.extent[3] > footprint.extent[1];
+    // Opaque over every pixel: an opaque picture on whole pixels beyond the target's edges, as it is (no frame
+    // border, effects, key, feathering or transparency). What lies under it cannot show.
+    const int f = picture.format;
+    const bool opaquePicture = f == AVTextureFormat_YUV420P || f == AVTextureFormat_UYVY422
+                               || f == AVTextureFormat_NV12 || f == AVTextureFormat_P010
+                               || f == AVTextureFormat_YUV420P10
+                               || (f == AVTextureFormat_PlatformBGRA && !picture.hasAlpha);
+    const double tolerance = kWholePixelTolerance;
+    footprint.coversOpaque = landing.wholePixels && opaquePicture && shape.border <= 0 && needsNoMask(shape, landing)
+                             && params.opacity >= 1 && params.chromaThreshold <= 0 && !anyEffect(params)
+                             && landing.box[0] <= tolerance && landing.box[1] <= tolerance
+                             && landing.box[2] >= targetWidth - tolerance && landing.box[3] >= targetHeight - tolerance;
     return footprint;
 }
 
@@ -340,6 +403,15 @@ void AVGlLayerRenderer_Draw(AVGlContext *cntx, const AVGlLayerPicture &original,
     if (anyEffect(params) || keyInProgram)
         program = AVGlContext_FindEffectColorProgramWithEnables(cntx, params.effectEnables, keyInProgram,
                                                                 picture.format);
+    // The format's own program on whole pixels takes short ways that draw the same pixels: no mask where it is 1
+    // everywhere, and no filtering where each pixel reads one texel whole.
+    bool nearest = false;
+    if (!program && strokeWidth <= 0 && !cntx->exactDrawing) {
+        const Landing landing = land(outline, targetWidth, targetHeight);
+        if (needsNoMask(outline, landing))
+            program = AVGlContext_FindUnmaskedProgram(cntx, picture.format);
+        nearest = texelPerPixel(outline, landing, picture);
+    }
     if (!program)
         program = &cntx->programs[strokeWidth > 0 ? AVGlProgram_MainStroke : programForFormat(picture.format)];
 
@@ -354,6 +426,8 @@ void AVGlLayerRenderer_Draw(AVGlContext *cntx, const AVGlLayerPicture &original,
 
     gl->glUseProgram(program->name);
     AVGlLayerRenderer_BindPlanes(*program, picture);
+    if (nearest)
+        gl->glBindSampler(GLuint(kUnitFirstPlane), AVGlContext_NearestSampler(cntx));
     AVGlLayerRenderer_SetPictureUniforms(*program, picture);
     AVGlLayerRenderer_SetShapeUniforms(*program, shape);
     gl->glUniform1f(program->uniforms[AVGlUniform_Opacity], params.opacity);
@@ -365,6 +439,8 @@ void AVGlLayerRenderer_Draw(AVGlContext *cntx, const AVGlLayerPicture &original,
 
     AVGlContext_BindVertexArray(cntx, shape.polygonKind, picturePolygon, texCoords, count);
     gl->glDrawArrays(GL_TRIANGLE_FAN, 0, count);
+    if (nearest)
+        gl->glBindSampler(GLuint(kUnitFirstPlane), 0);
 
     if (shape.ringCount > 0) {
         const AVGlProgram &ringProgram = cntx->programs[AVGlProgram_Border];

@@ -56,7 +56,10 @@ struct AVGlLayerShape {
 // outer band or a shape border along its alpha outline, colour effects, the chroma key, and a drop shadow. Blends
 // premultiplied (ONE, ONE_MINUS_SRC_ALPHA). Nothing is drawn for a texture name of 0, an empty crop or an empty
 // picture, nor when a needed chroma-key pre-pass fails. What lands on the render target stays inside the context's
-// clip when one is set (AVGlContext_SetClip); the work targets of its passes are always drawn whole. A shape border that cannot get its distance field is left
+// clip when one is set (AVGlContext_SetClip); the work targets of its passes are always drawn whole. A layer on
+// whole pixels drawn by its format's own program takes two short ways that leave every pixel as it is: no layer
+// mask when no pixel it covers lies outside its visible rectangle or in a soft edge, and nearest sampling of its
+// first plane when each pixel centre falls on one texel's centre. AVGlContext::exactDrawing turns them off. A shape border that cannot get its distance field is left
 // out for that frame; a colour-effect program that does not build leaves the layer drawn without its effects.
 //
 // GL thread only, with the context's GL context current; no locks.
@@ -72,6 +75,9 @@ struct AVGlLayerFootprint {
     // the target, with no perspective: each pixel is wholly inside or outside, so multisampling changes none.
     bool wholePixels;
     bool workPasses;  // it draws into work targets first (shadow, shape border, keyed pre-pass): costly to repeat
+    // It covers every pixel of the target with an opaque picture as it is (whole pixels, square corners, no frame
+    // border, feathering, effects, key or transparency): nothing drawn before it shows.
+    bool coversOpaque;
     int edges[4];     // the pixels its edges can cross, one pixel beyond its outline
     int extent[4];    // every pixel it can draw: its edges, or the whole target with a shadow
 };

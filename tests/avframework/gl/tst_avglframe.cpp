@@ -135,8 +135,8 @@ TestAVGlFrame::Drawn TestAVGlFrame::draw(const Layout &layout, int width, int he
         l.params = testPlainParams();
         spec.set(&l.params);
         const AVTexture2D *first = l.planes ? l.planes->y : l.texture;
-        footprints.push_back(AVGlContext_LayerFootprint(first, spec.pictureWidth, spec.pictureHeight, &l.params,
-                                                        width, height));
+        footprints.push_back(AVGlContext_LayerFootprint(spec.planesFormat == 0, first, spec.pictureWidth,
+                                                        spec.pictureHeight, &l.params, width, height));
     }
     struct Context {
         AVGlContext *gl;
@@ -176,6 +176,8 @@ void TestAVGlFrame::framesMatchTheWhollyMultisampledFrame_data()
     QTest::addColumn<Layout>("layout");
     QTest::addColumn<QSize>("target");
     QTest::addColumn<AVGlFrameKind>("kind");
+    QTest::addColumn<int>("cover"); // the layer that covers the frame opaque, so that none before it is drawn; -1
+                                    // when none does and the background shows
     const QSize target(kWidth, kHeight);
     const QSize odd(kWidth - 1, kHeight - 1);
     const auto turned = [](float radians, float scale) {
@@ -186,37 +188,37 @@ void TestAVGlFrame::framesMatchTheWhollyMultisampledFrame_data()
     };
 
     // Every edge on whole pixels: no multisampling at all.
-    QTest::newRow("full-frame picture") << Layout{layer(nothing)} << target << AVGlFrame_Straight;
+    QTest::newRow("full-frame picture") << Layout{layer(nothing)} << target << AVGlFrame_Straight << -1;
     QTest::newRow("full-frame planes (I420)")
-        << Layout{layer(nothing, 64, 36, 1)} << target << AVGlFrame_Straight;
+        << Layout{layer(nothing, 64, 36, 1)} << target << AVGlFrame_Straight << 0;
     QTest::newRow("full-frame planes (NV12) under a picture")
-        << Layout{layer(nothing, 64, 36, 3), layer(movedBy(20, -10.5f, 0.25f))} << target << AVGlFrame_Straight;
+        << Layout{layer(nothing, 64, 36, 3), layer(movedBy(20, -10.5f, 0.25f))} << target << AVGlFrame_Straight << 0;
     QTest::newRow("half size, moved by whole pixels") << Layout{layer(movedBy(-13, 7, 0.5f))} << target
-                                                      << AVGlFrame_Straight;
+                                                      << AVGlFrame_Straight << -1;
     QTest::newRow("turned a quarter in the plane")
-        << Layout{layer(turned(kPi / 2, 0.5f), 64, 64)} << target << AVGlFrame_Straight;
-    QTest::newRow("turned half round") << Layout{layer(turned(kPi, 0.5f))} << target << AVGlFrame_Straight;
+        << Layout{layer(turned(kPi / 2, 0.5f), 64, 64)} << target << AVGlFrame_Straight << -1;
+    QTest::newRow("turned half round") << Layout{layer(turned(kPi, 0.5f))} << target << AVGlFrame_Straight << -1;
     QTest::newRow("mirrored") << Layout{layer([](AVLayerRenderParams *p) { p->scale[0] = -0.5f; p->scale[1] = 0.5f; })}
-                              << target << AVGlFrame_Straight;
+                              << target << AVGlFrame_Straight << -1;
     QTest::newRow("quarter-turned source") << Layout{layer([](AVLayerRenderParams *p) { p->orientation = 90; }, 36, 64)}
-                                           << target << AVGlFrame_Straight;
+                                           << target << AVGlFrame_Straight << -1;
     QTest::newRow("cropped to whole pixels")
         << Layout{layer([](AVLayerRenderParams *p) { p->crop[0] = 0.25f; p->crop[2] = 0.75f; })} << target
-        << AVGlFrame_Straight;
+        << AVGlFrame_Straight << -1;
     QTest::newRow("frame border of whole pixels")
         << Layout{layer([](AVLayerRenderParams *p) {
                p->scale[0] = p->scale[1] = 0.5f;
                p->borderWidth = 4.0f / kWidth;
                p->borderColor = AVColor{1, 1, 1, 1};
            })}
-        << target << AVGlFrame_Straight;
+        << target << AVGlFrame_Straight << -1;
     QTest::newRow("feathered and half transparent")
         << Layout{layer(nothing), layer([](AVLayerRenderParams *p) {
                p->scale[0] = p->scale[1] = 0.5f;
                p->opacity = 0.5f;
                p->feathering[0] = p->feathering[2] = 0.2f;
            })}
-        << target << AVGlFrame_Straight;
+        << target << AVGlFrame_Straight << -1;
     QTest::newRow("shadowed") << Layout{layer([](AVLayerRenderParams *p) {
                                      p->scale[0] = p->scale[1] = 0.5f;
                                      p->shadowOpacity = 0.8f;
@@ -224,59 +226,84 @@ void TestAVGlFrame::framesMatchTheWhollyMultisampledFrame_data()
                                      p->shadowOffset[0] = p->shadowOffset[1] = 6.0f;
                                      p->shadowBlurRadius = 4.0f;
                                  })}
-                              << target << AVGlFrame_Straight;
+                              << target << AVGlFrame_Straight << -1;
     QTest::newRow("outside the target") << Layout{layer(nothing), layer(movedBy(500.3f, 0, 0.3f))} << target
-                                        << AVGlFrame_Straight;
+                                        << AVGlFrame_Straight << -1;
     QTest::newRow("full frame on an odd-sized target") << Layout{layer(nothing, 191, 107)} << odd
-                                                       << AVGlFrame_Straight;
+                                                       << AVGlFrame_Straight << -1;
+
+    // One texel a pixel (read without filtering), and opaque planes over the whole frame (nothing under them drawn).
+    QTest::newRow("picture one texel a pixel") << Layout{layer(nothing, kWidth, kHeight)} << target
+                                               << AVGlFrame_Straight << -1;
+    QTest::newRow("picture one texel a pixel, cropped on whole texels and moved")
+        << Layout{layer([](AVLayerRenderParams *p) {
+               p->crop[0] = 0.25f;
+               p->crop[3] = 0.5f;
+               p->translation[0] = 7.0f / kWidth;
+           }, kWidth, kHeight)}
+        << target << AVGlFrame_Straight << -1;
+    QTest::newRow("quarter-turned picture one texel a pixel")
+        << Layout{layer([](AVLayerRenderParams *p) { p->orientation = 270; }, kHeight, kWidth)} << target
+        << AVGlFrame_Straight << -1;
+    QTest::newRow("opaque planes over a picture")
+        << Layout{layer(nothing), layer(nothing, kWidth, kHeight, 3), layer(movedBy(20, 10.5f, 0.25f))} << target
+        << AVGlFrame_Straight << 1;
+    QTest::newRow("opaque planes over a picture across pixels")
+        << Layout{layer(turned(0.2f, 0.3f)), layer(nothing, 64, 36, 1)} << target << AVGlFrame_Straight << 1;
+    QTest::newRow("half-transparent planes over a picture")
+        << Layout{layer(nothing), layer([](AVLayerRenderParams *p) { p->opacity = 0.5f; }, 64, 36, 3)} << target
+        << AVGlFrame_Straight << -1;
+    QTest::newRow("feathered planes over a picture")
+        << Layout{layer(nothing), layer([](AVLayerRenderParams *p) { p->feathering[1] = 0.1f; }, 64, 36, 1)}
+        << target << AVGlFrame_Straight << -1;
 
     // Edges across pixels in a small part of the frame: multisampled there only.
     QTest::newRow("small picture moved by a third of a pixel")
-        << Layout{layer(nothing), layer(movedBy(30.33f, 10.0f, 0.25f))} << target << AVGlFrame_Region;
+        << Layout{layer(nothing), layer(movedBy(30.33f, 10.0f, 0.25f))} << target << AVGlFrame_Region << -1;
     QTest::newRow("small planes moved by a third of a pixel")
-        << Layout{layer(nothing), layer(movedBy(-30.33f, 10.5f, 0.25f), 64, 36, 1)} << target << AVGlFrame_Region;
+        << Layout{layer(nothing), layer(movedBy(-30.33f, 10.5f, 0.25f), 64, 36, 1)} << target << AVGlFrame_Region << -1;
     QTest::newRow("small picture turned, under another")
         << Layout{layer(nothing), layer(turned(0.2f, 0.3f)), layer(movedBy(8, 4.5f, 0.25f))} << target
-        << AVGlFrame_Region;
+        << AVGlFrame_Region << -1;
     QTest::newRow("rounded corners")
         << Layout{layer(nothing), layer([](AVLayerRenderParams *p) {
                p->scale[0] = p->scale[1] = 0.4f;
                p->cornerRadius = 6.0f;
            })}
-        << target << AVGlFrame_Region;
+        << target << AVGlFrame_Region << -1;
     QTest::newRow("frame border of a fraction of a pixel")
         << Layout{layer([](AVLayerRenderParams *p) {
                p->scale[0] = p->scale[1] = 0.5f;
                p->borderWidth = 2.5f / kWidth;
                p->borderColor = AVColor{1, 1, 1, 1};
            })}
-        << target << AVGlFrame_Region;
+        << target << AVGlFrame_Region << -1;
     QTest::newRow("corner offsets")
         << Layout{layer(nothing), layer([](AVLayerRenderParams *p) {
                p->scale[0] = p->scale[1] = 0.5f;
                p->cornerOffsets[0] = 0.1f;
            })}
-        << target << AVGlFrame_Region;
+        << target << AVGlFrame_Region << -1;
     QTest::newRow("rotation in depth")
         << Layout{layer(nothing), layer([](AVLayerRenderParams *p) {
                p->scale[0] = p->scale[1] = 0.5f;
                p->rotationY = 0.5f;
            })}
-        << target << AVGlFrame_Region;
+        << target << AVGlFrame_Region << -1;
     QTest::newRow("half size on an odd-sized target") << Layout{layer(movedBy(0, 0, 0.5f), 191, 107)} << odd
-                                                      << AVGlFrame_Region;
+                                                      << AVGlFrame_Region << -1;
 
     // Edges across pixels over most of the frame, or in reach of a layer that draws into work targets first.
     QTest::newRow("full frame moved by half a pixel") << Layout{layer(movedBy(0.5f, 0.5f))} << target
-                                                      << AVGlFrame_Whole;
-    QTest::newRow("full frame turned") << Layout{layer(turned(0.05f, 1.0f))} << target << AVGlFrame_Whole;
+                                                      << AVGlFrame_Whole << -1;
+    QTest::newRow("full frame turned") << Layout{layer(turned(0.05f, 1.0f))} << target << AVGlFrame_Whole << -1;
     QTest::newRow("small turned picture over a shadowed one")
         << Layout{layer([](AVLayerRenderParams *p) {
                p->shadowOpacity = 0.5f;
                p->shadowColor = AVColor{0, 0, 0, 1};
            }),
                   layer(turned(0.3f, 0.25f))}
-        << target << AVGlFrame_Whole;
+        << target << AVGlFrame_Whole << -1;
 }
 
 void TestAVGlFrame::framesMatchTheWhollyMultisampledFrame()
@@ -284,8 +311,11 @@ void TestAVGlFrame::framesMatchTheWhollyMultisampledFrame()
     QFETCH(Layout, layout);
     QFETCH(QSize, target);
     QFETCH(AVGlFrameKind, kind);
+    QFETCH(int, cover);
     const Drawn planned = draw(layout, target.width(), target.height(), AVGlFrameMultisample_WhereNeeded);
     QCOMPARE(int(planned.plan.kind), int(kind));
+    QCOMPARE(planned.plan.firstLayer, std::max(cover, 0));
+    QCOMPARE(planned.plan.clear, cover < 0);
     const Drawn whole = draw(layout, target.width(), target.height(), AVGlFrameMultisample_Always);
     QCOMPARE(int(whole.plan.kind), int(AVGlFrame_Whole));
     const int difference = KlzTest::maxImageDifference(planned.image, whole.image);
@@ -308,7 +338,7 @@ void TestAVGlFrame::regionCoversEveryEdgeAcrossPixels()
     AVTexture2D *texture = AVTexture2D_Create(64, 36);
     AVGlLayerFootprint footprints[2];
     for (int i = 0; i < 2; ++i)
-        footprints[i] = AVGlContext_LayerFootprint(texture, 0, 0, &params[i], kWidth, kHeight);
+        footprints[i] = AVGlContext_LayerFootprint(true, texture, 0, 0, &params[i], kWidth, kHeight);
     AVTexture2D_Destroy(texture);
     // 24 x 13.5 pixels each, centred at (96 - 30.3, 54 - 20) and (116.2, 69.6).
     QVERIFY(!footprints[0].wholePixels && !footprints[1].wholePixels);
