@@ -98,6 +98,8 @@ AVGlLayerPicture describe(int segmentId, int64_t changeStamp, bool hasAlpha, con
     picture.textureHeight = texture->height;
     picture.sourceWidth = sourceWidth > 0 ? sourceWidth : texture->width;
     picture.sourceHeight = sourceHeight > 0 ? sourceHeight : texture->height;
+    picture.visibleKnown = texture->visibleKnown;
+    std::copy(std::begin(texture->visible), std::end(texture->visible), picture.visible);
     return picture;
 }
 

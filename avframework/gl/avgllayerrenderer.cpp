@@ -125,7 +125,82 @@ struct LayerOutline {
     int count;
     float border; // frame border in pixels of the texture's frame; 0 without one
     float inner[2 * AVGlGeometry_MaxOutlinePoints]; // the picture's outline inside the frame border
+    // The part of the crop the polygon covers (texture-frame fractions, as frame.crop): the crop itself, or less of
+    // it where a transparent margin lies inside (trimToVisible). The mask keeps the crop's own bounds.
+    float drawn[4];
+    bool clearEdges; // every edge of the polygon runs over transparent texels (trimToVisible)
 };
+
+// A vertex of the texture's frame in window coordinates of the target: pixels from its first row and column.
+// False when it lies behind the camera.
+bool toWindow(const LayerOutline &shape, float x, float y, int targetWidth, int targetHeight, double *wx, double *wy,
+              double *ww)
+{
+    double placed[4];
+    for (int row = 0; row < 4; ++row)
+        placed[row] = double(shape.placement.m[row]) * x + double(shape.placement.m[4 + row]) * y
+                      + double(shape.placement.m[12 + row]);
+    double clip[4];
+    for (int row = 0; row < 4; ++row) {
+        clip[row] = 0;
+        for (int k = 0; k < 4; ++k)
+            clip[row] += double(shape.projection.m[4 * k + row]) * placed[k];
+    }
+    if (!(clip[3] > 0))
+        return false;
+    *wx = (clip[0] / clip[3] + 1) * targetWidth / 2;
+    *wy = (clip[1] / clip[3] + 1) * targetHeight / 2;
+    *ww = clip[3];
+    return true;
+}
+
+// A picture with transparent margins (its visible box known, AVTexture2D::visible) is drawn only over its visible
+// texels and a margin of transparent ones around them: the pixels left out would take transparent black, which
+// changes nothing. Where the polygon edge so moves into the margin on every side, its pixels take nothing either way,
+// so the edges need no multisampling (clearEdges). Only for pictures drawn as they are, the mask aside: square
+// corners, no border, no effects or key (they can colour transparent texels), no perspective, no mipmaps.
+void trimToVisible(const AVGlLayerPicture &picture, const AVLayerRenderParams &params, int targetWidth,
+                   int targetHeight, LayerOutline *shape)
+{
+    if (picture.format != AVTextureFormat_RGBA || !picture.visibleKnown || params.cornerRadius > 0
+        || params.borderWidth > 0 || params.chromaThreshold > 0 || anyEffect(params) || params.rotationX != 0
+        || params.rotationY != 0 || picture.textureWidth != picture.sourceWidth
+        || picture.textureHeight != picture.sourceHeight)
+        return;
+    if (std::any_of(std::begin(shape->frame.cornerOffsets), std::end(shape->frame.cornerOffsets),
+                    [](float offset) { return offset != 0; }))
+        return;
+    // Texels a pixel at most, from how far one texel across and down lands on the target.
+    const float W = shape->fit.width, H = shape->fit.height;
+    double x0 = 0, y0 = 0, x1 = 0, y1 = 0, x2 = 0, y2 = 0, w = 1;
+    const float stepX = W / float(picture.sourceWidth), stepY = H / float(picture.sourceHeight);
+    if (!toWindow(*shape, 0, 0, targetWidth, targetHeight, &x0, &y0, &w)
+        || !toWindow(*shape, stepX, 0, targetWidth, targetHeight, &x1, &y1, &w)
+        || !toWindow(*shape, 0, stepY, targetWidth, targetHeight, &x2, &y2, &w))
+        return;
+    const double shortest = std::min(std::hypot(x1 - x0, y1 - y0), std::hypot(x2 - x0, y2 - y0));
+    if (!(shortest > 0))
+        return;
+    // A pixel centre inside the polygon lies within half a pixel's diagonal of its edge, and filtering reads one
+    // texel around the point it samples.
+    const double margin = std::ceil(0.75 / shortest + 1) + 1;
+    const int *v = picture.visible;
+    if (v[2] <= v[0] || v[3] <= v[1]) {
+        shape->drawn[2] = shape->drawn[0]; // wholly transparent
+        return;
+    }
+    const float box[4] = {float((v[0] - margin) / picture.sourceWidth), float((v[1] - margin) / picture.sourceHeight),
+                          float((v[2] + margin) / picture.sourceWidth), float((v[3] + margin) / picture.sourceHeight)};
+    const float *crop = shape->frame.crop;
+    bool inside = true;
+    for (int i = 0; i < 4; ++i) {
+        const bool low = i < 2;
+        const bool within = low ? box[i] > crop[i] : box[i] < crop[i];
+        shape->drawn[i] = within ? box[i] : crop[i];
+        inside = inside && within;
+    }
+    shape->clearEdges = inside;
+}
 
 // False when the layer draws nothing: no texture, an empty crop or picture, or an empty target.
 bool layerOutline(const AVGlLayerPicture &picture, int targetWidth, int targetHeight,
@@ -151,11 +226,19 @@ bool layerOutline(const AVGlLayerPicture &picture, int targetWidth, int targetHe
         return false;
     shape->placement = AVGlGeometry_PlacementMatrix(params, shape->fit, frame, shape->orientation, tW, tH);
     shape->projection = AVGlGeometry_Projection(tW, tH);
+    std::copy(std::begin(frame.crop), std::end(frame.crop), shape->drawn);
+    shape->clearEdges = false;
+    trimToVisible(picture, params, targetWidth, targetHeight, shape);
+    // Wholly transparent: nothing to draw.
+    if (!(shape->drawn[2] > shape->drawn[0]) || !(shape->drawn[3] > shape->drawn[1]))
+        return false;
 
     // The visible rectangle in pixels of the texture's frame, its rounded outline and, with a frame border, the
     // inner outline that carries the picture (the border covers the picture's outer band).
-    shape->cropX = -W / 2 + frame.crop[0] * W;
-    shape->cropY = -H / 2 + frame.crop[1] * H;
+    shape->cropW = (shape->drawn[2] - shape->drawn[0]) * W;
+    shape->cropH = (shape->drawn[3] - shape->drawn[1]) * H;
+    shape->cropX = -W / 2 + shape->drawn[0] * W;
+    shape->cropY = -H / 2 + shape->drawn[1] * H;
     shape->radius = std::min({std::max(params.cornerRadius, 0.0f), shape->cropW / 2, shape->cropH / 2});
     shape->arcPoints = shape->radius > 0 ? AVGlGeometry_ArcPoints : 0;
     shape->count = AVGlGeometry_RoundedRect(shape->cropX, shape->cropY, shape->cropW, shape->cropH, shape->radius,
@@ -167,29 +250,6 @@ bool layerOutline(const AVGlLayerPicture &picture, int targetWidth, int targetHe
                                  shape->cropW - 2 * shape->border, shape->cropH - 2 * shape->border,
                                  std::max(shape->radius - shape->border, 0.0f), shape->arcPoints, shape->inner);
     }
-    return true;
-}
-
-// A vertex of the texture's frame in window coordinates of the target: pixels from its first row and column.
-// False when it lies behind the camera.
-bool toWindow(const LayerOutline &shape, float x, float y, int targetWidth, int targetHeight, double *wx, double *wy,
-              double *ww)
-{
-    double placed[4];
-    for (int row = 0; row < 4; ++row)
-        placed[row] = double(shape.placement.m[row]) * x + double(shape.placement.m[4 + row]) * y
-                      + double(shape.placement.m[12 + row]);
-    double clip[4];
-    for (int row = 0; row < 4; ++row) {
-        clip[row] = 0;
-        for (int k = 0; k < 4; ++k)
-            clip[row] += double(shape.projection.m[4 * k + row]) * placed[k];
-    }
-    if (!(clip[3] > 0))
-        return false;
-    *wx = (clip[0] / clip[3] + 1) * targetWidth / 2;
-    *wy = (clip[1] / clip[3] + 1) * targetHeight / 2;
-    *ww = clip[3];
     return true;
 }
 
@@ -275,10 +335,10 @@ bool texelPerPixel(const LayerOutline &shape, const Landing &landing, const AVGl
     if (f != AVTextureFormat_RGBA && f != AVTextureFormat_PlatformBGRA && f != AVTextureFormat_YUV420P
         && f != AVTextureFormat_NV12)
         return false;
-    const AVGlLayerFrame &frame = shape.frame;
-    const double left = double(frame.crop[0]) * picture.sourceWidth, top = double(frame.crop[1]) * picture.sourceHeight;
-    const double across = double(frame.crop[2] - frame.crop[0]) * picture.sourceWidth;
-    const double down = double(frame.crop[3] - frame.crop[1]) * picture.sourceHeight;
+    const float *drawn = shape.drawn;
+    const double left = double(drawn[0]) * picture.sourceWidth, top = double(drawn[1]) * picture.sourceHeight;
+    const double across = double(drawn[2] - drawn[0]) * picture.sourceWidth;
+    const double down = double(drawn[3] - drawn[1]) * picture.sourceHeight;
     if (!nearWhole(left) || !nearWhole(top) || !nearWhole(across) || !nearWhole(down))
         return false;
     const double width = landing.box[2] - landing.box[0], height = landing.box[3] - landing.box[1];
@@ -302,7 +362,7 @@ AVGlLayerFootprint AVGlLayerRenderer_Footprint(const AVGlLayerPicture &picture, 
     footprint.edges[1] = clamp(std::floor(landing.box[1]) - 1, targetHeight);
     footprint.edges[2] = clamp(std::ceil(landing.box[2]) + 1, targetWidth);
     footprint.edges[3] = clamp(std::ceil(landing.box[3]) + 1, targetHeight);
-    footprint.wholePixels = landing.wholePixels;
+    footprint.wholePixels = landing.wholePixels || shape.clearEdges;
     footprint.workPasses = params.shadowOpacity > 0 || (params.shapeBorder && params.borderWidth > 0);
     // A shadow is composited over the whole target.
     if (params.shadowOpacity > 0) {

@@ -27,6 +27,8 @@ struct AVGlLayerPicture {
     int textureHeight;
     int sourceWidth;     // the part of the texture that holds the picture
     int sourceHeight;
+    bool visibleKnown;   // the texture's visible box (AVTexture2D::visible) is known
+    int visible[4];
 };
 
 // The layer's shape as the main pass draws it, for the passes that draw it again (the shadow's mask and silhouette):

@@ -91,6 +91,7 @@ void setData(AVTexture2D *tex, const Layout &layout, const void *data, int width
     AV_ASSERT(tex != NULL);
     if (!data || width < 1 || height < 1)
         return;
+    tex->visibleKnown = false;
     tex->width = width;
     tex->height = height;
     upload(tex, layout, width, height, data, mipmaps);
@@ -168,6 +169,7 @@ constexpr GLenum kStoredBgra = GL_BGRA;
 // Fills level 0 from BGRA rows of `rowPixels` pixels: in place when the storage already is BGRA of this size.
 void uploadBgra(AVTexture2D *tex, const void *pixels, int width, int height, int rowPixels, bool mipmaps)
 {
+    tex->visibleKnown = false;
     tex->width = width;
     tex->height = height;
     QOpenGLExtraFunctions *gl = AVGl_Functions();
@@ -249,6 +251,14 @@ void AVTexture2D_SetLuminanceData_16bit(AVTexture2D *tex, const void *data, int 
 void AVTexture2D_SetUVData_16bit(AVTexture2D *tex, const void *data, int width, int height, bool mipmaps)
 {
     setData(tex, kUv16, data, width, height, mipmaps);
+}
+
+void AVTexture2D_SetVisibleBox(AVTexture2D *tex, const int *box)
+{
+    AV_ASSERT(tex != NULL);
+    tex->visibleKnown = box != nullptr;
+    for (int i = 0; i < 4; ++i)
+        tex->visible[i] = box ? box[i] : 0;
 }
 
 void AVTexture2D_Resize(AVTexture2D *tex, int width, int height)

@@ -28,6 +28,11 @@ struct AVTexture2D {
     int32_t storedHeight;
     GLenum storedFormat;
     GLenum storedType;
+    // Where the picture's texels with alpha above 0 lie, when its owner knows it (AVTexture2D_SetVisibleBox): left,
+    // top, right, bottom in texels, right and bottom exclusive. The layer renderer draws transparent margins as
+    // nothing. Every upload forgets it.
+    bool visibleKnown;
+    int32_t visible[4];
 };
 
 // Frame format codes that textures carry in `format`.
@@ -77,6 +82,10 @@ void AVTexture2D_SetUVData(AVTexture2D *tex, const void *data, int width, int he
 void AVTexture2D_SetLuminanceData_16bit(AVTexture2D *tex, const void *data, int width, int height, bool mipmaps,
                                         int extra);
 void AVTexture2D_SetUVData_16bit(AVTexture2D *tex, const void *data, int width, int height, bool mipmaps);
+
+// Records where the texels with alpha above 0 lie (left, top, right, bottom; see AVTexture2D::visible) after an
+// upload of a picture whose owner has measured it (AVBitmap_VisibleBox); null forgets it.
+void AVTexture2D_SetVisibleBox(AVTexture2D *tex, const int *box);
 
 // Nothing when the size is unchanged; otherwise reallocates RGBA storage of the new size without data, whatever
 // the format (render targets resize their colour texture this way).

@@ -42,10 +42,22 @@ struct LayerSpec {
     int pictureWidth = 64;
     int pictureHeight = 36;
     int planesFormat = 0; // 0 for an RGBA picture, else a frame format code (testplanes.h)
+    // An RGBA picture transparent outside this rectangle, which its texture knows (AVTexture2D_SetVisibleBox);
+    // null: visible to its edges, unmeasured.
+    QRect visible;
     std::function<void(AVLayerRenderParams *)> set;
 };
 
 using Layout = std::vector<LayerSpec>;
+
+// A picture of 64 x 36 with transparent margins around `visible`.
+LayerSpec sticker(std::function<void(AVLayerRenderParams *)> set, const QRect &visible)
+{
+    LayerSpec spec;
+    spec.visible = visible;
+    spec.set = std::move(set);
+    return spec;
+}
 
 LayerSpec layer(std::function<void(AVLayerRenderParams *)> set, int width = 64, int height = 36, int planes = 0)
 {
@@ -125,12 +137,23 @@ TestAVGlFrame::Drawn TestAVGlFrame::draw(const Layout &layout, int width, int he
     for (size_t i = 0; i < layout.size(); ++i) {
         const LayerSpec &spec = layout[i];
         Layer &l = layers[i];
-        const QImage picture = detailedPicture(spec.pictureWidth, spec.pictureHeight, int(i));
+        QImage picture = detailedPicture(spec.pictureWidth, spec.pictureHeight, int(i));
         if (spec.planesFormat != 0) {
             l.planes = std::make_unique<TestPlanes>(spec.planesFormat, picture, false);
         } else {
+            if (!spec.visible.isNull()) {
+                for (int y = 0; y < picture.height(); ++y)
+                    for (int x = 0; x < picture.width(); ++x)
+                        if (!spec.visible.contains(x, y))
+                            picture.setPixel(x, y, 0);
+            }
             l.texture = AVTexture2D_Create(picture.width(), picture.height());
             AVTexture2D_SetData(l.texture, picture.constBits(), picture.width(), picture.height(), false);
+            if (!spec.visible.isNull()) {
+                const QRect &v = spec.visible;
+                const int box[4] = {v.left(), v.top(), v.right() + 1, v.bottom() + 1};
+                AVTexture2D_SetVisibleBox(l.texture, box);
+            }
         }
         l.params = testPlainParams();
         spec.set(&l.params);
@@ -256,6 +279,38 @@ void TestAVGlFrame::framesMatchTheWhollyMultisampledFrame_data()
     QTest::newRow("feathered planes over a picture")
         << Layout{layer(nothing), layer([](AVLayerRenderParams *p) { p->feathering[1] = 0.1f; }, 64, 36, 1)}
         << target << AVGlFrame_Straight << -1;
+
+    // Pictures with transparent margins are drawn over their visible texels only; edges over transparent texels
+    // need no multisampling, whatever way they run.
+    const QRect middle(10, 6, 40, 22);
+    QTest::newRow("sticker with margins, moved by a third of a pixel")
+        << Layout{layer(nothing), sticker(movedBy(30.33f, 10.2f, 0.5f), middle)} << target << AVGlFrame_Straight << -1;
+    QTest::newRow("sticker with margins, turned")
+        << Layout{layer(nothing), sticker(turned(0.4f, 0.6f), middle)} << target << AVGlFrame_Straight << -1;
+    QTest::newRow("sticker with margins, feathered and cropped")
+        << Layout{layer(nothing), sticker([](AVLayerRenderParams *p) {
+               p->scale[0] = p->scale[1] = 0.7f;
+               p->rotation = 0.1f;
+               p->feathering[0] = 0.3f;
+               p->crop[0] = 0.1f;
+           }, middle)}
+        << target << AVGlFrame_Straight << -1;
+    QTest::newRow("sticker with margins, enlarged")
+        << Layout{layer(nothing), sticker(turned(0.1f, 3.0f), QRect(30, 16, 4, 3))} << target << AVGlFrame_Straight
+        << -1;
+    QTest::newRow("sticker cropped into what it shows")
+        << Layout{layer(nothing), sticker([](AVLayerRenderParams *p) {
+               p->scale[0] = p->scale[1] = 0.5f;
+               p->crop[0] = 0.25f;
+               p->translation[0] = 0.3f / kWidth;
+           }, middle)}
+        << target << AVGlFrame_Region << -1;
+    QTest::newRow("sticker visible to its left edge, moved by a third of a pixel")
+        << Layout{layer(nothing), sticker(movedBy(30.33f, 10.2f, 0.5f), QRect(0, 6, 40, 22))} << target
+        << AVGlFrame_Region << -1;
+    const QRect nothingVisible(1, 1, -1, -1); // empty, yet not null
+    QTest::newRow("wholly transparent sticker, turned")
+        << Layout{layer(nothing), sticker(turned(0.4f, 0.6f), nothingVisible)} << target << AVGlFrame_Straight << -1;
 
     // Edges across pixels in a small part of the frame: multisampled there only.
     QTest::newRow("small picture moved by a third of a pixel")
