@@ -25,6 +25,8 @@ constexpr double readyPoll = 0.01;
 // enough that video planes uploaded for the next frame never wait for a frame the GL still reads (the video
 // segments upload into two sets of planes in turn).
 constexpr int framesInFlightLimit = 2;
+// Frames read back that the encode stage may hold on loan: its queue and the step it runs.
+constexpr int framesLentLimit = 3;
 constexpr double pausePoll = 0.2;
 // Mixing passes of one round: 99 back to back, then six with 50 ms after each, which gives slow decoders a third of
 // a second. Rounds follow each other while the window is incomplete and the sound segments still work.
@@ -226,7 +228,7 @@ bool AVExporter::openExport()
     initGl();
     if (!m_gl.glContext)
         return false;
-    m_readBack = std::make_unique<AVExportReadBack>(framesInFlightLimit);
+    m_readBack = std::make_unique<AVExportReadBack>(framesInFlightLimit, framesLentLimit);
     if (m_imageLoader)
         m_imageLoader->setOption(1);
     if (m_frameRate >= 31)
@@ -412,6 +414,20 @@ bool AVExporter::takeComposedFrame(uint8_t *destination, int stride, bool bgra)
     const bool taken = m_readBack->take(destination, stride, bgra);
     AVGlContext_DoneCurrent(m_owner);
     return taken;
+}
+
+int AVExporter::lendComposedFrame(const uint8_t **pixels, int *stride)
+{
+    if (QOpenGLContext::currentContext() != m_gl.context)
+        m_gl.context->makeCurrent(m_gl.surface);
+    const int loan = m_readBack->lend(pixels, stride);
+    AVGlContext_DoneCurrent(m_owner);
+    return loan;
+}
+
+void AVExporter::markComposedFrameRead(int loan)
+{
+    m_readBack->markRead(loan);
 }
 
 int AVExporter::framesInFlight() const

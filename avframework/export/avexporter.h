@@ -167,6 +167,11 @@ private:
     // `dropWhenPaused` and a pause came while it was composed: it is not queued, and composed again after the pause.
     int composeAndQueue(double t, int width, int height, bool dropWhenPaused);
     bool takeComposedFrame(uint8_t *destination, int stride, bool bgra);
+    // The oldest frame in flight lent as it lies in its read-back buffer (RGBA, rows of *stride): its loan number,
+    // or -1 when it cannot be read back. The borrower (the encode stage) marks the loan read, from any thread, when
+    // it has converted the pixels.
+    int lendComposedFrame(const uint8_t **pixels, int *stride);
+    void markComposedFrameRead(int loan);
     bool isReadBackFull() const;
     // Frames composed and not taken yet.
     int framesInFlight() const;

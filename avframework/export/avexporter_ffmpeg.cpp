@@ -254,28 +254,46 @@ int AVExporter::encodeWithFFmpeg()
         return int(writeError ? VideoPacketNotWritten : VideoNotSent);
     };
 
-    // The oldest frame in flight, read back into frame memory of the stage and converted and encoded there.
+    // The oldest frame in flight goes to the stage, which converts it where it was read back into (a frame whose
+    // colour must be made straight first is copied into frame memory of the stage) and encodes it.
     int64_t framesPosted = 0;
+    const auto convertAndEncode = [videoOut, encodeVideo](const uint8_t *source, int stride, int64_t pts) {
+        VideoOutput &v = *videoOut;
+        if (!v.scaler && !createScaler(&v))
+            return int(AVExporterResult_ScalerFailed);
+        if (av_frame_make_writable(v.frame) < 0)
+            return int(VideoFrameNotAllocated);
+        sws_scale(v.scaler, &source, &stride, 0, v.height, v.frame->data, v.frame->linesize);
+        v.frame->pts = pts;
+        return 0;
+    };
     const auto postOldestFrame = [&]() {
-        std::vector<uint8_t> pixels = stage.takeBuffer(frameBytes);
-        if (!takeComposedFrame(pixels.data(), video.width * 4, false))
-            return int(AVExporterResult_ReadBackFailed);
         const int64_t pts = framesPosted++;
-        const bool posted = stage.post([&stage, videoOut, encodeVideo, pts, pixels = std::move(pixels)]() mutable {
-            VideoOutput &v = *videoOut;
-            if (!v.scaler && !createScaler(&v))
-                return int(AVExporterResult_ScalerFailed);
-            if (v.straightAlpha)
+        bool posted = false;
+        if (video.straightAlpha) {
+            std::vector<uint8_t> pixels = stage.takeBuffer(frameBytes);
+            if (!takeComposedFrame(pixels.data(), video.width * 4, false))
+                return int(AVExporterResult_ReadBackFailed);
+            posted = stage.post([&stage, videoOut, encodeVideo, convertAndEncode, pts,
+                                 pixels = std::move(pixels)]() mutable {
+                VideoOutput &v = *videoOut;
                 AVExportPixels_Unpremultiply(pixels.data(), v.width, v.height, v.width * 4);
-            if (av_frame_make_writable(v.frame) < 0)
-                return int(VideoFrameNotAllocated);
-            const uint8_t *source = pixels.data();
-            const int stride = v.width * 4;
-            sws_scale(v.scaler, &source, &stride, 0, v.height, v.frame->data, v.frame->linesize);
-            stage.giveBack(std::move(pixels));
-            v.frame->pts = pts;
-            return encodeVideo(v.frame);
-        });
+                const int converted = convertAndEncode(pixels.data(), v.width * 4, pts);
+                stage.giveBack(std::move(pixels));
+                return converted != 0 ? converted : encodeVideo(v.frame);
+            });
+        } else {
+            const uint8_t *pixels = nullptr;
+            int stride = 0;
+            const int loan = lendComposedFrame(&pixels, &stride);
+            if (loan < 0)
+                return int(AVExporterResult_ReadBackFailed);
+            posted = stage.post([this, videoOut, encodeVideo, convertAndEncode, pts, pixels, stride, loan]() {
+                const int converted = convertAndEncode(pixels, stride, pts);
+                markComposedFrameRead(loan);
+                return converted != 0 ? converted : encodeVideo(videoOut->frame);
+            });
+        }
         return posted ? 0 : stage.result();
     };
 

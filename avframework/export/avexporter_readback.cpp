@@ -1,6 +1,7 @@
 #include "avframework/export/avexporter_readback.h"
 
 #include "avframework/core/avassert.h"
+#include "avframework/core/avthread.h"
 #include "avframework/core/avtime.h"
 #include "avframework/gl/avtexture.h"
 #include "avframework/platform/avglfunctions.h"
@@ -14,6 +15,8 @@ namespace {
 
 // One wait on a fence; the waits repeat until AVExportReadBack::waitLimit has passed.
 constexpr GLuint64 kFenceWaitNs = 100000000;
+// Between two looks at whether a lent frame has been read.
+constexpr double kLoanPoll = 0.0005;
 
 // RGBA to BGRA on whole pixels: bytes 0 and 2 of every four exchanged.
 void copySwappingRedBlue(const uint8_t *source, uint8_t *destination, int pixels)
@@ -28,7 +31,8 @@ void copySwappingRedBlue(const uint8_t *source, uint8_t *destination, int pixels
 
 } // namespace
 
-AVExportReadBack::AVExportReadBack(int depth) : m_slots(size_t(std::max(1, depth)))
+AVExportReadBack::AVExportReadBack(int depth, int lendLimit)
+    : m_depth(std::max(1, depth)), m_slots(size_t(m_depth + std::max(0, lendLimit))), m_order(size_t(m_depth))
 {
 }
 
@@ -38,12 +42,48 @@ AVExportReadBack::~AVExportReadBack()
         qWarning("Export read-back destroyed with its GL objects; they are left to the GL context");
 }
 
+void AVExportReadBack::reclaim()
+{
+    QOpenGLExtraFunctions *gl = nullptr;
+    for (Slot &slot : m_slots) {
+        if (slot.state != Lent || !slot.read.load(std::memory_order_acquire))
+            continue;
+        if (!gl)
+            gl = AVGl_Functions();
+        gl->glBindBuffer(GL_PIXEL_PACK_BUFFER, slot.buffer);
+        gl->glUnmapBuffer(GL_PIXEL_PACK_BUFFER);
+        gl->glBindBuffer(GL_PIXEL_PACK_BUFFER, 0);
+        slot.state = Free;
+    }
+}
+
+int AVExportReadBack::freeSlot()
+{
+    const double deadline = AVTime_Now() + waitLimit;
+    for (;;) {
+        reclaim();
+        for (size_t i = 0; i < m_slots.size(); ++i) {
+            if (m_slots[i].state == Free)
+                return int(i);
+        }
+        // Every buffer is queued or out on loan: the encode stage gives one back when it has converted it.
+        if (AVTime_Now() > deadline)
+            return -1;
+        AVThread_Sleep(kLoanPoll);
+    }
+}
+
 bool AVExportReadBack::queue(const AVTexture2D *texture, int width, int height)
 {
     AV_ASSERT(texture != nullptr);
     if (isFull() || width < 1 || height < 1 || width > texture->width || height > texture->height
         || texture->name == 0)
         return false;
+    const int index = freeSlot();
+    if (index < 0) {
+        qWarning("Export: no frame read back came free within %.0f s", waitLimit);
+        return false;
+    }
     QOpenGLExtraFunctions *gl = AVGl_Functions();
     m_released = false;
     GLint previous = 0;
@@ -61,7 +101,7 @@ bool AVExportReadBack::queue(const AVTexture2D *texture, int width, int height)
         gl->glBindFramebuffer(GL_FRAMEBUFFER, GLuint(previous));
         return false;
     }
-    Slot &slot = m_slots[size_t((m_first + m_count) % depth())];
+    Slot &slot = m_slots[size_t(index)];
     if (slot.buffer == 0)
         gl->glGenBuffers(1, &slot.buffer);
     gl->glBindBuffer(GL_PIXEL_PACK_BUFFER, slot.buffer);
@@ -77,22 +117,23 @@ bool AVExportReadBack::queue(const AVTexture2D *texture, int width, int height)
     slot.fence = gl->glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
     slot.width = width;
     slot.height = height;
+    slot.state = Queued;
     gl->glBindFramebuffer(GL_FRAMEBUFFER, GLuint(previous));
     // Submitted now, so that the GL works on it while this thread composes the next frame.
     gl->glFlush();
+    m_order[size_t((m_first + m_count) % m_depth)] = index;
     ++m_count;
     return true;
 }
 
-bool AVExportReadBack::take(uint8_t *destination, int stride, bool swapRedBlue)
+int AVExportReadBack::waitOldest()
 {
-    AV_ASSERT(destination != nullptr);
     if (m_count == 0)
-        return false;
-    Slot &slot = m_slots[size_t(m_first)];
-    m_first = (m_first + 1) % depth();
+        return -1;
+    const int index = m_order[size_t(m_first)];
+    m_first = (m_first + 1) % m_depth;
     --m_count;
-    AV_ASSERT(stride >= slot.width * 4);
+    Slot &slot = m_slots[size_t(index)];
     QOpenGLExtraFunctions *gl = AVGl_Functions();
     bool reached = false;
     const double deadline = AVTime_Now() + waitLimit;
@@ -105,10 +146,23 @@ bool AVExportReadBack::take(uint8_t *destination, int stride, bool swapRedBlue)
     if (slot.fence)
         gl->glDeleteSync(slot.fence);
     slot.fence = nullptr;
+    slot.state = Free;
     if (!reached) {
         qWarning("Export: the GL did not finish a frame within %.0f s", waitLimit);
-        return false;
+        return -1;
     }
+    return index;
+}
+
+bool AVExportReadBack::take(uint8_t *destination, int stride, bool swapRedBlue)
+{
+    AV_ASSERT(destination != nullptr);
+    const int index = waitOldest();
+    if (index < 0)
+        return false;
+    Slot &slot = m_slots[size_t(index)];
+    AV_ASSERT(stride >= slot.width * 4);
+    QOpenGLExtraFunctions *gl = AVGl_Functions();
     gl->glBindBuffer(GL_PIXEL_PACK_BUFFER, slot.buffer);
     const auto *pixels = static_cast<const uint8_t *>(
         gl->glMapBufferRange(GL_PIXEL_PACK_BUFFER, 0, GLsizeiptr(slot.bytes), GL_MAP_READ_BIT));
@@ -128,15 +182,41 @@ bool AVExportReadBack::take(uint8_t *destination, int stride, bool swapRedBlue)
     return pixels != nullptr;
 }
 
+int AVExportReadBack::lend(const uint8_t **pixels, int *stride)
+{
+    const int index = waitOldest();
+    if (index < 0)
+        return -1;
+    Slot &slot = m_slots[size_t(index)];
+    QOpenGLExtraFunctions *gl = AVGl_Functions();
+    gl->glBindBuffer(GL_PIXEL_PACK_BUFFER, slot.buffer);
+    *pixels = static_cast<const uint8_t *>(
+        gl->glMapBufferRange(GL_PIXEL_PACK_BUFFER, 0, GLsizeiptr(slot.bytes), GL_MAP_READ_BIT));
+    gl->glBindBuffer(GL_PIXEL_PACK_BUFFER, 0);
+    if (!*pixels)
+        return -1;
+    *stride = slot.width * 4;
+    slot.read.store(false, std::memory_order_relaxed);
+    slot.state = Lent;
+    return index;
+}
+
+void AVExportReadBack::markRead(int loan)
+{
+    AV_ASSERT(loan >= 0 && loan < int(m_slots.size()));
+    m_slots[size_t(loan)].read.store(true, std::memory_order_release);
+}
+
 void AVExportReadBack::clear()
 {
     QOpenGLExtraFunctions *gl = m_count > 0 ? AVGl_Functions() : nullptr;
     for (; m_count > 0; --m_count) {
-        Slot &slot = m_slots[size_t(m_first)];
+        Slot &slot = m_slots[size_t(m_order[size_t(m_first)])];
         if (slot.fence)
             gl->glDeleteSync(slot.fence);
         slot.fence = nullptr;
-        m_first = (m_first + 1) % depth();
+        slot.state = Free;
+        m_first = (m_first + 1) % m_depth;
     }
     m_first = 0;
 }
@@ -148,9 +228,18 @@ void AVExportReadBack::release()
     clear();
     QOpenGLExtraFunctions *gl = AVGl_Functions();
     for (Slot &slot : m_slots) {
+        if (slot.state == Lent) {
+            // Whoever borrowed it has stopped (the encode stage has drained or discarded its steps).
+            gl->glBindBuffer(GL_PIXEL_PACK_BUFFER, slot.buffer);
+            gl->glUnmapBuffer(GL_PIXEL_PACK_BUFFER);
+            gl->glBindBuffer(GL_PIXEL_PACK_BUFFER, 0);
+        }
         if (slot.buffer != 0)
             gl->glDeleteBuffers(1, &slot.buffer);
-        slot = Slot{};
+        slot.buffer = 0;
+        slot.fence = nullptr;
+        slot.bytes = 0;
+        slot.state = Free;
     }
     if (m_framebuffer != 0)
         gl->glDeleteFramebuffers(1, &m_framebuffer);

@@ -88,15 +88,14 @@ void AVVideoPlanes::upload(int format, const uint8_t *const *planes, const int *
         // same, so is the picture.
         destroyTexture(set[2]);
         const int chromaWidth = w / 2, chromaRows = h / 2;
-        m_interleaved.resize(size_t(chromaWidth) * 2 * size_t(chromaRows));
+        m_interleaved.resize(size_t(chromaWidth) * size_t(chromaRows));
         for (int row = 0; row < chromaRows; ++row) {
             const uint8_t *cb = planes[1] + size_t(rowBytes[1]) * size_t(row);
             const uint8_t *cr = planes[2] + size_t(rowBytes[2]) * size_t(row);
-            uint8_t *to = m_interleaved.data() + size_t(chromaWidth) * 2 * size_t(row);
-            for (int x = 0; x < chromaWidth; ++x) {
-                to[2 * x] = cb[x];
-                to[2 * x + 1] = cr[x];
-            }
+            uint16_t *to = m_interleaved.data() + size_t(chromaWidth) * size_t(row);
+            // Cb in the first byte of each pair, Cr in the second, on a little-endian machine.
+            for (int x = 0; x < chromaWidth; ++x)
+                to[x] = uint16_t(cb[x] | (cr[x] << 8));
         }
         if (AVTexture2D *y = planeTexture(set[0], AVTextureFormat_NV12, w, h, &AVTexture2D_CreateLuminance,
                                           AVTextureFormat_NV12))

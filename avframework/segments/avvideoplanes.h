@@ -49,5 +49,5 @@ public:
 private:
     AVTexture2D *m_sets[2][3] = {};
     int m_current = 0;
-    std::vector<uint8_t> m_interleaved; // the chroma of planar 4:2:0 frames, Cb and Cr side by side
+    std::vector<uint16_t> m_interleaved; // the chroma of planar 4:2:0 frames, Cb and Cr side by side
 };
