@@ -31,7 +31,7 @@ int colourFlagOf10Bit(const AVFrame *frame)
 }
 
 // Copies `planes` planes one after the other; plane n has rows[n] rows of frame->linesize[n] bytes.
-bool copyPlanes(const AVFrame *frame, int planes, const int *rows, StreamFrame *out)
+bool copyPlanes(const AVFrame *frame, int planes, const int *rows, AVFrameMemory *memory, StreamFrame *out)
 {
     size_t size = 0;
     for (int i = 0; i < planes; ++i) {
@@ -41,7 +41,7 @@ bool copyPlanes(const AVFrame *frame, int planes, const int *rows, StreamFrame *
     }
     if (size > size_t(INT32_MAX))
         return false;
-    auto *data = new (std::nothrow) uint8_t[size];
+    uint8_t *data = memory ? memory->take(size) : new (std::nothrow) uint8_t[size];
     if (!data)
         return false;
     uint8_t *p = data;
@@ -100,7 +100,7 @@ int AVVideoStream_PlaneCount(int format)
 }
 
 bool AVVideoStream_MakeFrame(const AVFrame *frame, int codedWidth, int codedHeight, SwsContext **sws,
-                             StreamFrame *out)
+                             AVFrameMemory *memory, StreamFrame *out)
 {
     const int h = frame->height;
     const int half = h / 2;
@@ -116,17 +116,20 @@ bool AVVideoStream_MakeFrame(const AVFrame *frame, int codedWidth, int codedHeig
         // Packed 4:2:2 counts its row in pixels of two bytes.
         if (format == AVStreamFrameFormat_UYVY422)
             out->stride = frame->linesize[0] / 2;
-        return copyPlanes(frame, AVVideoStream_PlaneCount(format), rows, out);
+        return copyPlanes(frame, AVVideoStream_PlaneCount(format), rows, memory, out);
     }
 
     if (codedWidth < 1 || codedHeight < 1 || size_t(codedWidth) * size_t(codedHeight) * 4 > size_t(INT32_MAX))
         return false;
     const size_t size = size_t(codedWidth) * size_t(codedHeight) * 4;
-    auto *data = new (std::nothrow) uint8_t[size];
+    uint8_t *data = memory ? memory->take(size) : new (std::nothrow) uint8_t[size];
     if (!data)
         return false;
     if (!AVVideoPicture_ToBGRA(frame, codedWidth, codedHeight, SWS_FAST_BILINEAR, sws, data, codedWidth * 4)) {
-        delete[] data;
+        if (memory)
+            memory->giveBack(data, size);
+        else
+            delete[] data;
         return false;
     }
     delete[] out->data;

@@ -227,8 +227,7 @@ void AVVideoSegment::fetchFrameLocked(double time, bool exporting, bool playing)
     bool firstAfterSeek = false;
     while (!shown.data || exporting) {
         HeldFrame frame;
-        int size = 0;
-        m_stream->getFrame(&frame.data, &size, &frame.time, &frame.format, &frame.stride, &frame.height,
+        m_stream->getFrame(&frame.data, &frame.size, &frame.time, &frame.format, &frame.stride, &frame.height,
                            &frame.width, &frame.colorFlag, exporting);
         if (!frame.data)
             break;
@@ -241,7 +240,7 @@ void AVVideoSegment::fetchFrameLocked(double time, bool exporting, bool playing)
             break;
         }
         // Right after a seek its first frame is shown, even when it lies after the time.
-        delete[] shown.data;
+        recycle(shown);
         shown = frame;
         firstAfterSeek = firstAfterSeek || first;
         m_firstFrameAfterSeek.store(false);
@@ -250,7 +249,7 @@ void AVVideoSegment::fetchFrameLocked(double time, bool exporting, bool playing)
         return;
     uploadFrameLocked(shown.data, shown.format, shown.stride, shown.height, shown.width, shown.colorFlag,
                       wholeMilliseconds(shown.time));
-    delete[] shown.data;
+    recycle(shown);
     logShownFrame(media, std::isfinite(shown.time) ? shown.time : 0.0, firstAfterSeek, exporting, playing);
 }
 
@@ -338,9 +337,17 @@ void AVVideoSegment::logShownFrame(double mediaSeconds, double frameSeconds, boo
     }
 }
 
+void AVVideoSegment::recycle(const HeldFrame &frame)
+{
+    if (m_stream)
+        m_stream->recycleFrameData(frame.data, frame.size);
+    else
+        delete[] frame.data;
+}
+
 void AVVideoSegment::freeHeldFrameLocked()
 {
-    delete[] m_held.data;
+    recycle(m_held);
     m_held = HeldFrame{};
 }
 

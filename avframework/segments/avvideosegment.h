@@ -115,6 +115,7 @@ private:
         int height = 0;
         int width = 0;
         int colorFlag = 0;
+        int size = 0; // bytes of data
     };
 
     static void loadCompleted(AVStreamBase *stream, int result, void *owner);
@@ -127,6 +128,8 @@ private:
     void uploadFrameLocked(const uint8_t *data, int format, int stride, int height, int width, int colorFlag,
                            uint64_t frameMs);
     void freeHeldFrameLocked();
+    // Gives a frame's data back to the stream for a later frame (deletes it once the stream is gone).
+    void recycle(const HeldFrame &frame);
     void destroyPlanesLocked();
     void freeHeldFrame();
     // Starts the stream's seek to the media time of `time`; the caller has checked that one may start.
