@@ -16,6 +16,7 @@
 #include <QOpenGLContext>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 namespace {
@@ -367,6 +368,15 @@ int AVExporter::pullAudio(double t, uint8_t *buffer, int capacity, int64_t sampl
         AVThread_Sleep(readyPoll);
     }
     return 0;
+}
+
+int64_t AVExporter::videoFrameCount() const
+{
+    const double duration = m_composition->duration();
+    int64_t frames = std::max<int64_t>(0, int64_t(std::floor(duration * m_frameRate)) - 1);
+    while (AVTime_Compare(double(frames) / m_frameRate, duration, AVTime_Tolerance) < 0)
+        ++frames;
+    return frames;
 }
 
 void AVExporter::afterStep(double videoPosition, double audioPosition, bool hasAudio, double readyAt)

@@ -160,6 +160,9 @@ private:
     // Records why a segment cannot be made ready at t (failed media, or no progress for stallLimit seconds).
     void failReadiness(const struct AVCompositionWait &wait, double t, const char *what);
     void waitWhilePaused();
+    // The frames of the movie: those at n / frame rate before the composition's end (a frame within the engine's
+    // tolerance of the end shows nothing of any segment).
+    int64_t videoFrameCount() const;
     // Frames in flight: composing the picture at t (draw only) queues the read-back of its even-sized encoded area
     // (width x height) and returns at once; the frames come back in order, some frames later, into `destination`
     // (rows of `stride`, RGBA, or BGRA when `bgra`). Both make the GL context current and release it.

@@ -9,7 +9,6 @@
 #include "avframework/export/avexporter_mux.h"
 #include "avframework/export/avexporter_pixels.h"
 #include "avframework/export/avexporter_quality.h"
-#include "avframework/core/avtime.h"
 
 extern "C" {
 #include <libavcodec/avcodec.h>
@@ -122,13 +121,13 @@ int addVideoStream(VideoOutput *video, AVFormatContext *output, int width, int h
     return 0;
 }
 
-int openVideo(VideoOutput *video, int codec, int bitrate)
+int openVideo(VideoOutput *video, int codec, int bitrate, int64_t frames)
 {
     AVCodecContext *c = video->encoder;
     AVDictionary *options = nullptr;
     if (codec != AVExporterCodec_ProRes) {
         const int kind = codec == AVExporterCodec_H264 ? AVExportVideoCodec_H264 : AVExportVideoCodec_HEVC;
-        AVExportQuality_Apply(c, &options, kind, bitrate);
+        AVExportQuality_Apply(c, &options, kind, bitrate, frames);
     }
     av_dict_set(&options, "threads", "auto", AV_DICT_DONT_OVERWRITE);
     const int opened = avcodec_open2(c, c->codec, &options);
@@ -200,10 +199,11 @@ int AVExporter::encodeWithFFmpeg()
     VideoOutput video;
     std::unique_ptr<AVExportAudioTrack> audio;
     const bool withVideo = output->oformat->video_codec != AV_CODEC_ID_NONE;
+    const int64_t frameCount = videoFrameCount();
     if (withVideo)
         result = addVideoStream(&video, output, m_width, m_height, m_frameRate, m_codec, m_alpha, m_videoBitrate);
     if (result == 0 && withVideo)
-        result = openVideo(&video, m_codec, m_videoBitrate);
+        result = openVideo(&video, m_codec, m_videoBitrate, frameCount);
     if (result == 0 && output->oformat->audio_codec != AV_CODEC_ID_NONE && m_composition->hasLoadedSound()) {
         audio = std::make_unique<AVExportAudioTrack>();
         result = audio->open(output, m_audioSampleRate, m_audioChannels, m_audioBitrate);
@@ -233,7 +233,6 @@ int AVExporter::encodeWithFFmpeg()
     bool audioActive = result == 0 && audio != nullptr;
     int64_t nextFrame = 0;
     int64_t samplesTaken = 0;
-    const double duration = m_composition->duration();
     const AVRational videoBase{1, m_frameRate};
     const AVRational audioBase{1, m_audioSampleRate};
     const size_t frameBytes = size_t(video.width) * size_t(video.height) * 4;
@@ -312,8 +311,7 @@ int AVExporter::encodeWithFFmpeg()
         bool posted = true;
         if (videoStep) {
             const double t = double(nextFrame) / m_frameRate;
-            // A frame within the engine's tolerance of the end shows nothing of any segment: the movie ends.
-            if (AVTime_Compare(t, duration, AVTime_Tolerance) < 0) {
+            if (nextFrame < frameCount) {
                 if (composeAndQueue(t, video.width, video.height, false) < 0) {
                     result = AVExporterResult_ReadBackFailed;
                     break;

@@ -56,7 +56,7 @@ int AVExporter::encodeWithHardwareEncoder()
     if (result == 0) {
         const int width = m_encoder->encodedWidth();
         const int height = m_encoder->encodedHeight();
-        const double duration = m_composition->duration();
+        const int64_t frameCount = videoFrameCount();
         int64_t frameIndex = 0;    // the next frame to append
         int64_t composedIndex = 0; // the next frame to compose: frames in between are in flight
         int64_t sampleIndex = 0;
@@ -131,8 +131,7 @@ int AVExporter::encodeWithHardwareEncoder()
             } else {
                 if (!pendingFrame) {
                     const double t = double(composedIndex) / m_frameRate;
-                    // A frame within the engine's tolerance of the end shows nothing of any segment: the movie ends.
-                    const bool ended = AVTime_Compare(t, duration, AVTime_Tolerance) >= 0;
+                    const bool ended = composedIndex >= frameCount;
                     if (!ended) {
                         const int composed = composeAndQueue(t, width, height, true);
                         if (composed < 0) {
