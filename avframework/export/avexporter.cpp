@@ -259,8 +259,7 @@ void AVExporter::closeExport()
     if (m_imageLoader)
         m_imageLoader->setOption(0);
     if (m_readBack) {
-        if (QOpenGLContext::currentContext() != m_gl.context)
-            m_gl.context->makeCurrent(m_gl.surface);
+        makeGlCurrent();
         m_readBack->release();
         m_readBack.reset();
     }
@@ -402,14 +401,20 @@ void AVExporter::afterStep(double videoPosition, double audioPosition, bool hasA
     waitUntilReady(readyAt);
 }
 
+bool AVExporter::makeGlCurrent()
+{
+    if (QOpenGLContext::currentContext() == m_gl.context || m_gl.context->makeCurrent(m_gl.surface))
+        return true;
+    qWarning("Export: the job's GL context cannot be made current");
+    return false;
+}
+
 int AVExporter::composeAndQueue(double t, int width, int height, bool dropWhenPaused)
 {
     m_composition->composeFrame(0, 1, AVComposeWhat_Draw, 0, 1, t);
     if (dropWhenPaused && m_paused)
         return 0;
-    if (QOpenGLContext::currentContext() != m_gl.context)
-        m_gl.context->makeCurrent(m_gl.surface);
-    AVTexture2D *output = m_composition->outputTexture();
+    AVTexture2D *output = makeGlCurrent() ? m_composition->outputTexture() : nullptr;
     const bool queued = output && m_readBack->queue(output, width, height);
     AVGlContext_DoneCurrent(m_owner);
     if (!queued)
@@ -419,18 +424,14 @@ int AVExporter::composeAndQueue(double t, int width, int height, bool dropWhenPa
 
 bool AVExporter::takeComposedFrame(uint8_t *destination, int stride, bool bgra)
 {
-    if (QOpenGLContext::currentContext() != m_gl.context)
-        m_gl.context->makeCurrent(m_gl.surface);
-    const bool taken = m_readBack->take(destination, stride, bgra);
+    const bool taken = makeGlCurrent() && m_readBack->take(destination, stride, bgra);
     AVGlContext_DoneCurrent(m_owner);
     return taken;
 }
 
 int AVExporter::lendComposedFrame(const uint8_t **pixels, int *stride)
 {
-    if (QOpenGLContext::currentContext() != m_gl.context)
-        m_gl.context->makeCurrent(m_gl.surface);
-    const int loan = m_readBack->lend(pixels, stride);
+    const int loan = makeGlCurrent() ? m_readBack->lend(pixels, stride) : -1;
     AVGlContext_DoneCurrent(m_owner);
     return loan;
 }

@@ -169,6 +169,8 @@ private:
     // composeAndQueue answers 1 when the frame is queued, -1 when it cannot be read back, and 0 when
     // `dropWhenPaused` and a pause came while it was composed: it is not queued, and composed again after the pause.
     int composeAndQueue(double t, int width, int height, bool dropWhenPaused);
+    // The job's GL context current on the worker for the read-back; false (logged) when it cannot be made so.
+    bool makeGlCurrent();
     bool takeComposedFrame(uint8_t *destination, int stride, bool bgra);
     // The oldest frame in flight lent as it lies in its read-back buffer (RGBA, rows of *stride): its loan number,
     // or -1 when it cannot be read back. The borrower (the encode stage) marks the loan read, from any thread, when

@@ -177,6 +177,8 @@ bool AVExportReadBack::take(uint8_t *destination, int stride, bool swapRedBlue)
                 std::memcpy(to, from, row);
         }
         gl->glUnmapBuffer(GL_PIXEL_PACK_BUFFER);
+    } else {
+        qWarning("Export: a frame read back cannot be mapped (GL error 0x%x)", gl->glGetError());
     }
     gl->glBindBuffer(GL_PIXEL_PACK_BUFFER, 0);
     return pixels != nullptr;
@@ -193,8 +195,10 @@ int AVExportReadBack::lend(const uint8_t **pixels, int *stride)
     *pixels = static_cast<const uint8_t *>(
         gl->glMapBufferRange(GL_PIXEL_PACK_BUFFER, 0, GLsizeiptr(slot.bytes), GL_MAP_READ_BIT));
     gl->glBindBuffer(GL_PIXEL_PACK_BUFFER, 0);
-    if (!*pixels)
+    if (!*pixels) {
+        qWarning("Export: a frame read back cannot be mapped (GL error 0x%x)", gl->glGetError());
         return -1;
+    }
     *stride = slot.width * 4;
     slot.read.store(false, std::memory_order_relaxed);
     slot.state = Lent;

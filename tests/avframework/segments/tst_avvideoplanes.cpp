@@ -6,11 +6,11 @@
 #include "avframework/gl/avlayerrenderparams.h"
 #include "avframework/media/avstreamframe.h"
 #include "avframework/segments/avvideoplanes.h"
+#include "tests/avframework/gl/testplanes.h"
 #include "tests/testkit/gltestcontext.h"
 
 #include <QtTest>
 
-#include <cstring>
 #include <vector>
 
 namespace {
@@ -48,17 +48,6 @@ struct Frame {
         rows[0] = rowY, rows[1] = rowC, rows[2] = rowC;
     }
 };
-
-AVLayerRenderParams plainParams()
-{
-    AVLayerRenderParams params;
-    std::memset(&params, 0, sizeof(params));
-    params.anchor[0] = params.anchor[1] = 0.5f;
-    params.scale[0] = params.scale[1] = 1.0f;
-    params.crop[2] = params.crop[3] = 1.0f;
-    params.opacity = 1.0f;
-    return params;
-}
 
 } // namespace
 
@@ -100,7 +89,7 @@ QImage TestAVVideoPlanes::drawPlanes(const AVTexture2D *first, const AVTexture2D
     AVDrawableTexture2D *target = AVDrawableTexture2D_Create(2 * kWidth, 2 * kHeight);
     AVGlContext_SetRenderTarget(m_context, target);
     AVGlContext_ClearToColor(m_context, 0, 0, 0, 1);
-    const AVLayerRenderParams params = plainParams();
+    const AVLayerRenderParams params = testPlainParams();
     AVGlContext_RenderYUV420Texture(m_context, 1, 1, false, first, second, third, kWidth, kHeight, &params, false);
     const QImage image = KlzTest::readFramebuffer(AVDrawableTexture2D_GetFramebuffer(target), 2 * kWidth,
                                                   2 * kHeight);
