@@ -180,24 +180,26 @@ void TestAVExportReadBack::lentFramesStayUntouchedUntilMarkedRead()
     const int secondLoan = readBack.lend(&second, &stride);
     QVERIFY(secondLoan >= 0 && secondLoan != firstLoan);
 
-    // The encode stage gives the first loan back a little later, from its own thread.
-    std::atomic<bool> given{false};
+    // The encode stage gives the first loan back a little later, from its own thread: queueing waits for it.
+    std::atomic<bool> intact{false};
+    std::atomic<bool> givenBack{false};
     std::thread stage([&] {
         std::this_thread::sleep_for(std::chrono::milliseconds(200));
-        const QString difference = differenceFromFrame(first, stride, 0, false);
-        if (difference.isEmpty())
-            given = true;
+        intact = differenceFromFrame(first, stride, 0, false).isEmpty();
+        givenBack = true;
         readBack.markRead(firstLoan);
     });
     drawFrame(m_first, 2);
     QElapsedTimer timer;
     timer.start();
     const bool queued = readBack.queue(m_first, kWidth, kHeight);
+    const bool waitedForTheLoan = givenBack;
     const qint64 waited = timer.elapsed();
     stage.join();
     QVERIFY(queued);
-    QVERIFY2(waited >= 150 && waited < AVExportReadBack::waitLimit * 1000, qPrintable(QString::number(waited)));
-    QVERIFY2(given, "the first loan changed while it was out");
+    QVERIFY2(waitedForTheLoan, "a frame was queued into a buffer still on loan");
+    QVERIFY2(waited < AVExportReadBack::waitLimit * 1000, qPrintable(QString::number(waited)));
+    QVERIFY2(intact, "the first loan changed while it was out");
     // The loan still out keeps its frame while a new one is read back.
     const QString difference = differenceFromFrame(second, stride, 1, false);
     QVERIFY2(difference.isEmpty(), qPrintable(difference));
