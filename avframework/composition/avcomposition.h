@@ -157,10 +157,11 @@ public:
     // under the output lock, so that outputTexture always holds a finished frame.
     void setDoubleBuffered(bool doubleBuffered);
     // Drawing (or export) thread; takes the draw lock for the whole frame. Makes the GL context current, destroys
-    // the segments removed since the last frame, brings the targets to the requested size, clears to the
-    // background and draws every playable visual segment at t in drawing order (passFlag and playing reach the
-    // layers' updateAtTime), resolves the multisample target, submits (a blocking finish when exporting or
-    // double-buffered) and releases the context; swaps the targets when double-buffered.
+    // the segments removed since the last frame, brings the targets to the requested size, brings every playable
+    // visual segment to t in drawing order (passFlag and playing reach the layers' updateAtTime), then clears to
+    // the background and draws them, multisampled where their edges cross pixels (avglframe.h), submits (a blocking
+    // finish when double-buffered; a flush when exporting, which fences its own read-back) and releases the context;
+    // swaps the targets when double-buffered.
     void drawFrame(int passFlag, int playing, int exporting, double t);
     // Any thread; under the output lock. The front target's texture (owned by the composition, valid until the
     // next frame or release), its GL name (0 without one) and size ((0, 0) without one).
@@ -210,10 +211,12 @@ private:
 
     // Drawing (avcomposition_draw.cpp), with the draw lock held.
     bool ensureTargets(bool exporting);
+    bool ensureMultisampleTarget();
     void destroyTargets();
     void serveGrab(AVLayerSegment *layer, AVGlContext *gl);
     void cancelGrabOfSegment(int id);
-    static void drawLayer(AVLayerSegment *layer, void *user);
+    static void collectLayer(AVLayerSegment *layer, void *user);
+    static void drawCollectedLayer(int index, void *user);
     static void drawVideoSegment(AVGlContext *gl, AVLayerSegment *layer, const AVLayerRenderParams &params);
 
     static void statusHook(AVSegment *segment, int status, void *user);

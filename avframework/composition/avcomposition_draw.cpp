@@ -6,6 +6,7 @@
 #include "avframework/gl/avdrawabletexture.h"
 #include "avframework/gl/avframework_qt_imp.h"
 #include "avframework/gl/avglcontext.h"
+#include "avframework/gl/avglframe.h"
 #include "avframework/gl/avlayerrenderparams.h"
 #include "avframework/composition/avlayersegment.h"
 #include "avframework/core/avmutex.h"
@@ -49,6 +50,8 @@ struct FrameContext {
     AVComposition *composition;
     AVGlContext *gl;
     bool exporting;
+    int width; // of the output target
+    int height;
 };
 
 void destroyTarget(AVDrawableTexture2D *&target)
@@ -108,13 +111,11 @@ bool AVComposition::ensureTargets(bool exporting)
         };
         d.output = create();
         d.exportTargets = exporting;
-        if (d.multisampled && d.output)
-            d.multisample = AVDrawableTexture2D_Multisample_Create(requested.width, requested.height);
         if (doubleBuffered && d.output) {
             AVMutexLocker lock(d.outputLock);
             d.secondOutput = create();
         }
-        if (!d.output || (d.multisampled && !d.multisample) || (doubleBuffered && !d.secondOutput)) {
+        if (!d.output || (doubleBuffered && !d.secondOutput)) {
             qWarning() << "Composition: the render targets of" << requested.width << "x" << requested.height
                        << "cannot be made";
             destroyTargets();
@@ -130,6 +131,24 @@ bool AVComposition::ensureTargets(bool exporting)
         d.secondOutput = second;
     }
     m_drawnSize.store(requested);
+    return true;
+}
+
+bool AVComposition::ensureMultisampleTarget()
+{
+    AVCompositionDraw &d = m_draw;
+    if (!d.multisampled)
+        return false;
+    if (!d.multisample) {
+        const AVSize drawn = m_drawnSize.load();
+        d.multisample = AVDrawableTexture2D_Multisample_Create(drawn.width, drawn.height);
+        if (!d.multisample) {
+            static std::atomic<bool> logged{false};
+            if (!logged.exchange(true))
+                qWarning() << "Composition: no multisample target; frames are drawn without multisampling";
+            return false;
+        }
+    }
     return true;
 }
 
@@ -169,24 +188,28 @@ void AVComposition::drawFrame(int passFlag, int playing, int exporting, double t
         return;
     }
 
-    const AVColor background = backgroundColor();
-    AVGlContext_SetRenderTarget(gl, d.multisample ? d.multisample : d.output);
-    AVGlContext_ClearToColor(gl, background.red, background.green, background.blue, background.alpha);
+    // Every playable layer is brought to t and described first: how the frame is drawn follows from where they all
+    // lie. The output is current meanwhile, so that a grab finds a live target to return to.
+    AVGlContext_SetRenderTarget(gl, d.output);
+    d.layers.clear();
+    d.footprints.clear();
+    FrameContext frame{this, gl, exporting != 0, AVDrawableTexture2D_GetWidth(d.output),
+                       AVDrawableTexture2D_GetHeight(d.output)};
+    evaluateVisualSegments(t, passFlag, playing, exporting, &AVComposition::collectLayer, &frame);
+    const int count = int(d.layers.size());
+    AVGlFramePlan plan = AVGlFrame_Plan(d.footprints.data(), count, frame.width, frame.height,
+                                        AVGlFrameMultisample_WhereNeeded);
+    if (plan.kind != AVGlFrame_Straight && !ensureMultisampleTarget())
+        plan.kind = AVGlFrame_Straight;
+    AVGlFrame_Draw(gl, plan, d.output, d.multisample, backgroundColor(), d.footprints.data(), count,
+                   &AVComposition::drawCollectedLayer, &frame);
 
-    FrameContext frame{this, gl, exporting != 0};
-    evaluateVisualSegments(t, passFlag, playing, exporting, &AVComposition::drawLayer, &frame);
-
-    if (d.multisample) {
-        AVGlContext_SetRenderTarget(gl, d.output);
-        AVGlContext_ClearToColor(gl, 0, 0, 0, 0);
-        AVGlContext_MSAA_BlitFramebuffer(gl, 0, 0, false, d.multisample, 0, false);
-    }
     const bool doubleBuffered = d.doubleBuffered.load(std::memory_order_acquire) && d.secondOutput;
     // A double-buffered frame goes to the preview window, whose context samples it while this one already draws the
     // next frame into the other target: it must be complete before its name leaves this thread, since nothing
-    // orders the two contexts' commands. An export reads the frame back at once.
+    // orders the two contexts' commands. An export fences its own read-back, so a flush is enough there.
     if (doubleBuffered || exporting)
-        AVGlContext_Flush(true);
+        AVGlContext_Flush(doubleBuffered);
     AVGlContext_DoneCurrent(owner);
     if (doubleBuffered) {
         AVMutexLocker lock(d.outputLock);
@@ -194,22 +217,37 @@ void AVComposition::drawFrame(int passFlag, int playing, int exporting, double t
     }
 }
 
-void AVComposition::drawLayer(AVLayerSegment *layer, void *user)
+void AVComposition::collectLayer(AVLayerSegment *layer, void *user)
 {
     auto *frame = static_cast<FrameContext *>(user);
     // Video layers keep their planes (or the platform reader's picture) outside the layer's own texture.
     if (!layer->texturePlane(0))
         return;
-    AVLayerRenderParams params;
+    AVCompositionDraw &d = frame->composition->m_draw;
+    d.layers.push_back(AVCompositionDraw::Layer{layer, AVLayerRenderParams{}});
+    AVLayerRenderParams &params = d.layers.back().params;
     frame->composition->fillLayerRenderParams(layer, &params);
+    AVSize source{0, 0};
     if (layer->isVideo()) {
         if (!frame->exporting)
             frame->composition->serveGrab(layer, frame->gl);
-        drawVideoSegment(frame->gl, layer, params);
+        layer->planeSourceSize(&source.width, &source.height);
+    }
+    d.footprints.push_back(AVGlContext_LayerFootprint(layer->hasAlpha(), layer->texturePlane(0), source.width,
+                                                      source.height, &params, frame->width, frame->height));
+}
+
+void AVComposition::drawCollectedLayer(int index, void *user)
+{
+    auto *frame = static_cast<FrameContext *>(user);
+    const AVCompositionDraw::Layer &entry = frame->composition->m_draw.layers[size_t(index)];
+    AVLayerSegment *layer = entry.segment;
+    if (layer->isVideo()) {
+        drawVideoSegment(frame->gl, layer, entry.params);
         return;
     }
     AVGlContext_RenderTexture(frame->gl, layer->id(), layer->changeStamp(), layer->hasAlpha(), layer->texture(), 0,
-                              0, &params, false);
+                              0, &entry.params, false);
 }
 
 void AVComposition::drawVideoSegment(AVGlContext *gl, AVLayerSegment *layer, const AVLayerRenderParams &params)

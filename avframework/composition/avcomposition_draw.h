@@ -1,9 +1,14 @@
 #pragma once
 
+#include "avframework/gl/avgllayerrenderer.h"
+#include "avframework/gl/avlayerrenderparams.h"
+
 #include <atomic>
 #include <cstdint>
+#include <vector>
 
 class AVComposition;
+class AVLayerSegment;
 class AVSegment;
 struct AVDrawableTexture2D;
 struct AVGlContext;
@@ -36,9 +41,20 @@ struct AVCompositionDraw {
     const bool multisampled = true;
 
     AVDrawableTexture2D *output = nullptr;      // the finished frame (the back target when double-buffered)
-    AVDrawableTexture2D *multisample = nullptr; // drawn into, then resolved into `output`
+    // Drawn into, then resolved into `output`, for frames whose layers cross pixels (avglframe.h); made for the
+    // first such frame.
+    AVDrawableTexture2D *multisample = nullptr;
     AVDrawableTexture2D *secondOutput = nullptr; // the front target when double-buffered
     bool exportTargets = false;                  // the output targets are export (sharable) targets
+
+    // The layers of the frame being drawn, in drawing order, with their parameters and footprints. Filled anew by
+    // every frame; the vectors keep their room, so a frame allocates nothing once they have grown.
+    struct Layer {
+        AVLayerSegment *segment;
+        AVLayerRenderParams params;
+    };
+    std::vector<Layer> layers;
+    std::vector<AVGlLayerFootprint> footprints;
 
     struct Grab {
         bool pending = false;

@@ -45,8 +45,13 @@ void AVLayerSegment::uploadBitmap()
         } else if (width > 0 && height > 0) {
             if (!m_texture)
                 m_texture = AVTexture2D_Create(width, height);
-            if (m_texture)
+            if (m_texture) {
                 AVTexture2D_SetData(m_texture, AVBitmap_GetData(m_bitmap), width, height, false);
+                // Pictures and texts keep their bitmap for many frames: where they are transparent is worth knowing.
+                int box[4];
+                if (AVBitmap_VisibleBox(m_bitmap, box))
+                    AVTexture2D_SetVisibleBox(m_texture, box);
+            }
         }
     } else {
         setPictureSize(0, 0);

@@ -3,6 +3,7 @@
 #include "avframework/core/avassert.h"
 #include "avframework/core/avmutex.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 
@@ -130,4 +131,43 @@ void AVBitmap_SetData(AVBitmap *bmp, const uint8_t *source)
     AV_ASSERT(source != nullptr);
     AVMutexLocker lock(bmp->mutex);
     std::memcpy(bmp->data, source, size);
+}
+
+bool AVBitmap_VisibleBox(const AVBitmap *bmp, int *box)
+{
+    AV_ASSERT(bmp != NULL);
+    if (AVBitmap_BitsPerPixel(bmp) != 32 || !AVBitmap_GetData(bmp))
+        return false;
+    const int width = AVBitmap_GetWidth(bmp), height = AVBitmap_GetHeight(bmp);
+    const uint8_t *data = AVBitmap_GetData(bmp);
+    const size_t rowBytes = size_t(AVBitmap_RowBytes(bmp));
+    int left = width, top = height, right = 0, bottom = 0;
+    for (int y = 0; y < height; ++y) {
+        const uint8_t *row = data + rowBytes * size_t(y);
+        int first = -1, last = -1;
+        for (int x = 0; x < width; ++x) {
+            if (row[4 * x + 3] != 0) {
+                first = x;
+                break;
+            }
+        }
+        if (first < 0)
+            continue;
+        for (int x = width - 1; x >= first; --x) {
+            if (row[4 * x + 3] != 0) {
+                last = x;
+                break;
+            }
+        }
+        left = std::min(left, first);
+        right = std::max(right, last + 1);
+        top = std::min(top, y);
+        bottom = y + 1;
+    }
+    if (right <= left) {
+        box[0] = box[1] = box[2] = box[3] = 0;
+        return true;
+    }
+    box[0] = left, box[1] = top, box[2] = right, box[3] = bottom;
+    return true;
 }

@@ -39,5 +39,8 @@ uint8_t *AVBitmap_GetData(const AVBitmap *bmp);
 int AVBitmap_BitsPerPixel(const AVBitmap *bmp);
 // width × bytes a pixel.
 int AVBitmap_RowBytes(const AVBitmap *bmp);
+// The smallest rectangle (left, top, right, bottom; right and bottom exclusive) that holds every pixel of a 32-bit
+// bitmap whose alpha (byte 3) is not 0; an empty rectangle (0, 0, 0, 0) when there is none. False for other formats.
+bool AVBitmap_VisibleBox(const AVBitmap *bmp, int *box);
 // Any thread; copies height × row bytes from `source` under the bitmap's mutex.
 void AVBitmap_SetData(AVBitmap *bmp, const uint8_t *source);

@@ -4,6 +4,7 @@
 
 #include "avframework/composition/avcomposition.h"
 #include "avframework/export/avexporter_pixels.h"
+#include "avframework/export/avexporter_readback.h"
 #include "avframework/export/avhardwareencoder_glue.h"
 #include "avframework/segments/avimageloader.h"
 #include "avframework/core/avthread.h"
@@ -15,11 +16,18 @@
 #include <QOpenGLContext>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 namespace {
 
 constexpr double readyPoll = 0.01;
+// Frames composed ahead of the one being read back: enough for drawing, read-back and encoding to overlap, few
+// enough that video planes uploaded for the next frame never wait for a frame the GL still reads (the video
+// segments upload into two sets of planes in turn).
+constexpr int framesInFlightLimit = 2;
+// Frames read back that the encode stage may hold on loan: its queue and the step it runs.
+constexpr int framesLentLimit = 3;
 constexpr double pausePoll = 0.2;
 // Mixing passes of one round: 99 back to back, then six with 50 ms after each, which gives slow decoders a third of
 // a second. Rounds follow each other while the window is incomplete and the sound segments still work.
@@ -221,6 +229,7 @@ bool AVExporter::openExport()
     initGl();
     if (!m_gl.glContext)
         return false;
+    m_readBack = std::make_unique<AVExportReadBack>(framesInFlightLimit, framesLentLimit);
     if (m_imageLoader)
         m_imageLoader->setOption(1);
     if (m_frameRate >= 31)
@@ -249,6 +258,11 @@ void AVExporter::closeExport()
         m_composition->setOutputFrameRate(30);
     if (m_imageLoader)
         m_imageLoader->setOption(0);
+    if (m_readBack) {
+        makeGlCurrent();
+        m_readBack->release();
+        m_readBack.reset();
+    }
     releaseGl();
     destroyGlSurface();
 }
@@ -355,6 +369,15 @@ int AVExporter::pullAudio(double t, uint8_t *buffer, int capacity, int64_t sampl
     return 0;
 }
 
+int64_t AVExporter::videoFrameCount() const
+{
+    const double duration = m_composition->duration();
+    int64_t frames = std::max<int64_t>(0, int64_t(std::floor(duration * m_frameRate)) - 1);
+    while (AVTime_Compare(double(frames) / m_frameRate, duration, AVTime_Tolerance) < 0)
+        ++frames;
+    return frames;
+}
+
 void AVExporter::afterStep(double videoPosition, double audioPosition, bool hasAudio, double readyAt)
 {
     if (m_callback) {
@@ -378,15 +401,52 @@ void AVExporter::afterStep(double videoPosition, double audioPosition, bool hasA
     waitUntilReady(readyAt);
 }
 
-bool AVExporter::composeAndRead(double t, uint8_t *destination, int stride, int width, int height)
+bool AVExporter::makeGlCurrent()
+{
+    if (QOpenGLContext::currentContext() == m_gl.context || m_gl.context->makeCurrent(m_gl.surface))
+        return true;
+    qWarning("Export: the job's GL context cannot be made current");
+    return false;
+}
+
+int AVExporter::composeAndQueue(double t, int width, int height, bool dropWhenPaused)
 {
     m_composition->composeFrame(0, 1, AVComposeWhat_Draw, 0, 1, t);
-    if (QOpenGLContext::currentContext() != m_gl.context)
-        m_gl.context->makeCurrent(m_gl.surface);
-    AVTexture2D *output = m_composition->outputTexture();
-    const bool read = output && AVExportPixels_ReadTexture(output, width, height, destination, stride);
+    if (dropWhenPaused && m_paused)
+        return 0;
+    AVTexture2D *output = makeGlCurrent() ? m_composition->outputTexture() : nullptr;
+    const bool queued = output && m_readBack->queue(output, width, height);
     AVGlContext_DoneCurrent(m_owner);
-    if (!read)
+    if (!queued)
         qWarning("Export: the frame at %.3f s could not be read back (%dx%d wanted)", t, width, height);
-    return read;
+    return queued ? 1 : -1;
+}
+
+bool AVExporter::takeComposedFrame(uint8_t *destination, int stride, bool bgra)
+{
+    const bool taken = makeGlCurrent() && m_readBack->take(destination, stride, bgra);
+    AVGlContext_DoneCurrent(m_owner);
+    return taken;
+}
+
+int AVExporter::lendComposedFrame(const uint8_t **pixels, int *stride)
+{
+    const int loan = makeGlCurrent() ? m_readBack->lend(pixels, stride) : -1;
+    AVGlContext_DoneCurrent(m_owner);
+    return loan;
+}
+
+void AVExporter::markComposedFrameRead(int loan)
+{
+    m_readBack->markRead(loan);
+}
+
+int AVExporter::framesInFlight() const
+{
+    return m_readBack ? m_readBack->queued() : 0;
+}
+
+bool AVExporter::isReadBackFull() const
+{
+    return m_readBack && m_readBack->isFull();
 }

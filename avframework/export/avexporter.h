@@ -4,10 +4,12 @@
 
 #include <atomic>
 #include <cstdint>
+#include <memory>
 #include <string>
 
 class AVComposition;
 class AVEngineOwner;
+class AVExportReadBack;
 class AVExporter;
 class AVHardwareEncoder;
 class AVImageLoader;
@@ -158,9 +160,26 @@ private:
     // Records why a segment cannot be made ready at t (failed media, or no progress for stallLimit seconds).
     void failReadiness(const struct AVCompositionWait &wait, double t, const char *what);
     void waitWhilePaused();
-    // Composes the picture at t (draw only) and reads it back into `destination` (RGBA, rows of `stride`), the
-    // even-sized encoded area; straight colour when the movie keeps transparency.
-    bool composeAndRead(double t, uint8_t *destination, int stride, int width, int height);
+    // The frames of the movie: those at n / frame rate before the composition's end (a frame within the engine's
+    // tolerance of the end shows nothing of any segment).
+    int64_t videoFrameCount() const;
+    // Frames in flight: composing the picture at t (draw only) queues the read-back of its even-sized encoded area
+    // (width x height) and returns at once; the frames come back in order, some frames later, into `destination`
+    // (rows of `stride`, RGBA, or BGRA when `bgra`). Both make the GL context current and release it.
+    // composeAndQueue answers 1 when the frame is queued, -1 when it cannot be read back, and 0 when
+    // `dropWhenPaused` and a pause came while it was composed: it is not queued, and composed again after the pause.
+    int composeAndQueue(double t, int width, int height, bool dropWhenPaused);
+    // The job's GL context current on the worker for the read-back; false (logged) when it cannot be made so.
+    bool makeGlCurrent();
+    bool takeComposedFrame(uint8_t *destination, int stride, bool bgra);
+    // The oldest frame in flight lent as it lies in its read-back buffer (RGBA, rows of *stride): its loan number,
+    // or -1 when it cannot be read back. The borrower (the encode stage) marks the loan read, from any thread, when
+    // it has converted the pixels.
+    int lendComposedFrame(const uint8_t **pixels, int *stride);
+    void markComposedFrameRead(int loan);
+    bool isReadBackFull() const;
+    // Frames composed and not taken yet.
+    int framesInFlight() const;
 
     // GL objects of the worker (avframework_qt_imp.h).
     void createGlSurface();
@@ -169,6 +188,7 @@ private:
     void destroyGlSurface();
 
     AVGlUser m_gl;
+    std::unique_ptr<AVExportReadBack> m_readBack; // worker: the frames in flight of one run
     AVEngineOwner *m_owner = nullptr;
     AVComposition *m_composition = nullptr;
     AVImageLoader *m_imageLoader = nullptr;

@@ -9,7 +9,6 @@
 #include "avframework/export/avexporter_mux.h"
 #include "avframework/export/avexporter_pixels.h"
 #include "avframework/export/avexporter_quality.h"
-#include "avframework/core/avtime.h"
 
 extern "C" {
 #include <libavcodec/avcodec.h>
@@ -122,13 +121,13 @@ int addVideoStream(VideoOutput *video, AVFormatContext *output, int width, int h
     return 0;
 }
 
-int openVideo(VideoOutput *video, int codec, int bitrate)
+int openVideo(VideoOutput *video, int codec, int bitrate, int64_t frames)
 {
     AVCodecContext *c = video->encoder;
     AVDictionary *options = nullptr;
     if (codec != AVExporterCodec_ProRes) {
         const int kind = codec == AVExporterCodec_H264 ? AVExportVideoCodec_H264 : AVExportVideoCodec_HEVC;
-        AVExportQuality_Apply(c, &options, kind, bitrate);
+        AVExportQuality_Apply(c, &options, kind, bitrate, frames);
     }
     av_dict_set(&options, "threads", "auto", AV_DICT_DONT_OVERWRITE);
     const int opened = avcodec_open2(c, c->codec, &options);
@@ -200,10 +199,11 @@ int AVExporter::encodeWithFFmpeg()
     VideoOutput video;
     std::unique_ptr<AVExportAudioTrack> audio;
     const bool withVideo = output->oformat->video_codec != AV_CODEC_ID_NONE;
+    const int64_t frameCount = videoFrameCount();
     if (withVideo)
         result = addVideoStream(&video, output, m_width, m_height, m_frameRate, m_codec, m_alpha, m_videoBitrate);
     if (result == 0 && withVideo)
-        result = openVideo(&video, m_codec, m_videoBitrate);
+        result = openVideo(&video, m_codec, m_videoBitrate, frameCount);
     if (result == 0 && output->oformat->audio_codec != AV_CODEC_ID_NONE && m_composition->hasLoadedSound()) {
         audio = std::make_unique<AVExportAudioTrack>();
         result = audio->open(output, m_audioSampleRate, m_audioChannels, m_audioBitrate);
@@ -233,7 +233,6 @@ int AVExporter::encodeWithFFmpeg()
     bool audioActive = result == 0 && audio != nullptr;
     int64_t nextFrame = 0;
     int64_t samplesTaken = 0;
-    const double duration = m_composition->duration();
     const AVRational videoBase{1, m_frameRate};
     const AVRational audioBase{1, m_audioSampleRate};
     const size_t frameBytes = size_t(video.width) * size_t(video.height) * 4;
@@ -254,6 +253,49 @@ int AVExporter::encodeWithFFmpeg()
         return int(writeError ? VideoPacketNotWritten : VideoNotSent);
     };
 
+    // The oldest frame in flight goes to the stage, which converts it where it was read back into (a frame whose
+    // colour must be made straight first is copied into frame memory of the stage) and encodes it.
+    int64_t framesPosted = 0;
+    const auto convertAndEncode = [videoOut, encodeVideo](const uint8_t *source, int stride, int64_t pts) {
+        VideoOutput &v = *videoOut;
+        if (!v.scaler && !createScaler(&v))
+            return int(AVExporterResult_ScalerFailed);
+        if (av_frame_make_writable(v.frame) < 0)
+            return int(VideoFrameNotAllocated);
+        sws_scale(v.scaler, &source, &stride, 0, v.height, v.frame->data, v.frame->linesize);
+        v.frame->pts = pts;
+        return 0;
+    };
+    const auto postOldestFrame = [&]() {
+        const int64_t pts = framesPosted++;
+        bool posted = false;
+        if (video.straightAlpha) {
+            std::vector<uint8_t> pixels = stage.takeBuffer(frameBytes);
+            if (!takeComposedFrame(pixels.data(), video.width * 4, false))
+                return int(AVExporterResult_ReadBackFailed);
+            posted = stage.post([&stage, videoOut, encodeVideo, convertAndEncode, pts,
+                                 pixels = std::move(pixels)]() mutable {
+                VideoOutput &v = *videoOut;
+                AVExportPixels_Unpremultiply(pixels.data(), v.width, v.height, v.width * 4);
+                const int converted = convertAndEncode(pixels.data(), v.width * 4, pts);
+                stage.giveBack(std::move(pixels));
+                return converted != 0 ? converted : encodeVideo(v.frame);
+            });
+        } else {
+            const uint8_t *pixels = nullptr;
+            int stride = 0;
+            const int loan = lendComposedFrame(&pixels, &stride);
+            if (loan < 0)
+                return int(AVExporterResult_ReadBackFailed);
+            posted = stage.post([this, videoOut, encodeVideo, convertAndEncode, pts, pixels, stride, loan]() {
+                const int converted = convertAndEncode(pixels, stride, pts);
+                markComposedFrameRead(loan);
+                return converted != 0 ? converted : encodeVideo(videoOut->frame);
+            });
+        }
+        return posted ? 0 : stage.result();
+    };
+
     while (result == 0 && (videoActive || audioActive)) {
         waitWhilePaused();
         if (m_stop) {
@@ -269,33 +311,25 @@ int AVExporter::encodeWithFFmpeg()
         bool posted = true;
         if (videoStep) {
             const double t = double(nextFrame) / m_frameRate;
-            // A frame within the engine's tolerance of the end shows nothing of any segment: the movie ends.
-            if (AVTime_Compare(t, duration, AVTime_Tolerance) < 0) {
-                std::vector<uint8_t> pixels = stage.takeBuffer(frameBytes);
-                if (!composeAndRead(t, pixels.data(), video.width * 4, video.width, video.height)) {
+            if (nextFrame < frameCount) {
+                if (composeAndQueue(t, video.width, video.height, false) < 0) {
                     result = AVExporterResult_ReadBackFailed;
                     break;
                 }
-                const int64_t pts = nextFrame++;
-                posted = stage.post([&stage, videoOut, encodeVideo, pts, pixels = std::move(pixels)]() mutable {
-                    VideoOutput &v = *videoOut;
-                    if (!v.scaler && !createScaler(&v))
-                        return int(AVExporterResult_ScalerFailed);
-                    if (v.straightAlpha)
-                        AVExportPixels_Unpremultiply(pixels.data(), v.width, v.height, v.width * 4);
-                    if (av_frame_make_writable(v.frame) < 0)
-                        return int(VideoFrameNotAllocated);
-                    const uint8_t *source = pixels.data();
-                    const int stride = v.width * 4;
-                    sws_scale(v.scaler, &source, &stride, 0, v.height, v.frame->data, v.frame->linesize);
-                    stage.giveBack(std::move(pixels));
-                    v.frame->pts = pts;
-                    return encodeVideo(v.frame);
-                });
+                ++nextFrame;
+                // While the GL works on this frame, the oldest one in flight goes on to the encoder.
+                if (isReadBackFull())
+                    result = postOldestFrame();
             } else {
-                posted = stage.post([encodeVideo] { return encodeVideo(nullptr); });
+                // The frames still in flight, then the empty frame that drains the encoder.
+                while (result == 0 && framesInFlight() > 0)
+                    result = postOldestFrame();
+                if (result == 0)
+                    posted = stage.post([encodeVideo] { return encodeVideo(nullptr); });
                 videoActive = false;
             }
+            if (result != 0)
+                break;
         } else {
             std::vector<uint8_t> pcm = stage.takeBuffer(secondOfSound);
             const int read = pullAudio(double(samplesTaken) / m_audioSampleRate, pcm.data(), int(pcm.size()),

@@ -3,7 +3,6 @@
 #include "avframework/export/avexporter.h"
 
 #include "avframework/composition/avcomposition.h"
-#include "avframework/export/avexporter_pixels.h"
 #include "avframework/export/avhardwareencoder.h"
 #include "avframework/export/avhardwareencoder_glue.h"
 #include "avframework/core/avthread.h"
@@ -57,8 +56,9 @@ int AVExporter::encodeWithHardwareEncoder()
     if (result == 0) {
         const int width = m_encoder->encodedWidth();
         const int height = m_encoder->encodedHeight();
-        const double duration = m_composition->duration();
-        int64_t frameIndex = 0;
+        const int64_t frameCount = videoFrameCount();
+        int64_t frameIndex = 0;    // the next frame to append
+        int64_t composedIndex = 0; // the next frame to compose: frames in between are in flight
         int64_t sampleIndex = 0;
         AVPixelBuffer *pendingFrame = nullptr;
         int pendingSound = 0;
@@ -94,7 +94,7 @@ int AVExporter::encodeWithHardwareEncoder()
             else if (!audioActive || soundRefused)
                 takeSound = false;
             else
-                takeSound = double(frameIndex) / m_frameRate > double(sampleIndex) / m_audioSampleRate;
+                takeSound = double(composedIndex) / m_frameRate > double(sampleIndex) / m_audioSampleRate;
             soundNext = false;
 
             if (takeSound) {
@@ -104,8 +104,8 @@ int AVExporter::encodeWithHardwareEncoder()
                     if (read == 0) {
                         AVHardwareEncoder_MarkAudioAsFinished(m_encoder);
                         audioActive = false;
-                        afterStep(double(frameIndex) / m_frameRate, double(sampleIndex) / m_audioSampleRate,
-                                  hasAudio, double(frameIndex) / m_frameRate);
+                        afterStep(double(composedIndex) / m_frameRate, double(sampleIndex) / m_audioSampleRate,
+                                  hasAudio, double(composedIndex) / m_frameRate);
                         continue;
                     }
                     pendingSound = read;
@@ -130,36 +130,43 @@ int AVExporter::encodeWithHardwareEncoder()
                 pendingSound = 0;
             } else {
                 if (!pendingFrame) {
-                    const double t = double(frameIndex) / m_frameRate;
-                    // A frame within the engine's tolerance of the end shows nothing of any segment: the movie ends.
-                    if (AVTime_Compare(t, duration, AVTime_Tolerance) >= 0) {
+                    const double t = double(composedIndex) / m_frameRate;
+                    const bool ended = composedIndex >= frameCount;
+                    if (!ended) {
+                        const int composed = composeAndQueue(t, width, height, true);
+                        if (composed < 0) {
+                            AVHardwareEncoder_Cancel(m_encoder);
+                            result = AVExporterResult_ReadBackFailed;
+                            break;
+                        }
+                        // Paused while composing: this frame is composed again after the pause, so none is lost.
+                        if (composed == 0)
+                            continue;
+                        ++composedIndex;
+                    }
+                    if (ended && framesInFlight() == 0) {
                         AVHardwareEncoder_MarkVideoAsFinished(m_encoder);
                         videoActive = false;
                         afterStep(t, double(sampleIndex) / m_audioSampleRate, hasAudio, t);
                         continue;
                     }
-                    AVPixelBuffer *buffer = AVHardwareEncoder_CreatePixelBuffer();
-                    if (!buffer) {
-                        AVHardwareEncoder_Cancel(m_encoder);
-                        result = AVExporterResult_ReadBackFailed;
-                        break;
-                    }
-                    const bool read = composeAndRead(t, AVPixelBuffer_GetBaseAddress(buffer),
-                                                     AVPixelBuffer_GetBytesPerRow(buffer), width, height);
-                    if (m_paused) {
-                        // Paused while composing: this frame is composed again after the pause, so none is lost.
-                        AVPixelBuffer_Release(buffer);
+                    // While the GL works on the frames in flight, the oldest goes on to the writer once the queue
+                    // is full, and every one of them once the video has ended.
+                    if (!ended && !isReadBackFull()) {
+                        const double composedPosition = double(composedIndex) / m_frameRate;
+                        afterStep(composedPosition, double(sampleIndex) / m_audioSampleRate, hasAudio,
+                                  composedPosition);
                         continue;
                     }
-                    if (!read) {
+                    AVPixelBuffer *buffer = AVHardwareEncoder_CreatePixelBuffer();
+                    // The writer takes the engine's picture layout: blue, green, red, alpha.
+                    if (!buffer || !takeComposedFrame(AVPixelBuffer_GetBaseAddress(buffer),
+                                                      AVPixelBuffer_GetBytesPerRow(buffer), true)) {
                         AVPixelBuffer_Release(buffer);
                         AVHardwareEncoder_Cancel(m_encoder);
                         result = AVExporterResult_ReadBackFailed;
                         break;
                     }
-                    // The writer takes the engine's picture layout: blue, green, red, alpha.
-                    AVExportPixels_SwapRedBlue(AVPixelBuffer_GetBaseAddress(buffer), width, height,
-                                               AVPixelBuffer_GetBytesPerRow(buffer));
                     pendingFrame = buffer;
                 }
                 const int code = AVHardwareEncoder_AppendPixelBuffer(m_encoder, pendingFrame, frameIndex, m_frameRate);
@@ -177,7 +184,7 @@ int AVExporter::encodeWithHardwareEncoder()
                 }
                 ++frameIndex;
             }
-            const double videoPosition = double(frameIndex) / m_frameRate;
+            const double videoPosition = double(composedIndex) / m_frameRate;
             afterStep(videoPosition, double(sampleIndex) / m_audioSampleRate, hasAudio, videoPosition);
         }
         AVPixelBuffer_Release(pendingFrame);

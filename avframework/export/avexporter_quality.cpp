@@ -20,7 +20,8 @@ const char *AVExportQuality_EncoderName(int codec)
     }
 }
 
-void AVExportQuality_Apply(AVCodecContext *encoder, AVDictionary **options, int codec, int64_t maxBitrate)
+void AVExportQuality_Apply(AVCodecContext *encoder, AVDictionary **options, int codec, int64_t maxBitrate,
+                           int64_t frames)
 {
     if (codec == AVExportVideoCodec_ProRes4444) {
         av_dict_set(options, "profile", "4444", 0);
@@ -33,8 +34,10 @@ void AVExportQuality_Apply(AVCodecContext *encoder, AVDictionary **options, int 
     const bool hevc = codec == AVExportVideoCodec_HEVC;
     av_dict_set(options, "preset", hevc ? AVExportQuality_HEVCPreset : AVExportQuality_H264Preset, 0);
     av_dict_set_int(options, "crf", hevc ? AVExportQuality_HEVCCrf : AVExportQuality_H264Crf, 0);
-    if (hevc)
-        av_dict_set(options, "x265-params", "log-level=error", 0);
+    if (hevc) {
+        const bool fewFrames = frames >= 0 && frames <= AVExportQuality_HEVCFrameDelay;
+        av_dict_set(options, "x265-params", fewFrames ? "log-level=error:bframes=0" : "log-level=error", 0);
+    }
 }
 
 void AVExportQuality_TagColour(AVCodecContext *encoder)

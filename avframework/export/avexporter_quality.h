@@ -32,9 +32,17 @@ constexpr const char *AVExportQuality_HEVCPreset = "ultrafast";
 // FFmpeg's name of the encoder for `codec` ("libx264", "libx265", "prores_ks").
 const char *AVExportQuality_EncoderName(int codec);
 
+// Frames x265 holds back for its B-frames in the preset above. A movie of no more frames than that never fills the
+// delay, and x265 then hands out packets whose decoding times it never set: such a movie is encoded without
+// B-frames. Every HEVC encoder is therefore opened knowing whether the movie has more frames than this.
+constexpr int AVExportQuality_HEVCFrameDelay = 2;
+
 // Sets the rate control of `encoder` (not yet opened) for `codec` capped at `maxBitrate` bits a second, and adds the
-// encoder's private options to `options` (preset, quality, profile); the caller frees the dictionary.
-void AVExportQuality_Apply(AVCodecContext *encoder, AVDictionary **options, int codec, int64_t maxBitrate);
+// encoder's private options to `options` (preset, quality, profile); the caller frees the dictionary. `frames` is
+// the number of frames the movie has, or -1 when it has more than AVExportQuality_HEVCFrameDelay (or is not known
+// to have fewer); it only matters to HEVC.
+void AVExportQuality_Apply(AVCodecContext *encoder, AVDictionary **options, int codec, int64_t maxBitrate,
+                           int64_t frames);
 
 // The colour of every export: BT.709 primaries, transfer and matrix in limited range. Encoders take the tags from
 // their context when they open (x264, x265) or from each frame they encode (ProRes writes the frame's tags into

@@ -27,6 +27,9 @@ extern "C" {
 namespace {
 
 constexpr int poolLimit = 8;
+// HEVC waits for the frames that tell it whether the movie outlasts x265's delay: the video queue must hold them.
+static_assert(AVExportQuality_HEVCFrameDelay + 1 <= AVHardwareEncoder::videoQueueLimit,
+              "the video queue holds the frames HEVC waits for");
 
 QString ffmpegErrorText(int error)
 {
@@ -85,6 +88,10 @@ struct AVHardwareEncoder::Private {
     AVFrame *videoFrame = nullptr;
     AVPacket *packet = nullptr;
     std::vector<uint8_t> straight; // unpremultiplied copy of a frame for the alpha codec
+    int videoKind = 0; // AVExportVideoCodec
+    // Video frames queued before the video encoder opens and the header is written: 0 opens them in prepare.
+    int framesBeforeOpening = 0;
+    bool writingStarted = false; // startWriting has run (encoding thread once prepared)
     bool headerWritten = false;
 
     // Under `lock`.
@@ -111,7 +118,11 @@ struct AVHardwareEncoder::Private {
     bool hasAudio() const { return audioBitrate != 0; }
     // Hands `error` to the caller that asked for it, and then to the delegate.
     void fail(AVHardwareEncoder *owner, AVHardwareEncoderError *out, const AVHardwareEncoderError &error);
-    bool openVideo(AVHardwareEncoderError *error);
+    // The video stream and its encoder's settings, the frame and the scaler; the encoder opens in startWriting.
+    bool addVideo(AVHardwareEncoderError *error);
+    // Opens the video encoder for a movie of `frames` frames (-1: more than the HEVC delay, or not known yet) and
+    // writes the header.
+    bool startWriting(int64_t frames, AVHardwareEncoderError *error);
     bool openAudio(AVHardwareEncoderError *error);
     bool prepare(AVHardwareEncoderError *error);
     void freeFFmpeg();
@@ -229,12 +240,13 @@ bool AVHardwareEncoder::isPRORESSupported()
     return prores;
 }
 
-bool AVHardwareEncoder::Private::openVideo(AVHardwareEncoderError *error)
+bool AVHardwareEncoder::Private::addVideo(AVHardwareEncoderError *error)
 {
-    const int kind = writtenCodec == AVHardwareEncoderCodec_ProRes4444 ? AVExportVideoCodec_ProRes4444
-                     : writtenCodec == AVHardwareEncoderCodec_H264     ? AVExportVideoCodec_H264
-                                                                       : AVExportVideoCodec_HEVC;
-    const AVCodec *codecInfo = avcodec_find_encoder_by_name(AVExportQuality_EncoderName(kind));
+    videoKind = writtenCodec == AVHardwareEncoderCodec_ProRes4444 ? AVExportVideoCodec_ProRes4444
+                : writtenCodec == AVHardwareEncoderCodec_H264     ? AVExportVideoCodec_H264
+                                                                  : AVExportVideoCodec_HEVC;
+    framesBeforeOpening = videoKind == AVExportVideoCodec_HEVC ? AVExportQuality_HEVCFrameDelay + 1 : 0;
+    const AVCodec *codecInfo = avcodec_find_encoder_by_name(AVExportQuality_EncoderName(videoKind));
     videoStream = codecInfo ? avformat_new_stream(output, nullptr) : nullptr;
     videoEncoder = videoStream ? avcodec_alloc_context3(codecInfo) : nullptr;
     if (!videoEncoder) {
@@ -247,25 +259,11 @@ bool AVHardwareEncoder::Private::openVideo(AVHardwareEncoderError *error)
     c->time_base = AVRational{1, frameRate};
     c->framerate = AVRational{frameRate, 1};
     c->gop_size = frameRate;
-    c->pix_fmt = kind == AVExportVideoCodec_ProRes4444 ? AV_PIX_FMT_YUVA444P10LE : AV_PIX_FMT_YUV420P;
+    c->pix_fmt = videoKind == AVExportVideoCodec_ProRes4444 ? AV_PIX_FMT_YUVA444P10LE : AV_PIX_FMT_YUV420P;
     AVExportQuality_TagColour(c);
     c->thread_count = 0;
     if (output->oformat->flags & AVFMT_GLOBALHEADER)
         c->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
-    AVDictionary *options = nullptr;
-    // HEVC is given 6/10 of the H.264 rate for the same picture.
-    const int64_t rate = kind == AVExportVideoCodec_HEVC ? int64_t(videoBitrate) * 6 / 10 : videoBitrate;
-    AVExportQuality_Apply(c, &options, kind, rate);
-    const int opened = avcodec_open2(c, codecInfo, &options);
-    av_dict_free(&options);
-    if (opened < 0) {
-        *error = makeError(AVHardwareEncoderError_SetupFailed, "Could not add video input to asset writer", opened);
-        return false;
-    }
-    videoStream->time_base = c->time_base;
-    avcodec_parameters_from_context(videoStream->codecpar, c);
-    if (kind == AVExportVideoCodec_HEVC)
-        videoStream->codecpar->codec_tag = MKTAG('h', 'v', 'c', '1');
     videoFrame = av_frame_alloc();
     if (!videoFrame) {
         *error = makeError(AVHardwareEncoderError_SetupFailed, "Could not add video input to asset writer");
@@ -285,8 +283,35 @@ bool AVHardwareEncoder::Private::openVideo(AVHardwareEncoderError *error)
     }
     const int *bt709 = sws_getCoefficients(SWS_CS_ITU709);
     sws_setColorspaceDetails(scaler, bt709, 1, bt709, 0, 0, 1 << 16, 1 << 16);
-    if (kind == AVExportVideoCodec_ProRes4444)
+    if (videoKind == AVExportVideoCodec_ProRes4444)
         straight.resize(size_t(width) * size_t(height) * 4);
+    return true;
+}
+
+bool AVHardwareEncoder::Private::startWriting(int64_t frames, AVHardwareEncoderError *error)
+{
+    writingStarted = true;
+    AVCodecContext *c = videoEncoder;
+    AVDictionary *options = nullptr;
+    // HEVC is given 6/10 of the H.264 rate for the same picture.
+    const int64_t rate = videoKind == AVExportVideoCodec_HEVC ? int64_t(videoBitrate) * 6 / 10 : videoBitrate;
+    AVExportQuality_Apply(c, &options, videoKind, rate, frames);
+    const int opened = avcodec_open2(c, c->codec, &options);
+    av_dict_free(&options);
+    if (opened < 0) {
+        *error = makeError(AVHardwareEncoderError_SetupFailed, "Could not add video input to asset writer", opened);
+        return false;
+    }
+    videoStream->time_base = c->time_base;
+    avcodec_parameters_from_context(videoStream->codecpar, c);
+    if (videoKind == AVExportVideoCodec_HEVC)
+        videoStream->codecpar->codec_tag = MKTAG('h', 'v', 'c', '1');
+    const int written = avformat_write_header(output, nullptr);
+    headerWritten = written >= 0;
+    if (!headerWritten) {
+        *error = makeError(AVHardwareEncoderError_SetupFailed, "Failed to start writing", written);
+        return false;
+    }
     return true;
 }
 
@@ -319,19 +344,17 @@ bool AVHardwareEncoder::Private::prepare(AVHardwareEncoderError *error)
         state = AVHardwareEncoderState_Failed;
         return false;
     }
-    if (!openVideo(error) || (hasAudio() && !openAudio(error))) {
+    if (!addVideo(error) || (hasAudio() && !openAudio(error))) {
         freeFFmpeg();
         state = AVHardwareEncoderState_Failed;
         return false;
     }
     packet = av_packet_alloc();
-    int result = packet ? avio_open(&output->pb, file.constData(), AVIO_FLAG_WRITE) : AVERROR(ENOMEM);
-    if (result >= 0) {
-        result = avformat_write_header(output, nullptr);
-        headerWritten = result >= 0;
-    }
-    if (result < 0) {
+    const int result = packet ? avio_open(&output->pb, file.constData(), AVIO_FLAG_WRITE) : AVERROR(ENOMEM);
+    if (result < 0)
         *error = makeError(AVHardwareEncoderError_SetupFailed, "Failed to start writing", result);
+    // HEVC starts on the encoding thread once it knows whether the movie has more frames than x265 holds back.
+    if (result < 0 || (framesBeforeOpening == 0 && !startWriting(-1, error))) {
         freeFFmpeg();
         QFile::remove(path);
         state = AVHardwareEncoderState_Failed;
@@ -638,10 +661,26 @@ void AVHardwareEncoder::Private::encodeLoop(AVHardwareEncoder *owner)
         {
             std::unique_lock<std::mutex> locker(lock);
             wake.wait(locker, [this] {
-                return stopEncoding || !videoQueue.empty() || !audioQueue.empty() || finishRequested;
+                if (stopEncoding || finishRequested || (writingStarted && !audioQueue.empty()))
+                    return true;
+                // Until it starts writing, nothing is encoded: it waits for the frames that decide how.
+                return writingStarted ? !videoQueue.empty()
+                                      : videoMarked || int(videoQueue.size()) >= framesBeforeOpening;
             });
             if (stopEncoding)
                 return;
+            if (!writingStarted) {
+                const int64_t frames = videoMarked ? int64_t(videoQueue.size()) : -1;
+                locker.unlock();
+                AVHardwareEncoderError error;
+                if (!startWriting(frames, &error)) {
+                    qWarning().noquote() << "Movie writer:" << error.description << error.underlyingDescription;
+                    std::lock_guard<std::mutex> failed(lock);
+                    failure = error.underlying < 0 ? error.underlying : AVERROR_UNKNOWN;
+                    wake.notify_all();
+                }
+                continue;
+            }
             if (!videoQueue.empty() && !audioQueue.empty()) {
                 // Earlier of the two heads first, so the muxer's interleaving buffer stays short.
                 takeVideo = av_compare_ts(videoQueue.front().pts, AVRational{1, frameRate}, audioQueue.front().pts,

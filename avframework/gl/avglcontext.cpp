@@ -4,8 +4,10 @@
 #include "avframework/gl/avgllayerrenderer.h"
 #include "avframework/platform/avglfunctions.h"
 
+#include <QByteArray>
 #include <QDebug>
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace {
@@ -44,6 +46,11 @@ void releaseAll(AVGlContext *cntx)
     QOpenGLExtraFunctions *gl = AVGl_Functions();
     for (AVGlProgram &program : cntx->programs)
         AVGlProgram_Release(&program);
+    for (AVGlProgram &program : cntx->unmaskedPrograms)
+        AVGlProgram_Release(&program);
+    if (cntx->nearestSampler != 0)
+        gl->glDeleteSamplers(1, &cntx->nearestSampler);
+    cntx->nearestSampler = 0;
     for (AVGlEffectColorCache &cache : cntx->effectColorPrograms) {
         if (cache.entries)
             AVGlEffectColorCache_Release(&cache);
@@ -91,6 +98,8 @@ AVGlLayerPicture describe(int segmentId, int64_t changeStamp, bool hasAlpha, con
     picture.textureHeight = texture->height;
     picture.sourceWidth = sourceWidth > 0 ? sourceWidth : texture->width;
     picture.sourceHeight = sourceHeight > 0 ? sourceHeight : texture->height;
+    picture.visibleKnown = texture->visibleKnown;
+    std::copy(std::begin(texture->visible), std::end(texture->visible), picture.visible);
     return picture;
 }
 
@@ -254,6 +263,99 @@ void AVGlContext_RenderUYVY422Texture(AVGlContext *cntx, int segmentId, int64_t 
 {
     AVGlContext_RenderTexture(cntx, segmentId, changeStamp, hasAlpha, texture, sourceWidth, sourceHeight, params,
                               flush);
+}
+
+const AVGlProgram *AVGlContext_FindUnmaskedProgram(AVGlContext *cntx, int format)
+{
+    AV_ASSERT(cntx != NULL);
+    const AVGlInputKind kind = AVGlInputKind_ForFormat(format);
+    AVGlProgram &program = cntx->unmaskedPrograms[kind];
+    if (program.name != 0)
+        return &program;
+    if (cntx->unmaskedFailed[kind])
+        return nullptr;
+    // The fixed program of the kind, in the order of AVGlFixedProgram.
+    static const AVGlFixedProgram kFixed[AVGlInput_Count] = {AVGlProgram_Main, AVGlProgram_Yuv, AVGlProgram_Yuv10,
+                                                             AVGlProgram_Nv12, AVGlProgram_Nv12_10, AVGlProgram_Uyvy};
+    const ProgramSource &source = kFixedPrograms[kFixed[kind]];
+    QByteArray vertex, fragment;
+    bool built = AVGlProgram_LoadSource(source.vertex, &vertex) && AVGlProgram_LoadSource(source.fragment, &fragment);
+    if (built) {
+        // After the version line, which must come first.
+        const int lineEnd = fragment.indexOf('\n');
+        fragment.insert(lineEnd + 1, "#define KLZ_UNMASKED 1\n");
+        const QByteArray label = QByteArray(source.fragment) + " unmasked";
+        built = AVGlProgram_BuildFromText(&program, vertex, fragment, source.withTexCoord, label.constData()) == 0;
+    }
+    if (!built) {
+        cntx->unmaskedFailed[kind] = true;
+        return nullptr;
+    }
+    return &program;
+}
+
+GLuint AVGlContext_NearestSampler(AVGlContext *cntx)
+{
+    AV_ASSERT(cntx != NULL);
+    if (cntx->nearestSampler == 0) {
+        QOpenGLExtraFunctions *gl = AVGl_Functions();
+        gl->glGenSamplers(1, &cntx->nearestSampler);
+        gl->glSamplerParameteri(cntx->nearestSampler, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+        gl->glSamplerParameteri(cntx->nearestSampler, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+        gl->glSamplerParameteri(cntx->nearestSampler, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        gl->glSamplerParameteri(cntx->nearestSampler, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    }
+    return cntx->nearestSampler;
+}
+
+void AVGlContext_SetClip(AVGlContext *cntx, const int *rect)
+{
+    AV_ASSERT(cntx != NULL);
+    cntx->clipped = rect != nullptr;
+    if (rect)
+        std::copy(rect, rect + 4, cntx->clip);
+    AVGlContext_ApplyClip(cntx);
+}
+
+void AVGlContext_ApplyClip(AVGlContext *cntx)
+{
+    AV_ASSERT(cntx != NULL);
+    QOpenGLExtraFunctions *gl = AVGl_Functions();
+    if (cntx->clipped) {
+        gl->glEnable(GL_SCISSOR_TEST);
+        gl->glScissor(cntx->clip[0], cntx->clip[1], cntx->clip[2], cntx->clip[3]);
+    } else {
+        gl->glDisable(GL_SCISSOR_TEST);
+    }
+}
+
+AVGlLayerFootprint AVGlContext_LayerFootprint(bool hasAlpha, const AVTexture2D *texture, int sourceWidth,
+                                              int sourceHeight, const AVLayerRenderParams *params, int targetWidth,
+                                              int targetHeight)
+{
+    AV_ASSERT(params != nullptr);
+    if (!texture)
+        return AVGlLayerFootprint{};
+    return AVGlLayerRenderer_Footprint(describe(0, 0, hasAlpha, texture, sourceWidth, sourceHeight), targetWidth,
+                                       targetHeight, *params);
+}
+
+void AVGlContext_MSAA_ResolveRegion(AVGlContext *cntx, AVDrawableTexture2D *source, const int *rect)
+{
+    AV_ASSERT(cntx != NULL);
+    AV_ASSERT(rect != nullptr);
+    if (!source || !cntx->renderTarget)
+        return;
+    QOpenGLExtraFunctions *gl = AVGl_Functions();
+    const GLuint target = AVDrawableTexture2D_GetFramebuffer(cntx->renderTarget);
+    gl->glBindFramebuffer(GL_READ_FRAMEBUFFER, AVDrawableTexture2D_GetFramebuffer(source));
+    gl->glBindFramebuffer(GL_DRAW_FRAMEBUFFER, target);
+    const int x0 = rect[0], y0 = rect[1], x1 = rect[0] + rect[2], y1 = rect[1] + rect[3];
+    // A multisample source resolves only into the same rectangle of the destination.
+    gl->glBlitFramebuffer(x0, y0, x1, y1, x0, y0, x1, y1, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    const GLenum discard = GL_COLOR_ATTACHMENT0;
+    gl->glInvalidateFramebuffer(GL_READ_FRAMEBUFFER, 1, &discard);
+    gl->glBindFramebuffer(GL_FRAMEBUFFER, target);
 }
 
 void AVGlContext_MSAA_BlitFramebuffer(AVGlContext *cntx, int, int64_t, bool, AVDrawableTexture2D *source, int,

@@ -11,6 +11,7 @@
 #include <cstdint>
 
 class AVEngineOwner;
+struct AVGlLayerFootprint;
 struct AVLayerRenderParams;
 
 // The fixed programs of the GL back end, in creation order.
@@ -74,6 +75,15 @@ struct AVGlContext {
     AVGlWorkTarget depthMask;   // the shadow's mask: red = 1 - the layer's coverage
     AVGlWorkTarget shadow;      // the shadow's silhouette
     AVGlWorkTarget shadowBlur;  // the silhouette after the horizontal blur
+    bool clipped;               // draws into the render target stay inside `clip`
+    int32_t clip[4];            // x, y, width, height in window pixels of the render target
+    // The layer renderer's short ways for layers on whole pixels (avgllayerrenderer.h): programs without the mask,
+    // built on first use by input kind (a failed build is not tried again), and the sampler that reads texels one to
+    // a pixel without filtering. `exactDrawing` turns them off (the reference frames of AVGlFrame).
+    AVGlProgram unmaskedPrograms[AVGlInput_Count];
+    bool unmaskedFailed[AVGlInput_Count];
+    GLuint nearestSampler;
+    bool exactDrawing;
 };
 
 // With the GL context current: reads the limits and builds every fixed program. Null, with a log line, when memory
@@ -115,6 +125,30 @@ void AVGlContext_RenderYUV420Texture(AVGlContext *cntx, int segmentId, int64_t c
 void AVGlContext_RenderUYVY422Texture(AVGlContext *cntx, int segmentId, int64_t changeStamp, bool hasAlpha,
                                       const AVTexture2D *texture, int sourceWidth, int sourceHeight,
                                       const AVLayerRenderParams *params, bool flush);
+
+// The format's own program without the layer mask (layer_mask.glsl, KLZ_UNMASKED), built on first use; null when it
+// does not build (the masked program then serves).
+const AVGlProgram *AVGlContext_FindUnmaskedProgram(AVGlContext *cntx, int format);
+// A sampler object with nearest filtering and edges clamped, made on first use.
+GLuint AVGlContext_NearestSampler(AVGlContext *cntx);
+
+// Confines what the layer renderer draws into the render target (picture, border, shadow composite, clears) to the
+// rectangle x, y, width, height in window pixels; null lifts the clip. Applies it at once. Work targets are never
+// clipped (AVGlWorkTarget_Prepare lifts the scissor for them).
+void AVGlContext_SetClip(AVGlContext *cntx, const int *rect);
+// Sets the scissor to the clip again after a pass into a work target (or lifts it without a clip).
+void AVGlContext_ApplyClip(AVGlContext *cntx);
+
+// Where the layer would draw with AVGlContext_RenderTexture (or the YUV and UYVY variants, whose first plane is
+// `texture`; `hasAlpha` as they take it) into a target of targetWidth x targetHeight (avgllayerrenderer.h). Nothing
+// drawn for a null texture.
+AVGlLayerFootprint AVGlContext_LayerFootprint(bool hasAlpha, const AVTexture2D *texture, int sourceWidth,
+                                              int sourceHeight, const AVLayerRenderParams *params, int targetWidth,
+                                              int targetHeight);
+
+// Resolves the rectangle x, y, width, height of the multisample `source` into the same place of the current render
+// target, leaving the rest of it as it is, and binds the current target again.
+void AVGlContext_MSAA_ResolveRegion(AVGlContext *cntx, AVDrawableTexture2D *source, const int *rect);
 
 // Resolves the multisample `source` into the current render target (whole rectangle, nearest filtering), discards
 // the source's samples and binds the current target again. The three leading values are ignored; they keep the

@@ -27,6 +27,8 @@ struct AVGlLayerPicture {
     int textureHeight;
     int sourceWidth;     // the part of the texture that holds the picture
     int sourceHeight;
+    bool visibleKnown;   // the texture's visible box (AVTexture2D::visible) is known
+    int visible[4];
 };
 
 // The layer's shape as the main pass draws it, for the passes that draw it again (the shadow's mask and silhouette):
@@ -55,12 +57,34 @@ struct AVGlLayerShape {
 // corner offsets, cropped, with rounded corners, feathered edges, opacity, a frame border that covers the picture's
 // outer band or a shape border along its alpha outline, colour effects, the chroma key, and a drop shadow. Blends
 // premultiplied (ONE, ONE_MINUS_SRC_ALPHA). Nothing is drawn for a texture name of 0, an empty crop or an empty
-// picture, nor when a needed chroma-key pre-pass fails. A shape border that cannot get its distance field is left
+// picture, nor when a needed chroma-key pre-pass fails. What lands on the render target stays inside the context's
+// clip when one is set (AVGlContext_SetClip); the work targets of its passes are always drawn whole. A layer on
+// whole pixels drawn by its format's own program takes two short ways that leave every pixel as it is: no layer
+// mask when no pixel it covers lies outside its visible rectangle or in a soft edge, and nearest sampling of its
+// first plane when each pixel centre falls on one texel's centre. AVGlContext::exactDrawing turns them off. A shape border that cannot get its distance field is left
 // out for that frame; a colour-effect program that does not build leaves the layer drawn without its effects.
 //
 // GL thread only, with the context's GL context current; no locks.
 void AVGlLayerRenderer_Draw(AVGlContext *cntx, const AVGlLayerPicture &picture, int targetWidth, int targetHeight,
                             const AVLayerRenderParams &params);
+
+// Where a layer draws into a targetWidth x targetHeight render target, from the geometry AVGlLayerRenderer_Draw
+// uses. Rectangles are left, top, right, bottom in window pixels of the target (right and bottom exclusive; row 0 is
+// the first row of the target, the top of an engine picture), clipped to the target.
+struct AVGlLayerFootprint {
+    bool draws;       // the layer draws at least one pixel of the target
+    // Every edge of its outline (and of the picture inside a frame border) runs along whole pixels, across or down
+    // the target, with no perspective: each pixel is wholly inside or outside, so multisampling changes none.
+    bool wholePixels;
+    bool workPasses;  // it draws into work targets first (shadow, shape border, keyed pre-pass): costly to repeat
+    // It covers every pixel of the target with an opaque picture as it is (whole pixels, square corners, no frame
+    // border, feathering, effects, key or transparency): nothing drawn before it shows.
+    bool coversOpaque;
+    int edges[4];     // the pixels its edges can cross, one pixel beyond its outline
+    int extent[4];    // every pixel it can draw: its edges, or the whole target with a shadow
+};
+AVGlLayerFootprint AVGlLayerRenderer_Footprint(const AVGlLayerPicture &picture, int targetWidth, int targetHeight,
+                                               const AVLayerRenderParams &params);
 
 // Binds the picture's planes on texture units 1 to 3 and points the program's samplers at them (program in use).
 void AVGlLayerRenderer_BindPlanes(const AVGlProgram &program, const AVGlLayerPicture &picture);

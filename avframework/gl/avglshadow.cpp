@@ -285,6 +285,7 @@ void AVGlContext_DrawShadow(AVGlContext *cntx, const AVGlLayerPicture &picture, 
         gl->glBindVertexArray(0);
         gl->glUseProgram(0);
         gl->glBindFramebuffer(GL_FRAMEBUFFER, GLuint(previous));
+        AVGlContext_ApplyClip(cntx);
         gl->glViewport(0, 0, shape.targetWidth, shape.targetHeight);
         gl->glEnable(GL_BLEND);
         gl->glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
@@ -362,6 +363,7 @@ void AVGlContext_DrawShadow(AVGlContext *cntx, const AVGlLayerPicture &picture, 
     }
 
     gl->glBindFramebuffer(GL_FRAMEBUFFER, GLuint(previous));
+    AVGlContext_ApplyClip(cntx);
     gl->glViewport(0, 0, tW, tH);
     gl->glEnable(GL_BLEND);
     gl->glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);

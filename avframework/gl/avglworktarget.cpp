@@ -10,6 +10,8 @@ bool AVGlWorkTarget_Prepare(AVGlWorkTarget *target, int width, int height, const
     if (target->framebuffer == 0)
         gl->glGenFramebuffers(1, &target->framebuffer);
     gl->glBindFramebuffer(GL_FRAMEBUFFER, target->framebuffer);
+    // A work target is always drawn whole, whatever clip the render target has (AVGlContext_SetClip).
+    gl->glDisable(GL_SCISSOR_TEST);
     if (target->texture == 0 || target->width != width || target->height != height) {
         if (target->texture == 0)
             gl->glGenTextures(1, &target->texture);

@@ -23,7 +23,7 @@ struct AVGlWorkTargetFormat {
 constexpr AVGlWorkTargetFormat AVGlWorkTarget_Rgba8{GL_RGBA8, GL_RGBA, GL_UNSIGNED_BYTE, GL_LINEAR};
 
 // Makes the framebuffer and texture when missing, re-allocates the texture when the size changes (a target keeps one
-// format for its life), and binds the framebuffer. True when it is complete. Leaves texture unit 0 with no texture bound.
+// format for its life), binds the framebuffer and lifts the scissor. True when it is complete. Leaves texture unit 0 with no texture bound.
 bool AVGlWorkTarget_Prepare(AVGlWorkTarget *target, int width, int height, const AVGlWorkTargetFormat &format);
 
 // Deletes the texture and framebuffer that exist and zeroes the record.

@@ -91,6 +91,7 @@ void setData(AVTexture2D *tex, const Layout &layout, const void *data, int width
     AV_ASSERT(tex != NULL);
     if (!data || width < 1 || height < 1)
         return;
+    tex->visibleKnown = false;
     tex->width = width;
     tex->height = height;
     upload(tex, layout, width, height, data, mipmaps);
@@ -160,11 +161,15 @@ AVTexture2D *AVTexture2D_SharableMemory_Create(int width, int height)
     return AVTexture2D_Create(width, height);
 }
 
-void AVTexture2D_SetData(AVTexture2D *tex, const void *pixels, int width, int height, bool mipmaps)
+namespace {
+
+// Marks storage that holds BGRA bytes as RGBA texels behind a red-blue swizzle (AVGl_TexImageBgra).
+constexpr GLenum kStoredBgra = GL_BGRA;
+
+// Fills level 0 from BGRA rows of `rowPixels` pixels: in place when the storage already is BGRA of this size.
+void uploadBgra(AVTexture2D *tex, const void *pixels, int width, int height, int rowPixels, bool mipmaps)
 {
-    AV_ASSERT(tex != NULL);
-    if (!pixels || width < 1 || height < 1)
-        return;
+    tex->visibleKnown = false;
     tex->width = width;
     tex->height = height;
     QOpenGLExtraFunctions *gl = AVGl_Functions();
@@ -172,10 +177,45 @@ void AVTexture2D_SetData(AVTexture2D *tex, const void *pixels, int width, int he
         gl->glGenTextures(1, &tex->name);
     gl->glBindTexture(GL_TEXTURE_2D, tex->name);
     AVGl_SetTextureParameters(gl, GL_TEXTURE_2D, mipmaps);
-    AVGl_TexImageBgra(gl, GL_TEXTURE_2D, width, height, width, pixels);
+    if (tex->storedWidth == width && tex->storedHeight == height && tex->storedFormat == kStoredBgra
+        && tex->storedType == GL_UNSIGNED_BYTE) {
+        gl->glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+        gl->glPixelStorei(GL_UNPACK_ROW_LENGTH, rowPixels == width ? 0 : rowPixels);
+        gl->glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+        gl->glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+    } else {
+        AVGl_TexImageBgra(gl, GL_TEXTURE_2D, width, height, rowPixels, pixels);
+        tex->storedWidth = width;
+        tex->storedHeight = height;
+        tex->storedFormat = kStoredBgra;
+        tex->storedType = GL_UNSIGNED_BYTE;
+    }
     if (mipmaps)
         gl->glGenerateMipmap(GL_TEXTURE_2D);
     gl->glBindTexture(GL_TEXTURE_2D, 0);
+}
+
+} // namespace
+
+void AVTexture2D_SetData(AVTexture2D *tex, const void *pixels, int width, int height, bool mipmaps)
+{
+    AV_ASSERT(tex != NULL);
+    if (!pixels || width < 1 || height < 1)
+        return;
+    uploadBgra(tex, pixels, width, height, width, mipmaps);
+}
+
+void AVTexture2D_SetPixelBufferData(AVTexture2D *tex, const AVPixelBuffer *buffer, int width, int height, int tag,
+                                    int extra)
+{
+    AV_ASSERT(tex != NULL);
+    if (!buffer || width < 1 || height < 1 || width > AVPixelBuffer_GetWidth(buffer)
+        || height > AVPixelBuffer_GetHeight(buffer) || tex->cacheTexture)
+        return;
+    tex->format = tag;
+    tex->extra = extra;
+    uploadBgra(tex, AVPixelBuffer_GetBaseAddress(buffer), width, height, AVPixelBuffer_GetBytesPerRow(buffer) / 4,
+               false);
 }
 
 void AVTexture2D_SetLuminanceData(AVTexture2D *tex, const void *data, int width, int height, bool mipmaps,
@@ -211,6 +251,14 @@ void AVTexture2D_SetLuminanceData_16bit(AVTexture2D *tex, const void *data, int 
 void AVTexture2D_SetUVData_16bit(AVTexture2D *tex, const void *data, int width, int height, bool mipmaps)
 {
     setData(tex, kUv16, data, width, height, mipmaps);
+}
+
+void AVTexture2D_SetVisibleBox(AVTexture2D *tex, const int *box)
+{
+    AV_ASSERT(tex != NULL);
+    tex->visibleKnown = box != nullptr;
+    for (int i = 0; i < 4; ++i)
+        tex->visible[i] = box ? box[i] : 0;
 }
 
 void AVTexture2D_Resize(AVTexture2D *tex, int width, int height)

@@ -28,6 +28,11 @@ struct AVTexture2D {
     int32_t storedHeight;
     GLenum storedFormat;
     GLenum storedType;
+    // Where the picture's texels with alpha above 0 lie, when its owner knows it (AVTexture2D_SetVisibleBox): left,
+    // top, right, bottom in texels, right and bottom exclusive. The layer renderer draws transparent margins as
+    // nothing. Every upload forgets it.
+    bool visibleKnown;
+    int32_t visible[4];
 };
 
 // Frame format codes that textures carry in `format`.
@@ -53,13 +58,22 @@ AVTexture2D *AVTexture2D_CreateUV_16bit(int width, int height);              // 
 // retained until destroyed. Null for a null buffer, a side below 1, no texture cache, or a failed upload.
 AVTexture2D *AVTexture2D_CreateFromPixelBuffer(AVPixelBuffer *buffer, int width, int height, int tag, int extra);
 
+// Fills a texture the engine made (AVTexture2D_Create) with the top-left width x height pixels of a BGRA pixel buffer,
+// in place when its storage already has that size, and sets its format tag and extra: a video layer shows the
+// platform reader's frames one after the other in one texture this way. The buffer is not kept. Nothing for a null
+// buffer, a size outside it, or a texture of the texture cache.
+void AVTexture2D_SetPixelBufferData(AVTexture2D *tex, const AVPixelBuffer *buffer, int width, int height, int tag,
+                                    int extra);
+
 // The colour texture of an export target. This platform has no movie writer that reads GPU memory directly (the
 // export reads pixels back), so this is a plain AVTexture2D_Create; AVTexture2D_GetSharableMemoryData then answers
 // null.
 AVTexture2D *AVTexture2D_SharableMemory_Create(int width, int height);
 
 // Uploads. Each returns at once for null data or a side below 1; otherwise it stores the size (and `extra` where
-// given), makes the GL name when it is 0 and uploads, generating mipmaps when asked. Rows are tightly packed.
+// given), makes the GL name when it is 0 and uploads, generating mipmaps when asked: in place (glTexSubImage2D) when
+// the storage already has the size and layout, else into new storage. Rows are tightly packed unless the caller
+// has set GL_UNPACK_ROW_LENGTH.
 void AVTexture2D_SetData(AVTexture2D *tex, const void *pixels, int width, int height, bool mipmaps); // BGRA bytes
 void AVTexture2D_SetLuminanceData(AVTexture2D *tex, const void *data, int width, int height, bool mipmaps,
                                   int extra);
@@ -68,6 +82,10 @@ void AVTexture2D_SetUVData(AVTexture2D *tex, const void *data, int width, int he
 void AVTexture2D_SetLuminanceData_16bit(AVTexture2D *tex, const void *data, int width, int height, bool mipmaps,
                                         int extra);
 void AVTexture2D_SetUVData_16bit(AVTexture2D *tex, const void *data, int width, int height, bool mipmaps);
+
+// Records where the texels with alpha above 0 lie (left, top, right, bottom; see AVTexture2D::visible) after an
+// upload of a picture whose owner has measured it (AVBitmap_VisibleBox); null forgets it.
+void AVTexture2D_SetVisibleBox(AVTexture2D *tex, const int *box);
 
 // Nothing when the size is unchanged; otherwise reallocates RGBA storage of the new size without data, whatever
 // the format (render targets resize their colour texture this way).

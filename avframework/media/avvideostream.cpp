@@ -355,6 +355,11 @@ void AVVideoStream::getFrame(uint8_t **data, int *size, double *time, int *forma
     *data = frame.releaseData();
 }
 
+void AVVideoStream::recycleFrameData(uint8_t *data, int size)
+{
+    m_frameMemory.giveBack(data, size_t(std::max(size, 0)));
+}
+
 void AVVideoStream::waitAtEndLocked(int generation)
 {
     while (generation == m_wakeGeneration && !m_stopping.load() && !isDecodeStopping())
@@ -600,7 +605,8 @@ bool AVVideoStream::Decoder::makeFrame(AVFrame *picture, double time, StreamFram
 {
     const AVFrame *software = AVVideoPicture_SoftwareFrame(picture, m_software);
     const bool made = software && AVVideoStream_MakeFrame(software, m_stream->m_codedWidth.load(),
-                                                          m_stream->m_codedHeight.load(), &m_sws, out);
+                                                          m_stream->m_codedHeight.load(), &m_sws,
+                                                          &m_stream->m_frameMemory, out);
     av_frame_unref(m_software);
     av_frame_unref(picture);
     if (!made)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "avframework/media/avframememory.h"
 #include "avframework/media/avstream.h"
 
 #include <atomic>
@@ -41,6 +42,10 @@ public:
     // The base getFrame, passing by frames of positions left by a seek.
     void getFrame(uint8_t **data, int *size, double *time, int *format, int *stride, int *height, int *width,
                   int *colorFlag, bool wait) override;
+
+    // Takes back the data of a frame from getFrame (its size as getFrame gave it) once it has been shown, for a
+    // later frame (avframememory.h). Any thread.
+    void recycleFrameData(uint8_t *data, int size);
 
     // Sleeping closes the decoder (when decoder release is allowed); waking reopens it and releases a decode thread
     // that waits at the end of the stream.
@@ -131,4 +136,5 @@ private:
     std::atomic<bool> m_exporting{false};
 
     ThumbnailRequest m_thumbnails; // written before loading starts, read by the loader thread
+    AVFrameMemory m_frameMemory;   // the data of queued frames, given back by the segment
 };

@@ -31,7 +31,7 @@ int colourFlagOf10Bit(const AVFrame *frame)
 }
 
 // Copies `planes` planes one after the other; plane n has rows[n] rows of frame->linesize[n] bytes.
-bool copyPlanes(const AVFrame *frame, int planes, const int *rows, StreamFrame *out)
+bool copyPlanes(const AVFrame *frame, int planes, const int *rows, AVFrameMemory *memory, StreamFrame *out)
 {
     size_t size = 0;
     for (int i = 0; i < planes; ++i) {
@@ -41,7 +41,7 @@ bool copyPlanes(const AVFrame *frame, int planes, const int *rows, StreamFrame *
     }
     if (size > size_t(INT32_MAX))
         return false;
-    auto *data = new (std::nothrow) uint8_t[size];
+    uint8_t *data = memory ? memory->take(size) : new (std::nothrow) uint8_t[size];
     if (!data)
         return false;
     uint8_t *p = data;
@@ -58,59 +58,78 @@ bool copyPlanes(const AVFrame *frame, int planes, const int *rows, StreamFrame *
 
 } // namespace
 
+int AVVideoStream_PlaneFormat(const AVFrame *frame, int *colorFlag)
+{
+    switch (frame->format) {
+    case AV_PIX_FMT_YUV420P:
+    case AV_PIX_FMT_YUVJ420P:
+        *colorFlag = colourFlagOf8Bit(frame);
+        return AVStreamFrameFormat_YUV420P;
+    case AV_PIX_FMT_UYVY422:
+        *colorFlag = AVVideoPicture_IsBT601(frame) ? AVStreamColor_BT601 : AVStreamColor_None;
+        return AVStreamFrameFormat_UYVY422;
+    case AV_PIX_FMT_NV12:
+        *colorFlag = colourFlagOf8Bit(frame);
+        return AVStreamFrameFormat_NV12;
+    case AV_PIX_FMT_YUV420P10LE:
+        *colorFlag = colourFlagOf10Bit(frame);
+        return AVStreamFrameFormat_YUV420P10;
+    case AV_PIX_FMT_P010LE:
+        *colorFlag = colourFlagOf10Bit(frame);
+        return AVStreamFrameFormat_P010;
+    default:
+        *colorFlag = AVStreamColor_None;
+        return AVStreamFrameFormat_BGRA;
+    }
+}
+
+int AVVideoStream_PlaneCount(int format)
+{
+    switch (format) {
+    case AVStreamFrameFormat_YUV420P:
+    case AVStreamFrameFormat_YUV420P10:
+        return 3;
+    case AVStreamFrameFormat_NV12:
+    case AVStreamFrameFormat_P010:
+        return 2;
+    case AVStreamFrameFormat_UYVY422:
+        return 1;
+    default:
+        return 0;
+    }
+}
+
 bool AVVideoStream_MakeFrame(const AVFrame *frame, int codedWidth, int codedHeight, SwsContext **sws,
-                             StreamFrame *out)
+                             AVFrameMemory *memory, StreamFrame *out)
 {
     const int h = frame->height;
     const int half = h / 2;
     out->height = h;
     out->width = frame->width;
     out->stride = frame->linesize[0];
-    switch (frame->format) {
-    case AV_PIX_FMT_YUV420P:
-    case AV_PIX_FMT_YUVJ420P: {
+    int colorFlag = 0;
+    const int format = AVVideoStream_PlaneFormat(frame, &colorFlag);
+    if (format != AVStreamFrameFormat_BGRA) {
         const int rows[3] = {h, half, half};
-        out->format = AVStreamFrameFormat_YUV420P;
-        out->colorFlag = colourFlagOf8Bit(frame);
-        return copyPlanes(frame, 3, rows, out);
-    }
-    case AV_PIX_FMT_UYVY422: {
-        const int rows[1] = {h};
-        out->format = AVStreamFrameFormat_UYVY422;
-        out->stride = frame->linesize[0] / 2;
-        out->colorFlag = AVVideoPicture_IsBT601(frame) ? AVStreamColor_BT601 : AVStreamColor_None;
-        return copyPlanes(frame, 1, rows, out);
-    }
-    case AV_PIX_FMT_NV12: {
-        const int rows[2] = {h, half};
-        out->format = AVStreamFrameFormat_NV12;
-        out->colorFlag = colourFlagOf8Bit(frame);
-        return copyPlanes(frame, 2, rows, out);
-    }
-    case AV_PIX_FMT_YUV420P10LE: {
-        const int rows[3] = {h, half, half};
-        out->format = AVStreamFrameFormat_YUV420P10;
-        out->colorFlag = colourFlagOf10Bit(frame);
-        return copyPlanes(frame, 3, rows, out);
-    }
-    case AV_PIX_FMT_P010LE: {
-        const int rows[2] = {h, half};
-        out->format = AVStreamFrameFormat_P010;
-        out->colorFlag = colourFlagOf10Bit(frame);
-        return copyPlanes(frame, 2, rows, out);
-    }
-    default:
-        break;
+        out->format = format;
+        out->colorFlag = colorFlag;
+        // Packed 4:2:2 counts its row in pixels of two bytes.
+        if (format == AVStreamFrameFormat_UYVY422)
+            out->stride = frame->linesize[0] / 2;
+        return copyPlanes(frame, AVVideoStream_PlaneCount(format), rows, memory, out);
     }
 
     if (codedWidth < 1 || codedHeight < 1 || size_t(codedWidth) * size_t(codedHeight) * 4 > size_t(INT32_MAX))
         return false;
     const size_t size = size_t(codedWidth) * size_t(codedHeight) * 4;
-    auto *data = new (std::nothrow) uint8_t[size];
+    uint8_t *data = memory ? memory->take(size) : new (std::nothrow) uint8_t[size];
     if (!data)
         return false;
     if (!AVVideoPicture_ToBGRA(frame, codedWidth, codedHeight, SWS_FAST_BILINEAR, sws, data, codedWidth * 4)) {
-        delete[] data;
+        if (memory)
+            memory->giveBack(data, size);
+        else
+            delete[] data;
         return false;
     }
     delete[] out->data;
@@ -122,4 +141,28 @@ bool AVVideoStream_MakeFrame(const AVFrame *frame, int codedWidth, int codedHeig
     out->width = 0;
     out->colorFlag = AVStreamColor_None;
     return true;
+}
+
+bool AVVideoStream_PlanesFit(const AVFrame *frame, int format)
+{
+    const int *rows = frame->linesize;
+    for (int i = 0; i < AVVideoStream_PlaneCount(format); ++i) {
+        if (!frame->data[i] || rows[i] <= 0)
+            return false;
+    }
+    switch (format) {
+    case AVStreamFrameFormat_YUV420P:
+        return rows[1] >= rows[0] / 2 && rows[2] >= rows[0] / 2;
+    case AVStreamFrameFormat_UYVY422:
+        return rows[0] % 4 == 0;
+    case AVStreamFrameFormat_NV12:
+        return rows[1] >= rows[0] && rows[1] % 2 == 0;
+    case AVStreamFrameFormat_P010:
+        return rows[0] % 4 == 0 && rows[1] >= rows[0] && rows[1] % 4 == 0;
+    case AVStreamFrameFormat_YUV420P10:
+        return rows[0] % 4 == 0 && rows[1] >= rows[0] / 2 && rows[2] >= rows[0] / 2 && rows[1] % 2 == 0
+               && rows[2] % 2 == 0;
+    default:
+        return false;
+    }
 }

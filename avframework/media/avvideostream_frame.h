@@ -1,5 +1,6 @@
 #pragma once
 
+#include "avframework/media/avframememory.h"
 #include "avframework/media/avstreamframe.h"
 
 struct AVFrame;
@@ -11,6 +12,17 @@ struct SwsContext;
 // which the caller keeps between frames and frees with sws_freeContext.
 //
 // Sets data, format, stride, height, width, size and the colour flag; time, duration and serial are the caller's.
-// False when the picture cannot be converted or memory runs out. Any thread; no shared state.
+// The data comes from `memory` (null: a new array). False when the picture cannot be converted or memory runs out.
+// Any thread; no shared state but `memory`.
 bool AVVideoStream_MakeFrame(const AVFrame *frame, int codedWidth, int codedHeight, SwsContext **sws,
-                             StreamFrame *out);
+                             AVFrameMemory *memory, StreamFrame *out);
+
+// The frame format code of a decoded picture whose planes the engine draws as the decoder laid them out (1, 2, 3, 7
+// or 8 as above), writing its colour flag (AVStreamColorFlag); 0 for every other format (its colour flag 0).
+int AVVideoStream_PlaneFormat(const AVFrame *frame, int *colorFlag);
+// The planes of a frame format code: 3, 2 or 1; 0 for BGRA.
+int AVVideoStream_PlaneCount(int format);
+// Whether each plane of `frame` (of the plane format `format`) has rows long enough, in whole texels, for the plane
+// textures of that code, which are as wide as the first plane's row: chroma rows of at least half (codes 1 and 8)
+// or all (codes 3 and 7) of its bytes. Decoders lay their planes out so; a picture that is not, goes as BGRA.
+bool AVVideoStream_PlanesFit(const AVFrame *frame, int format);

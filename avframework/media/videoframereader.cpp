@@ -7,6 +7,7 @@
 #include "avframework/core/avthread.h"
 #include "avframework/core/avtime.h"
 #include "avframework/media/avvideopicture.h"
+#include "avframework/media/avvideostream_frame.h"
 #include "avframework/platform/avpixelbuffer.h"
 #include "avframework/media/videoframereader_facts.h"
 #include "avframework/media/videoframereader_player.h"
@@ -21,6 +22,7 @@ extern "C" {
 }
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 
 namespace {
@@ -28,6 +30,8 @@ namespace {
 Q_LOGGING_CATEGORY(lcReader, "klz.videoframereader", QtInfoMsg)
 
 constexpr int kThumbnailCount = 16;
+// BGRA pictures kept for reuse: those decoded ahead, the segment's held and shown ones, and one more.
+constexpr int kPixelBufferLimit = VideoFrameReader::aheadFrames + 3;
 // First attempt plus two more.
 constexpr int kThumbnailRetries = 2;
 
@@ -77,9 +81,76 @@ VideoFrameReader::VideoFrameReader(const QString &path, int thumbnailSize)
 VideoFrameReader::~VideoFrameReader()
 {
     cleanUp();
+    for (AVPixelBuffer *buffer : m_buffers)
+        AVPixelBuffer_Release(buffer);
     av_frame_free(&m_current);
     av_frame_free(&m_lookahead);
     av_frame_free(&m_candidate);
+}
+
+// --- frames ------------------------------------------------------------------------------------------------------
+
+VideoFrameReaderFrame::~VideoFrameReaderFrame()
+{
+    release();
+    av_frame_free(&m_picture);
+}
+
+void VideoFrameReaderFrame::release()
+{
+    if (m_picture)
+        av_frame_unref(m_picture);
+    AVPixelBuffer_Release(m_buffer);
+    m_buffer = nullptr;
+    m_valid = false;
+    m_format = 0;
+    m_colorFlag = 0;
+    m_width = m_height = 0;
+    m_time = m_duration = 0;
+    m_seekDone = false;
+}
+
+void VideoFrameReaderFrame::swap(VideoFrameReaderFrame &other)
+{
+    std::swap(m_picture, other.m_picture);
+    std::swap(m_buffer, other.m_buffer);
+    std::swap(m_valid, other.m_valid);
+    std::swap(m_format, other.m_format);
+    std::swap(m_colorFlag, other.m_colorFlag);
+    std::swap(m_width, other.m_width);
+    std::swap(m_height, other.m_height);
+    std::swap(m_time, other.m_time);
+    std::swap(m_duration, other.m_duration);
+    std::swap(m_seekDone, other.m_seekDone);
+    std::swap(m_serial, other.m_serial);
+}
+
+bool VideoFrameReaderFrame::setPicture(const AVFrame *picture, int format, int colorFlag)
+{
+    const int serial = m_serial;
+    release();
+    m_serial = serial;
+    if (!m_picture)
+        m_picture = av_frame_alloc();
+    if (!m_picture || av_frame_ref(m_picture, picture) < 0)
+        return false;
+    m_valid = true;
+    m_format = format;
+    m_colorFlag = colorFlag;
+    m_width = picture->width;
+    m_height = picture->height;
+    return true;
+}
+
+void VideoFrameReaderFrame::setBuffer(AVPixelBuffer *buffer)
+{
+    const int serial = m_serial;
+    release();
+    m_serial = serial;
+    m_buffer = buffer;
+    m_valid = true;
+    m_width = AVPixelBuffer_GetWidth(buffer);
+    m_height = AVPixelBuffer_GetHeight(buffer);
 }
 
 // --- class queries ---------------------------------------------------------------------------------------------------
@@ -325,6 +396,9 @@ void VideoFrameReader::updateJumpFactorByOutputFrameRate(int framesPerSecond)
 void VideoFrameReader::setExporting(bool exporting)
 {
     m_exporting.store(exporting);
+    // Decoding ahead starts with the first frame the export asks for.
+    if (!exporting)
+        stopAhead();
     updateJumpFactor();
 }
 
@@ -343,7 +417,7 @@ void VideoFrameReader::seekToTime(double time, bool overwrite)
     time = std::max(0.0, time);
     if (m_ready.load() && m_duration > 0)
         time = std::min(time, m_duration);
-    std::lock_guard<std::mutex> lock(m_seekLock);
+    std::unique_lock<std::mutex> lock(m_seekLock);
     if (!overwrite && m_seeking && !m_reachEnd) {
         m_deferredSeek = true;
         m_deferredTime = time;
@@ -352,6 +426,11 @@ void VideoFrameReader::seekToTime(double time, bool overwrite)
     m_seekTime = time;
     m_seekReq = true;
     m_deferredSeek = false;
+    // Frames decoded ahead for the position left are of no use any more.
+    m_serial.fetch_add(1);
+    lock.unlock();
+    std::lock_guard<std::mutex> ahead(m_aheadLock);
+    m_aheadChanged.notify_all();
 }
 
 bool VideoFrameReader::setUpPlayer()
@@ -425,22 +504,50 @@ const AVFrame *VideoFrameReader::takeFrame(double *time)
     }
 }
 
-AVPixelBuffer *VideoFrameReader::getFrame(bool, double *timestamp, double *duration)
+bool VideoFrameReader::getFrame(bool wait, VideoFrameReaderFrame *frame)
 {
-    std::lock_guard<std::mutex> playerLock(m_playerLock);
+    frame->release();
+    if (m_exporting.load()) {
+        startAhead();
+        std::unique_lock<std::mutex> lock(m_aheadLock);
+        if (m_ahead) {
+            lock.unlock();
+            return takeAhead(wait, frame);
+        }
+    }
+    bool taken = false;
+    {
+        std::lock_guard<std::mutex> playerLock(m_playerLock);
+        taken = produce(frame);
+    }
+    if (taken)
+        reportTaken(*frame);
+    return taken;
+}
+
+void VideoFrameReader::reportTaken(const VideoFrameReaderFrame &frame)
+{
+    if (!frame.m_seekDone)
+        return;
+    if (VideoFrameReaderDelegate *delegate = m_delegate.load())
+        delegate->videoFrameReaderDidSeekToTime(this, frame.time(), true);
+}
+
+bool VideoFrameReader::produce(VideoFrameReaderFrame *out)
+{
     if (!m_ready.load() || m_cleanedUp)
-        return nullptr;
+        return false;
     bool pending;
     {
         std::lock_guard<std::mutex> lock(m_seekLock);
         pending = m_seekReq;
     }
     if (m_reachEnd && !pending)
-        return nullptr;
+        return false;
     if (!setUpPlayer())
-        return nullptr;
+        return false;
     if (m_outputDone && !pending)
-        return nullptr;
+        return false;
 
     for (;;) {
         bool startSeek = false;
@@ -453,6 +560,8 @@ AVPixelBuffer *VideoFrameReader::getFrame(bool, double *timestamp, double *durat
                 m_seekReq = false;
                 m_seeking = true;
             }
+            // A seek asked for from now on makes what this pass decodes stale.
+            out->m_serial = m_serial.load();
         }
         if (startSeek) {
             m_outputDone = false;
@@ -490,10 +599,10 @@ AVPixelBuffer *VideoFrameReader::getFrame(bool, double *timestamp, double *durat
                 }
             }
             if (!lastFrame)
-                return nullptr;
-            AVPixelBuffer *buffer = deliver(m_candidate, m_candidateTime, true, timestamp, duration);
+                return false;
+            const bool delivered = deliver(m_candidate, m_candidateTime, true, out);
             av_frame_unref(m_candidate);
-            return buffer;
+            return delivered;
         }
 
         bool seekDone = false;
@@ -536,38 +645,204 @@ AVPixelBuffer *VideoFrameReader::getFrame(bool, double *timestamp, double *durat
             }
         }
 
-        AVPixelBuffer *buffer = deliver(frame, time, seekDone, timestamp, duration);
+        const bool delivered = deliver(frame, time, seekDone, out);
         av_frame_unref(m_candidate);
-        if (buffer)
-            return buffer;
+        if (delivered)
+            return true;
         // A picture that cannot be converted is passed by.
     }
 }
 
-AVPixelBuffer *VideoFrameReader::deliver(const AVFrame *frame, double time, bool seekDone, double *timestamp,
-                                         double *duration)
+bool VideoFrameReader::deliver(const AVFrame *frame, double time, bool seekDone, VideoFrameReaderFrame *out)
 {
-    AVPixelBuffer *buffer = m_player->pixelBuffer(frame);
-    if (!buffer)
-        return nullptr;
+    const AVFrame *picture = m_player->softwareFrame(frame);
+    if (!picture)
+        return false;
+    // The decoder's planes go on as they are when the engine draws their layout; other layouts become BGRA.
+    int colorFlag = 0;
+    const int format = AVVideoStream_PlaneFormat(picture, &colorFlag);
+    bool made = false;
+    if (format != AVStreamFrameFormat_BGRA && AVVideoStream_PlanesFit(picture, format)) {
+        made = out->setPicture(picture, format, colorFlag);
+    } else if (AVPixelBuffer *buffer = freeBuffer(picture->width, picture->height)) {
+        made = m_player->toBGRA(picture, buffer);
+        if (made)
+            out->setBuffer(buffer);
+        else
+            AVPixelBuffer_Release(buffer);
+    }
+    if (!made)
+        return false;
     m_skip = std::max(1, m_jumpFactor.load()) - 1;
     m_frameTimestamp = std::isnan(time) ? std::max(0.0, m_frameTimestamp + m_frameDuration) : time;
     m_lastFrameDuration = m_frameDuration;
-    if (timestamp)
-        *timestamp = m_frameTimestamp;
-    if (duration)
-        *duration = m_lastFrameDuration;
-    if (seekDone) {
-        if (VideoFrameReaderDelegate *delegate = m_delegate.load())
-            delegate->videoFrameReaderDidSeekToTime(this, m_frameTimestamp, true);
+    out->m_time = m_frameTimestamp;
+    out->m_duration = m_lastFrameDuration;
+    out->m_seekDone = seekDone;
+    return true;
+}
+
+AVPixelBuffer *VideoFrameReader::freeBuffer(int width, int height)
+{
+    // Only this list holds a buffer the segment has let go of.
+    for (AVPixelBuffer *buffer : m_buffers) {
+        if (AVPixelBuffer_GetRetainCount(buffer) == 1 && AVPixelBuffer_GetWidth(buffer) == width
+            && AVPixelBuffer_GetHeight(buffer) == height)
+            return AVPixelBuffer_Retain(buffer);
     }
+    AVPixelBuffer *buffer = AVPixelBuffer_Create(width, height);
+    if (buffer && int(m_buffers.size()) < kPixelBufferLimit)
+        m_buffers.push_back(AVPixelBuffer_Retain(buffer));
     return buffer;
+}
+
+// --- decoding ahead ----------------------------------------------------------------------------------------------
+
+void VideoFrameReader::startAhead()
+{
+    std::lock_guard<std::mutex> control(m_aheadControl);
+    if (!m_exporting.load() || !m_ready.load() || m_cancel.load())
+        return;
+    {
+        std::lock_guard<std::mutex> lock(m_aheadLock);
+        if (m_ahead)
+            return;
+        m_aheadStop = false;
+        m_aheadAtEnd = false;
+        m_ahead = AVThread_Create(&VideoFrameReader::aheadEntry, this);
+        if (!m_ahead)
+            return;
+    }
+    m_ahead->setObjectName(QStringLiteral("com.korvane.videoframereader.ahead"));
+    AVThread_Start(m_ahead);
+}
+
+void VideoFrameReader::stopAhead()
+{
+    std::lock_guard<std::mutex> control(m_aheadControl);
+    AVThread_QThread_Type *thread = nullptr;
+    {
+        std::lock_guard<std::mutex> lock(m_aheadLock);
+        thread = m_ahead;
+        m_aheadStop = true;
+        m_aheadChanged.notify_all();
+    }
+    if (!thread)
+        return;
+    AVThread_Join(thread);
+    AVThread_Destroy(thread);
+    bool untaken = false;
+    {
+        std::lock_guard<std::mutex> lock(m_aheadLock);
+        m_ahead = nullptr;
+        untaken = m_aheadCount > 0;
+        for (VideoFrameReaderFrame &frame : m_aheadFrames)
+            frame.release();
+        m_aheadFirst = m_aheadCount = 0;
+        m_aheadChanged.notify_all();
+    }
+    m_aheadScratch.release();
+    if (!untaken)
+        return;
+    // The player has gone past frames nobody took: the next frame asked for is the one after the last taken, or
+    // the frame of the seek when not even that was taken.
+    std::lock_guard<std::mutex> playerLock(m_playerLock);
+    {
+        std::lock_guard<std::mutex> lock(m_seekLock);
+        if (m_takenSerial != m_serial.load() && !m_seekReq) {
+            m_seekReq = true;
+            return;
+        }
+    }
+    if (m_takenTimestamp >= 0)
+        m_frameTimestamp = m_takenTimestamp;
+    tearDownPlayer();
+}
+
+bool VideoFrameReader::seekRequested()
+{
+    std::lock_guard<std::mutex> lock(m_seekLock);
+    return m_seekReq;
+}
+
+void VideoFrameReader::aheadEntry(AVThread_QThread_Type *, void *user)
+{
+    static_cast<VideoFrameReader *>(user)->aheadMain();
+}
+
+void VideoFrameReader::aheadMain()
+{
+    constexpr auto poll = std::chrono::milliseconds(50);
+    for (;;) {
+        {
+            std::unique_lock<std::mutex> lock(m_aheadLock);
+            // Room in the queue, and something to decode: the media's next frame, or a seek's.
+            while (!m_aheadStop && (m_aheadCount == aheadFrames || (m_aheadAtEnd && !seekRequested())))
+                m_aheadChanged.wait_for(lock, poll);
+            if (m_aheadStop)
+                return;
+            m_aheadAtEnd = false;
+        }
+        bool produced = false;
+        {
+            std::lock_guard<std::mutex> playerLock(m_playerLock);
+            produced = produce(&m_aheadScratch);
+        }
+        std::lock_guard<std::mutex> lock(m_aheadLock);
+        if (produced) {
+            m_aheadFrames[(m_aheadFirst + m_aheadCount) % aheadFrames].swap(m_aheadScratch);
+            ++m_aheadCount;
+        } else {
+            m_aheadAtEnd = true;
+        }
+        m_aheadChanged.notify_all();
+    }
+}
+
+bool VideoFrameReader::takeAhead(bool, VideoFrameReaderFrame *frame)
+{
+    std::unique_lock<std::mutex> lock(m_aheadLock);
+    uint64_t progress = m_progress.load(std::memory_order_relaxed);
+    double since = AVTime_Now();
+    for (;;) {
+        while (m_aheadCount > 0) {
+            VideoFrameReaderFrame &front = m_aheadFrames[m_aheadFirst];
+            m_aheadFirst = (m_aheadFirst + 1) % aheadFrames;
+            --m_aheadCount;
+            m_aheadChanged.notify_all();
+            if (front.m_serial != m_serial.load()) {
+                front.release(); // decoded for a position a seek has left
+                continue;
+            }
+            frame->swap(front);
+            front.release();
+            m_takenSerial = frame->m_serial;
+            m_takenTimestamp = frame->time();
+            lock.unlock();
+            reportTaken(*frame);
+            return true;
+        }
+        if (!m_ahead || m_aheadStop || (m_aheadAtEnd && !seekRequested()))
+            return false;
+        m_aheadChanged.wait_for(lock, std::chrono::milliseconds(50));
+        // A decoder that does nothing at all for this long will not deliver.
+        const uint64_t now = m_progress.load(std::memory_order_relaxed);
+        if (now != progress) {
+            progress = now;
+            since = AVTime_Now();
+        } else if (m_aheadCount == 0 && AVTime_Now() - since > aheadWaitLimit) {
+            qCWarning(lcReader).noquote()
+                << QStringLiteral("(%1) no frame decoded ahead within %2 s").arg(m_fileName).arg(aheadWaitLimit);
+            return false;
+        }
+    }
 }
 
 // --- sleeping and cleaning up ----------------------------------------------------------------------------------------
 
 void VideoFrameReader::sleep()
 {
+    stopAhead();
     std::lock_guard<std::mutex> lock(m_playerLock);
     if (m_ready.load() && m_player)
         tearDownPlayer();
@@ -585,6 +860,7 @@ void VideoFrameReader::awake()
 void VideoFrameReader::cleanUp()
 {
     m_cancel.store(true);
+    stopAhead();
     if (m_preparation) {
         AVThread_Join(m_preparation);
         AVThread_Destroy(m_preparation);

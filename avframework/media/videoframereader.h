@@ -4,16 +4,68 @@
 #include <QString>
 
 #include <atomic>
+#include <condition_variable>
 #include <cstdint>
 #include <memory>
 #include <mutex>
 #include <string>
 #include <vector>
 
+struct AVFrame;
 struct AVPixelBuffer;
 class AVThread_QThread_Type;
 class VideoFrameReader;
 class VideoFrameReaderPlayer;
+
+// One frame the reader delivers: the decoded picture itself, in its planes, when the engine draws its layout
+// (frame format codes 1, 2, 3, 7, 8, avstreamframe.h), else a BGRA pixel buffer made from it (code 0: alpha, 4:2:2,
+// 4:4:4 and other layouts). Taken with VideoFrameReader::getFrame into a frame the caller keeps: the picture's
+// record is made once per frame object and only its reference moves, so frames go round without allocations.
+// Move by swap; the destructor releases what it holds.
+class VideoFrameReaderFrame
+{
+public:
+    VideoFrameReaderFrame() = default;
+    ~VideoFrameReaderFrame();
+    VideoFrameReaderFrame(const VideoFrameReaderFrame &) = delete;
+    VideoFrameReaderFrame &operator=(const VideoFrameReaderFrame &) = delete;
+
+    bool isValid() const { return m_valid; }
+    int format() const { return m_format; }
+    int colorFlag() const { return m_colorFlag; }
+    // The picture's size (stored, not turned).
+    int width() const { return m_width; }
+    int height() const { return m_height; }
+    double time() const { return m_time; }
+    double duration() const { return m_duration; }
+    // Format 1 to 8: the decoded picture (its data and linesize give the planes); null otherwise.
+    const AVFrame *picture() const { return m_valid && m_format != 0 ? m_picture : nullptr; }
+    // Format 0: the BGRA picture (the frame keeps its reference); null otherwise.
+    const AVPixelBuffer *buffer() const { return m_valid ? m_buffer : nullptr; }
+
+    // Drops the picture or buffer; the frame is empty afterwards.
+    void release();
+    void swap(VideoFrameReaderFrame &other);
+
+private:
+    friend class VideoFrameReader;
+    // Holds a new reference to `picture` (its record made once for the frame's life); false when it cannot.
+    bool setPicture(const AVFrame *picture, int format, int colorFlag);
+    // Takes the reference to `buffer`.
+    void setBuffer(AVPixelBuffer *buffer);
+
+    AVFrame *m_picture = nullptr;
+    AVPixelBuffer *m_buffer = nullptr;
+    bool m_valid = false;
+    int m_format = 0;
+    int m_colorFlag = 0;
+    int m_width = 0;
+    int m_height = 0;
+    double m_time = 0;
+    double m_duration = 0;
+    bool m_seekDone = false; // the first frame of a seek: the delegate hears of it when it is taken
+    int m_serial = 0;        // the seek it belongs to (decode ahead)
+};
 
 // Result codes of VideoFrameReader::prepareForReading, reported through the delegate.
 enum VideoFrameReaderError {
@@ -39,16 +91,21 @@ public:
 
 // The platform's reader of one movie file for the hardware video segment, built on FFmpeg: it prepares the file on
 // a thread of its own (track facts, rotation, HDR and alpha, codec name by four-character code, support check, 16
-// upright thumbnails of the requested height), then serves decoded frames as BGRA pixel buffers on the thread that
-// asks for them, skipping by the jump factor, and serves a pending seek on the next frame request.
+// upright thumbnails of the requested height), then serves decoded frames (VideoFrameReaderFrame: the decoder's
+// planes, or BGRA pixel buffers for layouts the engine does not draw) on the thread that asks for them, skipping by
+// the jump factor, and serves a pending seek on the next frame request. While an export owns it (setExporting) it
+// decodes ahead on a thread of its own ("com.korvane.videoframereader.ahead"), a few frames before they are asked
+// for, so that the export thread only takes them.
 //
 // Frames come at the stored (unrotated) size; rotate() says how to show them. videoSize() is the stored size too.
 //
 // Threads and locks: prepareForReading may be called from any thread once; the facts (duration, frameRate, ...)
 // may be read once the preparation has been reported. getFrame, sleep, awake and cleanUp come from the engine's
-// threads (render or export worker) and take the player lock, which they hold while decoding; seekToTime only takes
-// the seek lock, so it never waits for a decode. The delegate is not owned and must outlive the reader's reports:
-// cleanUp (and destruction) wait for the preparation thread.
+// threads (render or export worker) and take the player lock, which they hold while decoding (the decode-ahead
+// thread holds it for each frame it decodes; getFrame then only takes the ahead lock); seekToTime only takes the
+// seek lock, so it never waits for a decode. Lock order: player lock, seek lock; the ahead lock is taken alone or
+// before the seek lock. The delegate is not owned and must outlive the reader's reports: cleanUp (and destruction)
+// wait for the preparation thread.
 class VideoFrameReader
 {
 public:
@@ -70,10 +127,15 @@ public:
     uint64_t progress() const { return m_progress.load(std::memory_order_relaxed); }
     const std::string &path() const { return m_path; }
 
-    // The next frame (one reference, the caller releases it) with its time and duration in seconds, or null: not
-    // prepared, at the end of the media until the next seek, or cleaned up. Frames are decoded on the calling
-    // thread, so a frame that exists is always returned; `wait` is kept for callers that poll.
-    AVPixelBuffer *getFrame(bool wait, double *timestamp, double *duration);
+    // The next frame into `frame` (what it held is released first), with its time and duration in seconds; false,
+    // with `frame` empty, when there is none: not prepared, at the end of the media until the next seek, or cleaned
+    // up. Frames are decoded on the calling thread, or ahead while exporting, and then waited for (at most
+    // aheadWaitLimit while the decoding makes no progress), so a frame that exists is always returned; `wait` is
+    // kept for callers that poll.
+    bool getFrame(bool wait, VideoFrameReaderFrame *frame);
+    // Frames decoded ahead while exporting, and the longest wait for one of them while the decoder does nothing.
+    static constexpr int aheadFrames = 3;
+    static constexpr double aheadWaitLimit = 5.0;
     // A seek at or past the last frame delivers the last frame.
     // Asks for a seek that the next getFrame serves (delivering the frame due at the time). While a seek is being
     // served a request without `overwrite` does not interrupt it, but it is not lost either: it is served once the
@@ -124,8 +186,22 @@ private:
     bool setUpPlayer();
     void tearDownPlayer();
     const struct AVFrame *takeFrame(double *time);
-    AVPixelBuffer *deliver(const struct AVFrame *frame, double time, bool seekDone, double *timestamp,
-                           double *duration);
+    // The next frame by the seek and skip rules into `frame`; false when there is none.
+    bool produce(VideoFrameReaderFrame *frame);
+    bool deliver(const struct AVFrame *frame, double time, bool seekDone, VideoFrameReaderFrame *out);
+    // A pixel buffer of the stored size that nobody else holds any more, or a new one.
+    AVPixelBuffer *freeBuffer(int width, int height);
+
+    // A taken frame: its seek report.
+    void reportTaken(const VideoFrameReaderFrame &frame);
+
+    // Decoding ahead (export). Start and stop come from the engine's thread, never with the player lock held.
+    static void aheadEntry(AVThread_QThread_Type *thread, void *user);
+    void aheadMain();
+    void startAhead();
+    void stopAhead();
+    bool takeAhead(bool wait, VideoFrameReaderFrame *frame);
+    bool seekRequested();
 
     const std::string m_path;
     const QString m_fileName;
@@ -173,6 +249,23 @@ private:
     struct AVFrame *m_current;    // the lookahead while it is being delivered
     double m_frameTimestamp = -1; // the last frame delivered; -1 before any
     double m_lastFrameDuration = 0;
+
+    std::vector<AVPixelBuffer *> m_buffers; // player lock: the BGRA pictures made so far, reused once free
+
+    // The decode-ahead thread and its queue of frames (a ring of aheadFrames), under the ahead lock.
+    std::mutex m_aheadControl; // starting and stopping the thread, taken before the others
+    std::mutex m_aheadLock;
+    std::condition_variable m_aheadChanged;
+    AVThread_QThread_Type *m_ahead = nullptr; // made and joined by the engine's thread only
+    bool m_aheadStop = false;
+    bool m_aheadAtEnd = false; // the decoder has nothing more until the next seek
+    VideoFrameReaderFrame m_aheadFrames[aheadFrames];
+    VideoFrameReaderFrame m_aheadScratch; // the ahead thread's frame being decoded
+    int m_aheadFirst = 0;
+    int m_aheadCount = 0;
+    int m_takenSerial = -1;       // the seek of the last frame taken
+    double m_takenTimestamp = -1; // the last frame taken
+    std::atomic<int> m_serial{0}; // moves with every seek that is served (seek lock when written)
 
     std::mutex m_seekLock; // the seek request
     double m_seekTime = 0;

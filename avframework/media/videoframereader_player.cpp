@@ -125,18 +125,15 @@ const AVFrame *VideoFrameReaderPlayer::next(double *time)
     return nullptr;
 }
 
-AVPixelBuffer *VideoFrameReaderPlayer::pixelBuffer(const AVFrame *frame)
+const AVFrame *VideoFrameReaderPlayer::softwareFrame(const AVFrame *frame)
 {
-    const AVFrame *picture = AVVideoPicture_SoftwareFrame(frame, m_software);
-    if (!picture)
-        return nullptr;
-    AVPixelBuffer *buffer = AVPixelBuffer_Create(picture->width, picture->height);
-    if (!buffer)
-        return nullptr;
-    if (!AVVideoPicture_ToBGRA(picture, picture->width, picture->height, SWS_BILINEAR, &m_sws,
-                               AVPixelBuffer_GetBaseAddress(buffer), AVPixelBuffer_GetBytesPerRow(buffer))) {
-        AVPixelBuffer_Release(buffer);
-        return nullptr;
-    }
-    return buffer;
+    av_frame_unref(m_software);
+    return AVVideoPicture_SoftwareFrame(frame, m_software);
+}
+
+bool VideoFrameReaderPlayer::toBGRA(const AVFrame *picture, AVPixelBuffer *buffer)
+{
+    return AVPixelBuffer_GetWidth(buffer) == picture->width && AVPixelBuffer_GetHeight(buffer) == picture->height
+           && AVVideoPicture_ToBGRA(picture, picture->width, picture->height, SWS_BILINEAR, &m_sws,
+                                    AVPixelBuffer_GetBaseAddress(buffer), AVPixelBuffer_GetBytesPerRow(buffer));
 }

@@ -33,9 +33,12 @@ public:
     const AVFrame *next(double *time);
     bool atEnd() const { return m_ended; }
 
-    // A new pixel buffer (one reference, the caller's) of the picture at its stored size, premultiplied BGRA; null
-    // when the picture cannot be converted.
-    AVPixelBuffer *pixelBuffer(const AVFrame *frame);
+    // The picture in system memory: `frame` itself, or its copy when the decoder left it elsewhere (valid until the
+    // next call); null when it cannot be had.
+    const AVFrame *softwareFrame(const AVFrame *frame);
+    // Converts a picture in system memory into `buffer` (of the picture's stored size) as premultiplied BGRA; false
+    // when it cannot be converted.
+    bool toBGRA(const AVFrame *picture, AVPixelBuffer *buffer);
 
     AVFormatContext *format() const { return m_format; }
     AVCodecContext *decoder() const { return m_decoder; }

@@ -5,7 +5,12 @@
 #include "avframework/core/avmutex.h"
 #include "avframework/core/avtime.h"
 #include "avframework/gl/avtexture.h"
+#include "avframework/media/avstreamframe.h"
 #include "avframework/platform/avpixelbuffer.h"
+
+extern "C" {
+#include <libavutil/frame.h>
+}
 
 #include <QDebug>
 #include <QOpenGLContext>
@@ -199,71 +204,90 @@ void AVHardwareVideoSegment::updateAtTime(double time, int exporting, int playin
 void AVHardwareVideoSegment::fetchFrame(bool exporting, double time)
 {
     AVMutexLocker lock(m_frameLock);
-    if (!m_texture && !(isReady() && !isSuspended()))
+    if (!texturePlane(0) && !(isReady() && !isSuspended()))
         return;
     const double media = mediaTime(time);
     // As the software video: exporting, the latest of the frames due by now is shown; in preview one due frame a
     // pass.
-    HeldFrame shown;
-    if (m_held.buffer) {
-        if (!AVTime_IsFrameDue(m_held.time, media))
+    if (m_held.isValid()) {
+        if (!AVTime_IsFrameDue(m_held.time(), media))
             return;
-        shown = m_held;
-        m_held = HeldFrame{};
+        m_shown.swap(m_held);
     }
-    while (!shown.buffer || exporting) {
+    while (!m_shown.isValid() || exporting) {
         const bool justSeeked = m_justSeeked.load();
-        double timestamp = 0;
-        double duration = 0;
-        // The reader decodes on this thread; the frame lock is not held meanwhile, so seeks and suspends from
-        // other threads do not wait for a decode.
+        // The reader decodes on this thread (or has decoded ahead); the frame lock is not held meanwhile, so seeks
+        // and suspends from other threads do not wait for a decode.
         AVMutex_Unlock(m_frameLock);
-        AVPixelBuffer *buffer = m_reader->getFrame(exporting, &timestamp, &duration);
+        const bool taken = m_reader->getFrame(exporting, &m_next);
         AVMutex_Lock(m_frameLock);
-        if (!buffer)
+        if (!taken)
             break;
-        const HeldFrame frame{buffer, timestamp, AVPixelBuffer_GetWidth(buffer), AVPixelBuffer_GetHeight(buffer)};
-        if (!justSeeked && !AVTime_IsFrameDue(timestamp, media)) {
-            releaseHeldFrameLocked();
-            m_held = frame;
+        if (!justSeeked && !AVTime_IsFrameDue(m_next.time(), media)) {
+            m_held.swap(m_next);
+            m_next.release();
             break;
         }
-        AVPixelBuffer_Release(shown.buffer);
-        shown = frame;
+        m_shown.swap(m_next);
+        m_next.release();
         m_justSeeked.store(false);
     }
-    if (!shown.buffer)
+    if (!m_shown.isValid())
         return;
-    updateTextureWithPixelBuffer(shown.buffer, shown.width, shown.height, 0, wholeMilliseconds(shown.time));
-    AVPixelBuffer_Release(shown.buffer);
+    showFrame(m_shown);
+    m_shown.release();
 }
 
-void AVHardwareVideoSegment::updateTextureWithPixelBuffer(AVPixelBuffer *buffer, int width, int height,
+void AVHardwareVideoSegment::showFrame(const VideoFrameReaderFrame &frame)
+{
+    const int64_t stamp = wholeMilliseconds(frame.time());
+    const AVFrame *picture = frame.picture();
+    if (!picture) {
+        updateTextureWithPixelBuffer(frame.buffer(), frame.width(), frame.height(), frame.colorFlag(), stamp);
+        return;
+    }
+    if (m_texture)
+        updateTextureWithPixelBuffer(nullptr, 0, 0, 0, 0);
+    const int format = frame.format();
+    // The stride as a stream frame gives it: packed 4:2:2 counts pixels of two bytes.
+    const int stride = format == AVStreamFrameFormat_UYVY422 ? picture->linesize[0] / 2 : picture->linesize[0];
+    m_planes.upload(format, picture->data, picture->linesize, stride, picture->height, frame.colorFlag());
+    m_frameWidth.store(frame.width());
+    m_frameHeight.store(frame.height());
+    setPictureSize(frame.width(), frame.height());
+    markChanged(stamp);
+}
+
+void AVHardwareVideoSegment::updateTextureWithPixelBuffer(const AVPixelBuffer *buffer, int width, int height,
                                                           int colorFlag, int64_t stamp)
 {
-    if (m_texture) {
-        if (QOpenGLContext::currentContext())
-            AVTexture2D_Destroy(m_texture);
-        else
-            qWarning() << "Hardware video segment" << id()
-                       << "released its texture without a current GL context; left to the context";
-        m_texture = nullptr;
-    }
-    if (buffer) {
-        m_frameWidth.store(width);
-        m_frameHeight.store(height);
-        setPictureSize(width, height);
-        m_texture = AVTexture2D_CreateFromPixelBuffer(buffer, width, height, AVTextureFormat_PlatformBGRA, colorFlag);
-    } else {
+    m_planes.destroy();
+    if (!buffer || (!m_texture && !(m_texture = AVTexture2D_Create(width, height)))) {
+        if (m_texture) {
+            if (QOpenGLContext::currentContext())
+                AVTexture2D_Destroy(m_texture);
+            else
+                qWarning() << "Hardware video segment" << id()
+                           << "released its texture without a current GL context; left to the context";
+            m_texture = nullptr;
+        }
         m_frameWidth.store(0);
         m_frameHeight.store(0);
         setPictureSize(0, 0);
+        markChanged(stamp);
+        return;
     }
+    AVTexture2D_SetPixelBufferData(m_texture, buffer, width, height, AVTextureFormat_PlatformBGRA, colorFlag);
+    m_frameWidth.store(width);
+    m_frameHeight.store(height);
+    setPictureSize(width, height);
     markChanged(stamp);
 }
 
 const AVTexture2D *AVHardwareVideoSegment::texturePlane(int plane) const
 {
+    if (!m_planes.isEmpty())
+        return m_planes.plane(plane);
     return plane == 0 ? m_texture : nullptr;
 }
 
@@ -275,8 +299,7 @@ void AVHardwareVideoSegment::planeSourceSize(int *width, int *height) const
 
 void AVHardwareVideoSegment::releaseHeldFrameLocked()
 {
-    AVPixelBuffer_Release(m_held.buffer);
-    m_held = HeldFrame{};
+    m_held.release();
 }
 
 void AVHardwareVideoSegment::releaseHeldFrame()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "avframework/composition/avlayersegment.h"
+#include "avframework/segments/avvideoplanes.h"
 #include "avframework/segments/avvideosegment.h"
 #include "avframework/media/videoframereader.h"
 
@@ -31,8 +32,9 @@ private:
     AVHardwareVideoSegment *m_segment;
 };
 
-// A video clip decoded by the platform's reader (VideoFrameReader): the same operations as AVVideoSegment, with
-// frames that come as BGRA pixel buffers and become the layer's picture through the texture cache (format tag 12).
+// A video clip decoded by the platform's reader (VideoFrameReader): the same operations as AVVideoSegment. Frames
+// come as the decoder's planes, uploaded into plane textures as the software video segment does (AVVideoPlanes), or
+// as BGRA pixel buffers for other layouts, uploaded into one texture of the tag 12 frame after frame.
 // When the reader cannot prepare the file the segment reports the reader's code (-2, -3, -9) as its load status
 // and answers isHardwareVideo, so that the controller can rebuild it as an AVVideoSegment.
 //
@@ -75,9 +77,10 @@ public:
     const AVTexture2D *texturePlane(int plane) const override;
     void planeSourceSize(int *width, int *height) const override;
 
-    // Drawing thread, frame lock held: the pixel buffer becomes the layer's texture (the old one is destroyed);
-    // null clears it. The change stamp becomes `stamp` (0: now).
-    void updateTextureWithPixelBuffer(AVPixelBuffer *buffer, int width, int height, int colorFlag, int64_t stamp);
+    // Drawing thread, frame lock held: the pixel buffer's picture becomes the layer's texture (uploaded into it;
+    // the buffer is not kept); null destroys the texture and the planes. The change stamp becomes `stamp` (0: now).
+    void updateTextureWithPixelBuffer(const AVPixelBuffer *buffer, int width, int height, int colorFlag,
+                                      int64_t stamp);
 
     void setTrimStart(double seconds);
     void setTrimDuration(double seconds);
@@ -107,14 +110,9 @@ public:
     void onThumbnail(uint8_t *pixels, int width, int height);
 
 private:
-    struct HeldFrame {
-        AVPixelBuffer *buffer = nullptr;
-        double time = 0; // seconds of media
-        int width = 0;
-        int height = 0;
-    };
-
     void fetchFrame(bool exporting, double time);
+    // Frame lock held: uploads a frame and makes it the picture.
+    void showFrame(const VideoFrameReaderFrame &frame);
     void releaseHeldFrameLocked();
     void releaseHeldFrame();
 
@@ -128,8 +126,11 @@ private:
     std::atomic<bool> m_justSeeked{false};
     std::atomic<bool> m_prepareStarted{false};
 
-    HeldFrame m_held;                 // frame lock
-    AVTexture2D *m_texture = nullptr; // frame lock; drawing thread
+    VideoFrameReaderFrame m_held;     // frame lock: taken before it was due
+    VideoFrameReaderFrame m_shown;    // drawing thread: the frame being shown, while it is uploaded
+    VideoFrameReaderFrame m_next;     // drawing thread: the frame being taken from the reader
+    AVVideoPlanes m_planes;           // frame lock; drawing thread
+    AVTexture2D *m_texture = nullptr; // frame lock; drawing thread: BGRA frames
     std::atomic<int> m_frameWidth{0};
     std::atomic<int> m_frameHeight{0};
 

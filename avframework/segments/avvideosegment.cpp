@@ -8,7 +8,6 @@
 #include "avframework/gl/avtexture.h"
 #include "avframework/media/avvideostream.h"
 
-#include <QOpenGLContext>
 #include <QDebug>
 
 #include <algorithm>
@@ -24,43 +23,6 @@ uint64_t wholeMilliseconds(double seconds)
     if (!(seconds > 0) || !std::isfinite(seconds))
         return 0;
     return uint64_t(seconds * 1000.0);
-}
-
-void destroyTexture(AVTexture2D *&texture)
-{
-    if (!texture)
-        return;
-    if (QOpenGLContext::currentContext())
-        AVTexture2D_Destroy(texture);
-    else
-        qWarning() << "Video segment released a plane texture without a current GL context; left to the context";
-    texture = nullptr;
-}
-
-// A plane texture of the format code and size: reused when it already has both, else made anew.
-AVTexture2D *planeTexture(AVTexture2D *&slot, int format, int width, int height,
-                          AVTexture2D *(*create)(int, int, int), int tag)
-{
-    if (slot && (slot->format != format || slot->width != width || slot->height != height))
-        destroyTexture(slot);
-    if (!slot)
-        slot = create(width, height, tag);
-    return slot;
-}
-
-AVTexture2D *createYUV422(int width, int height, int)
-{
-    return AVTexture2D_CreateYUV422(width, height);
-}
-
-AVTexture2D *createUV(int width, int height, int)
-{
-    return AVTexture2D_CreateUV(width, height);
-}
-
-AVTexture2D *createUV16(int width, int height, int)
-{
-    return AVTexture2D_CreateUV_16bit(width, height);
 }
 
 } // namespace
@@ -265,8 +227,7 @@ void AVVideoSegment::fetchFrameLocked(double time, bool exporting, bool playing)
     bool firstAfterSeek = false;
     while (!shown.data || exporting) {
         HeldFrame frame;
-        int size = 0;
-        m_stream->getFrame(&frame.data, &size, &frame.time, &frame.format, &frame.stride, &frame.height,
+        m_stream->getFrame(&frame.data, &frame.size, &frame.time, &frame.format, &frame.stride, &frame.height,
                            &frame.width, &frame.colorFlag, exporting);
         if (!frame.data)
             break;
@@ -279,7 +240,7 @@ void AVVideoSegment::fetchFrameLocked(double time, bool exporting, bool playing)
             break;
         }
         // Right after a seek its first frame is shown, even when it lies after the time.
-        delete[] shown.data;
+        recycle(shown);
         shown = frame;
         firstAfterSeek = firstAfterSeek || first;
         m_firstFrameAfterSeek.store(false);
@@ -288,7 +249,7 @@ void AVVideoSegment::fetchFrameLocked(double time, bool exporting, bool playing)
         return;
     uploadFrameLocked(shown.data, shown.format, shown.stride, shown.height, shown.width, shown.colorFlag,
                       wholeMilliseconds(shown.time));
-    delete[] shown.data;
+    recycle(shown);
     logShownFrame(media, std::isfinite(shown.time) ? shown.time : 0.0, firstAfterSeek, exporting, playing);
 }
 
@@ -326,72 +287,23 @@ void AVVideoSegment::updateAVTextureWithData(const uint8_t *data, int width, int
         return;
     }
     setPictureSize(width, height);
-    const size_t lumaBytes = size_t(width) * size_t(height);
-    switch (m_currentFormat) {
-    case AVStreamFrameFormat_YUV420P:
-        destroyTexture(m_planes[2]);
-        if (AVTexture2D *y = planeTexture(m_planes[0], AVTextureFormat_YUV420P, width, height,
-                                          &AVTexture2D_CreateLuminance, AVTextureFormat_YUV420P))
-            AVTexture2D_SetLuminanceData(y, data, width, height, false, colorFlag);
-        if (AVTexture2D *u = planeTexture(m_planes[1], AVTextureFormat_YUV420P, width / 2, height / 2,
-                                          &AVTexture2D_CreateLuminance, AVTextureFormat_YUV420P))
-            AVTexture2D_SetLuminanceData(u, data + lumaBytes, width / 2, height / 2, false, colorFlag);
-        if (AVTexture2D *v = planeTexture(m_planes[2], AVTextureFormat_YUV420P, width / 2, height / 2,
-                                          &AVTexture2D_CreateLuminance, AVTextureFormat_YUV420P))
-            AVTexture2D_SetLuminanceData(v, data + lumaBytes * 5 / 4, width / 2, height / 2, false, colorFlag);
-        break;
-    case AVStreamFrameFormat_UYVY422:
-        destroyTexture(m_planes[1]);
-        destroyTexture(m_planes[2]);
-        if (AVTexture2D *packed = planeTexture(m_planes[0], AVTextureFormat_UYVY422, width, height, &createYUV422, 0))
-            AVTexture2D_SetYUV422Data(packed, data, width, height, false);
-        break;
-    case AVStreamFrameFormat_NV12:
-        destroyTexture(m_planes[2]);
-        if (AVTexture2D *y = planeTexture(m_planes[0], AVTextureFormat_NV12, width, height,
-                                          &AVTexture2D_CreateLuminance, AVTextureFormat_NV12))
-            AVTexture2D_SetLuminanceData(y, data, width, height, false, colorFlag);
-        if (AVTexture2D *uv = planeTexture(m_planes[1], AVTextureFormat_NV12, width, height, &createUV, 0))
-            AVTexture2D_SetUVData(uv, data + lumaBytes, width, height, false);
-        break;
-    case AVStreamFrameFormat_P010:
-        // 16-bit samples: the row holds width / 2 of them.
-        destroyTexture(m_planes[2]);
-        if (AVTexture2D *y = planeTexture(m_planes[0], AVTextureFormat_P010, width / 2, height,
-                                          &AVTexture2D_CreateLuminance_16bit, AVTextureFormat_P010))
-            AVTexture2D_SetLuminanceData_16bit(y, data, width / 2, height, false, colorFlag);
-        if (AVTexture2D *uv = planeTexture(m_planes[1], AVTextureFormat_P010, width / 2, height, &createUV16, 0))
-            AVTexture2D_SetUVData_16bit(uv, data + lumaBytes, width / 2, height, false);
-        break;
-    case AVStreamFrameFormat_YUV420P10:
-        if (AVTexture2D *y = planeTexture(m_planes[0], AVTextureFormat_YUV420P10, width / 2, height,
-                                          &AVTexture2D_CreateLuminance_16bit, AVTextureFormat_YUV420P10))
-            AVTexture2D_SetLuminanceData_16bit(y, data, width / 2, height, false, colorFlag);
-        if (AVTexture2D *u = planeTexture(m_planes[1], AVTextureFormat_YUV420P10, width / 4, height / 2,
-                                          &AVTexture2D_CreateLuminance_16bit, AVTextureFormat_YUV420P10))
-            AVTexture2D_SetLuminanceData_16bit(u, data + lumaBytes, width / 4, height / 2, false, colorFlag);
-        if (AVTexture2D *v = planeTexture(m_planes[2], AVTextureFormat_YUV420P10, width / 4, height / 2,
-                                          &AVTexture2D_CreateLuminance_16bit, AVTextureFormat_YUV420P10))
-            AVTexture2D_SetLuminanceData_16bit(v, data + lumaBytes * 5 / 4, width / 4, height / 2, false,
-                                               colorFlag);
-        break;
-    default:
-        // The stream queues only the codes above and BGRA, which takes the layer's own upload.
+    // The stream queues only the plane codes and BGRA, which takes the layer's own upload.
+    if (!AVVideoPlanes::isPlaneFormat(m_currentFormat))
         AV_ASSERT(0);
-    }
+    m_planes.uploadPacked(m_currentFormat, data, width, height, colorFlag);
     markChanged(stamp);
 }
 
 const AVTexture2D *AVVideoSegment::texturePlane(int plane) const
 {
-    if (m_planes[0])
-        return plane >= 0 && plane < 3 ? m_planes[plane] : nullptr;
+    if (!m_planes.isEmpty())
+        return m_planes.plane(plane);
     return AVLayerSegment::texturePlane(plane);
 }
 
 void AVVideoSegment::planeSourceSize(int *width, int *height) const
 {
-    if (m_planes[0]) {
+    if (!m_planes.isEmpty()) {
         *width = m_visibleWidth.load();
         *height = m_visibleHeight.load();
     } else {
@@ -425,9 +337,17 @@ void AVVideoSegment::logShownFrame(double mediaSeconds, double frameSeconds, boo
     }
 }
 
+void AVVideoSegment::recycle(const HeldFrame &frame)
+{
+    if (m_stream)
+        m_stream->recycleFrameData(frame.data, frame.size);
+    else
+        delete[] frame.data;
+}
+
 void AVVideoSegment::freeHeldFrameLocked()
 {
-    delete[] m_held.data;
+    recycle(m_held);
     m_held = HeldFrame{};
 }
 
@@ -439,8 +359,7 @@ void AVVideoSegment::freeHeldFrame()
 
 void AVVideoSegment::destroyPlanesLocked()
 {
-    for (AVTexture2D *&plane : m_planes)
-        destroyTexture(plane);
+    m_planes.destroy();
 }
 
 // --- timeline, thumbnails, facts ---------------------------------------------------------------------------------

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "avframework/composition/avlayersegment.h"
+#include "avframework/segments/avvideoplanes.h"
 #include "avframework/segments/avthumbnaillist.h"
 
 #include <atomic>
@@ -114,6 +115,7 @@ private:
         int height = 0;
         int width = 0;
         int colorFlag = 0;
+        int size = 0; // bytes of data
     };
 
     static void loadCompleted(AVStreamBase *stream, int result, void *owner);
@@ -126,6 +128,8 @@ private:
     void uploadFrameLocked(const uint8_t *data, int format, int stride, int height, int width, int colorFlag,
                            uint64_t frameMs);
     void freeHeldFrameLocked();
+    // Gives a frame's data back to the stream for a later frame (deletes it once the stream is gone).
+    void recycle(const HeldFrame &frame);
     void destroyPlanesLocked();
     void freeHeldFrame();
     // Starts the stream's seek to the media time of `time`; the caller has checked that one may start.
@@ -140,7 +144,7 @@ private:
 
     HeldFrame m_held;            // frame lock
     int m_currentFormat = 0;     // frame lock
-    AVTexture2D *m_planes[3] = {}; // frame lock; null while the layer's own texture holds a BGRA frame
+    AVVideoPlanes m_planes;        // frame lock; empty while the layer's own texture holds a BGRA frame
     std::atomic<int> m_visibleWidth{0};
     std::atomic<int> m_visibleHeight{0};
     int m_speedLogCount = 0;     // frame lock

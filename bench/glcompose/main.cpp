@@ -1,7 +1,9 @@
-// bench_glcompose: how fast the engine composes frames of full-frame picture layers, against the same number of
-// plain textured quads drawn with no engine around them (the GL ceiling of this machine), at 1280 x 720 and
-// 1920 x 1080 with 1, 4 and 8 layers; then what each look of a layer costs at 1920 x 1080 (colour effects, chroma
-// key, shadow, frame and shape border), drawn straight through the GL back end.
+// bench_glcompose: how fast the engine composes frames of picture layers at 1280 x 720 and 1920 x 1080 with 1, 4 and
+// 8 layers in three layouts: full-frame layers (every edge on whole pixels), the same with one small layer turned
+// by a few degrees (an overlay on the move), and every layer turned (edges across pixels everywhere); the first
+// layout against the same number of plain textured quads drawn with no engine around them (the GL ceiling of this
+// machine). Then what each look of a layer costs at 1920 x 1080 (colour effects, chroma key, shadow, frame and
+// shape border), drawn straight through the GL back end.
 //
 //   usage: bench_glcompose [--seconds <per measurement, default 2>]
 //   (needs a display for the offscreen GL context: xvfb-run -a bench_glcompose)
@@ -321,52 +323,71 @@ int main(int argc, char **argv)
         out << "GL: " << reinterpret_cast<const char *>(AVGl_Functions()->glGetString(GL_RENDERER)) << "\n";
         AVGlContext_DoneCurrent(&owner);
     }
-    out << "size       layers  engine fps  plain fps  ratio  plain+MSAA fps  ratio\n";
+    out << "size       layers  layout         engine fps  plain fps  ratio  plain+MSAA fps  ratio\n";
 
+    enum Layout { Aligned, OneTurned, AllTurned };
+    const char *const layoutNames[] = {"aligned", "one turned", "all turned"};
     for (const QSize size : {QSize(1280, 720), QSize(1920, 1080)}) {
         for (int layers : {1, 4, 8}) {
-            AVComposition composition(size.width(), size.height(), 44100, 2);
-            composition.setDoubleBuffered(true);
-            for (int i = 0; i < layers; ++i) {
-                QImage picture(size, QImage::Format_ARGB32_Premultiplied);
-                picture.fill(QColor::fromHsv(40 * i, 200, 220, 200));
-                const QString path = dir.filePath(QStringLiteral("layer%1.png").arg(i));
-                picture.save(path);
-                composition.addSegment(new AVImageSegment(size.width(), size.height(), 0.0, 1000.0,
-                                                          path.toUtf8().constData(), &loader),
-                                       i + 1);
-            }
-            owner.attach(&composition);
-            if (owner.renderFrame(1.0).isNull()) {
-                QTextStream(stderr) << "bench_glcompose: the composition draws nothing\n";
-                return 1;
-            }
-            const auto finishEngine = [&owner]() {
-                AVGlContext_MakeCurrent(&owner);
-                AVGl_Functions()->glFinish();
-                AVGlContext_DoneCurrent(&owner);
-            };
-            const double engine = framesPerSecond(
-                seconds, [&owner](int frame) { owner.drawFrame(1.0 + frame * 0.001); }, finishEngine);
-            owner.attach(nullptr);
+            for (Layout layout : {Aligned, OneTurned, AllTurned}) {
+                AVComposition composition(size.width(), size.height(), 44100, 2);
+                composition.setDoubleBuffered(true);
+                for (int i = 0; i < layers; ++i) {
+                    QImage picture(size, QImage::Format_ARGB32_Premultiplied);
+                    picture.fill(QColor::fromHsv(40 * i, 200, 220, 200));
+                    const QString path = dir.filePath(QStringLiteral("layer%1.png").arg(i));
+                    picture.save(path);
+                    auto *segment = new AVImageSegment(size.width(), size.height(), 0.0, 1000.0,
+                                                       path.toUtf8().constData(), &loader);
+                    const bool top = i == layers - 1;
+                    if (layout == AllTurned || (layout == OneTurned && top)) {
+                        segment->setRotation(3.0f + i);
+                        if (layout == OneTurned) {
+                            segment->setScale(0.25f, 0.25f);
+                            segment->setTranslation(0.21f, -0.17f);
+                        }
+                    }
+                    composition.addSegment(segment, i + 1);
+                }
+                owner.attach(&composition);
+                if (owner.renderFrame(1.0).isNull()) {
+                    QTextStream(stderr) << "bench_glcompose: the composition draws nothing\n";
+                    return 1;
+                }
+                const auto finishEngine = [&owner]() {
+                    AVGlContext_MakeCurrent(&owner);
+                    AVGl_Functions()->glFinish();
+                    AVGlContext_DoneCurrent(&owner);
+                };
+                const double engine = framesPerSecond(
+                    seconds, [&owner](int frame) { owner.drawFrame(1.0 + frame * 0.001); }, finishEngine);
+                owner.attach(nullptr);
+                const QString row = QStringLiteral("%1x%2  %3  %4  %5")
+                                        .arg(size.width(), 4).arg(size.height(), -4).arg(layers, 6)
+                                        .arg(QLatin1String(layoutNames[layout]), -12).arg(engine, 10, 'f', 1);
+                if (layout != Aligned) {
+                    out << row << "\n";
+                    out.flush();
+                    continue;
+                }
 
-            AVGlContext_MakeCurrent(&owner);
-            const auto finishPlain = []() { AVGl_Functions()->glFinish(); };
-            double plain = 0, plainMsaa = 0;
-            {
-                PlainQuads quads(size.width(), size.height(), layers, false);
-                plain = framesPerSecond(seconds, [&quads](int) { quads.drawFrame(); }, finishPlain);
+                AVGlContext_MakeCurrent(&owner);
+                const auto finishPlain = []() { AVGl_Functions()->glFinish(); };
+                double plain = 0, plainMsaa = 0;
+                {
+                    PlainQuads quads(size.width(), size.height(), layers, false);
+                    plain = framesPerSecond(seconds, [&quads](int) { quads.drawFrame(); }, finishPlain);
+                }
+                {
+                    PlainQuads quads(size.width(), size.height(), layers, true);
+                    plainMsaa = framesPerSecond(seconds, [&quads](int) { quads.drawFrame(); }, finishPlain);
+                }
+                AVGlContext_DoneCurrent(&owner);
+                out << row << QStringLiteral("  %1  %2  %3  %4\n")
+                                  .arg(plain, 9, 'f', 1).arg(engine / plain, 5, 'f', 2).arg(plainMsaa, 14, 'f', 1)
+                                  .arg(engine / plainMsaa, 5, 'f', 2);
+                out.flush();
             }
-            {
-                PlainQuads quads(size.width(), size.height(), layers, true);
-                plainMsaa = framesPerSecond(seconds, [&quads](int) { quads.drawFrame(); }, finishPlain);
-            }
-            AVGlContext_DoneCurrent(&owner);
-            out << QStringLiteral("%1x%2  %3  %4  %5  %6  %7  %8\n")
-                       .arg(size.width(), 4).arg(size.height(), -4).arg(layers, 6).arg(engine, 10, 'f', 1)
-                       .arg(plain, 9, 'f', 1).arg(engine / plain, 5, 'f', 2).arg(plainMsaa, 14, 'f', 1)
-                       .arg(engine / plainMsaa, 5, 'f', 2);
-            out.flush();
         }
     }
 

@@ -8,7 +8,7 @@
 //
 // Decoding: the software path is the FFmpeg stream the video segment owns (its read and decode threads, frames
 // copied plane by plane into the queue); the platform path is the frame reader (decoding on the asking thread and
-// converting to BGRA pixel buffers). Composing: export-mode frames at 30 fps of the clip's timeline, so that every
+// handing on the decoder's planes). Composing: export-mode frames at 30 fps of the clip's timeline, so that every
 // frame waits for its picture, as an export does; the second layer is the same clip at half size.
 
 #include "avframework/composition/avcomposition.h"
@@ -16,7 +16,6 @@
 #include "avframework/playback/avgloffscreenowner.h"
 #include "avframework/composition/avsegment.h"
 #include "avframework/media/avvideostream.h"
-#include "avframework/platform/avpixelbuffer.h"
 #include "avframework/media/videoframereader.h"
 
 #include <QCommandLineParser>
@@ -131,11 +130,9 @@ Rate readerRate(const QString &file)
         return rate;
     QElapsedTimer timer;
     timer.start();
-    double time = 0, duration = 0;
-    while (AVPixelBuffer *buffer = reader.getFrame(true, &time, &duration)) {
-        AVPixelBuffer_Release(buffer);
+    VideoFrameReaderFrame frame;
+    while (reader.getFrame(true, &frame))
         ++rate.frames;
-    }
     rate.seconds = timer.elapsed() / 1000.0;
     reader.cleanUp();
     return rate;

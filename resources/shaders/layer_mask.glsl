@@ -5,9 +5,19 @@
 //                   0 = a hard edge.
 // In a rounded corner the fade follows the arc: the distance to the two corner edges is replaced by the distance to
 // the arc, measured along each axis.
+//
+// Built with KLZ_UNMASKED (the unmasked variant of a program) the mask is 1: for layers whose polygon lies on whole
+// pixels with square corners and no feathering, every pixel it covers is wholly inside the visible rectangle.
 uniform vec4 feathering;
 uniform vec4 texCoordBounds;
 uniform vec2 cornerRadius;
+
+#ifdef KLZ_UNMASKED
+float layerMask(vec2 tc)
+{
+    return 1.0;
+}
+#else
 
 float klzEdgeFade(float inside, float width)
 {
@@ -32,3 +42,4 @@ float layerMask(vec2 tc)
     return klzEdgeFade(dl, feathering.x) * klzEdgeFade(dt, feathering.y)
          * klzEdgeFade(dr, feathering.z) * klzEdgeFade(db, feathering.w);
 }
+#endif

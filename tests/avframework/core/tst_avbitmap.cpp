@@ -1,6 +1,9 @@
 #include "avframework/core/avbitmap.h"
 
+#include <QPoint>
+#include <QRect>
 #include <QTest>
+#include <QVector>
 
 #include <cstdlib>
 #include <cstring>
@@ -17,6 +20,8 @@ private slots:
     void createWithDataTakesOwnershipAndRefusesNull();
     void setDataCopiesTheWholePicture();
     void destroyAcceptsNullAndReturnsNull();
+    void visibleBoxHoldsEveryPixelWithAlpha_data();
+    void visibleBoxHoldsEveryPixelWithAlpha();
 };
 
 void TestAVBitmap::createdBitmapIsZeroFilledWithTightRows_data()
@@ -93,6 +98,38 @@ void TestAVBitmap::setDataCopiesTheWholePicture()
 void TestAVBitmap::destroyAcceptsNullAndReturnsNull()
 {
     QCOMPARE(AVBitmap_Destroy(nullptr), nullptr);
+}
+
+void TestAVBitmap::visibleBoxHoldsEveryPixelWithAlpha_data()
+{
+    QTest::addColumn<QVector<QPoint>>("visible"); // pixels of a 9 x 5 bitmap with alpha 1, the rest 0
+    QTest::addColumn<QRect>("box");
+    QTest::newRow("nothing visible") << QVector<QPoint>{} << QRect();
+    QTest::newRow("one pixel") << QVector<QPoint>{{4, 2}} << QRect(4, 2, 1, 1);
+    QTest::newRow("two corners") << QVector<QPoint>{{8, 0}, {0, 4}} << QRect(0, 0, 9, 5);
+    QTest::newRow("a row and a column apart") << QVector<QPoint>{{2, 1}, {6, 1}, {3, 3}} << QRect(2, 1, 5, 3);
+}
+
+void TestAVBitmap::visibleBoxHoldsEveryPixelWithAlpha()
+{
+    QFETCH(QVector<QPoint>, visible);
+    QFETCH(QRect, box);
+    AVBitmap *bmp = AVBitmap_Create(9, 5, AVBitmapFormat_32);
+    QVERIFY(bmp);
+    uint8_t *data = AVBitmap_GetData(bmp);
+    // Colour without alpha is not visible: premultiplied pictures have none, and alpha alone decides.
+    for (int i = 0; i < 9 * 5; ++i)
+        data[4 * i] = 200;
+    for (const QPoint &p : visible)
+        data[4 * (p.y() * 9 + p.x()) + 3] = 1;
+    int found[4] = {-1, -1, -1, -1};
+    QVERIFY(AVBitmap_VisibleBox(bmp, found));
+    QCOMPARE(QRect(QPoint(found[0], found[1]), QPoint(found[2] - 1, found[3] - 1)), box.isNull() ? QRect(0, 0, 0, 0)
+                                                                                                  : box);
+    AVBitmap_Destroy(bmp);
+    AVBitmap *small = AVBitmap_Create(2, 2, AVBitmapFormat_24);
+    QVERIFY(!AVBitmap_VisibleBox(small, found));
+    AVBitmap_Destroy(small);
 }
 
 QTEST_GUILESS_MAIN(TestAVBitmap)

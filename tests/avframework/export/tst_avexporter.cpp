@@ -97,6 +97,8 @@ private slots:
     void sceneWithoutSoundWritesVideoOnly();
     void disabledSoundStillEndsWithSilence_data();
     void disabledSoundStillEndsWithSilence();
+    void moviesShorterThanTheFramesInFlightKeepEveryFrame_data();
+    void moviesShorterThanTheFramesInFlightKeepEveryFrame();
     void oddSizeIsRoundedDownToEven_data();
     void oddSizeIsRoundedDownToEven();
     void unwritableOutputFailsAndHandsTheCompositionBack_data();
@@ -448,6 +450,52 @@ void TestAVExporter::oddSizeIsRoundedDownToEven()
     const ProbedStream *video = movie.stream(QStringLiteral("video"));
     QCOMPARE(QSize(video->width, video->height), QSize(160, 90));
     QCOMPARE(video->frames, 15);
+}
+
+void TestAVExporter::moviesShorterThanTheFramesInFlightKeepEveryFrame_data()
+{
+    // One and two frames: the frames in flight never fill their queue and all come out at the end; and no more
+    // frames than x265 holds back for its B-frames, which it must not be asked for then.
+    QTest::addColumn<int>("codec");
+    QTest::addColumn<int>("path");
+    QTest::addColumn<int>("frames");
+    for (const int frames : {1, 2}) {
+        QTest::addRow("h264, ffmpeg, %d", frames) << int(AVExporterCodec_H264) << int(AVExporterPath_FFmpeg) << frames;
+        QTest::addRow("h264, writer, %d", frames) << int(AVExporterCodec_H264) << int(AVExporterPath_Hardware)
+                                                  << frames;
+        QTest::addRow("hevc, ffmpeg, %d", frames) << int(AVExporterCodec_HEVC) << int(AVExporterPath_FFmpeg) << frames;
+        QTest::addRow("hevc, writer, %d", frames) << int(AVExporterCodec_HEVC) << int(AVExporterPath_Hardware)
+                                                  << frames;
+    }
+}
+
+void TestAVExporter::moviesShorterThanTheFramesInFlightKeepEveryFrame()
+{
+    QFETCH(int, codec);
+    QFETCH(int, path);
+    QFETCH(int, frames);
+    ExportScene scene(160, 90, double(frames) / frameRate);
+    QVERIFY(scene.isValid());
+    const QString output = scene.filePath(QStringLiteral("short.mp4"));
+    auto exporter = makeExporter(scene, 160, 90, codec, false, AVExporterPath(path), output);
+    QVERIFY(exportsSuccessfully(exporter.get()));
+    const ProbedMovie movie = probeMovie(output);
+    QVERIFY2(movie.valid, qPrintable(movie.error));
+    QCOMPARE(movie.stream(QStringLiteral("video"))->frames, frames);
+    QVector<double> times = probeVideoFrameTimes(output);
+    std::sort(times.begin(), times.end());
+    QCOMPARE(times.size(), frames);
+    for (int n = 0; n < frames; ++n)
+        QVERIFY2(std::abs(times.at(n) - double(n) / frameRate) < 1e-3, qPrintable(QString::number(times.at(n))));
+    // The square moves with the scene's time: each frame is the one composed for its own time, in order.
+    const QVector<QImage> images = decodeMovieFrames(output, 160, 90);
+    QCOMPARE(images.size(), frames);
+    double previous = -1;
+    for (const QImage &image : images) {
+        const double centre = whiteSquareCentre(image);
+        QVERIFY2(centre >= 0 && centre > previous, qPrintable(QStringLiteral("%1 %2").arg(previous).arg(centre)));
+        previous = centre;
+    }
 }
 
 void TestAVExporter::unwritableOutputFailsAndHandsTheCompositionBack_data()

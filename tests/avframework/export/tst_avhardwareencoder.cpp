@@ -9,6 +9,7 @@
 #include <QTest>
 #include <QThread>
 
+#include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <mutex>
@@ -114,7 +115,8 @@ private slots:
     void withoutAudioBitrateThereIsNoAudioInput();
     void timelineStartsAtTheFirstAppendOrAtThePool_data();
     void timelineStartsAtTheFirstAppendOrAtThePool();
-    void hevcWithAlphaIsWrittenAsHevcInQuickTime();
+    void hevcMoviesHaveEveryFrameInTime_data();
+    void hevcMoviesHaveEveryFrameInTime();
     void cancelRemovesThePartialFile();
     void glueNeverAnswersInvalidDataWithSuccess();
 
@@ -278,25 +280,70 @@ void TestAVHardwareEncoder::timelineStartsAtTheFirstAppendOrAtThePool()
     QVERIFY2(std::abs(movie.duration - duration) < 0.02, qPrintable(QString::number(movie.duration)));
 }
 
-void TestAVHardwareEncoder::hevcWithAlphaIsWrittenAsHevcInQuickTime()
+void TestAVHardwareEncoder::hevcMoviesHaveEveryFrameInTime_data()
 {
+    // x265 holds two frames back for its B-frames: movies of no more frames than that never filled the delay, and
+    // their packets came out with decoding times x265 never set ("pts/dts pair unsupported" from the muxer, now
+    // and then). The movie is finished right after its frames, or its video is marked finished first. HEVC with
+    // alpha cannot be written here: it is written as HEVC, in a QuickTime movie all the same.
+    QTest::addColumn<int>("codec");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("frames");
+    QTest::addColumn<bool>("markVideo");
+    QTest::newRow("hevc, 1 frame") << int(AVHardwareEncoderCodec_HEVC) << "one.mp4" << 1 << false;
+    QTest::newRow("hevc, 2 frames") << int(AVHardwareEncoderCodec_HEVC) << "two.mp4" << 2 << false;
+    QTest::newRow("hevc, 2 frames, video marked finished") << int(AVHardwareEncoderCodec_HEVC) << "marked.mp4" << 2
+                                                           << true;
+    QTest::newRow("hevc, 3 frames") << int(AVHardwareEncoderCodec_HEVC) << "three.mp4" << 3 << false;
+    QTest::newRow("hevc with alpha, 1 frame") << int(AVHardwareEncoderCodec_HEVCWithAlpha) << "one.mov" << 1 << false;
+    QTest::newRow("hevc with alpha, 2 frames") << int(AVHardwareEncoderCodec_HEVCWithAlpha) << "two.mov" << 2
+                                               << false;
+    QTest::newRow("hevc with alpha, 4 frames") << int(AVHardwareEncoderCodec_HEVCWithAlpha) << "four.mov" << 4
+                                               << true;
+}
+
+void TestAVHardwareEncoder::hevcMoviesHaveEveryFrameInTime()
+{
+    QFETCH(int, codec);
+    QFETCH(QString, name);
+    QFETCH(int, frames);
+    QFETCH(bool, markVideo);
+    const bool alpha = codec == AVHardwareEncoderCodec_HEVCWithAlpha;
     QVERIFY(!AVHardwareEncoder::isHEVCWithAlphaSupported());
-    const QString path = m_dir.filePath(QStringLiteral("alpha.mov"));
-    QTest::ignoreMessage(QtWarningMsg,
-                         "This system cannot write HEVC with alpha; the movie is written as HEVC without transparency");
-    auto encoder = AVHardwareEncoder::create(path, 64, 36, AVHardwareEncoderCodec_HEVCWithAlpha, 1000000, 0,
-                                             frameRate, 44100, 2);
+    if (alpha)
+        QTest::ignoreMessage(QtWarningMsg, "This system cannot write HEVC with alpha; the movie is written as HEVC "
+                                           "without transparency");
+    const QString path = m_dir.filePath(name);
+    RecordingDelegate delegate;
+    auto encoder = AVHardwareEncoder::create(path, 64, 36, codec, 1000000, 0, frameRate, 44100, 2);
     QVERIFY(encoder);
     QCOMPARE(encoder->writtenCodec(), int(AVHardwareEncoderCodec_HEVC));
+    encoder->setDelegate(&delegate);
     QVERIFY(encoder->prepareToEncode());
-    AVPixelBuffer *buffer = solidBuffer(64, 36, 0, 0, 0);
-    QVERIFY(appendFrames(encoder.get(), buffer, 2));
+    AVPixelBuffer *buffer = solidBuffer(64, 36, 255, 0, 0);
+    QVERIFY(appendFrames(encoder.get(), buffer, frames));
     AVPixelBuffer_Release(buffer);
+    if (markVideo)
+        encoder->markVideoAsFinished();
     QCOMPARE(finishAndWait(encoder.get()), QString());
+    // A full queue's refusals ("error 3", not ready) are what appending a fourth frame meets while HEVC waits.
+    QStringList messages = delegate.messages();
+    messages.removeAll(QStringLiteral("error %1").arg(int(AVHardwareEncoderError_NotReady)));
+    QCOMPARE(messages, QStringList({"prepared", "started", "finished"}));
     const ProbedMovie movie = probeMovie(path);
     QVERIFY2(movie.valid, qPrintable(movie.error));
-    QCOMPARE(movie.majorBrand, QStringLiteral("qt"));
+    if (alpha)
+        QCOMPARE(movie.majorBrand, QStringLiteral("qt"));
     QCOMPARE(movie.stream(QStringLiteral("video"))->codec, QStringLiteral("hevc"));
+    QCOMPARE(movie.stream(QStringLiteral("video"))->frames, frames);
+    QVector<double> expected;
+    for (int n = 0; n < frames; ++n)
+        expected << double(n) / frameRate;
+    QVector<double> times = probeVideoFrameTimes(path);
+    std::sort(times.begin(), times.end());
+    QCOMPARE(times.size(), frames);
+    for (int n = 0; n < frames; ++n)
+        QVERIFY2(std::abs(times.at(n) - expected.at(n)) < 1e-3, qPrintable(QString::number(times.at(n))));
 }
 
 void TestAVHardwareEncoder::cancelRemovesThePartialFile()

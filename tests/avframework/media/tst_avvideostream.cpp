@@ -657,7 +657,7 @@ void TestAVVideoStream::matrixFlagFollowsTheTagAndTheHeight()
     picture->colorspace = AVColorSpace(colorspace);
     SwsContext *sws = nullptr;
     StreamFrame frame;
-    QVERIFY(AVVideoStream_MakeFrame(picture, 16, height, &sws, &frame));
+    QVERIFY(AVVideoStream_MakeFrame(picture, 16, height, &sws, nullptr, &frame));
     QCOMPARE(frame.colorFlag, flag);
     QCOMPARE(AVVideoPicture_IsBT601(picture), flag == 100);
     sws_freeContext(sws);
@@ -699,7 +699,7 @@ void TestAVVideoStream::frameBuilderLaysOutEveryFormat()
     QVERIFY(picture);
     SwsContext *sws = nullptr;
     StreamFrame frame;
-    QVERIFY(AVVideoStream_MakeFrame(picture, width, height, &sws, &frame));
+    QVERIFY(AVVideoStream_MakeFrame(picture, width, height, &sws, nullptr, &frame));
     QCOMPARE(frame.format, code);
     QCOMPARE(frame.colorFlag, flag);
     if (planes == 0) {

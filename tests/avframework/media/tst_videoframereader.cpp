@@ -1,4 +1,5 @@
 #include "avframework/media/avstream.h"
+#include "avframework/media/avvideopicture.h"
 #include "avframework/platform/avpixelbuffer.h"
 #include "avframework/media/videoframereader.h"
 #include "avframework/media/videoframereader_facts.h"
@@ -18,6 +19,11 @@
 #include <cmath>
 #include <memory>
 #include <thread>
+#include <vector>
+
+extern "C" {
+#include <libswscale/swscale.h>
+}
 
 namespace {
 
@@ -86,21 +92,37 @@ struct Frame
     bool valid = false;
 };
 
+// The next frame, as BGRA whether the reader gave the decoder's planes or a pixel buffer.
 Frame takeFrame(VideoFrameReader *reader)
 {
     Frame frame;
-    AVPixelBuffer *buffer = reader->getFrame(false, &frame.time, &frame.duration);
-    if (!buffer)
+    VideoFrameReaderFrame taken;
+    if (!reader->getFrame(false, &taken))
         return frame;
     frame.valid = true;
-    frame.width = AVPixelBuffer_GetWidth(buffer);
-    frame.height = AVPixelBuffer_GetHeight(buffer);
-    const int stride = AVPixelBuffer_GetBytesPerRow(buffer);
-    const uint8_t *base = AVPixelBuffer_GetBaseAddress(static_cast<const AVPixelBuffer *>(buffer));
+    frame.time = taken.time();
+    frame.duration = taken.duration();
+    frame.width = taken.width();
+    frame.height = taken.height();
+    std::vector<uint8_t> converted;
+    const uint8_t *base = nullptr;
+    int stride = 0;
+    if (const AVPixelBuffer *buffer = taken.buffer()) {
+        base = AVPixelBuffer_GetBaseAddress(buffer);
+        stride = AVPixelBuffer_GetBytesPerRow(buffer);
+    } else {
+        stride = frame.width * 4;
+        converted.resize(size_t(stride) * size_t(frame.height));
+        SwsContext *sws = nullptr;
+        if (!AVVideoPicture_ToBGRA(taken.picture(), frame.width, frame.height, SWS_BILINEAR, &sws, converted.data(),
+                                   stride))
+            return Frame{};
+        sws_freeContext(sws);
+        base = converted.data();
+    }
     frame.index = KlzTest::readFrameIndex(base, frame.width, frame.height, stride);
     const uint8_t *centre = base + size_t(frame.height / 2) * stride + size_t(frame.width / 2) * 4;
     std::copy(centre, centre + 4, frame.pixel);
-    AVPixelBuffer_Release(buffer);
     return frame;
 }
 
@@ -138,6 +160,8 @@ private slots:
     void framesPlayInOrderSkippingByTheJumpFactor();
     void seekServesTheFrameDueAtTheTime_data();
     void seekServesTheFrameDueAtTheTime();
+    void decodingAheadServesTheFramesInTurn_data();
+    void decodingAheadServesTheFramesInTurn();
     void endOfMediaGivesNoFramesUntilTheNextSeek();
     void lastSeekOfAScrubWins();
     void sleepAndAwakeResumeAfterTheLastFrame();
@@ -270,8 +294,9 @@ void TestVideoFrameReader::preparationFailuresGiveTheirCodes()
     QCOMPARE(delegate.error.load(), code);
     QVERIFY(!delegate.success.load());
     QVERIFY(!reader.isReady());
-    double t = 0, d = 0;
-    QVERIFY(!reader.getFrame(true, &t, &d));
+    VideoFrameReaderFrame frame;
+    QVERIFY(!reader.getFrame(true, &frame));
+    QVERIFY(!frame.isValid());
     QThread::msleep(20);
     QCOMPARE(delegate.prepared.load(), 1);
 }
@@ -505,6 +530,65 @@ void TestVideoFrameReader::seekServesTheFrameDueAtTheTime()
     const Frame next = takeFrame(&reader);
     if (index < 99)
         QCOMPARE(next.index, index + 1);
+}
+
+void TestVideoFrameReader::decodingAheadServesTheFramesInTurn_data()
+{
+    // While exporting, frames are decoded ahead on a thread of the reader's: after `taken` frames, `interruption`
+    // happens, and the next frames must be `expected` (then one after the other), as if nothing had been decoded
+    // ahead. Interruptions: 0 none (the whole clip plays), 1 a seek to 2.0 s, 2 the export ends, 3 sleep and wake,
+    // 4 a seek to 2.0 s, its frame decoded ahead, and the export ends before it is taken.
+    QTest::addColumn<int>("taken");
+    QTest::addColumn<int>("interruption");
+    QTest::addColumn<int>("expected");
+    QTest::newRow("every frame in order") << 0 << 0 << 0;
+    QTest::newRow("a seek drops the frames decoded for the position left") << 5 << 1 << 50;
+    QTest::newRow("the end of the export goes on after the last frame taken") << 10 << 2 << 10;
+    QTest::newRow("sleeping and waking go on after the last frame taken") << 7 << 3 << 7;
+    QTest::newRow("the end of the export serves a seek whose frame was not taken") << 3 << 4 << 50;
+}
+
+void TestVideoFrameReader::decodingAheadServesTheFramesInTurn()
+{
+    QFETCH(int, taken);
+    QFETCH(int, interruption);
+    QFETCH(int, expected);
+    VideoFrameReader reader(clip("clip_25fps_gop25.mp4"), 0);
+    RecordingDelegate delegate;
+    QVERIFY(prepare(&reader, &delegate));
+    reader.setExporting(true);
+    for (int i = 0; i < taken; ++i)
+        QCOMPARE(takeFrame(&reader).index, i);
+    // The decoding gets ahead of the taking meanwhile.
+    QThread::msleep(150);
+    switch (interruption) {
+    case 1:
+        reader.seekToTime(2.0, true);
+        break;
+    case 2:
+        reader.setExporting(false);
+        break;
+    case 3:
+        reader.sleep();
+        reader.awake();
+        break;
+    case 4:
+        reader.seekToTime(2.0, true);
+        QThread::msleep(150);
+        reader.setExporting(false);
+        break;
+    default:
+        break;
+    }
+    int count = 0;
+    for (int index = expected;; ++index, ++count) {
+        const Frame frame = takeFrame(&reader);
+        if (!frame.valid)
+            break;
+        QCOMPARE(frame.index, index);
+    }
+    QCOMPARE(count, 100 - expected);
+    QCOMPARE(delegate.seeks.load(), interruption == 1 || interruption == 4 ? 1 : 0);
 }
 
 void TestVideoFrameReader::endOfMediaGivesNoFramesUntilTheNextSeek()

@@ -692,7 +692,7 @@ void TestAVVideoSegment::tenBitTwoPlaneFramesShowTheirColour()
     }
     StreamFrame queued;
     SwsContext *sws = nullptr;
-    const bool made = AVVideoStream_MakeFrame(picture, 64, 36, &sws, &queued);
+    const bool made = AVVideoStream_MakeFrame(picture, 64, 36, &sws, nullptr, &queued);
     av_frame_free(&picture);
     sws_freeContext(sws);
     QVERIFY(made);

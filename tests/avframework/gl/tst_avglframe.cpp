@@ -1,0 +1,417 @@
+// Frames multisampled only where it changes the picture (avglframe.h): for a table of layouts, the plan the layers'
+// footprints give (straight, a multisampled region, or multisampled whole), and the frame drawn by that plan against
+// the same frame multisampled whole, which it must match within one level in every pixel.
+#include "avframework/gl/avdrawabletexture.h"
+#include "avframework/gl/avglcontext.h"
+#include "avframework/gl/avglframe.h"
+#include "avframework/gl/avlayerrenderparams.h"
+#include "tests/avframework/gl/testplanes.h"
+#include "tests/testkit/gltestcontext.h"
+
+#include <QPainter>
+#include <QtTest>
+
+#include <cmath>
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace {
+
+constexpr int kWidth = 192;
+constexpr int kHeight = 108;
+constexpr float kPi = 3.14159265f;
+
+// A picture with detail down to single pixels and soft alpha, so that any change of sampling would show.
+QImage detailedPicture(int width, int height, int seed)
+{
+    QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const bool check = ((x + y + seed) % 2) == 0;
+            const int alpha = 150 + (x * 105) / std::max(1, width - 1);
+            const QColor color = QColor::fromHsv((x * 7 + y * 3 + seed * 40) % 360, 200, check ? 250 : 120, alpha);
+            image.setPixelColor(x, y, color);
+        }
+    }
+    return image;
+}
+
+// One layer of a layout: its picture (an RGBA picture, or YUV planes from it) and its parameters.
+struct LayerSpec {
+    int pictureWidth = 64;
+    int pictureHeight = 36;
+    int planesFormat = 0; // 0 for an RGBA picture, else a frame format code (testplanes.h)
+    // An RGBA picture transparent outside this rectangle, which its texture knows (AVTexture2D_SetVisibleBox);
+    // null: visible to its edges, unmeasured.
+    QRect visible;
+    std::function<void(AVLayerRenderParams *)> set;
+};
+
+using Layout = std::vector<LayerSpec>;
+
+// A picture of 64 x 36 with transparent margins around `visible`.
+LayerSpec sticker(std::function<void(AVLayerRenderParams *)> set, const QRect &visible)
+{
+    LayerSpec spec;
+    spec.visible = visible;
+    spec.set = std::move(set);
+    return spec;
+}
+
+LayerSpec layer(std::function<void(AVLayerRenderParams *)> set, int width = 64, int height = 36, int planes = 0)
+{
+    LayerSpec spec;
+    spec.pictureWidth = width;
+    spec.pictureHeight = height;
+    spec.planesFormat = planes;
+    spec.set = std::move(set);
+    return spec;
+}
+
+void nothing(AVLayerRenderParams *)
+{
+}
+
+// Fractions of the target for a move of (x, y) pixels.
+std::function<void(AVLayerRenderParams *)> movedBy(float x, float y, float scale = 1.0f)
+{
+    return [=](AVLayerRenderParams *p) {
+        p->translation[0] = x / kWidth;
+        p->translation[1] = y / kHeight;
+        p->scale[0] = p->scale[1] = scale;
+    };
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Layout)
+Q_DECLARE_METATYPE(AVGlFrameKind)
+
+class TestAVGlFrame : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+
+    void framesMatchTheWhollyMultisampledFrame_data();
+    void framesMatchTheWhollyMultisampledFrame();
+    void regionCoversEveryEdgeAcrossPixels();
+    void alwaysMultisamplesWhole();
+
+private:
+    struct Drawn {
+        AVGlFramePlan plan;
+        QImage image;
+    };
+    Drawn draw(const Layout &layout, int width, int height, AVGlFrameMultisample mode);
+
+    KlzTest::GlTestContext m_gl;
+    AVGlContext *m_context = nullptr;
+};
+
+void TestAVGlFrame::initTestCase()
+{
+    QVERIFY2(m_gl.isValid(), qPrintable(m_gl.error()));
+    m_context = AVGlContext_Create(nullptr);
+    QVERIFY(m_context);
+}
+
+void TestAVGlFrame::cleanupTestCase()
+{
+    if (m_context)
+        AVGlContext_Uninit(m_context);
+}
+
+TestAVGlFrame::Drawn TestAVGlFrame::draw(const Layout &layout, int width, int height, AVGlFrameMultisample mode)
+{
+    struct Layer {
+        std::unique_ptr<TestPlanes> planes;
+        AVTexture2D *texture = nullptr;
+        AVLayerRenderParams params;
+    };
+    std::vector<Layer> layers(layout.size());
+    std::vector<AVGlLayerFootprint> footprints;
+    for (size_t i = 0; i < layout.size(); ++i) {
+        const LayerSpec &spec = layout[i];
+        Layer &l = layers[i];
+        QImage picture = detailedPicture(spec.pictureWidth, spec.pictureHeight, int(i));
+        if (spec.planesFormat != 0) {
+            l.planes = std::make_unique<TestPlanes>(spec.planesFormat, picture, false);
+        } else {
+            if (!spec.visible.isNull()) {
+                for (int y = 0; y < picture.height(); ++y)
+                    for (int x = 0; x < picture.width(); ++x)
+                        if (!spec.visible.contains(x, y))
+                            picture.setPixel(x, y, 0);
+            }
+            l.texture = AVTexture2D_Create(picture.width(), picture.height());
+            AVTexture2D_SetData(l.texture, picture.constBits(), picture.width(), picture.height(), false);
+            if (!spec.visible.isNull()) {
+                const QRect &v = spec.visible;
+                const int box[4] = {v.left(), v.top(), v.right() + 1, v.bottom() + 1};
+                AVTexture2D_SetVisibleBox(l.texture, box);
+            }
+        }
+        l.params = testPlainParams();
+        spec.set(&l.params);
+        const AVTexture2D *first = l.planes ? l.planes->y : l.texture;
+        footprints.push_back(AVGlContext_LayerFootprint(spec.planesFormat == 0, first, spec.pictureWidth,
+                                                        spec.pictureHeight, &l.params, width, height));
+    }
+    struct Context {
+        AVGlContext *gl;
+        std::vector<Layer> *layers;
+        const Layout *layout;
+    } context{m_context, &layers, &layout};
+    const auto drawLayer = [](int index, void *user) {
+        auto *c = static_cast<Context *>(user);
+        const Layer &l = (*c->layers)[size_t(index)];
+        const LayerSpec &spec = (*c->layout)[size_t(index)];
+        if (l.planes)
+            AVGlContext_RenderYUV420Texture(c->gl, index + 1, 1, false, l.planes->y, l.planes->u, l.planes->v,
+                                            spec.pictureWidth, spec.pictureHeight, &l.params, false);
+        else
+            AVGlContext_RenderTexture(c->gl, index + 1, 1, true, l.texture, 0, 0, &l.params, false);
+    };
+
+    Drawn drawn;
+    drawn.plan = AVGlFrame_Plan(footprints.data(), int(footprints.size()), width, height, mode);
+    AVDrawableTexture2D *output = AVDrawableTexture2D_Create(width, height);
+    AVDrawableTexture2D *multisample = AVDrawableTexture2D_Multisample_Create(width, height);
+    const AVColor background{0.1f, 0.2f, 0.3f, 1.0f};
+    AVGlFrame_Draw(m_context, drawn.plan, output, multisample, background, footprints.data(),
+                   int(footprints.size()), drawLayer, &context);
+    drawn.image = KlzTest::readFramebuffer(AVDrawableTexture2D_GetFramebuffer(output), width, height);
+    AVDrawableTexture2D_Multisample_Destroy(multisample);
+    AVDrawableTexture2D_Destroy(output);
+    for (Layer &l : layers) {
+        if (l.texture)
+            AVTexture2D_Destroy(l.texture);
+    }
+    return drawn;
+}
+
+void TestAVGlFrame::framesMatchTheWhollyMultisampledFrame_data()
+{
+    QTest::addColumn<Layout>("layout");
+    QTest::addColumn<QSize>("target");
+    QTest::addColumn<AVGlFrameKind>("kind");
+    QTest::addColumn<int>("cover"); // the layer that covers the frame opaque, so that none before it is drawn; -1
+                                    // when none does and the background shows
+    const QSize target(kWidth, kHeight);
+    const QSize odd(kWidth - 1, kHeight - 1);
+    const auto turned = [](float radians, float scale) {
+        return [=](AVLayerRenderParams *p) {
+            p->rotation = radians;
+            p->scale[0] = p->scale[1] = scale;
+        };
+    };
+
+    // Every edge on whole pixels: no multisampling at all.
+    QTest::newRow("full-frame picture") << Layout{layer(nothing)} << target << AVGlFrame_Straight << -1;
+    QTest::newRow("full-frame planes (I420)")
+        << Layout{layer(nothing, 64, 36, 1)} << target << AVGlFrame_Straight << 0;
+    QTest::newRow("full-frame planes (NV12) under a picture")
+        << Layout{layer(nothing, 64, 36, 3), layer(movedBy(20, -10.5f, 0.25f))} << target << AVGlFrame_Straight << 0;
+    QTest::newRow("half size, moved by whole pixels") << Layout{layer(movedBy(-13, 7, 0.5f))} << target
+                                                      << AVGlFrame_Straight << -1;
+    QTest::newRow("turned a quarter in the plane")
+        << Layout{layer(turned(kPi / 2, 0.5f), 64, 64)} << target << AVGlFrame_Straight << -1;
+    QTest::newRow("turned half round") << Layout{layer(turned(kPi, 0.5f))} << target << AVGlFrame_Straight << -1;
+    QTest::newRow("mirrored") << Layout{layer([](AVLayerRenderParams *p) { p->scale[0] = -0.5f; p->scale[1] = 0.5f; })}
+                              << target << AVGlFrame_Straight << -1;
+    QTest::newRow("quarter-turned source") << Layout{layer([](AVLayerRenderParams *p) { p->orientation = 90; }, 36, 64)}
+                                           << target << AVGlFrame_Straight << -1;
+    QTest::newRow("cropped to whole pixels")
+        << Layout{layer([](AVLayerRenderParams *p) { p->crop[0] = 0.25f; p->crop[2] = 0.75f; })} << target
+        << AVGlFrame_Straight << -1;
+    QTest::newRow("frame border of whole pixels")
+        << Layout{layer([](AVLayerRenderParams *p) {
+               p->scale[0] = p->scale[1] = 0.5f;
+               p->borderWidth = 4.0f / kWidth;
+               p->borderColor = AVColor{1, 1, 1, 1};
+           })}
+        << target << AVGlFrame_Straight << -1;
+    QTest::newRow("feathered and half transparent")
+        << Layout{layer(nothing), layer([](AVLayerRenderParams *p) {
+               p->scale[0] = p->scale[1] = 0.5f;
+               p->opacity = 0.5f;
+               p->feathering[0] = p->feathering[2] = 0.2f;
+           })}
+        << target << AVGlFrame_Straight << -1;
+    QTest::newRow("shadowed") << Layout{layer([](AVLayerRenderParams *p) {
+                                     p->scale[0] = p->scale[1] = 0.5f;
+                                     p->shadowOpacity = 0.8f;
+                                     p->shadowColor = AVColor{0, 0, 0, 1};
+                                     p->shadowOffset[0] = p->shadowOffset[1] = 6.0f;
+                                     p->shadowBlurRadius = 4.0f;
+                                 })}
+                              << target << AVGlFrame_Straight << -1;
+    QTest::newRow("outside the target") << Layout{layer(nothing), layer(movedBy(500.3f, 0, 0.3f))} << target
+                                        << AVGlFrame_Straight << -1;
+    QTest::newRow("full frame on an odd-sized target") << Layout{layer(nothing, 191, 107)} << odd
+                                                       << AVGlFrame_Straight << -1;
+
+    // One texel a pixel (read without filtering), and opaque planes over the whole frame (nothing under them drawn).
+    QTest::newRow("picture one texel a pixel") << Layout{layer(nothing, kWidth, kHeight)} << target
+                                               << AVGlFrame_Straight << -1;
+    QTest::newRow("picture one texel a pixel, cropped on whole texels and moved")
+        << Layout{layer([](AVLayerRenderParams *p) {
+               p->crop[0] = 0.25f;
+               p->crop[3] = 0.5f;
+               p->translation[0] = 7.0f / kWidth;
+           }, kWidth, kHeight)}
+        << target << AVGlFrame_Straight << -1;
+    QTest::newRow("quarter-turned picture one texel a pixel")
+        << Layout{layer([](AVLayerRenderParams *p) { p->orientation = 270; }, kHeight, kWidth)} << target
+        << AVGlFrame_Straight << -1;
+    QTest::newRow("opaque planes over a picture")
+        << Layout{layer(nothing), layer(nothing, kWidth, kHeight, 3), layer(movedBy(20, 10.5f, 0.25f))} << target
+        << AVGlFrame_Straight << 1;
+    QTest::newRow("opaque planes over a picture across pixels")
+        << Layout{layer(turned(0.2f, 0.3f)), layer(nothing, 64, 36, 1)} << target << AVGlFrame_Straight << 1;
+    QTest::newRow("half-transparent planes over a picture")
+        << Layout{layer(nothing), layer([](AVLayerRenderParams *p) { p->opacity = 0.5f; }, 64, 36, 3)} << target
+        << AVGlFrame_Straight << -1;
+    QTest::newRow("feathered planes over a picture")
+        << Layout{layer(nothing), layer([](AVLayerRenderParams *p) { p->feathering[1] = 0.1f; }, 64, 36, 1)}
+        << target << AVGlFrame_Straight << -1;
+
+    // Pictures with transparent margins are drawn over their visible texels only; edges over transparent texels
+    // need no multisampling, whatever way they run.
+    const QRect middle(10, 6, 40, 22);
+    QTest::newRow("sticker with margins, moved by a third of a pixel")
+        << Layout{layer(nothing), sticker(movedBy(30.33f, 10.2f, 0.5f), middle)} << target << AVGlFrame_Straight << -1;
+    QTest::newRow("sticker with margins, turned")
+        << Layout{layer(nothing), sticker(turned(0.4f, 0.6f), middle)} << target << AVGlFrame_Straight << -1;
+    QTest::newRow("sticker with margins, feathered and cropped")
+        << Layout{layer(nothing), sticker([](AVLayerRenderParams *p) {
+               p->scale[0] = p->scale[1] = 0.7f;
+               p->rotation = 0.1f;
+               p->feathering[0] = 0.3f;
+               p->crop[0] = 0.1f;
+           }, middle)}
+        << target << AVGlFrame_Straight << -1;
+    QTest::newRow("sticker with margins, enlarged")
+        << Layout{layer(nothing), sticker(turned(0.1f, 3.0f), QRect(30, 16, 4, 3))} << target << AVGlFrame_Straight
+        << -1;
+    QTest::newRow("sticker cropped into what it shows")
+        << Layout{layer(nothing), sticker([](AVLayerRenderParams *p) {
+               p->scale[0] = p->scale[1] = 0.5f;
+               p->crop[0] = 0.25f;
+               p->translation[0] = 0.3f / kWidth;
+           }, middle)}
+        << target << AVGlFrame_Region << -1;
+    QTest::newRow("sticker visible to its left edge, moved by a third of a pixel")
+        << Layout{layer(nothing), sticker(movedBy(30.33f, 10.2f, 0.5f), QRect(0, 6, 40, 22))} << target
+        << AVGlFrame_Region << -1;
+    const QRect nothingVisible(1, 1, -1, -1); // empty, yet not null
+    QTest::newRow("wholly transparent sticker, turned")
+        << Layout{layer(nothing), sticker(turned(0.4f, 0.6f), nothingVisible)} << target << AVGlFrame_Straight << -1;
+
+    // Edges across pixels in a small part of the frame: multisampled there only.
+    QTest::newRow("small picture moved by a third of a pixel")
+        << Layout{layer(nothing), layer(movedBy(30.33f, 10.0f, 0.25f))} << target << AVGlFrame_Region << -1;
+    QTest::newRow("small planes moved by a third of a pixel")
+        << Layout{layer(nothing), layer(movedBy(-30.33f, 10.5f, 0.25f), 64, 36, 1)} << target << AVGlFrame_Region << -1;
+    QTest::newRow("small picture turned, under another")
+        << Layout{layer(nothing), layer(turned(0.2f, 0.3f)), layer(movedBy(8, 4.5f, 0.25f))} << target
+        << AVGlFrame_Region << -1;
+    QTest::newRow("rounded corners")
+        << Layout{layer(nothing), layer([](AVLayerRenderParams *p) {
+               p->scale[0] = p->scale[1] = 0.4f;
+               p->cornerRadius = 6.0f;
+           })}
+        << target << AVGlFrame_Region << -1;
+    QTest::newRow("frame border of a fraction of a pixel")
+        << Layout{layer([](AVLayerRenderParams *p) {
+               p->scale[0] = p->scale[1] = 0.5f;
+               p->borderWidth = 2.5f / kWidth;
+               p->borderColor = AVColor{1, 1, 1, 1};
+           })}
+        << target << AVGlFrame_Region << -1;
+    QTest::newRow("corner offsets")
+        << Layout{layer(nothing), layer([](AVLayerRenderParams *p) {
+               p->scale[0] = p->scale[1] = 0.5f;
+               p->cornerOffsets[0] = 0.1f;
+           })}
+        << target << AVGlFrame_Region << -1;
+    QTest::newRow("rotation in depth")
+        << Layout{layer(nothing), layer([](AVLayerRenderParams *p) {
+               p->scale[0] = p->scale[1] = 0.5f;
+               p->rotationY = 0.5f;
+           })}
+        << target << AVGlFrame_Region << -1;
+    QTest::newRow("half size on an odd-sized target") << Layout{layer(movedBy(0, 0, 0.5f), 191, 107)} << odd
+                                                      << AVGlFrame_Region << -1;
+
+    // Edges across pixels over most of the frame, or in reach of a layer that draws into work targets first.
+    QTest::newRow("full frame moved by half a pixel") << Layout{layer(movedBy(0.5f, 0.5f))} << target
+                                                      << AVGlFrame_Whole << -1;
+    QTest::newRow("full frame turned") << Layout{layer(turned(0.05f, 1.0f))} << target << AVGlFrame_Whole << -1;
+    QTest::newRow("small turned picture over a shadowed one")
+        << Layout{layer([](AVLayerRenderParams *p) {
+               p->shadowOpacity = 0.5f;
+               p->shadowColor = AVColor{0, 0, 0, 1};
+           }),
+                  layer(turned(0.3f, 0.25f))}
+        << target << AVGlFrame_Whole << -1;
+}
+
+void TestAVGlFrame::framesMatchTheWhollyMultisampledFrame()
+{
+    QFETCH(Layout, layout);
+    QFETCH(QSize, target);
+    QFETCH(AVGlFrameKind, kind);
+    QFETCH(int, cover);
+    const Drawn planned = draw(layout, target.width(), target.height(), AVGlFrameMultisample_WhereNeeded);
+    QCOMPARE(int(planned.plan.kind), int(kind));
+    QCOMPARE(planned.plan.firstLayer, std::max(cover, 0));
+    QCOMPARE(planned.plan.clear, cover < 0);
+    const Drawn whole = draw(layout, target.width(), target.height(), AVGlFrameMultisample_Always);
+    QCOMPARE(int(whole.plan.kind), int(AVGlFrame_Whole));
+    const int difference = KlzTest::maxImageDifference(planned.image, whole.image);
+    QVERIFY2(difference >= 0 && difference <= 1, qPrintable(QStringLiteral("largest difference %1").arg(difference)));
+    // The layout is really drawn: the frame is not just the background.
+    const Drawn background = draw(Layout{}, target.width(), target.height(), AVGlFrameMultisample_WhereNeeded);
+    QVERIFY(KlzTest::maxImageDifference(planned.image, background.image) > 20);
+}
+
+void TestAVGlFrame::regionCoversEveryEdgeAcrossPixels()
+{
+    // Two small layers across pixels apart from each other: one region holds both, with a pixel to spare around.
+    AVLayerRenderParams params[2] = {testPlainParams(), testPlainParams()};
+    params[0].scale[0] = params[0].scale[1] = 0.125f;
+    params[0].translation[0] = -30.3f / kWidth;
+    params[0].translation[1] = -20.0f / kHeight;
+    params[1] = params[0];
+    params[1].translation[0] = 20.2f / kWidth;
+    params[1].translation[1] = 15.6f / kHeight;
+    AVTexture2D *texture = AVTexture2D_Create(64, 36);
+    AVGlLayerFootprint footprints[2];
+    for (int i = 0; i < 2; ++i)
+        footprints[i] = AVGlContext_LayerFootprint(true, texture, 0, 0, &params[i], kWidth, kHeight);
+    AVTexture2D_Destroy(texture);
+    // 24 x 13.5 pixels each, centred at (96 - 30.3, 54 - 20) and (116.2, 69.6).
+    QVERIFY(!footprints[0].wholePixels && !footprints[1].wholePixels);
+    const AVGlFramePlan plan = AVGlFrame_Plan(footprints, 2, kWidth, kHeight, AVGlFrameMultisample_WhereNeeded);
+    QCOMPARE(int(plan.kind), int(AVGlFrame_Region));
+    QCOMPARE(plan.region[0], int(std::floor(96 - 30.3 - 12)) - 1);
+    QCOMPARE(plan.region[1], int(std::floor(54 - 20 - 6.75)) - 1);
+    QCOMPARE(plan.region[0] + plan.region[2], int(std::ceil(116.2 + 12)) + 1);
+    QCOMPARE(plan.region[1] + plan.region[3], int(std::ceil(69.6 + 6.75)) + 1);
+}
+
+void TestAVGlFrame::alwaysMultisamplesWhole()
+{
+    const AVGlLayerFootprint none{};
+    QCOMPARE(int(AVGlFrame_Plan(&none, 0, kWidth, kHeight, AVGlFrameMultisample_Always).kind), int(AVGlFrame_Whole));
+    QCOMPARE(int(AVGlFrame_Plan(&none, 0, kWidth, kHeight, AVGlFrameMultisample_WhereNeeded).kind),
+             int(AVGlFrame_Straight));
+}
+
+QTEST_MAIN(TestAVGlFrame)
+#include "tst_avglframe.moc"

@@ -1,0 +1,163 @@
+// The plane textures both video segments fill (AVVideoPlanes): planar 4:2:0 frames stored as two planes draw the
+// same picture as three planes did, rows of any length upload alike, and the two sets take frames in turn, so
+// that a frame the GL may still read is never written over by the next one.
+#include "avframework/gl/avdrawabletexture.h"
+#include "avframework/gl/avglcontext.h"
+#include "avframework/gl/avlayerrenderparams.h"
+#include "avframework/media/avstreamframe.h"
+#include "avframework/segments/avvideoplanes.h"
+#include "tests/avframework/gl/testplanes.h"
+#include "tests/testkit/gltestcontext.h"
+
+#include <QtTest>
+
+#include <vector>
+
+namespace {
+
+constexpr int kWidth = 64;
+constexpr int kHeight = 36;
+
+// The planes of one planar 4:2:0 frame with detail in every sample, rows `padding` bytes longer than the picture.
+struct Frame {
+    std::vector<uint8_t> y, u, v;
+    int rowY = 0, rowC = 0;
+
+    Frame(int seed, int padding)
+    {
+        rowY = kWidth + padding;
+        rowC = kWidth / 2 + padding;
+        y.assign(size_t(rowY) * kHeight, 0);
+        u.assign(size_t(rowC) * kHeight / 2, 0);
+        v.assign(size_t(rowC) * kHeight / 2, 0);
+        for (int r = 0; r < kHeight; ++r)
+            for (int x = 0; x < kWidth; ++x)
+                y[size_t(r) * rowY + x] = uint8_t(16 + (x * 7 + r * 13 + seed * 31) % 220);
+        for (int r = 0; r < kHeight / 2; ++r) {
+            for (int x = 0; x < kWidth / 2; ++x) {
+                u[size_t(r) * rowC + x] = uint8_t(30 + (x * 11 + r * 5 + seed * 17) % 190);
+                v[size_t(r) * rowC + x] = uint8_t(40 + (x * 3 + r * 19 + seed * 23) % 180);
+            }
+        }
+    }
+    const uint8_t *planes[3] = {};
+    int rows[3] = {};
+    void point()
+    {
+        planes[0] = y.data(), planes[1] = u.data(), planes[2] = v.data();
+        rows[0] = rowY, rows[1] = rowC, rows[2] = rowC;
+    }
+};
+
+} // namespace
+
+class TestAVVideoPlanes : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+
+    void planarFramesDrawAsThreePlanesDid_data();
+    void planarFramesDrawAsThreePlanesDid();
+    void framesGoIntoTheTwoSetsInTurn();
+
+private:
+    // The planes drawn as the composition draws a video layer, over a target of twice the picture's size.
+    QImage drawPlanes(const AVTexture2D *first, const AVTexture2D *second, const AVTexture2D *third);
+
+    KlzTest::GlTestContext m_gl;
+    AVGlContext *m_context = nullptr;
+};
+
+void TestAVVideoPlanes::initTestCase()
+{
+    QVERIFY2(m_gl.isValid(), qPrintable(m_gl.error()));
+    m_context = AVGlContext_Create(nullptr);
+    QVERIFY(m_context);
+}
+
+void TestAVVideoPlanes::cleanupTestCase()
+{
+    if (m_context)
+        AVGlContext_Uninit(m_context);
+}
+
+QImage TestAVVideoPlanes::drawPlanes(const AVTexture2D *first, const AVTexture2D *second, const AVTexture2D *third)
+{
+    AVDrawableTexture2D *target = AVDrawableTexture2D_Create(2 * kWidth, 2 * kHeight);
+    AVGlContext_SetRenderTarget(m_context, target);
+    AVGlContext_ClearToColor(m_context, 0, 0, 0, 1);
+    const AVLayerRenderParams params = testPlainParams();
+    AVGlContext_RenderYUV420Texture(m_context, 1, 1, false, first, second, third, kWidth, kHeight, &params, false);
+    const QImage image = KlzTest::readFramebuffer(AVDrawableTexture2D_GetFramebuffer(target), 2 * kWidth,
+                                                  2 * kHeight);
+    AVDrawableTexture2D_Destroy(target);
+    return image;
+}
+
+void TestAVVideoPlanes::planarFramesDrawAsThreePlanesDid_data()
+{
+    QTest::addColumn<int>("padding");
+    QTest::addColumn<int>("colorFlag");
+    QTest::newRow("tight rows") << 0 << int(AVStreamColor_None);
+    QTest::newRow("padded rows") << 24 << int(AVStreamColor_None);
+    QTest::newRow("full range BT.601") << 8 << int(AVStreamColor_FullRange + AVStreamColor_BT601);
+}
+
+void TestAVVideoPlanes::planarFramesDrawAsThreePlanesDid()
+{
+    QFETCH(int, padding);
+    QFETCH(int, colorFlag);
+    Frame frame(1, padding);
+    frame.point();
+
+    // The three luminance planes of the frame, as they were uploaded before.
+    Frame tight(1, 0);
+    AVTexture2D *y = AVTexture2D_CreateLuminance(kWidth, kHeight, AVTextureFormat_YUV420P);
+    AVTexture2D *u = AVTexture2D_CreateLuminance(kWidth / 2, kHeight / 2, AVTextureFormat_YUV420P);
+    AVTexture2D *v = AVTexture2D_CreateLuminance(kWidth / 2, kHeight / 2, AVTextureFormat_YUV420P);
+    AVTexture2D_SetLuminanceData(y, tight.y.data(), kWidth, kHeight, false, colorFlag);
+    AVTexture2D_SetLuminanceData(u, tight.u.data(), kWidth / 2, kHeight / 2, false, colorFlag);
+    AVTexture2D_SetLuminanceData(v, tight.v.data(), kWidth / 2, kHeight / 2, false, colorFlag);
+    const QImage threePlanes = drawPlanes(y, u, v);
+    AVTexture2D_Destroy(v);
+    AVTexture2D_Destroy(u);
+    AVTexture2D_Destroy(y);
+
+    AVVideoPlanes planes;
+    planes.upload(AVStreamFrameFormat_YUV420P, frame.planes, frame.rows, kWidth, kHeight, colorFlag);
+    QVERIFY(planes.plane(0) && planes.plane(1));
+    QVERIFY(!planes.plane(2));
+    QCOMPARE(planes.plane(0)->format, int(AVTextureFormat_NV12));
+    QCOMPARE(planes.plane(0)->extra, colorFlag);
+    const QImage twoPlanes = drawPlanes(planes.plane(0), planes.plane(1), planes.plane(2));
+    QCOMPARE(KlzTest::maxImageDifference(twoPlanes, threePlanes), 0);
+    // The picture really is there: not one colour.
+    QVERIFY(twoPlanes.pixel(10, 10) != twoPlanes.pixel(kWidth, kHeight));
+}
+
+void TestAVVideoPlanes::framesGoIntoTheTwoSetsInTurn()
+{
+    Frame first(1, 0), second(2, 0);
+    first.point();
+    second.point();
+    AVVideoPlanes planes;
+    planes.upload(AVStreamFrameFormat_YUV420P, first.planes, first.rows, kWidth, kHeight, 0);
+    const AVTexture2D *firstLuma = planes.plane(0);
+    const QImage firstPicture = drawPlanes(planes.plane(0), planes.plane(1), nullptr);
+    planes.upload(AVStreamFrameFormat_YUV420P, second.planes, second.rows, kWidth, kHeight, 0);
+    QVERIFY(planes.plane(0) != firstLuma);
+    const QImage secondPicture = drawPlanes(planes.plane(0), planes.plane(1), nullptr);
+    QVERIFY(KlzTest::maxImageDifference(firstPicture, secondPicture) > 10);
+    // The third frame reuses the first frame's textures in place.
+    planes.upload(AVStreamFrameFormat_YUV420P, first.planes, first.rows, kWidth, kHeight, 0);
+    QCOMPARE(planes.plane(0), firstLuma);
+    QCOMPARE(KlzTest::maxImageDifference(drawPlanes(planes.plane(0), planes.plane(1), nullptr), firstPicture), 0);
+    planes.destroy();
+    QVERIFY(planes.isEmpty());
+}
+
+QTEST_MAIN(TestAVVideoPlanes)
+#include "tst_avvideoplanes.moc"
