@@ -292,8 +292,6 @@ QStringList ProjectsListModel::deleteProjects(const QStringList &items)
         m_items.removeAt(row);
         endRemoveRows();
     }
-    if (removed.size() < items.size() && m_lastError.isEmpty())
-        fail(tr("Failed to remove the item(s)"));
     return removed;
 }
 

@@ -25,7 +25,7 @@ QString pictureUrl(const QString &path)
 {
     if (path.startsWith(QLatin1Char(':')))
         return QStringLiteral("qrc") + path;
-    return QUrl::fromLocalFile(path).toString(QUrl::FullyEncoded);
+    return QUrl::fromLocalFile(path).toString();
 }
 
 ProjectsListModel::Item folderRow(const QFileInfo &entry)
