@@ -16,6 +16,8 @@ PopupBox {
 
     roundCorners: 0x0f
     dim: true
+    // The grid keeps its preferred size; the box only holds it (a box squeezed by the window's margins clips it
+    // rather than re-laying it out against itself).
     contentWidth: matrix.width
     contentHeight: matrix.height
     x: _phoneLandscape ? app.screenSizeRegardlessDeviceOrientation.height : position.x - width / 2
@@ -24,13 +26,17 @@ PopupBox {
         color: Qt.rgba(0.25, 0.25, 0.25, 0.85)
     }
 
-    contentItem: ColorMatrixView {
-        id: matrix
+    contentItem: Item {
+        clip: true
 
-        objectName: "colorMatrixView"
-        popupParent: box.parent
-        width: getPreferredWidth(box._maxWidth)
-        height: getPreferredHeight()
-        onColorSelected: box.colorSelected(box, color)
+        ColorMatrixView {
+            id: matrix
+
+            objectName: "colorMatrixView"
+            popupParent: box.parent
+            width: getPreferredWidth(box._maxWidth)
+            height: getPreferredHeight()
+            onColorSelected: box.colorSelected(box, color)
+        }
     }
 }
