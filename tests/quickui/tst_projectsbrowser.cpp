@@ -26,6 +26,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -115,13 +116,18 @@ private slots:
     void sideMenuOpensAndCloses();
     void newProjectTakesItsSettingsFromThePopup();
     void renameInEditingMode();
+    void failedRenameOffersTheRejectedNameAgain();
+    void newProjectTileRestsWhileEditing();
     void duplicateProposesAFreeName();
     void newFolderFromTheToolbar();
     void moveIntoTheFolder();
     void copyOutOfTheExamples();
     void deleteAsksFirst();
     void archiveExportAndImportBack();
+    void importIsCancelledFromTheProgressHUD();
     void localFilesListAndSearch();
+    void filesHandedOverOrDroppedReachTheirPlace();
+    void textMessagesKeepTheirOwnTime();
     void settingsPanelChangesAndSavesAPreference();
     void folderOfManyProjectsLoadsCoversLazily();
 
@@ -314,6 +320,40 @@ void TestProjectsBrowser::renameInEditingMode()
     QVERIFY(!QFileInfo::exists(projects() + QStringLiteral("/Trip")));
 }
 
+void TestProjectsBrowser::failedRenameOffersTheRejectedNameAgain()
+{
+    QVERIFY(openItemMenuCommand(QStringLiteral("Road Trip"), QStringLiteral("menuRename")));
+    QVERIFY(answerInput(QStringLiteral("Holiday"), QStringLiteral("Rename")));
+    QDialog *failure = KlzTest::waitForDialog();
+    QVERIFY(failure);
+    QCOMPARE(failure->windowTitle(), QStringLiteral("Rename Failed"));
+    QVERIFY(textOf(failure).contains(QLatin1String("An item with the name \"Holiday\" already exists")));
+    QVERIFY(KlzTest::clickButton(failure, QStringLiteral("OK")));
+    // The same dialog again, holding the rejected name; cancelled, the next rename proposes the item's own.
+    QDialog *again = KlzTest::waitForDialog();
+    QVERIFY(again);
+    QCOMPARE(again->findChild<QLineEdit *>()->text(), QStringLiteral("Holiday"));
+    QVERIFY(KlzTest::clickButton(again, QStringLiteral("Cancel")));
+    QTRY_VERIFY(!KlzTest::waitForDialog(0));
+    QVERIFY(openItemMenuCommand(QStringLiteral("Road Trip"), QStringLiteral("menuRename")));
+    QDialog *fresh = KlzTest::waitForDialog();
+    QVERIFY(fresh);
+    QCOMPARE(fresh->findChild<QLineEdit *>()->text(), QStringLiteral("Road Trip"));
+    QVERIFY(KlzTest::clickButton(fresh, QStringLiteral("Cancel")));
+    QTRY_VERIFY(!KlzTest::waitForDialog(0));
+    QVERIFY(QFileInfo(projects() + QStringLiteral("/Road Trip")).isDir());
+}
+
+void TestProjectsBrowser::newProjectTileRestsWhileEditing()
+{
+    QQuickItem *tile = m_ui.waitFor(QStringLiteral("projectNewTile"), 5000, page());
+    QVERIFY(tile);
+    QVERIFY(tile->property("source").toString().contains(QLatin1String("project_new_disabled")));
+    QVERIFY(m_ui.click(tile));
+    QTest::qWait(400);
+    QVERIFY(!KlzTest::waitForDialog(0));
+}
+
 void TestProjectsBrowser::duplicateProposesAFreeName()
 {
     QVERIFY(openItemMenuCommand(QStringLiteral("Road Trip"), QStringLiteral("menuDuplicate")));
@@ -370,6 +410,11 @@ void TestProjectsBrowser::copyOutOfTheExamples()
     QVERIFY(cell(QStringLiteral("5-4-3-2-1-0")));
     QVERIFY(m_ui.waitUntilGone(QStringLiteral("naviMenuButton")));
     QVERIFY(m_ui.grab(QStringLiteral("browser-folder") + ratioSuffix()));
+    // No side menu inside a folder: the edge swipe does nothing.
+    const qreal y = m_window->height() / 2;
+    m_ui.drag(QPointF(10, y), QPointF(300, y));
+    QTest::qWait(300);
+    QCOMPARE(m_ui.find(QStringLiteral("appView"))->x(), 0.0);
 
     toggleEditing(true);
     QCOMPARE(m_ui.find(QStringLiteral("toolNewFolder"))->property("enabled").toBool(), false);
@@ -461,6 +506,23 @@ void TestProjectsBrowser::archiveExportAndImportBack()
     QCOMPARE(m_ui.find(QStringLiteral("textHUDText"))->property("text").toString(), QStringLiteral("Import Completed"));
 }
 
+void TestProjectsBrowser::importIsCancelledFromTheProgressHUD()
+{
+    // While editing, the bar's left button opens the archives.
+    toggleEditing(true);
+    QVERIFY(m_ui.click(m_ui.waitFor(QStringLiteral("naviArchiveFolderButton"))));
+    QVERIFY(m_ui.click(m_ui.waitFor(QStringLiteral("archiveRow_5-4-3-2-1-0.klipzarproject"))));
+    const QStringList before = treeListing(projects());
+    QVERIFY(m_ui.click(m_ui.waitFor(QStringLiteral("menuCommand1"))));
+    QQuickItem *cancel = m_ui.waitFor(QStringLiteral("progressHUDCancel"), 5000);
+    QVERIFY(cancel);
+    QVERIFY(m_ui.click(cancel));
+    QVERIFY(waitForHudsGone());
+    QTest::qWait(300);
+    QCOMPARE(treeListing(projects()), before);
+    QVERIFY(!rowNames().contains(QStringLiteral("5-4-3-2-1-0 (2)")));
+}
+
 void TestProjectsBrowser::localFilesListAndSearch()
 {
     toggleEditing(false);
@@ -487,6 +549,64 @@ void TestProjectsBrowser::localFilesListAndSearch()
     QVERIFY(m_ui.waitUntilGone(QStringLiteral("menuCommand2")));
     QVERIFY(m_ui.click(m_ui.find(QStringLiteral("filesCancel"))));
     QVERIFY(m_ui.waitUntilGone(QStringLiteral("filesList")));
+}
+
+void TestProjectsBrowser::filesHandedOverOrDroppedReachTheirPlace()
+{
+    // A name that holds the archive extension anywhere is taken for an archive: the question comes.
+    QVERIFY(writeFileContent(QDir::temp().filePath(QStringLiteral("Old.klipzarproject.bak")), "klipzar "));
+    emit m_objects->app.openUrl(QUrl::fromLocalFile(QDir::temp().filePath(QStringLiteral("Old.klipzarproject.bak")))
+                                    .toString());
+    QDialog *question = KlzTest::waitForDialog();
+    QVERIFY(question);
+    QCOMPARE(question->windowTitle(), QStringLiteral("Old.klipzarproject.bak"));
+    QVERIFY(KlzTest::clickButton(question, QStringLiteral("Cancel")));
+    QTRY_VERIFY(!KlzTest::waitForDialog(0));
+    QTest::qWait(500);
+    QVERIFY(!m_ui.find(QStringLiteral("filesList")));
+
+    // Any other file dropped on the window goes to the local files.
+    const QString dropped = QDir::temp().filePath(QStringLiteral("Dropped notes.txt"));
+    QVERIFY(writeFileContent(dropped, "dropped"));
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(dropped)});
+    const QPoint centre(m_window->width() / 2, m_window->height() / 2);
+    QDragEnterEvent enter(centre, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(m_window, &enter);
+    QDragMoveEvent move(centre, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(m_window, &move);
+    QDropEvent drop(centre, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(m_window, &drop);
+    QVERIFY(m_ui.waitFor(QStringLiteral("filesList")));
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(ProjectManager::workingDirectory() + QStringLiteral("/Dropped notes.txt")),
+                             10000);
+    QVERIFY(m_ui.waitFor(QStringLiteral("fileRow_Dropped notes.txt")));
+    QVERIFY(m_ui.click(m_ui.find(QStringLiteral("filesCancel"))));
+    QVERIFY(m_ui.waitUntilGone(QStringLiteral("filesList")));
+    QFile::remove(dropped);
+}
+
+void TestProjectsBrowser::textMessagesKeepTheirOwnTime()
+{
+    QObject *hud = m_ui.findObject(QStringLiteral("textHUD"), m_window);
+    QVERIFY(hud);
+    QTRY_VERIFY_WITH_TIMEOUT(!hud->property("visible").toBool(), 5000);
+    // A second message within two seconds: the first one's timer leaves it alone.
+    QElapsedTimer clock;
+    emit m_objects->app.showTextMessage(QStringLiteral("First"), 0);
+    clock.start();
+    QTest::qWait(1200);
+    emit m_objects->app.showTextMessage(QStringLiteral("Second"), 2000);
+    QTest::qWait(int(2400 - clock.elapsed()));
+    QVERIFY(hud->property("visible").toBool());
+    QCOMPARE(hud->property("text").toString(), QStringLiteral("Second"));
+    QTRY_VERIFY_WITH_TIMEOUT(!hud->property("visible").toBool(), 3000);
+    QVERIFY(clock.elapsed() >= 3100);
+
+    emit m_objects->app.showTextMessage(QStringLiteral("Long"), 5000);
+    QTest::qWait(3000);
+    QVERIFY(hud->property("visible").toBool());
+    QTRY_VERIFY_WITH_TIMEOUT(!hud->property("visible").toBool(), 3000);
 }
 
 void TestProjectsBrowser::settingsPanelChangesAndSavesAPreference()
