@@ -114,13 +114,7 @@ void LocalFilesModel::setSearchKeywords(const QString &keywords)
         return;
     m_searchKeywords = keywords;
     emit searchKeywordsChanged();
-    beginResetModel();
-    {
-        QMutexLocker pictures(&m_pictureLock);
-        QMutexLocker durations(&m_durationLock);
-        rebuildVisibleEntries();
-    }
-    endResetModel();
+    resetVisibleEntries();
 }
 
 void LocalFilesModel::setMatchAllKeywords(bool all)
@@ -129,6 +123,11 @@ void LocalFilesModel::setMatchAllKeywords(bool all)
         return;
     m_matchAllKeywords = all;
     emit matchAllKeywordsChanged();
+    resetVisibleEntries();
+}
+
+void LocalFilesModel::resetVisibleEntries()
+{
     beginResetModel();
     {
         QMutexLocker pictures(&m_pictureLock);

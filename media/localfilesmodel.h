@@ -84,6 +84,8 @@ signals:
 private:
     void rescan();
     void rebuildVisibleEntries();
+    // The rows again from the entries (no rescan), inside a model reset.
+    void resetVisibleEntries();
     int entryOfRow(int row) const;
     QImage thumbnailOfRow(int row) const;
     QImage placeholder(int which) const;

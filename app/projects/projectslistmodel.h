@@ -125,6 +125,8 @@ signals:
     void showTextMessage(const QString &text);
 
 private:
+    // The place of row in the project order, walking rows from first on.
+    static int placeInOrder(const QList<Item> &rows, const Item &row, int first);
     void rescan();
     void resetAroundRescan();
     // The path of the listed entry name, after the gate; empty with lastError set to refusedText (or the gate's

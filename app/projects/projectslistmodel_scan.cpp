@@ -86,23 +86,19 @@ void ProjectsListModel::scanFolder(const QString &directory, QList<Item> &rows)
 
 void ProjectsListModel::insertSorted(QList<Item> &rows, const Item &row)
 {
-    const QString name = row.fileInfo.fileName();
-    int at = 0;
-    while (at < rows.size()) {
-        const Item &other = rows.at(at);
-        const bool later = other.date > row.date;
-        const bool sameButBefore = other.date == row.date && other.fileInfo.fileName() < name;
-        if (!later && !sameButBefore)
-            break;
-        ++at;
-    }
-    rows.insert(at, row);
+    rows.insert(placeInOrder(rows, row, 0), row);
 }
 
 int ProjectsListModel::sortedRow(const QList<Item> &rows, const Item &row)
 {
+    return placeInOrder(rows, row, 1);
+}
+
+int ProjectsListModel::placeInOrder(const QList<Item> &rows, const Item &row, int first)
+{
+    // Past every row that is later, or as late and named before it.
     const QString name = row.fileInfo.fileName();
-    int at = 1;
+    int at = first;
     while (at < rows.size()) {
         const Item &other = rows.at(at);
         const bool later = other.date > row.date;
@@ -111,7 +107,7 @@ int ProjectsListModel::sortedRow(const QList<Item> &rows, const Item &row)
             break;
         ++at;
     }
-    return qMin(at, qMax(rows.size(), 1));
+    return qMin(at, qMax(rows.size(), first));
 }
 
 void ProjectsListModel::updateItemTexts(Item &row)
