@@ -177,6 +177,11 @@ QStringList TestProjectsBrowser::rowNames() const
 
 QQuickItem *TestProjectsBrowser::cell(const QString &name) const
 {
+    // Scrolled into view first, as a user would (a phone's grid holds two columns).
+    const int row = rowNames().indexOf(name);
+    QQuickItem *grid = m_ui.find(QStringLiteral("projectsGrid"), page());
+    if (row >= 0 && grid)
+        QMetaObject::invokeMethod(grid, "positionViewAtIndex", Q_ARG(int, row), Q_ARG(int, 4)); // GridView.Contain
     return m_ui.waitFor(QStringLiteral("projectCell_") + name, 5000, page());
 }
 
@@ -264,15 +269,16 @@ void TestProjectsBrowser::sideMenuOpensAndCloses()
     QVERIFY(m_ui.grab(QStringLiteral("browser-sidemenu") + ratioSuffix()));
 
     // A tap on the frame beside the menu closes it.
-    QVERIFY(m_ui.click(appView, QPointF(appView->width() / 2, appView->height() / 2)));
+    const qreal y = m_window->height() / 2;
+    const qreal beside = (menu->width() + m_window->width()) / 2;
+    QTest::mouseClick(m_window, Qt::LeftButton, Qt::NoModifier, QPointF(beside, y).toPoint());
     QTRY_COMPARE(appView->x(), 0.0);
     QCOMPARE(m_window->property("leftSideExpanded").toBool(), false);
 
     // The leading-edge swipe opens it again; a drag back on the frame closes it.
-    const qreal y = m_window->height() / 2;
     m_ui.drag(QPointF(10, y), QPointF(10 + menu->width() / 2, y));
     QTRY_COMPARE(appView->x(), menu->width());
-    m_ui.drag(QPointF(menu->width() + 100, y), QPointF(menu->width() - 50, y));
+    m_ui.drag(QPointF(beside, y), QPointF(beside - 60, y));
     QTRY_COMPARE(appView->x(), 0.0);
 }
 
@@ -607,6 +613,19 @@ void TestProjectsBrowser::textMessagesKeepTheirOwnTime()
     QTest::qWait(3000);
     QVERIFY(hud->property("visible").toBool());
     QTRY_VERIFY_WITH_TIMEOUT(!hud->property("visible").toBool(), 3000);
+
+    // Every delay's timer is gone once it has fired: none piles up for the session.
+    const auto timers = [this] {
+        int count = 0;
+        for (QObject *child : m_window->children())
+            count += child->inherits("QQmlTimer") ? 1 : 0;
+        return count;
+    };
+    const int before = timers();
+    for (int i = 0; i < 20; ++i)
+        emit m_objects->app.showTextMessage(QStringLiteral("Message %1").arg(i), 100);
+    QCOMPARE(timers(), before + 20);
+    QTRY_COMPARE_WITH_TIMEOUT(timers(), before, 3000);
 }
 
 void TestProjectsBrowser::settingsPanelChangesAndSavesAPreference()
@@ -671,7 +690,7 @@ void TestProjectsBrowser::folderOfManyProjectsLoadsCoversLazily()
 
     QQuickItem *grid = m_ui.find(QStringLiteral("projectsGrid"), page());
     QMetaObject::invokeMethod(grid, "positionViewAtEnd");
-    QTRY_VERIFY(m_ui.find(QStringLiteral("projectCell_Project 000"), page()));
+    QTRY_VERIFY(m_ui.find(QStringLiteral("projectCell_") + rowNames().last(), page()));
     const int atEnd = coversRequested();
     qInfo() << "Covers requested at the end of the folder:" << atEnd;
     QVERIFY2(atEnd < 100, qPrintable(QString::number(atEnd)));
