@@ -12,6 +12,8 @@ ToolButton {
     implicitHeight: 50
     padding: 4
     hoverEnabled: true
+    // A click leaves the keyboard on the grid; Tab still reaches the button.
+    focusPolicy: Qt.TabFocus
     opacity: enabled ? 1 : 0.35
 
     contentItem: Column {

@@ -10,8 +10,10 @@ import "later.js" as Later
 // the folder this page lists. Every file operation is a call on the projects model, which decides and reports its
 // failure text; the page only asks, shows and offers the input again.
 //
-// Keyboard: the arrows move through the grid, Enter opens the item (or toggles it while editing), Space toggles it
-// while editing, the menu key opens its menu. A right click opens an item's menu at once.
+// Keyboard: the arrows move through the grid, Enter opens the item (or toggles it while editing), Space does what a
+// long press does (outside editing it switches editing on with the item selected) and toggles the item while
+// editing, the menu key opens its menu, Delete removes the selection (after asking). A right click opens an item's
+// menu at once; the wheel scrolls.
 FocusScope {
     id: page
 
@@ -257,6 +259,10 @@ FocusScope {
         }
     }
 
+    function _deleteSelection() {
+        deleteProjects(editSelectedItems.slice(), true)
+    }
+
     function copyOrMoveProjectsToFolder(items, destFolder, copyOrMove) {
         var done = projectsModel.copyOrMoveProjectsToFolder(items, destFolder, copyOrMove)
         if (!done) {
@@ -494,7 +500,13 @@ FocusScope {
 
         Keys.onReturnPressed: _activateCurrent()
         Keys.onEnterPressed: _activateCurrent()
-        Keys.onSpacePressed: if (page.editing) _activateCurrent()
+        Keys.onSpacePressed: {
+            if (page.editing)
+                _activateCurrent()
+            else if (currentItem && currentIndex > 0)
+                page._longPress(currentItem.name)
+        }
+        Keys.onDeletePressed: if (page.editing && page.editSelectedItems.length > 0) Qt.callLater(page._deleteSelection)
         Keys.onMenuPressed: {
             var item = currentItem
             if (item && currentIndex > 0)
@@ -565,7 +577,7 @@ FocusScope {
                 text: qsTr("Delete")
                 iconSource: "qrc:/images/project_tool_delete.svg"
                 enabled: page.editSelectedItems.length > 0
-                onClicked: Qt.callLater(function () { page.deleteProjects(page.editSelectedItems.slice(), true) })
+                onClicked: Qt.callLater(page._deleteSelection)
             }
         }
     }

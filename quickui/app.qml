@@ -11,7 +11,8 @@ import "later.js" as Later
 // owns the application-wide HUDs and messages, reacts to every `app` request, and takes the files handed to the
 // application: from the command line, from the desktop, or dropped on the window.
 //
-// Keyboard: Escape leaves the editing mode, else goes back one folder; Alt+Left goes back.
+// Keyboard: F10 opens and closes the side menu (where its button shows); Escape closes the side menu, else leaves
+// the editing mode, else goes back one folder; Ctrl+E switches the editing mode (Edit and Done); Alt+Left goes back.
 Window {
     id: window
 
@@ -52,10 +53,11 @@ Window {
         return page !== null && page !== undefined && typeof page.refreshProjectFoldersPopup === "function"
     }
 
-    // Opening a project pushes the editor screen, which comes with the editor screens; until then the projects
-    // page only records what it opened.
+    // Opening a project pushes the editor screen. This version has no editor yet: the user is told so and stays on
+    // the page, whose project stays as it is on disk.
     function _openProject(name, folder) {
-        console.log("To open project", folder, name)
+        console.log("Project not opened, no editor in this version:", folder, name)
+        app.showTextMessage(qsTr("\"%1\" cannot be opened: this version has no movie editor yet.").arg(name), 3000)
     }
 
     function _toggleEdit() {
@@ -122,9 +124,15 @@ Window {
         currentSettingsPopup.open()
     }
 
-    function _setMenuOpen(open) {
+    // A menu opened from the keyboard takes the keyboard; a closing menu gives it back to the page.
+    function _setMenuOpen(open, fromKeyboard) {
+        var wasOpen = leftSideExpanded
         leftSideExpanded = open
         appView.x = open ? _menuOpenX : 0
+        if (open && fromKeyboard)
+            leftSideView.takeKeyboard()
+        else if (!open && wasOpen && _currentPage)
+            _currentPage.forceActiveFocus()
     }
 
     function _onSideCommand(cmdId) {
@@ -205,6 +213,17 @@ Window {
         projectSettingsPopup.open()
     }
 
+    // A popup that closes leaves the keyboard on the window's root: it goes back to the open menu or the page.
+    function _giveKeyboardBack() {
+        if (activeFocusItem !== contentItem)
+            return
+        if (leftSideExpanded)
+            leftSideView.takeKeyboard()
+        else if (_currentPage)
+            _currentPage.forceActiveFocus()
+    }
+
+    onActiveFocusItemChanged: if (activeFocusItem === contentItem) Qt.callLater(_giveKeyboardBack)
     onWidthChanged: if (mirrored && leftSideExpanded) {
         _menuAnimated = false
         appView.x = _menuOpenX
@@ -218,6 +237,11 @@ Window {
         width: (app.devicePad ? 0.4 : 0.7) * app.screenSizeRegardlessDeviceOrientation.width
         x: window.mirrored ? appView.x + appView.width : appView.x - width
         onCommandTriggered: window._onSideCommand(cmdId)
+        Keys.onEscapePressed: window._setMenuOpen(false)
+        Keys.onPressed: if (event.key === Qt.Key_F10) {
+            window._setMenuOpen(false)
+            event.accepted = true
+        }
     }
 
     Rectangle {
@@ -235,7 +259,9 @@ Window {
         }
 
         Keys.onEscapePressed: {
-            if (window._isProjectsList(window._currentPage) && window._currentPage.editing)
+            if (window.leftSideExpanded)
+                window._setMenuOpen(false)
+            else if (window._isProjectsList(window._currentPage) && window._currentPage.editing)
                 window._toggleEdit()
             else
                 window._back()
@@ -243,8 +269,16 @@ Window {
         Keys.onPressed: {
             if (event.key === Qt.Key_Left && (event.modifiers & Qt.AltModifier)) {
                 window._back()
-                event.accepted = true
+            } else if (event.key === Qt.Key_F10) {
+                // Where the menu button shows: the root page outside the editing mode.
+                if (window.leftSideExpanded || (stackView.depth === 1 && !window._currentPage.editing))
+                    window._setMenuOpen(!window.leftSideExpanded, true)
+            } else if (event.key === Qt.Key_E && (event.modifiers & Qt.ControlModifier)) {
+                window._toggleEdit()
+            } else {
+                return
             }
+            event.accepted = true
         }
 
         Component.onCompleted: {
@@ -529,7 +563,6 @@ Window {
                     app.showAlertMessage(qsTr("This movie is damaged, you cannot open it."), qsTr("Open Movie Failed"))
                     return
                 }
-                page.openingProject = name
                 window._openProject(name, folder)
             }
             onNewFolderInProjectsDirectory: stackView.get(0).newFolder()
@@ -558,10 +591,7 @@ Window {
                     return
                 page.saveProjectProperties(name, folder, resolution, landscape, frameRate, fixCoverImage,
                                            backgroundColor)
-                frame.setTimeout(function () {
-                    page.openingProject = name
-                    frame._openProject(name, folder)
-                }, 250)
+                frame.setTimeout(function () { frame._openProject(name, folder) }, 250)
             }
             onClosed: destroy()
             Component.onDestruction: window.projectSettingsPopup = null

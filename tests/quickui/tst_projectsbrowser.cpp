@@ -128,6 +128,8 @@ private slots:
     void localFilesListAndSearch();
     void filesHandedOverOrDroppedReachTheirPlace();
     void textMessagesKeepTheirOwnTime();
+    void openingAProjectSaysThereIsNoEditorYet();
+    void keyboardDoesWhatTouchDoes();
     void settingsPanelChangesAndSavesAPreference();
     void folderOfManyProjectsLoadsCoversLazily();
 
@@ -139,6 +141,12 @@ private:
     QQuickItem *cell(const QString &name) const;
     bool openItemMenuCommand(const QString &item, const QString &command);
     void toggleEditing(bool on);
+    QQuickItem *grid() const { return m_ui.find(QStringLiteral("projectsGrid"), page()); }
+    // Moves the grid's current item to the named row with the arrow keys.
+    bool arrowTo(const QString &name) const;
+    QString textMessage() const;
+    // The window takes the keyboard back after a toolkit dialog, as a click on it gives it on a desktop.
+    bool activate() const;
     // Until the progress and waiting HUDs have gone (they take the input while shown).
     bool waitForHudsGone() const;
 
@@ -177,12 +185,26 @@ QStringList TestProjectsBrowser::rowNames() const
 
 QQuickItem *TestProjectsBrowser::cell(const QString &name) const
 {
-    // Scrolled into view first, as a user would (a phone's grid holds two columns).
-    const int row = rowNames().indexOf(name);
-    QQuickItem *grid = m_ui.find(QStringLiteral("projectsGrid"), page());
-    if (row >= 0 && grid)
-        QMetaObject::invokeMethod(grid, "positionViewAtIndex", Q_ARG(int, row), Q_ARG(int, 4)); // GridView.Contain
-    return m_ui.waitFor(QStringLiteral("projectCell_") + name, 5000, page());
+    // Scrolled into view first, as a user would (a phone's grid holds two columns), and again while the grid still
+    // changes its height (the editing toolbar rises). Only a cell whose centre lies inside the grid counts: a
+    // delegate the grid keeps aside for reuse may still carry the name.
+    QDeadlineTimer deadline(5000);
+    for (;;) {
+        const int row = rowNames().indexOf(name);
+        QQuickItem *view = grid();
+        if (row >= 0 && view)
+            QMetaObject::invokeMethod(view, "positionViewAtIndex", Q_ARG(int, row), Q_ARG(int, 4)); // GridView.Contain
+        QTest::qWait(150);
+        auto *content = view ? qvariant_cast<QQuickItem *>(view->property("contentItem")) : nullptr;
+        for (QQuickItem *candidate : content ? content->childItems() : QList<QQuickItem *>()) {
+            const QPointF centre = candidate->mapToScene(QPointF(candidate->width() / 2, candidate->height() / 2));
+            if (candidate->objectName() == QLatin1String("projectCell_") + name && candidate->isVisible()
+                && view->mapRectToScene(QRectF(0, 0, view->width(), view->height())).contains(centre))
+                return candidate;
+        }
+        if (deadline.hasExpired())
+            return nullptr;
+    }
 }
 
 bool TestProjectsBrowser::waitForHudsGone() const
@@ -215,6 +237,55 @@ bool TestProjectsBrowser::openItemMenuCommand(const QString &item, const QString
         return false;
     QQuickItem *entry = m_ui.waitFor(command);
     return m_ui.click(entry);
+}
+
+bool TestProjectsBrowser::arrowTo(const QString &name) const
+{
+    QQuickItem *view = grid();
+    const int target = rowNames().indexOf(name);
+    const int columns = page()->property("_columns").toInt();
+    if (!view || target < 0 || columns <= 0)
+        return false;
+    const int current = view->property("currentIndex").toInt();
+    const int rows = target / columns - current / columns;
+    const int steps = target % columns - current % columns;
+    // Only the last row may be short: going up, change rows first; going down, change columns first.
+    const auto vertical = [&] {
+        for (int i = 0; i < qAbs(rows); ++i)
+            m_ui.key(rows > 0 ? Qt::Key_Down : Qt::Key_Up);
+    };
+    const auto horizontal = [&] {
+        for (int i = 0; i < qAbs(steps); ++i)
+            m_ui.key(steps > 0 ? Qt::Key_Right : Qt::Key_Left);
+    };
+    if (rows < 0)
+        vertical();
+    horizontal();
+    if (rows > 0)
+        vertical();
+    if (view->property("currentIndex").toInt() == target)
+        return true;
+    qWarning() << "arrowTo" << name << "from" << current << "to" << target << "reached"
+               << view->property("currentIndex").toInt() << "columns" << columns;
+    return false;
+}
+
+bool TestProjectsBrowser::activate() const
+{
+    QDeadlineTimer deadline(5000);
+    while (KlzTest::waitForDialog(0)) {
+        if (deadline.hasExpired())
+            return false;
+        QTest::qWait(20);
+    }
+    m_window->requestActivate();
+    return QTest::qWaitForWindowActive(m_window);
+}
+
+QString TestProjectsBrowser::textMessage() const
+{
+    QQuickItem *text = m_ui.find(QStringLiteral("textHUDText"));
+    return text ? text->property("text").toString() : QString();
 }
 
 void TestProjectsBrowser::opensOnTheRootGridWithTheExampleCover()
@@ -628,6 +699,118 @@ void TestProjectsBrowser::textMessagesKeepTheirOwnTime()
     QTRY_COMPARE_WITH_TIMEOUT(timers(), before, 3000);
 }
 
+void TestProjectsBrowser::openingAProjectSaysThereIsNoEditorYet()
+{
+    // This version has no editor: a tap on a project says so and the page stays as it is.
+    const QStringList before = treeListing(projects());
+    QVERIFY(m_ui.click(cell(QStringLiteral("Holiday"))));
+    QTRY_COMPARE(textMessage(), QStringLiteral("\"Holiday\" cannot be opened: this version has no movie editor yet."));
+    QCOMPARE(m_ui.find(QStringLiteral("stackView"))->property("depth").toInt(), 1);
+    QCOMPARE(page()->property("openingProject").toString(), QString());
+    QCOMPARE(treeListing(projects()), before);
+
+    // A damaged project (no segment list) is refused with its alert, and it offers no archive.
+    QVERIFY(QDir().mkpath(projects() + QStringLiteral("/Broken")));
+    QMetaObject::invokeMethod(page(), "refresh");
+    KlzTest::whenDialogShows([](QDialog *dialog) {
+        QCOMPARE(dialog->windowTitle(), QStringLiteral("Open Movie Failed"));
+        QVERIFY(textOf(dialog).contains(QLatin1String("This movie is damaged, you cannot open it.")));
+        QVERIFY(KlzTest::clickButton(dialog, QStringLiteral("OK")));
+    });
+    QVERIFY(m_ui.click(cell(QStringLiteral("Broken"))));
+    QTRY_VERIFY(!KlzTest::waitForDialog(0));
+    QVERIFY(m_ui.find(QStringLiteral("projectDamagedMark"), cell(QStringLiteral("Broken"))));
+    toggleEditing(true);
+    QVERIFY(m_ui.click(m_ui.find(QStringLiteral("projectCellMenu"), cell(QStringLiteral("Broken")))));
+    QVERIFY(m_ui.waitFor(QStringLiteral("menuRename")));
+    QVERIFY(!m_ui.find(QStringLiteral("menuArchive")));
+    QVERIFY(activate());
+    m_ui.key(Qt::Key_Escape);
+    QVERIFY(m_ui.waitUntilGone(QStringLiteral("menuRename")));
+    toggleEditing(false);
+}
+
+void TestProjectsBrowser::keyboardDoesWhatTouchDoes()
+{
+    QQuickItem *appView = m_ui.find(QStringLiteral("appView"));
+    QQuickItem *menu = m_ui.find(QStringLiteral("leftSideView"));
+    QVERIFY(activate());
+    const auto focusChain = [this] {
+        QStringList chain;
+        for (QQuickItem *at = m_window->activeFocusItem(); at; at = at->parentItem())
+            chain << QStringLiteral("%1(%2)").arg(QString::fromLatin1(at->metaObject()->className()), at->objectName());
+        return chain.join(QLatin1String(" < "));
+    };
+    QTRY_VERIFY2(grid()->hasActiveFocus(), qPrintable(focusChain()));
+
+    // Enter opens: a project says there is no editor, a folder opens its page; Escape goes back.
+    QVERIFY(arrowTo(QStringLiteral("Holiday")));
+    m_ui.key(Qt::Key_Return);
+    QTRY_VERIFY(textMessage().startsWith(QLatin1String("\"Holiday\" cannot be opened")));
+    QVERIFY(arrowTo(QStringLiteral("Trips")));
+    m_ui.key(Qt::Key_Return);
+    QTRY_COMPARE(page()->property("folder").toString(), QStringLiteral("Trips"));
+    QTRY_VERIFY(grid() && grid()->hasActiveFocus());
+    m_ui.key(Qt::Key_Escape);
+    QTRY_COMPARE(page()->property("folder").toString(), QString());
+    QTRY_VERIFY(!m_ui.find(QStringLiteral("stackView"))->property("busy").toBool());
+    QTRY_VERIFY(grid()->hasActiveFocus());
+
+    // Space does what a long press does: editing with the item selected; then it toggles; Escape leaves editing.
+    QVERIFY(arrowTo(QStringLiteral("Holiday")));
+    m_ui.key(Qt::Key_Space);
+    QTRY_VERIFY(page()->property("editing").toBool());
+    QCOMPARE(page()->property("editSelectedItems").toStringList(), QStringList{QStringLiteral("Holiday")});
+    QVERIFY(m_ui.waitFor(QStringLiteral("naviDoneButton")));
+    m_ui.key(Qt::Key_Space);
+    QCOMPARE(page()->property("editSelectedItems").toStringList(), QStringList());
+    m_ui.key(Qt::Key_Escape);
+    QTRY_VERIFY(!page()->property("editing").toBool());
+    QVERIFY(m_ui.waitFor(QStringLiteral("naviEditButton")));
+
+    // Ctrl+E is the Edit button; Delete removes the selection after asking.
+    m_ui.key(Qt::Key_E, Qt::ControlModifier);
+    QTRY_VERIFY(page()->property("editing").toBool());
+    QVERIFY(arrowTo(QStringLiteral("Broken")));
+    m_ui.key(Qt::Key_Space);
+    QCOMPARE(page()->property("editSelectedItems").toStringList(), QStringList{QStringLiteral("Broken")});
+    KlzTest::whenDialogShows([](QDialog *dialog) {
+        QCOMPARE(dialog->windowTitle(), QStringLiteral("Remove Item(s)"));
+        QVERIFY(KlzTest::clickButton(dialog, QStringLiteral("Remove")));
+    });
+    m_ui.key(Qt::Key_Delete);
+    QTRY_VERIFY(!QFileInfo::exists(projects() + QStringLiteral("/Broken")));
+    QTRY_VERIFY(!rowNames().contains(QStringLiteral("Broken")));
+    QVERIFY(activate());
+    m_ui.key(Qt::Key_E, Qt::ControlModifier);
+    QTRY_VERIFY(!page()->property("editing").toBool());
+
+    // The menu key opens an item's menu, as its menu button does; Escape closes it.
+    QTRY_VERIFY(grid()->hasActiveFocus());
+    QVERIFY(arrowTo(QStringLiteral("Holiday")));
+    m_ui.key(Qt::Key_Menu);
+    QVERIFY(m_ui.waitFor(QStringLiteral("menuRename")));
+    m_ui.key(Qt::Key_Escape);
+    QVERIFY(m_ui.waitUntilGone(QStringLiteral("menuRename")));
+
+    // F10 opens the side menu with the keyboard on its commands; Escape closes it; the arrows and Enter run one.
+    QTRY_VERIFY(grid()->hasActiveFocus());
+    m_ui.key(Qt::Key_F10);
+    QTRY_COMPARE(appView->x(), menu->width());
+    m_ui.key(Qt::Key_Escape);
+    QTRY_COMPARE(appView->x(), 0.0);
+    QTRY_VERIFY(grid()->hasActiveFocus());
+    m_ui.key(Qt::Key_F10);
+    QTRY_COMPARE(appView->x(), menu->width());
+    m_ui.key(Qt::Key_Down); // Local Files
+    m_ui.key(Qt::Key_Return);
+    QTRY_COMPARE(appView->x(), 0.0);
+    QVERIFY(m_ui.waitFor(QStringLiteral("filesList")));
+    m_ui.key(Qt::Key_Escape);
+    QVERIFY(m_ui.waitUntilGone(QStringLiteral("filesList")));
+    QTRY_VERIFY(grid()->hasActiveFocus());
+}
+
 void TestProjectsBrowser::settingsPanelChangesAndSavesAPreference()
 {
     QVERIFY(m_ui.click(m_ui.waitFor(QStringLiteral("naviMenuButton"))));
@@ -688,7 +871,13 @@ void TestProjectsBrowser::folderOfManyProjectsLoadsCoversLazily()
     qInfo() << "Covers requested with the folder open:" << atTop;
     QVERIFY2(atTop > 0 && atTop < 100, qPrintable(QString::number(atTop)));
 
-    QQuickItem *grid = m_ui.find(QStringLiteral("projectsGrid"), page());
+    // The wheel scrolls the grid, and the covers of the cells it brings in are asked for as they come.
+    QQuickItem *grid = this->grid();
+    const qreal top = grid->property("contentY").toReal();
+    QVERIFY(m_ui.wheel(grid, -6));
+    QTRY_VERIFY(grid->property("contentY").toReal() > top + grid->property("cellHeight").toReal());
+    QVERIFY(m_ui.wheel(grid, 12));
+    QTRY_COMPARE(grid->property("contentY").toReal(), top);
     QMetaObject::invokeMethod(grid, "positionViewAtEnd");
     QTRY_VERIFY(m_ui.find(QStringLiteral("projectCell_") + rowNames().last(), page()));
     const int atEnd = coversRequested();

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSet>
@@ -133,6 +134,25 @@ void WindowDriver::drag(QPointF from, QPointF to, int steps) const
         QTest::mouseMove(m_window, at.toPoint(), 10);
     }
     QTest::mouseRelease(m_window, Qt::LeftButton, Qt::NoModifier, to.toPoint(), 10);
+}
+
+bool WindowDriver::wheel(QQuickItem *item, int notches) const
+{
+    if (!item)
+        return false;
+    // Stamped with the time, as the window system stamps them: a view takes the wheel's speed from the stamps.
+    static QElapsedTimer clock;
+    if (!clock.isValid())
+        clock.start();
+    const QPointF point = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+    for (int i = 0; i < qAbs(notches); ++i) {
+        QWheelEvent event(point, m_window->mapToGlobal(point.toPoint()), QPoint(), QPoint(0, notches > 0 ? 120 : -120),
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        event.setTimestamp(ulong(1000 + clock.elapsed()));
+        QCoreApplication::sendEvent(m_window, &event);
+        QTest::qWait(20);
+    }
+    return true;
 }
 
 void WindowDriver::typeText(const QString &text) const

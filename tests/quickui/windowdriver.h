@@ -11,7 +11,7 @@ class QQuickWindow;
 namespace KlzTest {
 
 // Drives the real window as a user does: finds items by objectName (in the scene and in open popups), clicks,
-// long-presses and types with synthetic mouse and key events at the items' places on screen, and grabs the window.
+// long-presses, turns the wheel and types with synthetic mouse and key events at the items' places on screen, and grabs the window.
 // GUI thread.
 class WindowDriver
 {
@@ -34,6 +34,8 @@ public:
     bool longPress(QQuickItem *item, int holdMs = 700) const;
     // A drag of the mouse from one window point to another in steps.
     void drag(QPointF from, QPointF to, int steps = 12) const;
+    // Turns the wheel over the item's centre by that many notches (positive: away from the user, scrolling up).
+    bool wheel(QQuickItem *item, int notches) const;
     // Latin-1 text only.
     void typeText(const QString &text) const;
     void key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) const;
