@@ -13,7 +13,7 @@ import "later.js" as Later
 // Keyboard: the arrows move through the grid, Enter opens the item (or toggles it while editing), Space does what a
 // long press does (outside editing it switches editing on with the item selected) and toggles the item while
 // editing, the menu key opens its menu, Delete removes the selection (after asking). A right click opens an item's
-// menu at once; the wheel scrolls.
+// menu at once; the wheel scrolls, and so do Home, End, Page Up and Page Down.
 FocusScope {
     id: page
 
@@ -505,6 +505,25 @@ FocusScope {
                 _activateCurrent()
             else if (currentItem && currentIndex > 0)
                 page._longPress(currentItem.name)
+        }
+        // Home and End (as a tap on the bar scrolls to the top), Page Up and Page Down: a screen of rows at a time.
+        Keys.onPressed: {
+            var step = Math.max(1, Math.floor(height / cellHeight)) * page._columns
+            var from = Math.max(0, currentIndex)
+            var target
+            switch (event.key) {
+            case Qt.Key_Home: target = 0; break
+            case Qt.Key_End: target = count - 1; break
+            case Qt.Key_PageUp: target = from >= step ? from - step : from % page._columns; break
+            case Qt.Key_PageDown: target = Math.min(count - 1, from + step); break
+            default: return
+            }
+            currentIndex = target
+            if (target === 0)
+                page.scrollsToTop()
+            else
+                positionViewAtIndex(target, GridView.Contain)
+            event.accepted = true
         }
         Keys.onDeletePressed: if (page.editing && page.editSelectedItems.length > 0) Qt.callLater(page._deleteSelection)
         Keys.onMenuPressed: {

@@ -871,18 +871,28 @@ void TestProjectsBrowser::folderOfManyProjectsLoadsCoversLazily()
     qInfo() << "Covers requested with the folder open:" << atTop;
     QVERIFY2(atTop > 0 && atTop < 100, qPrintable(QString::number(atTop)));
 
-    // The wheel scrolls the grid, and the covers of the cells it brings in are asked for as they come.
+    // The wheel scrolls the grid; from the keyboard Page Down goes a screen further, End to the last project and
+    // Home back to the top. At the end, too, only the covers of the cells around the screen were asked for.
     QQuickItem *grid = this->grid();
     const qreal top = grid->property("contentY").toReal();
     QVERIFY(m_ui.wheel(grid, -6));
     QTRY_VERIFY(grid->property("contentY").toReal() > top + grid->property("cellHeight").toReal());
     QVERIFY(m_ui.wheel(grid, 12));
     QTRY_COMPARE(grid->property("contentY").toReal(), top);
-    QMetaObject::invokeMethod(grid, "positionViewAtEnd");
+    QVERIFY(activate());
+    QTRY_VERIFY(grid->hasActiveFocus());
+    m_ui.key(Qt::Key_PageDown);
+    QTRY_VERIFY(grid->property("currentIndex").toInt() >= 2 * page()->property("_columns").toInt());
+    QTRY_VERIFY(grid->property("contentY").toReal() > top);
+    m_ui.key(Qt::Key_End);
+    QCOMPARE(grid->property("currentIndex").toInt(), 500);
     QTRY_VERIFY(m_ui.find(QStringLiteral("projectCell_") + rowNames().last(), page()));
     const int atEnd = coversRequested();
     qInfo() << "Covers requested at the end of the folder:" << atEnd;
     QVERIFY2(atEnd < 100, qPrintable(QString::number(atEnd)));
+    m_ui.key(Qt::Key_Home);
+    QCOMPARE(grid->property("currentIndex").toInt(), 0);
+    QTRY_COMPARE_WITH_TIMEOUT(grid->property("contentY").toReal(), top, 3000);
 
     QVERIFY(m_ui.click(m_ui.waitFor(QStringLiteral("naviBackButton"))));
     QTRY_COMPARE(page()->property("folder").toString(), QString());
