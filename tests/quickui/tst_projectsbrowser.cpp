@@ -202,8 +202,15 @@ QQuickItem *TestProjectsBrowser::cell(const QString &name) const
                 && view->mapRectToScene(QRectF(0, 0, view->width(), view->height())).contains(centre))
                 return candidate;
         }
-        if (deadline.hasExpired())
+        if (deadline.hasExpired()) {
+            qWarning() << "No cell" << name << "in view: row" << row << "of" << rowNames().size() << "grid"
+                       << (view ? view->mapRectToScene(QRectF(0, 0, view->width(), view->height())) : QRectF())
+                       << "contentY" << (view ? view->property("contentY") : QVariant());
+            for (QQuickItem *candidate : content ? content->childItems() : QList<QQuickItem *>())
+                qWarning() << "  " << candidate->objectName() << candidate->isVisible()
+                           << candidate->mapRectToScene(QRectF(0, 0, candidate->width(), candidate->height()));
             return nullptr;
+        }
     }
 }
 
