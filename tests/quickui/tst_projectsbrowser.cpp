@@ -199,13 +199,15 @@ QQuickItem *TestProjectsBrowser::cell(const QString &name) const
         for (QQuickItem *candidate : content ? content->childItems() : QList<QQuickItem *>()) {
             const QPointF centre = candidate->mapToScene(QPointF(candidate->width() / 2, candidate->height() / 2));
             if (candidate->objectName() == QLatin1String("projectCell_") + name && candidate->isVisible()
-                && view->mapRectToScene(QRectF(0, 0, view->width(), view->height())).contains(centre))
+                && view->mapRectToScene(QRectF(0, 0, view->width(), view->height())).contains(centre)
+                && QRectF(QPointF(0, 0), m_window->size()).contains(centre))
                 return candidate;
         }
         if (deadline.hasExpired()) {
             qWarning() << "No cell" << name << "in view: row" << row << "of" << rowNames().size() << "grid"
                        << (view ? view->mapRectToScene(QRectF(0, 0, view->width(), view->height())) : QRectF())
-                       << "contentY" << (view ? view->property("contentY") : QVariant());
+                       << "contentY" << (view ? view->property("contentY") : QVariant()) << "window"
+                       << m_window->size();
             for (QQuickItem *candidate : content ? content->childItems() : QList<QQuickItem *>())
                 qWarning() << "  " << candidate->objectName() << candidate->isVisible()
                            << candidate->mapRectToScene(QRectF(0, 0, candidate->width(), candidate->height()));

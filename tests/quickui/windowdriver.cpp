@@ -109,8 +109,11 @@ bool WindowDriver::click(QQuickItem *item, QPointF at, Qt::MouseButton button) c
         return false;
     const QPointF local = at.x() < 0 ? QPointF(item->width() / 2, item->height() / 2) : at;
     const QPoint point = item->mapToScene(local).toPoint();
-    if (!QRect(QPoint(0, 0), m_window->size()).contains(point))
+    if (!QRect(QPoint(0, 0), m_window->size()).contains(point)) {
+        qWarning() << "Not clicked:" << item->objectName() << "at" << point << "outside the window of"
+                   << m_window->size();
         return false;
+    }
     QTest::mouseClick(m_window, button, Qt::NoModifier, point);
     return true;
 }
