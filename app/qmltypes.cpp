@@ -1,5 +1,9 @@
 #include "app/qmltypes.h"
 
+#include "app/projects/projectfoldersmodel.h"
+#include "app/projects/projectslistmodel.h"
+#include "app/projects/quickarchiveexporter.h"
+#include "app/projects/quickarchiveimporter.h"
 #include "app/quicknativeinputdialog.h"
 #include "app/quicknativemessagedialog.h"
 #include "app/quicktipmanager.h"
@@ -7,6 +11,7 @@
 #include "app/systemfontsmodel.h"
 #include "app/userfontsmodel.h"
 #include "controller/controllerqmltypes.h"
+#include "media/localfilesmodel.h"
 #include "media/quickimageview.h"
 #include "views/viewsqmltypes.h"
 
@@ -30,7 +35,12 @@ void registerQmlTypes()
     qmlRegisterType<QuickTipManager>(kModule, 1, 0, "TipManager");
     qmlRegisterType<QuickNativeInputDialog>(kModule, 1, 0, "NativeInputDialog");
     qmlRegisterType<QuickNativeMessageDialog>(kModule, 1, 0, "NativeMessageDialog");
+    qmlRegisterType<ProjectsListModel>(kModule, 1, 0, "ProjectsListModel");
+    qmlRegisterType<ProjectFoldersModel>(kModule, 1, 0, "ProjectFoldersModel");
+    qmlRegisterType<QuickArchiveExporter>(kModule, 1, 0, "ArchiveExporter");
+    qmlRegisterType<QuickArchiveImporter>(kModule, 1, 0, "ArchiveImporter");
     qmlRegisterType<QuickImageView>(kModule, 1, 0, "ImageView");
+    qmlRegisterType<LocalFilesModel>(kModule, 1, 0, "LocalFilesModel");
     qmlRegisterType<SystemFontsModel>(kModule, 1, 0, "SystemFontsModel");
     qmlRegisterType<UserFontsModel>(kModule, 1, 0, "UserFontsModel");
     qmlRegisterType<QuickWebLinkPolicy>(kModule, 1, 0, "WebLinkPolicy");

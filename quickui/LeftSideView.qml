@@ -2,7 +2,7 @@ import QtQuick 2.15
 import QtQuick.Controls 2.15
 
 // The side menu: the logo and version under a black header, then the commands. A tap, or Enter on the row the
-// arrows moved to, raises commandTriggered with the row's command.
+// arrows moved to (once takeKeyboard gave it the keyboard), raises commandTriggered with the row's command.
 Rectangle {
     id: side
 
@@ -24,6 +24,12 @@ Rectangle {
         entries.append({ title: qsTr("Local Files"), cmdId: LeftSideView.LocalFilesCommandId, icon: "qrc:/images/leftside_local_files.svg" })
         entries.append({ title: qsTr("Help Center"), cmdId: LeftSideView.HelpCommandId, icon: "qrc:/images/leftside_help_support.svg" })
         entries.append({ title: qsTr("Feedback"), cmdId: LeftSideView.FeedbackCommandId, icon: "qrc:/images/leftside_feedback.svg" })
+    }
+
+    // The keyboard goes to the commands, the first one current.
+    function takeKeyboard() {
+        list.currentIndex = 0
+        list.forceActiveFocus()
     }
 
     color: "#18191b"

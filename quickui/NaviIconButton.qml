@@ -14,6 +14,8 @@ ToolButton {
     icon.height: 24
     icon.color: down ? Qt.darker("white", 2) : "white"
     hoverEnabled: true
+    // A click leaves the keyboard where it was (on the page below); Tab still reaches the button.
+    focusPolicy: Qt.TabFocus
 
     background: Rectangle {
         radius: 8

@@ -11,6 +11,8 @@ ToolButton {
     rightPadding: 6
     font.pixelSize: 17
     hoverEnabled: true
+    // A click leaves the keyboard where it was (on the page below); Tab still reaches the button.
+    focusPolicy: Qt.TabFocus
 
     contentItem: Text {
         text: button.text

@@ -1,13 +1,18 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
+import "customs"
 
 // A progress HUD: a white bar filling its track by progress (0 to 1) above a centred text, moved down by yOffset.
+// With a cancelText, a button under the text (or Escape) raises cancelClicked() for work that can stop.
 HUDPopup {
     id: hud
 
     property real yOffset: 0
     property real progress: 0
     property string text: ""
+    property string cancelText: ""
+
+    signal cancelClicked()
 
     readonly property real _trackWidth: app.devicePad ? 240 : 120
 
@@ -18,6 +23,8 @@ HUDPopup {
 
     contentItem: Column {
         spacing: 8
+        focus: true
+        Keys.onEscapePressed: if (hud.cancelText !== "") hud.cancelClicked()
 
         Rectangle {
             objectName: "progressHUDTrack"
@@ -43,6 +50,14 @@ HUDPopup {
             font.pixelSize: hud.textSize
             wrapMode: Text.Wrap
             horizontalAlignment: Text.AlignHCenter
+        }
+
+        TextButton {
+            objectName: "progressHUDCancel"
+            anchors.horizontalCenter: parent.horizontalCenter
+            visible: hud.cancelText !== ""
+            text: hud.cancelText
+            onClicked: hud.cancelClicked()
         }
     }
 }

@@ -31,6 +31,7 @@ LAYERS = [
     "media/",
     "controller/",
     "views/",
+    "app/projects/",
     "app/",
 ]
 FOLDERS = ("avframework", "app", "project", "media", "controller", "views")

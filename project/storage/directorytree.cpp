@@ -116,8 +116,8 @@ bool DirectoryTree::copyStaged(const QString &source, const QString &target, QSt
         return false;
     }
 
-    const QString staging = parent + QStringLiteral("/.") + targetInfo.fileName() + QStringLiteral(".partial-")
-                            + QUuid::createUuid().toString(QUuid::Id128).left(12);
+    // Hidden, and short whatever the target is called: a target name near the length limit still gets its copy.
+    const QString staging = parent + QStringLiteral("/.partial-") + QUuid::createUuid().toString(QUuid::Id128);
     CopyRun run{bytes, 0, progress};
     bool ok = copyTree(source, staging, run);
     if (!ok)

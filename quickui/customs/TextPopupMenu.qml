@@ -3,11 +3,13 @@ import QtQuick.Controls 2.15
 import ".."
 import "../popover.js" as Popover
 
-// A menu of text commands, optionally as a popover pointing at the view that opened it. Each addCommand and
-// addSeparator grows the menu to fit: 10 + 10 + the widest text + 10 + 10 wide, 10 + rows + separators + 10 high.
+// A menu of text commands, optionally as a popover pointing at the view that opened it, optionally under a title (an
+// italic line in the tint, one row high). Each addCommand and addSeparator grows the menu to fit: 10 + 10 + the
+// widest text + 10 + 10 wide, 10 + title + rows + separators + 10 high.
 PopupMenuFrame {
     id: menu
 
+    property string title: ""
     property int itemHeight: app.devicePad ? 50 : 40
     property int fontSize: app.devicePad ? 15 : 13
     property var items: []
@@ -63,8 +65,16 @@ PopupMenuFrame {
         background.repaint()
     }
 
-    contentWidth: maxItemTextWidth + 20
-    contentHeight: items.length * itemHeight + separators.length * separatorHeight
+    contentWidth: Math.max(maxItemTextWidth, title !== "" ? titleMetrics.advanceWidth : 0) + 20
+    contentHeight: (title !== "" ? itemHeight : 0) + items.length * itemHeight + separators.length * separatorHeight
+
+    TextMetrics {
+        id: titleMetrics
+
+        font.pixelSize: menu.fontSize
+        font.italic: true
+        text: menu.title
+    }
 
     background: PopoverBackground {
         fillColor: menu.backColor
@@ -83,6 +93,22 @@ PopupMenuFrame {
         focus: true
         Keys.onDownPressed: if (menu.items.length) menu.items[0].forceActiveFocus(Qt.TabFocusReason)
         Keys.onUpPressed: if (menu.items.length) menu.items[menu.items.length - 1].forceActiveFocus(Qt.TabFocusReason)
+
+        Text {
+            objectName: "textPopupMenuTitle"
+            width: parent.width
+            height: menu.title !== "" ? menu.itemHeight : 0
+            visible: menu.title !== ""
+            text: menu.title
+            color: "#36C8FF"
+            font.pixelSize: menu.fontSize
+            font.italic: true
+            horizontalAlignment: menu.itemTextAlign
+            verticalAlignment: Text.AlignVCenter
+            leftPadding: 10
+            rightPadding: 10
+            elide: Text.ElideRight
+        }
     }
 
     Component {
@@ -93,6 +119,7 @@ PopupMenuFrame {
 
             readonly property real textWidth: metrics.advanceWidth
 
+            objectName: "menuCommand" + cmdId
             width: column.width
             height: menu.itemHeight
             selectedBackColor: menu.selectedBackColor

@@ -1,0 +1,42 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+
+// The colour grid in a popup box centred on its anchor point (position), on phones in landscape pushed against the
+// right edge. Dimmed by a grey overlay; all four corners rounded. Re-raises the grid's choice as
+// colorSelected(popupBox, color); the opener closes the box.
+PopupBox {
+    id: box
+
+    property alias color: matrix.currentColor
+
+    signal colorSelected(var popupBox, color color)
+
+    readonly property real _maxWidth: app.devicePad ? 400 : Math.min(parent ? parent.width : 0, parent ? parent.height : 0) - 20
+    readonly property bool _phoneLandscape: !app.devicePad && parent && parent.width > parent.height
+
+    roundCorners: 0x0f
+    dim: true
+    // The grid keeps its preferred size; the box only holds it (a box squeezed by the window's margins clips it
+    // rather than re-laying it out against itself).
+    contentWidth: matrix.width
+    contentHeight: matrix.height
+    x: _phoneLandscape ? app.screenSizeRegardlessDeviceOrientation.height : position.x - width / 2
+
+    Overlay.modal: Rectangle {
+        color: Qt.rgba(0.25, 0.25, 0.25, 0.85)
+    }
+
+    contentItem: Item {
+        clip: true
+
+        ColorMatrixView {
+            id: matrix
+
+            objectName: "colorMatrixView"
+            popupParent: box.parent
+            width: getPreferredWidth(box._maxWidth)
+            height: getPreferredHeight()
+            onColorSelected: box.colorSelected(box, color)
+        }
+    }
+}

@@ -1,0 +1,182 @@
+#include "tests/quickui/windowdriver.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSet>
+#include <QtTest>
+
+#include <functional>
+
+namespace KlzTest {
+
+namespace {
+// Every object below root, through both the object tree and the visual tree (an item's visual parent need not be
+// its object parent: popups, delegates), each once.
+void walk(QObject *root, const std::function<bool(QObject *)> &visit)
+{
+    QSet<QObject *> seen;
+    QList<QObject *> queue{root};
+    while (!queue.isEmpty()) {
+        QObject *object = queue.takeFirst();
+        if (!object || seen.contains(object))
+            continue;
+        seen.insert(object);
+        if (visit(object))
+            return;
+        queue.append(object->children());
+        if (auto *item = qobject_cast<QQuickItem *>(object)) {
+            for (QQuickItem *child : item->childItems())
+                queue.append(child);
+        }
+    }
+}
+
+bool isShown(QQuickItem *item)
+{
+    if (!item->isVisible())
+        return false;
+    for (QQuickItem *at = item; at; at = at->parentItem()) {
+        if (at->opacity() <= 0)
+            return false;
+    }
+    return true;
+}
+} // namespace
+
+QObject *WindowDriver::findObject(const QString &objectName, QObject *below) const
+{
+    QObject *found = nullptr;
+    walk(below ? below : m_window->contentItem(), [&](QObject *object) {
+        if (object->objectName() != objectName)
+            return false;
+        found = object;
+        return true;
+    });
+    return found;
+}
+
+QQuickItem *WindowDriver::find(const QString &objectName, QObject *below) const
+{
+    QQuickItem *found = nullptr;
+    walk(below ? below : m_window->contentItem(), [&](QObject *object) {
+        auto *item = qobject_cast<QQuickItem *>(object);
+        if (!item || item->objectName() != objectName || !isShown(item))
+            return false;
+        found = item;
+        return true;
+    });
+    return found;
+}
+
+QQuickItem *WindowDriver::waitFor(const QString &objectName, int timeoutMs, QObject *below) const
+{
+    QDeadlineTimer deadline(timeoutMs);
+    QRectF last;
+    int steady = 0;
+    for (;;) {
+        // Found, and in the same place for 150 ms: popups and menus slide, fade and lay themselves out first.
+        if (QQuickItem *item = find(objectName, below)) {
+            const QRectF place = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+            steady = place == last ? steady + 1 : 0;
+            last = place;
+            if (steady >= 5)
+                return item;
+        }
+        if (deadline.hasExpired())
+            return find(objectName, below);
+        QTest::qWait(30);
+    }
+}
+
+bool WindowDriver::waitUntilGone(const QString &objectName, int timeoutMs) const
+{
+    QDeadlineTimer deadline(timeoutMs);
+    while (find(objectName)) {
+        if (deadline.hasExpired())
+            return false;
+        QTest::qWait(20);
+    }
+    return true;
+}
+
+bool WindowDriver::click(QQuickItem *item, QPointF at, Qt::MouseButton button) const
+{
+    if (!item)
+        return false;
+    const QPointF local = at.x() < 0 ? QPointF(item->width() / 2, item->height() / 2) : at;
+    const QPoint point = item->mapToScene(local).toPoint();
+    if (!QRect(QPoint(0, 0), m_window->size()).contains(point)) {
+        qWarning() << "Not clicked:" << item->objectName() << "at" << point << "outside the window of"
+                   << m_window->size();
+        return false;
+    }
+    QTest::mouseClick(m_window, button, Qt::NoModifier, point);
+    return true;
+}
+
+bool WindowDriver::longPress(QQuickItem *item, int holdMs) const
+{
+    if (!item)
+        return false;
+    const QPoint point = item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
+    QTest::mousePress(m_window, Qt::LeftButton, Qt::NoModifier, point);
+    QTest::qWait(holdMs);
+    QTest::mouseRelease(m_window, Qt::LeftButton, Qt::NoModifier, point);
+    return true;
+}
+
+void WindowDriver::drag(QPointF from, QPointF to, int steps) const
+{
+    QTest::mousePress(m_window, Qt::LeftButton, Qt::NoModifier, from.toPoint());
+    for (int i = 1; i <= steps; ++i) {
+        const QPointF at = from + (to - from) * (double(i) / steps);
+        QTest::mouseMove(m_window, at.toPoint(), 10);
+    }
+    QTest::mouseRelease(m_window, Qt::LeftButton, Qt::NoModifier, to.toPoint(), 10);
+}
+
+bool WindowDriver::wheel(QQuickItem *item, int notches) const
+{
+    if (!item)
+        return false;
+    // Stamped with the time, as the window system stamps them: a view takes the wheel's speed from the stamps.
+    static QElapsedTimer clock;
+    if (!clock.isValid())
+        clock.start();
+    const QPointF point = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+    for (int i = 0; i < qAbs(notches); ++i) {
+        QWheelEvent event(point, m_window->mapToGlobal(point.toPoint()), QPoint(), QPoint(0, notches > 0 ? 120 : -120),
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        event.setTimestamp(ulong(1000 + clock.elapsed()));
+        QCoreApplication::sendEvent(m_window, &event);
+        QTest::qWait(20);
+    }
+    return true;
+}
+
+void WindowDriver::typeText(const QString &text) const
+{
+    for (const QChar c : text)
+        QTest::keyClick(m_window, c.toLatin1());
+}
+
+void WindowDriver::key(int key, Qt::KeyboardModifiers modifiers) const
+{
+    QTest::keyClick(m_window, Qt::Key(key), modifiers);
+}
+
+bool WindowDriver::grab(const QString &name) const
+{
+    // Animations of the frame last at most 250 ms; give the pictures that load in the background a moment too.
+    QTest::qWait(600);
+    const QImage image = m_window->grabWindow();
+    if (image.isNull())
+        return false;
+    return image.save(QDir(QCoreApplication::applicationDirPath()).filePath(name + QStringLiteral(".png")));
+}
+
+} // namespace KlzTest

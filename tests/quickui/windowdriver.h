@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QPointF>
+#include <QString>
+#include <QVariant>
+
+class QObject;
+class QQuickItem;
+class QQuickWindow;
+
+namespace KlzTest {
+
+// Drives the real window as a user does: finds items by objectName (in the scene and in open popups), clicks,
+// long-presses, turns the wheel and types with synthetic mouse and key events at the items' places on screen, and grabs the window.
+// GUI thread.
+class WindowDriver
+{
+public:
+    explicit WindowDriver(QQuickWindow *window) : m_window(window) {}
+
+    QQuickWindow *window() const { return m_window; }
+
+    // The first visible item of that name below the window's content (popups included), or null.
+    QQuickItem *find(const QString &objectName, QObject *below = nullptr) const;
+    // The first object of that name (items, popups, models), visible or not, or null.
+    QObject *findObject(const QString &objectName, QObject *below = nullptr) const;
+    // Waits up to timeoutMs for a visible item of that name that has stopped moving.
+    QQuickItem *waitFor(const QString &objectName, int timeoutMs = 5000, QObject *below = nullptr) const;
+    // Waits up to timeoutMs until no visible item of that name is left.
+    bool waitUntilGone(const QString &objectName, int timeoutMs = 5000) const;
+
+    // A left click at the item's centre (or at a point of it); false when the item is null or off the window.
+    bool click(QQuickItem *item, QPointF at = QPointF(-1, -1), Qt::MouseButton button = Qt::LeftButton) const;
+    bool longPress(QQuickItem *item, int holdMs = 700) const;
+    // A drag of the mouse from one window point to another in steps.
+    void drag(QPointF from, QPointF to, int steps = 12) const;
+    // Turns the wheel over the item's centre by that many notches (positive: away from the user, scrolling up).
+    bool wheel(QQuickItem *item, int notches) const;
+    // Latin-1 text only.
+    void typeText(const QString &text) const;
+    void key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) const;
+
+    // Waits until the scene has settled (animations done) and grabs it; saved as name.png beside the test.
+    bool grab(const QString &name) const;
+
+private:
+    QQuickWindow *m_window;
+};
+
+} // namespace KlzTest
