@@ -259,6 +259,29 @@ Flickable {
     onMovementStarted: editAreaScrollViewWillBeginMoving()
     onMovementEnded: editAreaScrollViewDidEndMoving()
 
+    // The mouse wheel scrolls the tracks in steps of 48 points: a vertical turn vertically while the tracks are
+    // taller than the view, else sideways like a horizontal turn (or any turn with Shift).
+    function _scrollByWheel(event) {
+        const sideways = event.angleDelta.x !== 0 || (event.modifiers & Qt.ShiftModifier)
+                         || contentHeight <= height
+        const delta = (event.angleDelta.x !== 0 ? event.angleDelta.x : event.angleDelta.y) / 120 * 48
+        if (sideways)
+            contentX = Math.max(0, Math.min(contentWidth - width, contentX - delta))
+        else
+            contentY = Math.max(0, Math.min(contentHeight - height, contentY - delta))
+        editAreaScrollViewDidEndMoving()
+    }
+
+    // Under the content, so that the wheel reaches it wherever the tracks leave it, and before the flickable's own
+    // wheel flicking.
+    MouseArea {
+        parent: scrollView
+        anchors.fill: parent
+        z: -1
+        acceptedButtons: Qt.NoButton
+        onWheel: scrollView._scrollByWheel(wheel)
+    }
+
     ParallelAnimation {
         id: scrolling
 

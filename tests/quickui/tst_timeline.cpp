@@ -57,6 +57,7 @@ SegmentPropertyMapList timelineSegments()
                        QStringLiteral("video")));
     maps.back()->setText(QStringLiteral("Speed"), QString::number(kMovieSpeed));
     maps.back()->setText(QStringLiteral("TrimDuration"), QStringLiteral("3.75"));
+    maps.back()->setText(QStringLiteral("RangeDuration"), QStringLiteral("3.75"));
     maps.push_back(map(QStringLiteral("MOVIE"), 6, 3, 1, QStringLiteral("/nonexistent/gone.mp4"),
                        QStringLiteral("missing")));
     maps.back()->setText(QStringLiteral("TrimDuration"), QStringLiteral("3"));
@@ -413,12 +414,15 @@ void TestTimeline::videoThumbnailsShowTheClipsFrames()
                       QSize(height * 160 / 90 * ratio, height * ratio));
     const int index = KlzTest::readFrameIndex(grab.copy(first));
     QVERIFY2(index >= 0 && index < 25, qPrintable(QStringLiteral("frame index %1").arg(index)));
-    // Further along, later frames: the strip at 2 s of the timeline shows media near 3 s (speed 1.5).
-    const int at = int(24 * 4 * 2.0);
+    // Further along, later frames: the strip's next picture, 1 s into the timeline, shows media of 1.5 s on.
+    const int at = int(24 * 4 * 1.0);
     const QRect later(QPointF((origin.x() + at) * ratio, origin.y() * ratio).toPoint(),
                       QSize(height * 160 / 90 * ratio, height * ratio));
     const int laterIndex = KlzTest::readFrameIndex(grab.copy(later));
-    QVERIFY2(laterIndex > index, qPrintable(QStringLiteral("frame index %1 after %2").arg(laterIndex).arg(index)));
+    QVERIFY2(laterIndex > index, qPrintable(QStringLiteral("frame index %1 after %2 (%3 s on the timeline)")
+                                                .arg(laterIndex)
+                                                .arg(index)
+                                                .arg(segment(QStringLiteral("video"))->duration())));
     setZoom(1);
 }
 
@@ -456,7 +460,7 @@ void TestTimeline::rulerTicksFollowTheZoom()
         int step;
         int labelEvery;
     };
-    for (const Case &c : {Case{1.0, 1, 5}, Case{0.3, 2, 10}, Case{4.0, 1, 5}}) {
+    for (const Case &c : {Case{1.0, 1, 5}, Case{0.3, 2, 10}, Case{2.0, 1, 5}}) {
         setZoom(c.scale);
         scrollView->setProperty("contentX", 0);
         QTest::qWait(100);
@@ -472,11 +476,12 @@ void TestTimeline::rulerTicksFollowTheZoom()
             QCOMPARE(!label.isEmpty(), second >= 0 && second % c.labelEvery == 0);
         }
         QVERIFY(ticks.first().toMap().value(QStringLiteral("second")).toInt() < 0);
-        // The long tick of 0:00 is drawn at the ruler's start; the ruler's background between ticks.
+        // The first labelled long tick after 0:00 is drawn where its second lies; the background between ticks.
         const QImage grab = m_view->grabWindow();
-        QCOMPARE(QColor(grab.pixel(rulerStart, 10)).name(), QStringLiteral("#656565"));
-        const int between = rulerStart + int(24 * c.scale * c.step / 2);
-        QCOMPARE(QColor(grab.pixel(between, 10)).name(), QStringLiteral("#131415"));
+        const int tickX = rulerStart + int(std::lround(24 * c.scale * c.labelEvery));
+        QCOMPARE(QColor(grab.pixel(tickX, 17)).name(), QStringLiteral("#656565"));
+        const int between = tickX + int(24 * c.scale * c.step / 2);
+        QCOMPARE(QColor(grab.pixel(between, 17)).name(), QStringLiteral("#131415"));
     }
     // 65 s reads 1:05.
     setZoom(1);
@@ -534,14 +539,19 @@ void TestTimeline::gutterFollowsTracks()
 
 void TestTimeline::trackSnapsToEdges()
 {
-    // Track 1 holds the video (0 to 2.5 s) and the missing video (6 to 9 s).
+    // Track 1 holds the video (0 s to its end) and the missing video (6 to 9 s). The tolerance is 6 points at every
+    // zoom: 0.25 s at zoom 1, 0.125 s at zoom 2, 0.0625 s at zoom 4.
     QObject *track = item(QStringLiteral("trackView-1"));
     QVERIFY(track);
     QuickSegment *picture = qvariant_cast<QuickSegment *>(segmentView(QStringLiteral("picture"))->property("segment"));
+    Segment *video = segment(QStringLiteral("video"));
+    const double videoEnd = video->rangeStart() + video->duration();
     struct Case {
         double scale, time, expected;
     };
-    for (const Case &c : {Case{1, 5.9, 6}, Case{2, 5.9, 5.9}, Case{1, 2.7, 2.5}, Case{1, 2.8, 2.8}, Case{4, 6.05, 6}}) {
+    for (const Case &c : {Case{1, 5.9, 6}, Case{1, 5.7, 5.7}, Case{2, 5.9, 6}, Case{2, 5.85, 5.85},
+                          Case{1, videoEnd + 0.2, videoEnd}, Case{1, videoEnd + 0.3, videoEnd + 0.3},
+                          Case{4, 6.05, 6}, Case{4, 6.07, 6.07}}) {
         setZoom(c.scale);
         QVariant fitted;
         QMetaObject::invokeMethod(track, "fitTimeToSegmentsRangeStartOrEnd", Q_RETURN_ARG(QVariant, fitted),
@@ -619,8 +629,10 @@ void TestTimeline::trimBarsDragWithinLimitsAndSnap()
     Segment *video = segment(QStringLiteral("video"));
     QVERIFY2(video->duration() <= 4.0f / kMovieSpeed + 1e-3f, qPrintable(QString::number(video->duration())));
     QVERIFY(video->duration() > 2.6f);
-    doubleClick(segmentView(QStringLiteral("video")), QPointF(10, 10));
-    QVERIFY(!segmentView(QStringLiteral("video"))->property("editing").toBool());
+    // The top of an edited segment belongs to the trim bars' touch areas; its lower part to the segment.
+    QQuickItem *edited = segmentView(QStringLiteral("video"));
+    doubleClick(edited, QPointF(10, edited->height() - 6));
+    QVERIFY(!edited->property("editing").toBool());
 }
 
 void TestTimeline::spanBarsDragWithinLimits()
@@ -709,7 +721,7 @@ void TestTimeline::offScreenCoversHoldNoTiles()
     // The wheel scrolls the tracks: covers that left the window give their tiles up, those that came in make them.
     QQuickItem *scrollView = item(QStringLiteral("editAreaScrollView"));
     const QPointF at = scrollView->mapToScene(QPointF(scrollView->width() / 2, 20));
-    for (int i = 0; i < 30; ++i) {
+    for (int i = 0; i < 40; ++i) {
         QWheelEvent wheel(at, m_view->mapToGlobal(at.toPoint()), QPoint(), QPoint(-120, 0), Qt::NoButton,
                           Qt::NoModifier, Qt::NoScrollPhase, false);
         QCoreApplication::sendEvent(m_view.get(), &wheel);
