@@ -20,8 +20,8 @@
 #include <QTimer>
 
 #include <algorithm>
-#include <vector>
 #include <mutex>
+#include <vector>
 
 namespace {
 
@@ -66,15 +66,9 @@ void QuickMainController::addSegmentToEngine(Segment *segment)
     if (!engine)
         return;
     const QString type = segment->type();
-    // An animated picture's source opens first: it may take the animation's length as the segment's.
-    bool animated = false;
-    if (type == QLatin1String("IMAGE")) {
-        if (auto *picture = dynamic_cast<ImageSegment *>(segment))
-            animated = picture->openAnimatedImage();
-    }
-
     QByteArray path;
     QByteArray text;
+    bool animated = false;
     float trimStart = 0.0f;
     float trimLength = 0.0f;
     float start = 0.0f;
@@ -82,6 +76,11 @@ void QuickMainController::addSegmentToEngine(Segment *segment)
     {
         // The loading task may still be reading the map on its thread.
         std::lock_guard<std::recursive_mutex> locker(segment->propertiesMutex());
+        // An animated picture's source opens first: it may take the animation's length as the segment's.
+        if (type == QLatin1String("IMAGE")) {
+            if (auto *picture = dynamic_cast<ImageSegment *>(segment))
+                animated = picture->openAnimatedImage();
+        }
         start = segment->rangeStart();
         length = segment->duration();
         if (const auto *movie = dynamic_cast<const MovieSegment *>(segment)) {
@@ -174,11 +173,24 @@ void QuickMainController::onSegmentStateChanged(Segment *segment, int newState)
             AVEngine_SetSegmentRangeDuration(engine, id, movie->duration());
     }
     restoreDrawingOrder();
+    // The halves of a split and what an overwrite leaves stay where the user works.
+    if (m_quietLoadSegmentId != 0 && m_quietLoadSegmentId == segment->serial()) {
+        m_quietLoadSegmentId = 0;
+        return;
+    }
     const float t = segment->rangeStart() + kPlayHeadInset;
     if (engine)
         AVEngine_Seek(engine, 1, t);
     emit adjustEditingControlStates(t);
     emit hideMediaPreview();
+    // A video inserted as its sound only, which turned out to have none: the insertion is taken back.
+    if (m_audioOnlyInsertPending && segment->type() == QLatin1String("MUSIC")) {
+        m_audioOnlyInsertPending = false;
+        if (!(segment->durationVirtual() > 0.0f)) {
+            emit showTextMessage(tr("No audio contained"));
+            undoRedo(true);
+        }
+    }
 }
 
 void QuickMainController::growProjectDuration(Segment *segment, float end)
