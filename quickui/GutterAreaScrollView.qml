@@ -141,8 +141,11 @@ Flickable {
 
             function moveToY(newY) {
                 glide.stop()
+                if (!app.animationEnabled) {
+                    y = newY
+                    return
+                }
                 glide.to = newY
-                glide.duration = app.animationEnabled ? 200 : 0
                 glide.start()
             }
 
@@ -156,6 +159,7 @@ Flickable {
 
                 target: button
                 property: "y"
+                duration: 200
                 easing.type: Easing.InOutQuad
             }
         }

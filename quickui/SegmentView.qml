@@ -402,7 +402,9 @@ Item {
                     view._frameInTrack = Qt.rect(view.x, view.y, view.width, view.height)
                     const inRoot = view.mapToItem(app.rootView, 0, 0)
                     view._frameInRoot = Qt.rect(inRoot.x, inRoot.y, view.width, view.height)
-                    view._grabOffset = Qt.point(point.x - view.mapToGlobal(0, 0).x, point.y - view.mapToGlobal(0, 0).y)
+                    // Where the press took it, so that it follows the mouse from there.
+                    const origin = view.mapToGlobal(0, 0)
+                    view._grabOffset = Qt.point(view._pressPoint.x - origin.x, view._pressPoint.y - origin.y)
                     view.dragMoving = true
                     view.parent = app.rootView
                     view.x = inRoot.x

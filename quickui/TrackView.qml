@@ -243,8 +243,12 @@ Item {
 
     function moveToY(newY) {
         glide.stop()
+        if (!app.animationEnabled) {
+            y = newY
+            animating = false
+            return
+        }
         glide.to = newY
-        glide.duration = app.animationEnabled ? 200 : 0
         animating = true
         glide.start()
     }
@@ -270,6 +274,7 @@ Item {
 
         target: track
         property: "y"
+        duration: 200
         easing.type: Easing.InOutQuad
         onFinished: track.animating = false
     }

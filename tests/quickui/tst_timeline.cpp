@@ -74,6 +74,7 @@ SegmentPropertyMapList timelineSegments()
     maps.push_back(map(QStringLiteral("MUSIC"), 0, 3, 4, KlzTest::fixturePath("music_tagged.mp3"),
                        QStringLiteral("music")));
     maps.back()->setText(QStringLiteral("TrimDuration"), QStringLiteral("3"));
+    maps.back()->setText(QStringLiteral("Title"), QStringLiteral("Klipzar Test Tone"));
     return maps;
 }
 
@@ -123,6 +124,10 @@ private slots:
     void trimBarsDragWithinLimitsAndSnap();
     void spanBarsDragWithinLimits();
     void trackMoveWaitsAtMostFiveSeconds();
+    void editingMovesTheTracksForTheTrimBars();
+    void editedVideoShowsItsWholeMedia();
+    void segmentDragReturnsIntoItsTrack();
+    void trackLongPressToleratesJitter();
 
     void offScreenCoversHoldNoTiles();
     void longCoverIsTiled();
@@ -693,6 +698,116 @@ void TestTimeline::trackMoveWaitsAtMostFiveSeconds()
     doubleClick(video, QPointF(10, 10));
     QTRY_COMPARE(first->y(), 0.0);
     QCOMPARE(second->y(), double(m_objects->metrics.segmentHeight()));
+}
+
+void TestTimeline::editingMovesTheTracksForTheTrimBars()
+{
+    setZoom(1);
+    const int offset = m_objects->metrics.firstTrackViewMoveDownOffsetWhenEditing();
+    const int trackHeight = m_objects->metrics.segmentHeight();
+    QQuickItem *first = item(QStringLiteral("trackView-1"));
+    QQuickItem *second = item(QStringLiteral("trackView-2"));
+    QQuickItem *video = segmentView(QStringLiteral("video"));
+    // A first-track segment: every track moves down to make room for the bars, which end at its bottom.
+    doubleClick(video, QPointF(10, video->height() - 6));
+    QVERIFY(video->property("editing").toBool());
+    QCOMPARE(first->y(), double(offset));
+    QCOMPARE(second->y(), double(offset + trackHeight));
+    QQuickItem *bar = item(QStringLiteral("leftTrimBar"));
+    QVERIFY(bar);
+    QCOMPARE(bar->y() + bar->height(), double(offset + trackHeight));
+    // Switching to a second-track segment moves them back up; the new bars end where that segment now is.
+    QQuickItem *picture = segmentView(QStringLiteral("picture"));
+    doubleClick(picture, QPointF(picture->width() - 4, picture->height() - 6));
+    QVERIFY(picture->property("editing").toBool());
+    QVERIFY(!video->property("editing").toBool());
+    QCOMPARE(first->y(), 0.0);
+    QCOMPARE(second->y(), double(trackHeight));
+    QTRY_VERIFY(item(QStringLiteral("rightTrimBar")));
+    bar = item(QStringLiteral("rightTrimBar"));
+    QCOMPARE(bar->y() + bar->height(), double(2 * trackHeight));
+    doubleClick(picture, QPointF(picture->width() - 4, picture->height() - 6));
+    QVERIFY(!picture->property("editing").toBool());
+    QTRY_VERIFY(!item(QStringLiteral("rightTrimBar")));
+}
+
+void TestTimeline::editedVideoShowsItsWholeMedia()
+{
+    setZoom(1);
+    QQuickItem *video = segmentView(QStringLiteral("video"));
+    auto *handle = qvariant_cast<QuickSegment *>(video->property("segment"));
+    doubleClick(video, QPointF(10, video->height() - 6));
+    QVERIFY(video->property("editing").toBool());
+    // Behind the raised view, the whole media from where the untrimmed clip would start, dimmed.
+    QQuickItem *back = item(QStringLiteral("backCover"));
+    QVERIFY(back);
+    QCOMPARE(video->z(), 1.0);
+    QVERIFY(near(back->width(), 24 * handle->duration()));
+    QVERIFY(near(back->x(), video->x() - 24 * handle->trimStart()));
+    QCOMPARE(back->property("tileCount").toInt(), 1);
+    doubleClick(video, QPointF(10, video->height() - 6));
+    QTRY_VERIFY(!item(QStringLiteral("backCover")));
+    QCOMPARE(video->z(), 0.0);
+}
+
+void TestTimeline::segmentDragReturnsIntoItsTrack()
+{
+    setZoom(1);
+    QQuickItem *title = segmentView(QStringLiteral("title"));
+    QQuickItem *track = item(QStringLiteral("trackView-3"));
+    const QPointF home = title->position();
+    const QPoint press = centreOf(title);
+    QSignalSpy dragging(title, SIGNAL(segmentViewDraggingStateChanged(QQuickItem *, bool)));
+
+    // A press that moves beyond the jitter limit before 300 ms is a scroll, not a drag.
+    QTest::mousePress(m_view.get(), Qt::LeftButton, Qt::NoModifier, press);
+    QTest::mouseMove(m_view.get(), press + QPoint(12, 0));
+    QTest::qWait(400);
+    QTest::mouseRelease(m_view.get(), Qt::LeftButton, Qt::NoModifier, press + QPoint(12, 0));
+    QCOMPARE(dragging.count(), 0);
+
+    // Held 300 ms, it drags: it leaves the track for the root view, follows the mouse, and on release over no target
+    // glides back into its track, where it was.
+    QTest::mousePress(m_view.get(), Qt::LeftButton, Qt::NoModifier, press);
+    QTest::qWait(400);
+    QCOMPARE(dragging.count(), 1);
+    QVERIFY(title->property("dragging").toBool());
+    for (int i = 1; i <= 5; ++i)
+        QTest::mouseMove(m_view.get(), press + QPoint(10 * i, 6 * i));
+    QCOMPARE(title->parentItem(), m_view->rootObject());
+    QVERIFY(title->property("dragMoving").toBool());
+    QVERIFY(near(title->mapToScene(QPointF(0, 0)).x(), track->mapToScene(home).x() + 50, 1));
+    QTest::mouseRelease(m_view.get(), Qt::LeftButton, Qt::NoModifier, press + QPoint(50, 30));
+    QTRY_COMPARE(dragging.count(), 2);
+    QCOMPARE(title->parentItem(), track);
+    QCOMPARE(title->position(), home);
+    QVERIFY(!title->property("dragMoving").toBool());
+}
+
+void TestTimeline::trackLongPressToleratesJitter()
+{
+    setZoom(1);
+    QQuickItem *track = item(QStringLiteral("trackView-3"));
+    // Outside its segments: 20 s along the track.
+    const QPoint press = track->mapToScene(QPointF(-track->x() + m_objects->metrics.rulerStartPosition() + 24 * 20,
+                                                   track->height() / 2))
+                             .toPoint();
+    QSignalSpy dragging(track, SIGNAL(trackViewDraggingStateChanged(QQuickItem *, bool)));
+    struct Case {
+        int jitter;
+        bool drags;
+    };
+    for (const Case &c : {Case{3, true}, Case{4, false}}) {
+        dragging.clear();
+        QTest::mousePress(m_view.get(), Qt::LeftButton, Qt::NoModifier, press);
+        QTest::mouseMove(m_view.get(), press + QPoint(c.jitter, 0));
+        QTest::qWait(650);
+        QCOMPARE(track->property("dragging").toBool(), c.drags);
+        QTest::mouseRelease(m_view.get(), Qt::LeftButton, Qt::NoModifier, press + QPoint(c.jitter, 0));
+        QCOMPARE(dragging.count(), c.drags ? 2 : 0);
+        QVERIFY(!track->property("dragging").toBool());
+        QCOMPARE(track->y(), double(2 * m_objects->metrics.segmentHeight()));
+    }
 }
 
 // ---- the long project ----
