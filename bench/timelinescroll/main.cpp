@@ -2,8 +2,9 @@
 // timeline's views (the test host of tests/quickui/timeline) on a project of N segments (pictures on one track,
 // titles on a second and, with --video, clips on a third), opened in the real controller and engine. The wheel then
 // scrolls the tracks one step per frame; for every frame the program records the scene-graph synchronisation (where
-// the cover tiles that came into view are painted and uploaded), the rendering, the interval between frames, and the
-// tiles the covers hold. It prints the distribution of each, and the tiles held at most.
+// the cover tiles that came into view are painted and uploaded), the GUI thread's handling of the scroll (the covers'
+// visibility checks, tiles made and dropped), the rendering, the interval between frames, and the tiles the covers
+// hold. It prints the distribution of each, and the tiles held at most.
 //
 //   usage: bench_timelinescroll [--segments 100] [--frames 240] [--scale 1] [--step 48] [--video <file>]
 //   (needs a display and OpenGL ES 3.0: bash scripts/with-test-env.sh build/bench/timelinescroll/bench_timelinescroll)
@@ -125,6 +126,11 @@ int main(int argc, char **argv)
     const int step = parser.value(stepOption).toInt();
     QTextStream out(stdout);
 
+    // The context objects first: the application object's start-up chooses the user's working directory, which the
+    // bench then replaces by its own.
+    registerQmlTypes();
+    ContextObjects objects;
+    objects.app.setAnimationEnabled(false);
     QTemporaryDir dir;
     if (!dir.isValid() || !ProjectFixtures::useWorkingDirectory(dir.filePath(QStringLiteral("work")))) {
         out << "no working directory\n";
@@ -137,9 +143,6 @@ int main(int argc, char **argv)
         return 1;
     }
 
-    registerQmlTypes();
-    ContextObjects objects;
-    objects.app.setAnimationEnabled(false);
     QQuickView view;
     objects.publish(view.engine()->rootContext());
     view.setSource(QUrl::fromLocalFile(QStringLiteral(KLZ_TIMELINE_HOST)));
@@ -171,12 +174,23 @@ int main(int argc, char **argv)
     QList<QuickSegmentFrontCover *> covers = view.rootObject()->findChildren<QuickSegmentFrontCover *>();
     QQuickItem *scrollView = view.rootObject()->findChild<QQuickItem *>(QStringLiteral("editAreaScrollView"));
     const QPointF at = scrollView->mapToScene(QPointF(scrollView->width() / 2, 10));
-    std::vector<double> syncMs, renderMs, intervalMs, tiles, covered;
+    std::vector<double> scrollMs, syncMs, renderMs, intervalMs, tiles, covered;
     qint64 lastSwap = -1;
+    int direction = 1;
+    double furthest = 0;
     for (int frame = 0; frame < frames; ++frame) {
-        QWheelEvent wheel(at, view.mapToGlobal(at.toPoint()), QPoint(), QPoint(-120 * step / 48, 0), Qt::NoButton,
+        // Back and forth between the ends, so that every frame scrolls.
+        const double x = scrollView->property("contentX").toDouble();
+        const double end = scrollView->property("contentWidth").toDouble() - scrollView->width();
+        if ((direction > 0 && x + step > end) || (direction < 0 && x - step < 0))
+            direction = -direction;
+        furthest = std::max(furthest, x);
+        QWheelEvent wheel(at, view.mapToGlobal(at.toPoint()), QPoint(), QPoint(-120 * direction * step / 48, 0), Qt::NoButton,
                           Qt::NoModifier, Qt::NoScrollPhase, false);
+        QElapsedTimer handling;
+        handling.start();
         QCoreApplication::sendEvent(&view, &wheel);
+        scrollMs.push_back(double(handling.nsecsElapsed()) / 1e6);
         QEventLoop loop;
         QTimer::singleShot(kFrameTimeoutMs, &loop, &QEventLoop::quit);
         QObject::connect(&view, &QQuickWindow::frameSwapped, &loop, &QEventLoop::quit, Qt::QueuedConnection);
@@ -196,22 +210,23 @@ int main(int argc, char **argv)
         covered.push_back(withTiles);
     }
 
-    out << QStringLiteral("%1 segments (%2 covers), %3 frames of %4 points at zoom %5, scrolled to x %6 of %7\n")
+    out << QStringLiteral("%1 segments (%2 covers), %3 frames of %4 points at zoom %5, back and forth up to x %6 of %7\n")
                .arg(count)
                .arg(covers.size())
                .arg(frames)
                .arg(step)
                .arg(scale)
-               .arg(scrollView->property("contentX").toDouble())
+               .arg(furthest)
                .arg(scrollView->property("contentWidth").toDouble());
     out << "times in ms\n";
+    printRow(out, "scroll (GUI thread)", scrollMs);
     printRow(out, "sync (cover painting)", syncMs);
     printRow(out, "render", renderMs);
     printRow(out, "frame interval", intervalMs);
-    out << QStringLiteral("frames with sync + render over 16 ms: %1\n")
-               .arg(std::count_if(syncMs.begin(), syncMs.end(), [&, i = size_t(0)](double s) mutable {
-                   return s + renderMs[i++] > 16.0;
-               }));
+    size_t over = 0;
+    for (size_t i = 0; i < syncMs.size(); ++i)
+        over += scrollMs[i] + syncMs[i] + renderMs[i] > 16.0 ? 1 : 0;
+    out << QStringLiteral("frames whose scroll + sync + render took over 16 ms: %1\n").arg(over);
     out << QStringLiteral("tiles held: at most %1 (covers with tiles at most %2 of %3)\n")
                .arg(percentile(tiles, 1.0))
                .arg(percentile(covered, 1.0))
