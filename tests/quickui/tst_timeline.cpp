@@ -128,6 +128,8 @@ private slots:
     void editedVideoShowsItsWholeMedia();
     void segmentDragReturnsIntoItsTrack();
     void trackLongPressToleratesJitter();
+    void spanMovesInsideItsSegment();
+    void dimmingAndBatchSelection();
 
     void offScreenCoversHoldNoTiles();
     void longCoverIsTiled();
@@ -808,6 +810,62 @@ void TestTimeline::trackLongPressToleratesJitter()
         QVERIFY(!track->property("dragging").toBool());
         QCOMPARE(track->y(), double(2 * m_objects->metrics.segmentHeight()));
     }
+}
+
+void TestTimeline::spanMovesInsideItsSegment()
+{
+    setZoom(1);
+    QQuickItem *view = segmentView(QStringLiteral("picture"));
+    Segment *picture = segment(QStringLiteral("picture"));
+    // 4 s long again (the trim bars' test shortened it), with a span from 0.5 s to 1 s.
+    picture->setRangeStart(0.5f);
+    picture->setDuration(4.0f);
+    QMetaObject::invokeMethod(view, "updateSegmentWithScale", Q_ARG(QVariant, 1.0), Q_ARG(QVariant, false));
+    doubleClick(view, QPointF(view->width() - 3, view->height() - 6));
+    QVERIFY(view->property("editing").toBool());
+    picture->setTransitionStart(1, 0.5f);
+    picture->setTransitionDuration(1, 0.5f);
+    QSignalSpy counts(view, SIGNAL(segmentViewDraggingTransitionChanged(QQuickItem *, int)));
+    // Grabbed inside, the span follows the mouse with its length; far to the right it stops at the segment's end.
+    const QPoint grab = view->mapToScene(QPointF(24 * 0.75, view->height() - 6)).toPoint();
+    drag(grab, grab + QPoint(24 * 1, 0));
+    QVERIFY2(near(picture->transitionStart(1), 1.5, 0.05), qPrintable(QString::number(picture->transitionStart(1))));
+    QCOMPARE(picture->transitionDuration(1), 0.5f);
+    QVERIFY(counts.count() >= 3);
+    QCOMPARE(counts.first().at(1).toInt(), 1);
+    QCOMPARE(counts.last().at(1).toInt(), 0);
+    const QPoint again = view->mapToScene(QPointF(24 * 1.75, view->height() - 6)).toPoint();
+    drag(again, again + QPoint(400, 0));
+    QVERIFY(near(picture->transitionStart(1) + picture->transitionDuration(1), picture->duration(), 0.05));
+    QVERIFY(picture->transitionStart(1) + picture->transitionDuration(1) <= picture->duration() + 1e-4f);
+    doubleClick(view, QPointF(2, view->height() - 6));
+    QVERIFY(!view->property("editing").toBool());
+}
+
+void TestTimeline::dimmingAndBatchSelection()
+{
+    QQuickItem *view = segmentView(QStringLiteral("title"));
+    QQuickItem *dimmer = view->findChild<QQuickItem *>(QStringLiteral("dimmer"));
+    // Dimmed, the view ignores presses; undimmed it takes them again.
+    QMetaObject::invokeMethod(view, "setActivatedWithAnimation", Q_ARG(QVariant, false), Q_ARG(QVariant, false));
+    QTRY_COMPARE(dimmer->opacity(), 1.0);
+    QTest::mousePress(m_view.get(), Qt::LeftButton, Qt::NoModifier, centreOf(view));
+    QVERIFY(!view->property("segmentTouched").toBool());
+    QTest::mouseRelease(m_view.get(), Qt::LeftButton, Qt::NoModifier, centreOf(view));
+    QMetaObject::invokeMethod(view, "setActivatedWithAnimation", Q_ARG(QVariant, true), Q_ARG(QVariant, false));
+    QTRY_COMPARE(dimmer->opacity(), 0.0);
+    // In batch selection a click reports the view; a selected one is tinted yellow.
+    QSignalSpy toggled(view, SIGNAL(segmentViewToggleSegmentSelection(QQuickItem *)));
+    QMetaObject::invokeMethod(view, "setBatchSegmentSelecting", Q_ARG(QVariant, true));
+    QTest::mouseClick(m_view.get(), Qt::LeftButton, Qt::NoModifier, centreOf(view));
+    QCOMPARE(toggled.count(), 1);
+    view->setProperty("batchSelected", true);
+    QTest::qWait(100);
+    const QImage grab = m_view->grabWindow();
+    const QColor tinted(grab.pixel(view->mapToScene(QPointF(4, view->height() - 4)).toPoint()));
+    QVERIFY2(tinted.red() > 80 && tinted.green() > 70 && tinted.blue() < 60, qPrintable(tinted.name()));
+    view->setProperty("batchSelected", false);
+    QMetaObject::invokeMethod(view, "setBatchSegmentSelecting", Q_ARG(QVariant, false));
 }
 
 // ---- the long project ----
