@@ -18,14 +18,21 @@ int SegmentCoverTiling_TileWidth(int maxTextureSize, qreal devicePixelRatio)
 int SegmentCoverTiling_MaxTextureSize()
 {
     static const int size = [] {
-        QOffscreenSurface surface;
-        surface.create();
-        QOpenGLContext context;
-        if (!surface.isValid() || !context.create() || !context.makeCurrent(&surface))
-            return 0;
+        // Whatever context the thread had current (the window's, under the basic render loop) is current again after.
+        QOpenGLContext *previous = QOpenGLContext::currentContext();
+        QSurface *previousSurface = previous ? previous->surface() : nullptr;
         GLint edge = 0;
-        context.functions()->glGetIntegerv(GL_MAX_TEXTURE_SIZE, &edge);
-        context.doneCurrent();
+        {
+            QOffscreenSurface surface;
+            surface.create();
+            QOpenGLContext context;
+            if (surface.isValid() && context.create() && context.makeCurrent(&surface)) {
+                context.functions()->glGetIntegerv(GL_MAX_TEXTURE_SIZE, &edge);
+                context.doneCurrent();
+            }
+        }
+        if (previous && previousSurface)
+            previous->makeCurrent(previousSurface);
         return int(edge);
     }();
     return size;

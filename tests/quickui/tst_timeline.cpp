@@ -120,6 +120,7 @@ private slots:
     void failedSegmentShowsItsError();
     void rulerTicksFollowTheZoom();
     void gutterFollowsTracks();
+    void tracksRemovedTogetherCloseUp();
     void trackSnapsToEdges();
     void trimBarsDragWithinLimitsAndSnap();
     void spanBarsDragWithinLimits();
@@ -542,6 +543,34 @@ void TestTimeline::gutterFollowsTracks()
     QVariant next;
     QMetaObject::invokeMethod(own.get(), "addEmpty", Q_RETURN_ARG(QVariant, next));
     QCOMPARE(next.toInt(), 4);
+}
+
+void TestTimeline::tracksRemovedTogetherCloseUp()
+{
+    // A scroll view of its own with four empty tracks; the first and the third go at once.
+    QQmlComponent component(m_view->engine(), QUrl(QStringLiteral("qrc:/quickui/EditAreaScrollView.qml")));
+    std::unique_ptr<QObject> own(component.create());
+    QVERIFY2(own, qPrintable(component.errorString()));
+    QList<QQuickItem *> tracks;
+    for (int i = 0; i < 4; ++i) {
+        QVariant track;
+        QMetaObject::invokeMethod(own.get(), "addEmpty", Q_RETURN_ARG(QVariant, track), Q_ARG(QVariant, 1.0),
+                                  Q_ARG(QVariant, 10.0));
+        tracks.append(track.value<QQuickItem *>());
+    }
+    QPointer<QQuickItem> removedFirst = tracks[0], removedThird = tracks[2];
+    QMetaObject::invokeMethod(own.get(), "removeTracks",
+                              Q_ARG(QVariant, QVariant::fromValue(QVariantList{QVariant::fromValue(tracks[0]),
+                                                                               QVariant::fromValue(tracks[2])})));
+    QTRY_VERIFY(!removedFirst && !removedThird);
+    const int height = m_objects->metrics.segmentHeight();
+    QCOMPARE(tracks[1]->y(), 0.0);
+    QCOMPARE(tracks[3]->y(), double(height));
+    QCOMPARE(tracks[1]->property("colorBack").toBool(), true);
+    QCOMPARE(tracks[3]->property("colorBack").toBool(), false);
+    QVariant count;
+    QMetaObject::invokeMethod(own.get(), "numberOfTrack", Q_RETURN_ARG(QVariant, count));
+    QCOMPARE(count.toInt(), 2);
 }
 
 void TestTimeline::trackSnapsToEdges()
