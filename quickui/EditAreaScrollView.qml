@@ -256,6 +256,11 @@ Flickable {
             track.updateSegmentsSceneVisibilityInTrack()
     }
     onContentYChanged: editAreaScrollViewDidMoving(Math.round(contentX), Math.round(contentY))
+    // A wider or narrower window shows other segments without any scrolling.
+    onWidthChanged: {
+        for (const track of tracks)
+            track.updateSegmentsSceneVisibilityInTrack()
+    }
     onMovementStarted: editAreaScrollViewWillBeginMoving()
     onMovementEnded: editAreaScrollViewDidEndMoving()
 

@@ -319,9 +319,10 @@ Item {
             onPaint: {
                 const ctx = getContext("2d")
                 ctx.reset()
-                const inset = 1 + 1
+                const lineWidth = 2
+                const inset = 1 + lineWidth / 2
                 ctx.strokeStyle = "#FFFFFF00"
-                ctx.lineWidth = 2
+                ctx.lineWidth = lineWidth
                 ctx.lineCap = "butt"
                 ctx.setLineDash([1, 1])
                 ctx.beginPath()

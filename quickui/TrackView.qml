@@ -27,6 +27,8 @@ Item {
     property bool _movedOut: false
     property Item _landingFrame: null
     property Item _selection: null
+    property Item _contentParent: null
+    property point _grabOffset
 
     signal trackViewDraggingStateChanged(Item trackView, bool dragging)
     signal trackViewDraggingMoving(Item trackView, point point)
@@ -360,9 +362,6 @@ Item {
             track._endDragging()
         }
     }
-
-    property Item _contentParent: null
-    property point _grabOffset
 
     Timer {
         id: longPress

@@ -183,7 +183,9 @@ bool TestTimeline::openWindow(const QString &name, QString *error)
     closeWindow();
     m_view = std::make_unique<QQuickView>();
     m_objects->publish(m_view->engine()->rootContext());
+    m_view->setResizeMode(QQuickView::SizeRootObjectToView);
     m_view->setSource(QUrl::fromLocalFile(QStringLiteral(KLZ_TIMELINE_HOST)));
+    m_view->resize(900, 420);
     if (m_view->status() != QQuickView::Ready) {
         *error = QStringLiteral("the host does not load");
         return false;
@@ -933,6 +935,24 @@ void TestTimeline::offScreenCoversHoldNoTiles()
     check(&held);
     QVERIFY(held > 0 && held < 30);
     QVERIFY(covers().first()->tileCount() == 0);
+
+    // With Shift held, the wheel's vertical turn scrolls sideways too: back to the start.
+    const double before = scrollView->property("contentX").toDouble();
+    QWheelEvent back(at, m_view->mapToGlobal(at.toPoint()), QPoint(), QPoint(0, 120), Qt::NoButton, Qt::ShiftModifier,
+                     Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(m_view.get(), &back);
+    QCOMPARE(scrollView->property("contentX").toDouble(), before - 48);
+    scrollView->setProperty("contentX", 0);
+    check(&held);
+    QVERIFY(covers().first()->tileCount() > 0);
+
+    // A wider window brings covers in without scrolling.
+    const int onScreenBefore = held;
+    m_view->resize(m_view->width() + 300, m_view->height());
+    QTRY_VERIFY(scrollView->width() > 1000);
+    check(&held);
+    QVERIFY(held > onScreenBefore);
+    m_view->resize(m_view->width() - 300, m_view->height());
 }
 
 void TestTimeline::longCoverIsTiled()
