@@ -841,6 +841,17 @@ void TestTimeline::trackLongPressToleratesJitter()
         QVERIFY(!track->property("dragging").toBool());
         QCOMPARE(track->y(), double(2 * m_objects->metrics.segmentHeight()));
     }
+    // While one of its segments is edited, a long press on the track does nothing.
+    QQuickItem *title = segmentView(QStringLiteral("title"));
+    doubleClick(title, QPointF(title->width() / 2, title->height() - 6));
+    QVERIFY(title->property("editing").toBool());
+    dragging.clear();
+    QTest::mousePress(m_view.get(), Qt::LeftButton, Qt::NoModifier, press);
+    QTest::qWait(650);
+    QTest::mouseRelease(m_view.get(), Qt::LeftButton, Qt::NoModifier, press);
+    QCOMPARE(dragging.count(), 0);
+    doubleClick(title, QPointF(title->width() / 2, title->height() - 6));
+    QVERIFY(!title->property("editing").toBool());
 }
 
 void TestTimeline::spanMovesInsideItsSegment()
@@ -896,6 +907,17 @@ void TestTimeline::dimmingAndBatchSelection()
     const QColor tinted(grab.pixel(view->mapToScene(QPointF(4, view->height() - 4)).toPoint()));
     QVERIFY2(tinted.red() > 80 && tinted.green() > 70 && tinted.blue() < 60, qPrintable(tinted.name()));
     view->setProperty("batchSelected", false);
+    // The segment whose look is copied has a dashed yellow border.
+    view->setProperty("batchSelectingHost", true);
+    QTest::qWait(100);
+    const QImage hostGrab = m_view->grabWindow();
+    int yellow = 0;
+    for (int y = 4; y < int(view->height()) - 4; ++y) {
+        const QColor c(hostGrab.pixel(view->mapToScene(QPointF(2, y)).toPoint()));
+        yellow += c.red() > 180 && c.green() > 180 && c.blue() < 100 ? 1 : 0;
+    }
+    QVERIFY2(yellow > 4 && yellow < int(view->height()) - 8, qPrintable(QString::number(yellow)));
+    view->setProperty("batchSelectingHost", false);
     QMetaObject::invokeMethod(view, "setBatchSegmentSelecting", Q_ARG(QVariant, false));
 }
 
