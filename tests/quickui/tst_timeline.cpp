@@ -882,6 +882,17 @@ void TestTimeline::spanMovesInsideItsSegment()
     QVERIFY(picture->transitionStart(1) + picture->transitionDuration(1) <= picture->duration() + 1e-4f);
     doubleClick(view, QPointF(2, view->height() - 6));
     QVERIFY(!view->property("editing").toBool());
+
+    // A segment of no length keeps its span but neither draws nor hit-tests it: no division by zero.
+    picture->setDuration(0.0f);
+    QMetaObject::invokeMethod(view, "updateSegmentWithScale", Q_ARG(QVariant, 1.0), Q_ARG(QVariant, false));
+    QCOMPARE(view->width(), 0.0);
+    QVariant frame;
+    QMetaObject::invokeMethod(view, "transitionViewFrame", Q_RETURN_ARG(QVariant, frame), Q_ARG(QVariant, 1));
+    QCOMPARE(frame.toRectF(), QRectF(0, 0, 0, view->height()));
+    QVERIFY(!m_view->grabWindow().isNull());
+    picture->setDuration(4.0f);
+    QMetaObject::invokeMethod(view, "updateSegmentWithScale", Q_ARG(QVariant, 1.0), Q_ARG(QVariant, false));
 }
 
 void TestTimeline::dimmingAndBatchSelection()
