@@ -2,9 +2,9 @@
 // timeline's views (the test host of tests/quickui/timeline) on a project of N segments (pictures on one track,
 // titles on a second and, with --video, clips on a third), opened in the real controller and engine. The wheel then
 // scrolls the tracks one step per frame; for every frame the program records the GUI thread's handling of the scroll
-// (the covers' visibility checks, tiles made and dropped), the scene-graph synchronisation, the rendering (whose
-// preprocessing paints and uploads the tiles that came into view), the interval between frames, and the tiles the
-// covers hold. It prints the distribution of each, and the tiles held at most.
+// (the covers' visibility checks, tiles made and dropped), the scene-graph synchronisation (where the tiles that came
+// into view are painted, the GUI thread waiting), the rendering (their upload and the drawing), the interval between
+// frames, and the tiles the covers hold. It prints the distribution of each, and the tiles held at most.
 //
 //   usage: bench_timelinescroll [--segments 100] [--frames 240] [--scale 1] [--step 48] [--video <file>]
 //   (needs a display and OpenGL ES 3.0: bash scripts/with-test-env.sh build/bench/timelinescroll/bench_timelinescroll)
@@ -220,8 +220,8 @@ int main(int argc, char **argv)
                .arg(scrollView->property("contentWidth").toDouble());
     out << "times in ms\n";
     printRow(out, "scroll (GUI thread)", scrollMs);
-    printRow(out, "sync", syncMs);
-    printRow(out, "render (tiles painted)", renderMs);
+    printRow(out, "sync (tiles painted)", syncMs);
+    printRow(out, "render", renderMs);
     printRow(out, "frame interval", intervalMs);
     size_t over = 0;
     for (size_t i = 0; i < syncMs.size(); ++i)
