@@ -101,9 +101,6 @@ class TestTimeline : public QObject
 {
     Q_OBJECT
 
-public:
-    explicit TestTimeline(ShellStartUp *startUp) : m_startUp(startUp) {}
-
 private slots:
     void initTestCase();
     void cleanupTestCase();
@@ -149,7 +146,6 @@ private:
     void drag(QPoint from, QPoint to);
     void saveGrab(const QString &name);
 
-    ShellStartUp *m_startUp;
     QTemporaryDir m_dir;
     ContextObjects *m_objects = nullptr;
     std::unique_ptr<QQuickView> m_view;
@@ -1015,8 +1011,9 @@ void TestTimeline::longCoverIsTiled()
 
 int main(int argc, char *argv[])
 {
+    // The application object, the language and the font for the whole run, as main makes them.
     ShellStartUp startUp(argv[0]);
-    TestTimeline test(&startUp);
+    TestTimeline test;
     return QTest::qExec(&test, argc, argv);
 }
 
