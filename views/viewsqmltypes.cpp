@@ -1,5 +1,7 @@
 #include "views/viewsqmltypes.h"
 
+#include "views/quicksegmentbackcover.h"
+#include "views/quicksegmentfrontcover.h"
 #include "views/quickthreadvideoview.h"
 
 #include <QtQml>
@@ -7,4 +9,6 @@
 void registerViewsQmlTypes()
 {
     qmlRegisterType<QuickThreadVideoView>("com.korvane.qml.avtypes", 1, 0, "AVVideoView");
+    qmlRegisterType<QuickSegmentFrontCover>("com.korvane.qml.avtypes", 1, 0, "AVSegmentFrontCover");
+    qmlRegisterType<QuickSegmentBackCover>("com.korvane.qml.avtypes", 1, 0, "AVSegmentBackCover");
 }

@@ -1,0 +1,1020 @@
+// The timeline's views as the user meets them: a window under Xvfb with the real controller, its engine and a project
+// on disk with real segments, answered by the real ruler, gutter, tracks, segment views and covers; driven by the
+// mouse and the wheel on items found by objectName, checked by the model behind the views and by grabs of the window.
+#include "app/contextobjects.h"
+#include "app/qmltypes.h"
+#include "controller/quickmaincontroller.h"
+#include "controller/quicksegment.h"
+#include "project/model/segment.h"
+#include "project/storage/projectmanager.h"
+#include "tests/controller/support/openedproject.h"
+#include "tests/controller/support/projectfixtures.h"
+#include "tests/quickui/shellstartup.h"
+#include "tests/testkit/fixturepath.h"
+#include "tests/testkit/frameindex.h"
+#include "views/quicksegmentfrontcover.h"
+#include "views/segmentcovertiling.h"
+
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickView>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <cmath>
+#include <memory>
+
+namespace {
+
+const QString kProject = QStringLiteral("Timeline");
+const QString kLongProject = QStringLiteral("LongTimeline");
+constexpr int kLongSegments = 100;
+constexpr float kMovieSpeed = 1.5f;
+
+// A parent whose listeners of xChanged can be counted.
+class CountingParent : public QQuickItem
+{
+public:
+    int xListeners() const { return receivers(SIGNAL(xChanged())); }
+};
+
+std::unique_ptr<SegmentPropertyMap> map(const QString &type, float start, float duration, int track,
+                                        const QString &file, const QString &uid)
+{
+    auto segment = ProjectFixtures::segmentMap(type, start, duration, track, file);
+    segment->setText(QStringLiteral("UId"), uid);
+    return segment;
+}
+
+// The fixture: a video at speed 1.5 and a video whose file is missing on track 1, a picture with a keyframe span on
+// track 2, a title on track 3, a music on track 4.
+SegmentPropertyMapList timelineSegments()
+{
+    SegmentPropertyMapList maps;
+    maps.push_back(map(QStringLiteral("MOVIE"), 0, 2.5f, 1, KlzTest::fixturePath("clip_25fps_gop25.mp4"),
+                       QStringLiteral("video")));
+    maps.back()->setText(QStringLiteral("Speed"), QString::number(kMovieSpeed));
+    maps.back()->setText(QStringLiteral("TrimDuration"), QStringLiteral("3.75"));
+    maps.back()->setText(QStringLiteral("RangeDuration"), QStringLiteral("3.75"));
+    maps.push_back(map(QStringLiteral("MOVIE"), 6, 3, 1, QStringLiteral("/nonexistent/gone.mp4"),
+                       QStringLiteral("missing")));
+    maps.back()->setText(QStringLiteral("TrimDuration"), QStringLiteral("3"));
+    maps.push_back(map(QStringLiteral("IMAGE"), 0.5f, 3, 2, KlzTest::fixturePath("still_red.png"),
+                       QStringLiteral("picture")));
+    auto span = std::make_unique<TransitionMap>();
+    span->setText(QStringLiteral("TStart"), QStringLiteral("0.25"));
+    span->setText(QStringLiteral("TDuration"), QStringLiteral("0.25"));
+    span->setStateMap(true, std::make_unique<SegmentPropertyMap>());
+    span->setStateMap(false, std::make_unique<SegmentPropertyMap>());
+    maps.back()->appendTransition(std::move(span));
+    maps.push_back(map(QStringLiteral("TEXT"), 0, 3, 3, QString(), QStringLiteral("title")));
+    maps.back()->setText(QStringLiteral("Text"), QStringLiteral("Hello"));
+    maps.push_back(map(QStringLiteral("MUSIC"), 0, 3, 4, KlzTest::fixturePath("music_tagged.mp3"),
+                       QStringLiteral("music")));
+    maps.back()->setText(QStringLiteral("TrimDuration"), QStringLiteral("3"));
+    maps.back()->setText(QStringLiteral("Title"), QStringLiteral("Klipzar Test Tone"));
+    return maps;
+}
+
+// A hundred pictures of 2 s in a row on one track, and one of 300 s on a second.
+SegmentPropertyMapList longSegments()
+{
+    SegmentPropertyMapList maps;
+    for (int i = 0; i < kLongSegments; ++i)
+        maps.push_back(map(QStringLiteral("IMAGE"), 2.0f * i, 2, 1, KlzTest::fixturePath("still_quadrants.png"),
+                           QStringLiteral("p%1").arg(i)));
+    maps.push_back(map(QStringLiteral("IMAGE"), 0, 300, 2, KlzTest::fixturePath("still_red.png"),
+                       QStringLiteral("long")));
+    return maps;
+}
+
+bool near(double a, double b, double tolerance = 0.01)
+{
+    return std::abs(a - b) <= tolerance;
+}
+
+} // namespace
+
+class TestTimeline : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+
+    void tileWidthAlwaysEnds_data();
+    void tileWidthAlwaysEnds();
+    void spanRectangles_data();
+    void spanRectangles();
+    void coverFollowsOnlyItsCurrentParent();
+
+    void layoutFollowsTheZoom_data();
+    void layoutFollowsTheZoom();
+    void videoThumbnailsShowTheClipsFrames();
+    void failedSegmentShowsItsError();
+    void rulerTicksFollowTheZoom();
+    void gutterFollowsTracks();
+    void tracksRemovedTogetherCloseUp();
+    void trackSnapsToEdges();
+    void trimBarsDragWithinLimitsAndSnap();
+    void spanBarsDragWithinLimits();
+    void trackMoveWaitsAtMostFiveSeconds();
+    void editingMovesTheTracksForTheTrimBars();
+    void editedVideoShowsItsWholeMedia();
+    void segmentDragReturnsIntoItsTrack();
+    void trackLongPressToleratesJitter();
+    void spanMovesInsideItsSegment();
+    void dimmingAndBatchSelection();
+
+    void offScreenCoversHoldNoTiles();
+    void longCoverIsTiled();
+
+private:
+    bool openWindow(const QString &name, QString *error);
+    void closeWindow();
+    QVariantMap dump() const;
+    QVariantMap viewEntry(const QString &uid) const;
+    QQuickItem *segmentView(const QString &uid) const;
+    QQuickItem *item(const QString &name) const;
+    Segment *segment(const QString &uid) const;
+    void setZoom(double scale);
+    QPoint centreOf(QQuickItem *item) const;
+    void doubleClick(QQuickItem *item, QPointF local);
+    void drag(QPoint from, QPoint to);
+    void saveGrab(const QString &name);
+
+    QTemporaryDir m_dir;
+    ContextObjects *m_objects = nullptr;
+    std::unique_ptr<QQuickView> m_view;
+    QuickMainController *m_controller = nullptr;
+};
+
+void TestTimeline::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    QVERIFY(ProjectFixtures::useWorkingDirectory(m_dir.filePath(QStringLiteral("work"))));
+    registerQmlTypes();
+    m_objects = new ContextObjects;
+    m_objects->app.setAnimationEnabled(false);
+    m_objects->settings.setAutoDragDropAlign(true);
+    QVERIFY(ProjectFixtures::writeProject(kProject, ProjectFixtures::Settings()));
+    QVERIFY(ProjectFixtures::writeSegments(kProject, timelineSegments()));
+    QVERIFY(ProjectFixtures::writeProject(kLongProject, ProjectFixtures::Settings()));
+    QVERIFY(ProjectFixtures::writeSegments(kLongProject, longSegments()));
+    QString error;
+    QVERIFY2(openWindow(kProject, &error), qPrintable(error));
+}
+
+void TestTimeline::cleanupTestCase()
+{
+    closeWindow();
+    delete m_objects;
+}
+
+bool TestTimeline::openWindow(const QString &name, QString *error)
+{
+    closeWindow();
+    m_view = std::make_unique<QQuickView>();
+    m_objects->publish(m_view->engine()->rootContext());
+    m_view->setResizeMode(QQuickView::SizeRootObjectToView);
+    m_view->setSource(QUrl::fromLocalFile(QStringLiteral(KLZ_TIMELINE_HOST)));
+    m_view->resize(900, 420);
+    if (m_view->status() != QQuickView::Ready) {
+        *error = QStringLiteral("the host does not load");
+        return false;
+    }
+    m_objects->app.setRootView(m_view->rootObject());
+    m_controller = m_view->rootObject()->findChild<QuickMainController *>(QStringLiteral("controller"));
+    m_view->show();
+    if (!QTest::qWaitForWindowExposed(m_view.get())) {
+        *error = QStringLiteral("the window was not shown");
+        return false;
+    }
+    return OpenedProjectSteps::start(m_controller, name, error) && OpenedProjectSteps::open(m_controller, error);
+}
+
+void TestTimeline::closeWindow()
+{
+    if (!m_view)
+        return;
+    if (m_controller)
+        m_controller->releaseEngine();
+    m_objects->app.setRootView(nullptr);
+    m_view.reset();
+    m_controller = nullptr;
+}
+
+QVariantMap TestTimeline::dump() const
+{
+    QVariant result;
+    QMetaObject::invokeMethod(m_view->rootObject(), "dump", Q_RETURN_ARG(QVariant, result));
+    return result.toMap();
+}
+
+QVariantMap TestTimeline::viewEntry(const QString &uid) const
+{
+    for (const QVariant &track : dump().value(QStringLiteral("tracks")).toList()) {
+        for (const QVariant &view : track.toMap().value(QStringLiteral("views")).toList()) {
+            if (view.toMap().value(QStringLiteral("uid")).toString() == uid)
+                return view.toMap();
+        }
+    }
+    return QVariantMap();
+}
+
+QQuickItem *TestTimeline::item(const QString &name) const
+{
+    return m_view->rootObject()->findChild<QQuickItem *>(name);
+}
+
+QQuickItem *TestTimeline::segmentView(const QString &uid) const
+{
+    return item(QStringLiteral("segmentView-") + uid);
+}
+
+Segment *TestTimeline::segment(const QString &uid) const
+{
+    ProjectManager *manager = m_controller->projectManager();
+    return manager->segmentAt(manager->indexOfSegmentWithUId(uid));
+}
+
+void TestTimeline::setZoom(double scale)
+{
+    QMetaObject::invokeMethod(m_view->rootObject(), "zoom", Q_ARG(QVariant, scale));
+    QTest::qWait(50);
+}
+
+QPoint TestTimeline::centreOf(QQuickItem *target) const
+{
+    return target->mapToScene(QPointF(target->width() / 2, target->height() / 2)).toPoint();
+}
+
+void TestTimeline::doubleClick(QQuickItem *target, QPointF local)
+{
+    const QPoint point = target->mapToScene(local).toPoint();
+    QTest::mouseDClick(m_view.get(), Qt::LeftButton, Qt::NoModifier, point);
+    QTest::qWait(50);
+}
+
+// A press, moves in steps of at most 8 points, and a release.
+void TestTimeline::drag(QPoint from, QPoint to)
+{
+    QTest::mousePress(m_view.get(), Qt::LeftButton, Qt::NoModifier, from);
+    const int steps = std::max(1, int(std::ceil(QLineF(from, to).length() / 8)));
+    for (int i = 1; i <= steps; ++i) {
+        QTest::mouseMove(m_view.get(), from + (to - from) * i / steps, 5);
+    }
+    QTest::mouseRelease(m_view.get(), Qt::LeftButton, Qt::NoModifier, to);
+    QTest::qWait(50);
+}
+
+void TestTimeline::saveGrab(const QString &name)
+{
+    const QImage grab = m_view->grabWindow();
+    QVERIFY(!grab.isNull());
+    QVERIFY(grab.save(QCoreApplication::applicationDirPath() + QStringLiteral("/") + name));
+}
+
+// ---- the covers' arithmetic ----
+
+void TestTimeline::tileWidthAlwaysEnds_data()
+{
+    QTest::addColumn<int>("maxTextureSize");
+    QTest::addColumn<double>("ratio");
+    QTest::addColumn<int>("tileWidth");
+    QTest::newRow("driver answer at ratio 1") << 16384 << 1.0 << 16384;
+    QTest::newRow("driver answer at ratio 2") << 8192 << 2.0 << 4096;
+    QTest::newRow("fractional ratio truncates") << 4096 << 3.0 << 1365;
+    QTest::newRow("no answer falls back") << 0 << 1.0 << 8192;
+    QTest::newRow("negative answer falls back") << -1 << 2.0 << 4096;
+    QTest::newRow("answer below the ratio falls back") << 1 << 2.0 << 4096;
+    QTest::newRow("smallest usable answer") << 3 << 2.5 << 1;
+}
+
+void TestTimeline::tileWidthAlwaysEnds()
+{
+    QFETCH(int, maxTextureSize);
+    QFETCH(double, ratio);
+    QFETCH(int, tileWidth);
+    QCOMPARE(SegmentCoverTiling_TileWidth(maxTextureSize, ratio), tileWidth);
+}
+
+void TestTimeline::spanRectangles_data()
+{
+    QTest::addColumn<float>("start");
+    QTest::addColumn<float>("duration");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<float>("segmentDuration");
+    QTest::addColumn<QRect>("rect");
+    QTest::newRow("quarter at a quarter") << 1.0f << 1.0f << 96 << 4.0f << QRect(24, 0, 24, 38);
+    QTest::newRow("halves round upward") << 0.5f << 0.5f << 5 << 2.0f << QRect(1, 0, 1, 38);
+    QTest::newRow("segment of duration 0") << 0.0f << 1.0f << 96 << 0.0f << QRect();
+    QTest::newRow("cover of width 0") << 0.0f << 1.0f << 0 << 4.0f << QRect();
+}
+
+void TestTimeline::spanRectangles()
+{
+    QFETCH(float, start);
+    QFETCH(float, duration);
+    QFETCH(int, width);
+    QFETCH(float, segmentDuration);
+    QFETCH(QRect, rect);
+    QCOMPARE(SegmentCoverTiling_SpanRect(start, duration, width, 38, segmentDuration), rect);
+}
+
+void TestTimeline::coverFollowsOnlyItsCurrentParent()
+{
+    CountingParent first;
+    CountingParent second;
+    QuickSegmentFrontCover cover(&first);
+    QCOMPARE(first.xListeners(), 1);
+    cover.setParentItem(&second);
+    QCOMPARE(first.xListeners(), 0);
+    QCOMPARE(second.xListeners(), 1);
+    cover.setParentItem(&first);
+    QCOMPARE(first.xListeners(), 1);
+    QCOMPARE(second.xListeners(), 0);
+}
+
+// ---- the fixture project in the window ----
+
+void TestTimeline::layoutFollowsTheZoom_data()
+{
+    QTest::addColumn<double>("scale");
+    QTest::newRow("0.2") << 0.2;
+    QTest::newRow("1") << 1.0;
+    QTest::newRow("4") << 4.0;
+}
+
+void TestTimeline::layoutFollowsTheZoom()
+{
+    QFETCH(double, scale);
+    setZoom(scale);
+    const QVariantMap timeline = dump();
+    const int rulerStart = m_objects->metrics.rulerStartPosition();
+    QCOMPARE(timeline.value(QStringLiteral("scale")).toDouble(), scale);
+
+    // Tracks 1 to 4 from the top with the types of their segments, then the empty track; even rows coloured.
+    const QVariantList tracks = timeline.value(QStringLiteral("tracks")).toList();
+    const QStringList types{QStringLiteral("MOVIE"), QStringLiteral("IMAGE"), QStringLiteral("TEXT"),
+                            QStringLiteral("MUSIC"), QString()};
+    QCOMPARE(tracks.size(), types.size());
+    for (int i = 0; i < tracks.size(); ++i) {
+        const QVariantMap track = tracks[i].toMap();
+        QCOMPARE(track.value(QStringLiteral("tag")).toInt(), i + 1);
+        QCOMPARE(track.value(QStringLiteral("type")).toString(), types[i]);
+        QCOMPARE(track.value(QStringLiteral("y")).toDouble(), double(i * m_objects->metrics.segmentHeight()));
+        QCOMPARE(track.value(QStringLiteral("colorBack")).toBool(), i % 2 == 0);
+        for (const QVariant &entry : track.value(QStringLiteral("views")).toList()) {
+            const QVariantMap view = entry.toMap();
+            const double start = view.value(QStringLiteral("start")).toDouble();
+            const double duration = view.value(QStringLiteral("duration")).toDouble();
+            const QString uid = view.value(QStringLiteral("uid")).toString();
+            QVERIFY2(near(view.value(QStringLiteral("x")).toDouble(), rulerStart + 24 * scale * start),
+                     qPrintable(uid));
+            QVERIFY2(near(view.value(QStringLiteral("width")).toDouble(), 24 * scale * duration), qPrintable(uid));
+            QVERIFY2(!view.value(QStringLiteral("loading")).toBool(), qPrintable(uid));
+            // Every cover in the window holds tiles, each no wider than the tile width.
+            QQuickItem *cover = segmentView(uid)->findChild<QQuickItem *>(QStringLiteral("frontCover"));
+            const bool onScreen = cover->property("tileCount").toInt() > 0;
+            QCOMPARE(onScreen, static_cast<QuickSegmentFrontCover *>(cover)->isOnScreen());
+        }
+    }
+    QCOMPARE(viewEntry(QStringLiteral("video")).value(QStringLiteral("speed")).toString(), QStringLiteral("1.5X"));
+    QCOMPARE(viewEntry(QStringLiteral("picture")).value(QStringLiteral("speed")).toString(), QString());
+
+    // Content width from the ruler's formula, less one second.
+    const double duration = m_controller->getDuration();
+    double seconds = duration + 62;
+    if (scale < 1)
+        seconds += (20 / scale) * (m_objects->app.screenSizeRegardlessDeviceOrientation().width() / 768.0);
+    QVERIFY(near(timeline.value(QStringLiteral("contentWidth")).toDouble(),
+                 seconds * 24 * scale + rulerStart - 24 * scale));
+
+    // The pointer reads the time under it as the tracks scroll.
+    QQuickItem *scrollView = item(QStringLiteral("editAreaScrollView"));
+    QVERIFY(near(dump().value(QStringLiteral("pointerTime")).toDouble(), 0));
+    scrollView->setProperty("contentX", 24 * scale * 2);
+    QVERIFY(near(dump().value(QStringLiteral("pointerTime")).toDouble(), 2));
+    m_controller->seekToTime(false);
+    scrollView->setProperty("contentX", 0);
+
+    if (scale != 0.2)
+        saveGrab(QStringLiteral("timeline-scale-%1.png").arg(scale));
+}
+
+void TestTimeline::videoThumbnailsShowTheClipsFrames()
+{
+    setZoom(4);
+    QQuickItem *view = segmentView(QStringLiteral("video"));
+    QVERIFY(view);
+    // The strip's first picture is the clip's first frame: its index pattern reads back from the window.
+    const QImage grab = m_view->grabWindow();
+    const qreal ratio = grab.devicePixelRatio();
+    const QPointF origin = view->mapToScene(QPointF(0, 0));
+    const int height = int(view->height());
+    const QRect first(QPointF(origin.x() * ratio, origin.y() * ratio).toPoint(),
+                      QSize(height * 160 / 90 * ratio, height * ratio));
+    const int index = KlzTest::readFrameIndex(grab.copy(first));
+    QVERIFY2(index >= 0 && index < 25, qPrintable(QStringLiteral("frame index %1").arg(index)));
+    // Further along, later frames: the strip's next picture, 1 s into the timeline, shows media of 1.5 s on.
+    const int at = int(24 * 4 * 1.0);
+    const QRect later(QPointF((origin.x() + at) * ratio, origin.y() * ratio).toPoint(),
+                      QSize(height * 160 / 90 * ratio, height * ratio));
+    const int laterIndex = KlzTest::readFrameIndex(grab.copy(later));
+    QVERIFY2(laterIndex > index, qPrintable(QStringLiteral("frame index %1 after %2 (%3 s on the timeline)")
+                                                .arg(laterIndex)
+                                                .arg(index)
+                                                .arg(segment(QStringLiteral("video"))->duration())));
+    setZoom(1);
+}
+
+void TestTimeline::failedSegmentShowsItsError()
+{
+    setZoom(1);
+    QCOMPARE(viewEntry(QStringLiteral("missing")).value(QStringLiteral("fail")).toInt(), 2);
+    QCOMPARE(viewEntry(QStringLiteral("video")).value(QStringLiteral("fail")).toInt(), 0);
+    // Its cover carries the error label over the background.
+    QQuickItem *view = segmentView(QStringLiteral("missing"));
+    const QImage grab = m_view->grabWindow();
+    const QRect area = QRectF(view->mapToScene(QPointF(4, 4)), QSizeF(view->width() - 8, view->height() - 8))
+                           .toRect();
+    int labelled = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x)
+            labelled += grab.pixel(x, y) != qRgb(51, 51, 51) ? 1 : 0;
+    }
+    QVERIFY2(labelled > 20, qPrintable(QString::number(labelled)));
+    // A double click reports it instead of entering editing.
+    doubleClick(view, QPointF(view->width() / 2, view->height() / 2));
+    QVERIFY(!view->property("editing").toBool());
+    const QVariantList events = m_view->rootObject()->property("events").toList();
+    QVERIFY(!events.isEmpty());
+    QCOMPARE(events.last().toMap().value(QStringLiteral("name")).toString(), QStringLiteral("failedDoubleClick"));
+}
+
+void TestTimeline::rulerTicksFollowTheZoom()
+{
+    QQuickItem *ruler = item(QStringLiteral("rulerAreaScrollView"));
+    QQuickItem *scrollView = item(QStringLiteral("editAreaScrollView"));
+    const int rulerStart = m_objects->metrics.rulerStartPosition();
+    struct Case {
+        double scale;
+        int step;
+        int labelEvery;
+    };
+    for (const Case &c : {Case{1.0, 1, 5}, Case{0.3, 2, 10}, Case{2.0, 1, 5}}) {
+        setZoom(c.scale);
+        scrollView->setProperty("contentX", 0);
+        QTest::qWait(100);
+        const QVariantList ticks = ruler->property("drawnTicks").toList();
+        QVERIFY(ticks.size() > 3);
+        int previous = ticks.first().toMap().value(QStringLiteral("second")).toInt() - c.step;
+        for (const QVariant &entry : ticks) {
+            const QVariantMap tick = entry.toMap();
+            const int second = tick.value(QStringLiteral("second")).toInt();
+            QCOMPARE(second - previous, c.step);
+            previous = second;
+            const QString label = tick.value(QStringLiteral("label")).toString();
+            QCOMPARE(!label.isEmpty(), second >= 0 && second % c.labelEvery == 0);
+        }
+        QVERIFY(ticks.first().toMap().value(QStringLiteral("second")).toInt() < 0);
+        // The first labelled long tick after 0:00 is drawn where its second lies; the background between ticks.
+        const QImage grab = m_view->grabWindow();
+        const int tickX = rulerStart + int(std::lround(24 * c.scale * c.labelEvery));
+        QCOMPARE(QColor(grab.pixel(tickX, 17)).name(), QStringLiteral("#656565"));
+        const int between = tickX + int(24 * c.scale * c.step / 2);
+        QCOMPARE(QColor(grab.pixel(between, 17)).name(), QStringLiteral("#131415"));
+    }
+    // 65 s reads 1:05.
+    setZoom(1);
+    scrollView->setProperty("contentX", 24 * 60);
+    QTest::qWait(100);
+    bool found = false;
+    for (const QVariant &entry : ruler->property("drawnTicks").toList()) {
+        const QVariantMap tick = entry.toMap();
+        if (tick.value(QStringLiteral("second")).toInt() == 65) {
+            QCOMPARE(tick.value(QStringLiteral("label")).toString(), QStringLiteral("1:05"));
+            found = true;
+        }
+    }
+    QVERIFY(found);
+    scrollView->setProperty("contentX", 0);
+}
+
+void TestTimeline::gutterFollowsTracks()
+{
+    const QString device = m_objects->app.devicePad() ? QStringLiteral("-23") : QStringLiteral("-19");
+    const QStringList icons{QStringLiteral("track_video"), QStringLiteral("track_photo"), QStringLiteral("track_text"),
+                            QStringLiteral("track_music"), QStringLiteral("track_empty")};
+    const QVariantList buttons = dump().value(QStringLiteral("buttons")).toList();
+    QCOMPARE(buttons.size(), icons.size());
+    for (int i = 0; i < buttons.size(); ++i) {
+        const QVariantMap button = buttons[i].toMap();
+        QCOMPARE(button.value(QStringLiteral("tag")).toInt(), i + 1);
+        QCOMPARE(button.value(QStringLiteral("icon")).toString(), QStringLiteral("qrc:/images/") + icons[i] + device);
+        QCOMPARE(button.value(QStringLiteral("y")).toDouble(), double(i * m_objects->metrics.segmentHeight()));
+    }
+    // A click on a button reports its tag.
+    QObject *gutter = item(QStringLiteral("gutterAreaScrollView"));
+    QSignalSpy clicked(gutter, SIGNAL(functionButtonClicked(int)));
+    QTest::mouseClick(m_view.get(), Qt::LeftButton, Qt::NoModifier, centreOf(item(QStringLiteral("gutterButton-3"))));
+    QCOMPARE(clicked.count(), 1);
+    QCOMPARE(clicked.first().first().toInt(), 3);
+
+    // A gutter of its own: removing the second of three buttons moves the third up, with its tag; tags keep rising.
+    QQmlComponent component(m_view->engine(), QUrl(QStringLiteral("qrc:/quickui/GutterAreaScrollView.qml")));
+    std::unique_ptr<QObject> own(component.create());
+    QVERIFY2(own, qPrintable(component.errorString()));
+    QVariant tag;
+    for (int i = 0; i < 3; ++i)
+        QMetaObject::invokeMethod(own.get(), "addEmpty", Q_RETURN_ARG(QVariant, tag));
+    QMetaObject::invokeMethod(own.get(), "removeButton", Q_ARG(QVariant, 2));
+    QVariant third;
+    QMetaObject::invokeMethod(own.get(), "buttonOfTag", Q_RETURN_ARG(QVariant, third), Q_ARG(QVariant, 3));
+    auto *button = third.value<QQuickItem *>();
+    QVERIFY(button);
+    QTRY_COMPARE(button->y(), double(m_objects->metrics.segmentHeight()));
+    QVariant next;
+    QMetaObject::invokeMethod(own.get(), "addEmpty", Q_RETURN_ARG(QVariant, next));
+    QCOMPARE(next.toInt(), 4);
+}
+
+void TestTimeline::tracksRemovedTogetherCloseUp()
+{
+    // A scroll view of its own with four empty tracks; the first and the third go at once.
+    QQmlComponent component(m_view->engine(), QUrl(QStringLiteral("qrc:/quickui/EditAreaScrollView.qml")));
+    std::unique_ptr<QObject> own(component.create());
+    QVERIFY2(own, qPrintable(component.errorString()));
+    QList<QQuickItem *> tracks;
+    for (int i = 0; i < 4; ++i) {
+        QVariant track;
+        QMetaObject::invokeMethod(own.get(), "addEmpty", Q_RETURN_ARG(QVariant, track), Q_ARG(QVariant, 1.0),
+                                  Q_ARG(QVariant, 10.0));
+        tracks.append(track.value<QQuickItem *>());
+    }
+    QPointer<QQuickItem> removedFirst = tracks[0], removedThird = tracks[2];
+    QMetaObject::invokeMethod(own.get(), "removeTracks",
+                              Q_ARG(QVariant, QVariant::fromValue(QVariantList{QVariant::fromValue(tracks[0]),
+                                                                               QVariant::fromValue(tracks[2])})));
+    QTRY_VERIFY(!removedFirst && !removedThird);
+    const int height = m_objects->metrics.segmentHeight();
+    QCOMPARE(tracks[1]->y(), 0.0);
+    QCOMPARE(tracks[3]->y(), double(height));
+    QCOMPARE(tracks[1]->property("colorBack").toBool(), true);
+    QCOMPARE(tracks[3]->property("colorBack").toBool(), false);
+    QVariant count;
+    QMetaObject::invokeMethod(own.get(), "numberOfTrack", Q_RETURN_ARG(QVariant, count));
+    QCOMPARE(count.toInt(), 2);
+}
+
+void TestTimeline::trackSnapsToEdges()
+{
+    // Track 1 holds the video (0 s to its end) and the missing video (6 to 9 s). The tolerance is 6 points at every
+    // zoom: 0.25 s at zoom 1, 0.125 s at zoom 2, 0.0625 s at zoom 4.
+    QObject *track = item(QStringLiteral("trackView-1"));
+    QVERIFY(track);
+    QuickSegment *picture = qvariant_cast<QuickSegment *>(segmentView(QStringLiteral("picture"))->property("segment"));
+    Segment *video = segment(QStringLiteral("video"));
+    const double videoEnd = video->rangeStart() + video->duration();
+    struct Case {
+        double scale, time, expected;
+    };
+    for (const Case &c : {Case{1, 5.9, 6}, Case{1, 5.7, 5.7}, Case{2, 5.9, 6}, Case{2, 5.85, 5.85},
+                          Case{1, videoEnd + 0.2, videoEnd}, Case{1, videoEnd + 0.3, videoEnd + 0.3},
+                          Case{4, 6.05, 6}, Case{4, 6.07, 6.07}}) {
+        setZoom(c.scale);
+        QVariant fitted;
+        QMetaObject::invokeMethod(track, "fitTimeToSegmentsRangeStartOrEnd", Q_RETURN_ARG(QVariant, fitted),
+                                  Q_ARG(QVariant, c.time), Q_ARG(QVariant, QVariant::fromValue<QObject *>(picture)));
+        QVERIFY2(near(fitted.toDouble(), c.expected, 1e-5),
+                 qPrintable(QStringLiteral("%1 at %2 gave %3").arg(c.time).arg(c.scale).arg(fitted.toDouble())));
+    }
+    setZoom(1);
+    // A 2.5 s segment dragged to 3.4 s ends at 5.9 s, within reach of the 6 s start: it lands at 3.5 s. One dragged
+    // to exactly 0 never snaps.
+    QVariant snapped;
+    QMetaObject::invokeMethod(track, "showSegmentDraggingFrameOfSegment", Q_RETURN_ARG(QVariant, snapped),
+                              Q_ARG(QVariant, QVariant::fromValue<QObject *>(picture)), Q_ARG(QVariant, 3.4),
+                              Q_ARG(QVariant, 2.5), Q_ARG(QVariant, QVariant()));
+    QVERIFY(snapped.toBool());
+    QVERIFY(near(track->property("returnRealValue").toDouble(), 3.5, 1e-5));
+    QMetaObject::invokeMethod(track, "showSegmentDraggingFrameOfSegment", Q_RETURN_ARG(QVariant, snapped),
+                              Q_ARG(QVariant, QVariant::fromValue<QObject *>(picture)), Q_ARG(QVariant, 0.0),
+                              Q_ARG(QVariant, 2.4), Q_ARG(QVariant, QVariant()));
+    QVERIFY(!snapped.toBool());
+    QCOMPARE(track->property("returnRealValue").toDouble(), 0.0);
+    QMetaObject::invokeMethod(track, "hideSegmentDraggingFrameAtTime");
+
+    // Across tracks: the closest edge of any other track wins; with the preference off nothing snaps.
+    QObject *scrollView = item(QStringLiteral("editAreaScrollView"));
+    QVariant across;
+    QMetaObject::invokeMethod(scrollView, "fitTimeToSegmentsRangeStartOrEndInTracks", Q_RETURN_ARG(QVariant, across),
+                              Q_ARG(QVariant, 3.45), Q_ARG(QVariant, QVariant()), Q_ARG(QVariant, QVariant()));
+    QVERIFY(near(across.toDouble(), 3.5, 1e-5)); // the picture's end, on track 2
+    QVERIFY(scrollView->property("returnBoolValue").toBool());
+    m_objects->settings.setAutoDragDropAlign(false);
+    QMetaObject::invokeMethod(scrollView, "fitTimeToSegmentsRangeStartOrEndInTracks", Q_RETURN_ARG(QVariant, across),
+                              Q_ARG(QVariant, 3.45), Q_ARG(QVariant, QVariant()), Q_ARG(QVariant, QVariant()));
+    QVERIFY(near(across.toDouble(), 3.45, 1e-5));
+    QVERIFY(!scrollView->property("returnBoolValue").toBool());
+    m_objects->settings.setAutoDragDropAlign(true);
+}
+
+void TestTimeline::trimBarsDragWithinLimitsAndSnap()
+{
+    setZoom(1);
+    QQuickItem *view = segmentView(QStringLiteral("picture"));
+    doubleClick(view, QPointF(5, view->height() / 2));
+    QVERIFY(view->property("editing").toBool());
+    QQuickItem *left = item(QStringLiteral("leftTrimBar"));
+    QQuickItem *right = item(QStringLiteral("rightTrimBar"));
+    QVERIFY(left && right);
+    QTRY_COMPARE(right->opacity(), 1.0);
+    Segment *picture = segment(QStringLiteral("picture"));
+
+    // The right bar grabbed above the track and pulled to 6.1 s: it snaps onto the missing video's start at 6 s.
+    QQuickItem *rightArea = item(QStringLiteral("rightTrimBarArea"));
+    const QPoint grip = rightArea->mapToScene(QPointF(rightArea->width() / 2, 8)).toPoint();
+    drag(grip, grip + QPoint(int(24 * (6.1 - 3.5)), 0));
+    QVERIFY2(near(picture->rangeStart() + picture->duration(), 6.0, 1e-4),
+             qPrintable(QString::number(picture->rangeStart() + picture->duration())));
+    QVERIFY(near(right->x() + right->width() / 2, m_objects->metrics.rulerStartPosition() + 24 * 6.0, 0.01));
+    QVERIFY(near(view->width(), 24 * 5.5));
+
+    // The left bar pulled far right stops short of the right bar: the two never overlap.
+    QQuickItem *leftArea = item(QStringLiteral("leftTrimBarArea"));
+    const QPoint leftGrip = leftArea->mapToScene(QPointF(leftArea->width() - 4, 8)).toPoint();
+    drag(leftGrip, leftGrip + QPoint(400, 0));
+    QVERIFY(left->x() + left->width() <= right->x() + 0.01);
+    QVERIFY(picture->duration() > 0);
+
+    // The video's right bar cannot pass the end of its media (4 s of media at speed 1.5 are 2.667 s).
+    doubleClick(segmentView(QStringLiteral("video")), QPointF(10, 10));
+    QVERIFY(segmentView(QStringLiteral("video"))->property("editing").toBool());
+    QVERIFY(!view->property("editing").toBool());
+    QQuickItem *videoRight = item(QStringLiteral("rightTrimBarArea"));
+    QVERIFY(videoRight);
+    const QPoint videoGrip = videoRight->mapToScene(QPointF(videoRight->width() / 2, 8)).toPoint();
+    drag(videoGrip, videoGrip + QPoint(120, 0));
+    Segment *video = segment(QStringLiteral("video"));
+    QVERIFY2(video->duration() <= 4.0f / kMovieSpeed + 1e-3f, qPrintable(QString::number(video->duration())));
+    QVERIFY(video->duration() > 2.6f);
+    // The top of an edited segment belongs to the trim bars' touch areas; its lower part to the segment.
+    QQuickItem *edited = segmentView(QStringLiteral("video"));
+    doubleClick(edited, QPointF(10, edited->height() - 6));
+    QVERIFY(!edited->property("editing").toBool());
+}
+
+void TestTimeline::spanBarsDragWithinLimits()
+{
+    setZoom(1);
+    QQuickItem *view = segmentView(QStringLiteral("picture"));
+    Segment *picture = segment(QStringLiteral("picture"));
+    doubleClick(view, QPointF(2, view->height() / 2));
+    QVERIFY(view->property("editing").toBool());
+    // A press inside the span selects it and shows its bars.
+    const double spanX = 24 * (picture->transitionStart(1) + picture->transitionDuration(1) / 2);
+    QTest::mouseClick(m_view.get(), Qt::LeftButton, Qt::NoModifier,
+                      view->mapToScene(QPointF(spanX, view->height() / 2)).toPoint());
+    QTest::qWait(50);
+    QCOMPARE(view->property("transitionId").toInt(), 1);
+    QQuickItem *left = item(QStringLiteral("leftTransitionBar"));
+    QQuickItem *right = item(QStringLiteral("rightTransitionBar"));
+    QVERIFY(left && right);
+
+    // The left bar pulled far left stops at the segment's start; the span's end stays.
+    const float end = picture->transitionStart(1) + picture->transitionDuration(1);
+    drag(centreOf(left), centreOf(left) - QPoint(300, 0));
+    QVERIFY(near(picture->transitionStart(1), 0, 1e-4));
+    QVERIFY(near(picture->transitionStart(1) + picture->transitionDuration(1), end, 1e-4));
+    // The right bar pulled far right stops 1/25 s before the segment's end.
+    drag(centreOf(right), centreOf(right) + QPoint(600, 0));
+    QVERIFY2(near(picture->transitionDuration(1), picture->duration() - 1.0 / 25, 1e-3),
+             qPrintable(QString::number(picture->transitionDuration(1))));
+    // A tap on a bar seeks to that side and is not reported as trimmed.
+    QTest::mouseClick(m_view.get(), Qt::LeftButton, Qt::NoModifier, centreOf(left));
+    QTest::qWait(50);
+    const QVariantList events = m_view->rootObject()->property("events").toList();
+    QCOMPARE(events.last().toMap().value(QStringLiteral("name")).toString(), QStringLiteral("endTrimSpan"));
+    QCOMPARE(events.last().toMap().value(QStringLiteral("trimmed")).toBool(), false);
+    QCOMPARE(events[events.size() - 2].toMap().value(QStringLiteral("name")).toString(), QStringLiteral("tapSpanBar"));
+    doubleClick(view, QPointF(view->width() - 3, view->height() / 2));
+    QVERIFY(!view->property("editing").toBool());
+    QVERIFY(!item(QStringLiteral("leftTransitionBar")));
+}
+
+void TestTimeline::trackMoveWaitsAtMostFiveSeconds()
+{
+    setZoom(1);
+    // A track that never stops moving: editing a first-track segment waits for it, then moves the tracks anyway.
+    QQuickItem *second = item(QStringLiteral("trackView-2"));
+    second->setProperty("animating", true);
+    QQuickItem *video = segmentView(QStringLiteral("video"));
+    QQuickItem *first = item(QStringLiteral("trackView-1"));
+    QElapsedTimer timer;
+    timer.start();
+    doubleClick(video, QPointF(10, 10));
+    QVERIFY(video->property("editing").toBool());
+    QTest::qWait(1000);
+    QCOMPARE(first->y(), 0.0);
+    QTRY_VERIFY_WITH_TIMEOUT(first->y() > 0, 7000);
+    QVERIFY(timer.elapsed() >= 4900);
+    QCOMPARE(first->y(), double(m_objects->metrics.firstTrackViewMoveDownOffsetWhenEditing()));
+    doubleClick(video, QPointF(10, 10));
+    QTRY_COMPARE(first->y(), 0.0);
+    QCOMPARE(second->y(), double(m_objects->metrics.segmentHeight()));
+}
+
+void TestTimeline::editingMovesTheTracksForTheTrimBars()
+{
+    setZoom(1);
+    const int offset = m_objects->metrics.firstTrackViewMoveDownOffsetWhenEditing();
+    const int trackHeight = m_objects->metrics.segmentHeight();
+    QQuickItem *first = item(QStringLiteral("trackView-1"));
+    QQuickItem *second = item(QStringLiteral("trackView-2"));
+    QQuickItem *video = segmentView(QStringLiteral("video"));
+    // A first-track segment: every track moves down to make room for the bars, which end at its bottom.
+    doubleClick(video, QPointF(10, video->height() - 6));
+    QVERIFY(video->property("editing").toBool());
+    QCOMPARE(first->y(), double(offset));
+    QCOMPARE(second->y(), double(offset + trackHeight));
+    QQuickItem *bar = item(QStringLiteral("leftTrimBar"));
+    QVERIFY(bar);
+    QCOMPARE(bar->y() + bar->height(), double(offset + trackHeight));
+    // Switching to a second-track segment moves them back up; the new bars end where that segment now is.
+    QQuickItem *picture = segmentView(QStringLiteral("picture"));
+    doubleClick(picture, QPointF(picture->width() - 4, picture->height() - 6));
+    QVERIFY(picture->property("editing").toBool());
+    QVERIFY(!video->property("editing").toBool());
+    QCOMPARE(first->y(), 0.0);
+    QCOMPARE(second->y(), double(trackHeight));
+    QTRY_VERIFY(item(QStringLiteral("rightTrimBar")));
+    bar = item(QStringLiteral("rightTrimBar"));
+    QCOMPARE(bar->y() + bar->height(), double(2 * trackHeight));
+    doubleClick(picture, QPointF(picture->width() - 4, picture->height() - 6));
+    QVERIFY(!picture->property("editing").toBool());
+    QTRY_VERIFY(!item(QStringLiteral("rightTrimBar")));
+}
+
+void TestTimeline::editedVideoShowsItsWholeMedia()
+{
+    setZoom(1);
+    QQuickItem *video = segmentView(QStringLiteral("video"));
+    auto *handle = qvariant_cast<QuickSegment *>(video->property("segment"));
+    doubleClick(video, QPointF(10, video->height() - 6));
+    QVERIFY(video->property("editing").toBool());
+    // Behind the raised view, the whole media from where the untrimmed clip would start, dimmed.
+    QQuickItem *back = item(QStringLiteral("backCover"));
+    QVERIFY(back);
+    QCOMPARE(video->z(), 1.0);
+    QVERIFY(near(back->width(), 24 * handle->duration()));
+    QVERIFY(near(back->x(), video->x() - 24 * handle->trimStart()));
+    QCOMPARE(back->property("tileCount").toInt(), 1);
+    doubleClick(video, QPointF(10, video->height() - 6));
+    QTRY_VERIFY(!item(QStringLiteral("backCover")));
+    QCOMPARE(video->z(), 0.0);
+}
+
+void TestTimeline::segmentDragReturnsIntoItsTrack()
+{
+    setZoom(1);
+    QQuickItem *title = segmentView(QStringLiteral("title"));
+    QQuickItem *track = item(QStringLiteral("trackView-3"));
+    const QPointF home = title->position();
+    const QPoint press = centreOf(title);
+    QSignalSpy dragging(title, SIGNAL(segmentViewDraggingStateChanged(QQuickItem *, bool)));
+
+    // A press that moves beyond the jitter limit before 300 ms is a scroll, not a drag.
+    QTest::mousePress(m_view.get(), Qt::LeftButton, Qt::NoModifier, press);
+    QTest::mouseMove(m_view.get(), press + QPoint(12, 0));
+    QTest::qWait(400);
+    QTest::mouseRelease(m_view.get(), Qt::LeftButton, Qt::NoModifier, press + QPoint(12, 0));
+    QCOMPARE(dragging.count(), 0);
+
+    // Held 300 ms, it drags: it leaves the track for the root view, follows the mouse, and on release over no target
+    // glides back into its track, where it was.
+    QTest::mousePress(m_view.get(), Qt::LeftButton, Qt::NoModifier, press);
+    QTest::qWait(400);
+    QCOMPARE(dragging.count(), 1);
+    QVERIFY(title->property("dragging").toBool());
+    for (int i = 1; i <= 5; ++i)
+        QTest::mouseMove(m_view.get(), press + QPoint(10 * i, 6 * i));
+    QCOMPARE(title->parentItem(), m_view->rootObject());
+    QVERIFY(title->property("dragMoving").toBool());
+    QVERIFY(near(title->mapToScene(QPointF(0, 0)).x(), track->mapToScene(home).x() + 50, 1));
+    QTest::mouseRelease(m_view.get(), Qt::LeftButton, Qt::NoModifier, press + QPoint(50, 30));
+    QTRY_COMPARE(dragging.count(), 2);
+    QCOMPARE(title->parentItem(), track);
+    QCOMPARE(title->position(), home);
+    QVERIFY(!title->property("dragMoving").toBool());
+}
+
+void TestTimeline::trackLongPressToleratesJitter()
+{
+    setZoom(1);
+    QQuickItem *track = item(QStringLiteral("trackView-3"));
+    // Outside its segments: 20 s along the track.
+    const QPoint press = track->mapToScene(QPointF(-track->x() + m_objects->metrics.rulerStartPosition() + 24 * 20,
+                                                   track->height() / 2))
+                             .toPoint();
+    QSignalSpy dragging(track, SIGNAL(trackViewDraggingStateChanged(QQuickItem *, bool)));
+    struct Case {
+        int jitter;
+        bool drags;
+    };
+    for (const Case &c : {Case{3, true}, Case{4, false}}) {
+        dragging.clear();
+        QTest::mousePress(m_view.get(), Qt::LeftButton, Qt::NoModifier, press);
+        QTest::mouseMove(m_view.get(), press + QPoint(c.jitter, 0));
+        QTest::qWait(650);
+        QCOMPARE(track->property("dragging").toBool(), c.drags);
+        QTest::mouseRelease(m_view.get(), Qt::LeftButton, Qt::NoModifier, press + QPoint(c.jitter, 0));
+        QCOMPARE(dragging.count(), c.drags ? 2 : 0);
+        QVERIFY(!track->property("dragging").toBool());
+        QCOMPARE(track->y(), double(2 * m_objects->metrics.segmentHeight()));
+    }
+    // While one of its segments is edited, a long press on the track does nothing.
+    QQuickItem *title = segmentView(QStringLiteral("title"));
+    doubleClick(title, QPointF(title->width() / 2, title->height() - 6));
+    QVERIFY(title->property("editing").toBool());
+    dragging.clear();
+    QTest::mousePress(m_view.get(), Qt::LeftButton, Qt::NoModifier, press);
+    QTest::qWait(650);
+    QTest::mouseRelease(m_view.get(), Qt::LeftButton, Qt::NoModifier, press);
+    QCOMPARE(dragging.count(), 0);
+    doubleClick(title, QPointF(title->width() / 2, title->height() - 6));
+    QVERIFY(!title->property("editing").toBool());
+}
+
+void TestTimeline::spanMovesInsideItsSegment()
+{
+    setZoom(1);
+    QQuickItem *view = segmentView(QStringLiteral("picture"));
+    Segment *picture = segment(QStringLiteral("picture"));
+    // 4 s long again (the trim bars' test shortened it), with a span from 0.5 s to 1 s.
+    picture->setRangeStart(0.5f);
+    picture->setDuration(4.0f);
+    QMetaObject::invokeMethod(view, "updateSegmentWithScale", Q_ARG(QVariant, 1.0), Q_ARG(QVariant, false));
+    doubleClick(view, QPointF(view->width() - 3, view->height() - 6));
+    QVERIFY(view->property("editing").toBool());
+    picture->setTransitionStart(1, 0.5f);
+    picture->setTransitionDuration(1, 0.5f);
+    QSignalSpy counts(view, SIGNAL(segmentViewDraggingTransitionChanged(QQuickItem *, int)));
+    // Grabbed inside, the span follows the mouse with its length; far to the right it stops at the segment's end.
+    const QPoint grab = view->mapToScene(QPointF(24 * 0.75, view->height() - 6)).toPoint();
+    drag(grab, grab + QPoint(24 * 1, 0));
+    QVERIFY2(near(picture->transitionStart(1), 1.5, 0.05), qPrintable(QString::number(picture->transitionStart(1))));
+    QCOMPARE(picture->transitionDuration(1), 0.5f);
+    QVERIFY(counts.count() >= 3);
+    QCOMPARE(counts.first().at(1).toInt(), 1);
+    QCOMPARE(counts.last().at(1).toInt(), 0);
+    const QPoint again = view->mapToScene(QPointF(24 * 1.75, view->height() - 6)).toPoint();
+    drag(again, again + QPoint(400, 0));
+    QVERIFY(near(picture->transitionStart(1) + picture->transitionDuration(1), picture->duration(), 0.05));
+    QVERIFY(picture->transitionStart(1) + picture->transitionDuration(1) <= picture->duration() + 1e-4f);
+    doubleClick(view, QPointF(2, view->height() - 6));
+    QVERIFY(!view->property("editing").toBool());
+
+    // A segment of no length keeps its span but neither draws nor hit-tests it: no division by zero.
+    picture->setDuration(0.0f);
+    QMetaObject::invokeMethod(view, "updateSegmentWithScale", Q_ARG(QVariant, 1.0), Q_ARG(QVariant, false));
+    QCOMPARE(view->width(), 0.0);
+    QVariant frame;
+    QMetaObject::invokeMethod(view, "transitionViewFrame", Q_RETURN_ARG(QVariant, frame), Q_ARG(QVariant, 1));
+    QCOMPARE(frame.toRectF(), QRectF(0, 0, 0, view->height()));
+    QVERIFY(!m_view->grabWindow().isNull());
+    picture->setDuration(4.0f);
+    QMetaObject::invokeMethod(view, "updateSegmentWithScale", Q_ARG(QVariant, 1.0), Q_ARG(QVariant, false));
+}
+
+void TestTimeline::dimmingAndBatchSelection()
+{
+    QQuickItem *view = segmentView(QStringLiteral("title"));
+    QQuickItem *dimmer = view->findChild<QQuickItem *>(QStringLiteral("dimmer"));
+    // Dimmed, the view ignores presses; undimmed it takes them again.
+    QMetaObject::invokeMethod(view, "setActivatedWithAnimation", Q_ARG(QVariant, false), Q_ARG(QVariant, false));
+    QTRY_COMPARE(dimmer->opacity(), 1.0);
+    QTest::mousePress(m_view.get(), Qt::LeftButton, Qt::NoModifier, centreOf(view));
+    QVERIFY(!view->property("segmentTouched").toBool());
+    QTest::mouseRelease(m_view.get(), Qt::LeftButton, Qt::NoModifier, centreOf(view));
+    QMetaObject::invokeMethod(view, "setActivatedWithAnimation", Q_ARG(QVariant, true), Q_ARG(QVariant, false));
+    QTRY_COMPARE(dimmer->opacity(), 0.0);
+    // In batch selection a click reports the view; a selected one is tinted yellow.
+    QSignalSpy toggled(view, SIGNAL(segmentViewToggleSegmentSelection(QQuickItem *)));
+    QMetaObject::invokeMethod(view, "setBatchSegmentSelecting", Q_ARG(QVariant, true));
+    QTest::mouseClick(m_view.get(), Qt::LeftButton, Qt::NoModifier, centreOf(view));
+    QCOMPARE(toggled.count(), 1);
+    view->setProperty("batchSelected", true);
+    QTest::qWait(100);
+    const QImage grab = m_view->grabWindow();
+    const QColor tinted(grab.pixel(view->mapToScene(QPointF(4, view->height() - 4)).toPoint()));
+    QVERIFY2(tinted.red() > 80 && tinted.green() > 70 && tinted.blue() < 60, qPrintable(tinted.name()));
+    view->setProperty("batchSelected", false);
+    // The segment whose look is copied has a dashed yellow border.
+    view->setProperty("batchSelectingHost", true);
+    QTest::qWait(100);
+    const QImage hostGrab = m_view->grabWindow();
+    int yellow = 0;
+    for (int y = 4; y < int(view->height()) - 4; ++y) {
+        const QColor c(hostGrab.pixel(view->mapToScene(QPointF(2, y)).toPoint()));
+        yellow += c.red() > 180 && c.green() > 180 && c.blue() < 100 ? 1 : 0;
+    }
+    QVERIFY2(yellow > 4 && yellow < int(view->height()) - 8, qPrintable(QString::number(yellow)));
+    view->setProperty("batchSelectingHost", false);
+    QMetaObject::invokeMethod(view, "setBatchSegmentSelecting", Q_ARG(QVariant, false));
+}
+
+// ---- the long project ----
+
+void TestTimeline::offScreenCoversHoldNoTiles()
+{
+    QString error;
+    QVERIFY2(openWindow(kLongProject, &error), qPrintable(error));
+    setZoom(1);
+    auto covers = [this] {
+        QList<QuickSegmentFrontCover *> list;
+        for (int i = 0; i < kLongSegments; ++i)
+            list.append(segmentView(QStringLiteral("p%1").arg(i))->findChild<QuickSegmentFrontCover *>());
+        return list;
+    };
+    auto check = [&](int *held) {
+        *held = 0;
+        for (QuickSegmentFrontCover *cover : covers()) {
+            QCOMPARE(cover->tileCount() > 0, cover->isOnScreen());
+            *held += cover->tileCount() > 0 ? 1 : 0;
+        }
+    };
+    int held = 0;
+    check(&held);
+    QVERIFY(held > 0 && held < 30);
+    // The wheel scrolls the tracks: covers that left the window give their tiles up, those that came in make them.
+    QQuickItem *scrollView = item(QStringLiteral("editAreaScrollView"));
+    const QPointF at = scrollView->mapToScene(QPointF(scrollView->width() / 2, 20));
+    for (int i = 0; i < 40; ++i) {
+        QWheelEvent wheel(at, m_view->mapToGlobal(at.toPoint()), QPoint(), QPoint(-120, 0), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(m_view.get(), &wheel);
+    }
+    QTRY_VERIFY(scrollView->property("contentX").toDouble() > 1500);
+    QTest::qWait(300);
+    check(&held);
+    QVERIFY(held > 0 && held < 30);
+    QVERIFY(covers().first()->tileCount() == 0);
+
+    // With Shift held, the wheel's vertical turn scrolls sideways too: back to the start.
+    const double before = scrollView->property("contentX").toDouble();
+    QWheelEvent back(at, m_view->mapToGlobal(at.toPoint()), QPoint(), QPoint(0, 120), Qt::NoButton, Qt::ShiftModifier,
+                     Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(m_view.get(), &back);
+    QCOMPARE(scrollView->property("contentX").toDouble(), before - 48);
+    scrollView->setProperty("contentX", 0);
+    check(&held);
+    QVERIFY(covers().first()->tileCount() > 0);
+
+    // A wider window brings covers in without scrolling.
+    const int onScreenBefore = held;
+    m_view->resize(m_view->width() + 300, m_view->height());
+    QTRY_VERIFY(scrollView->width() > 1000);
+    check(&held);
+    QVERIFY(held > onScreenBefore);
+    m_view->resize(m_view->width() - 300, m_view->height());
+}
+
+void TestTimeline::longCoverIsTiled()
+{
+    setZoom(4);
+    item(QStringLiteral("editAreaScrollView"))->setProperty("contentX", 0);
+    QTest::qWait(50);
+    auto *cover = segmentView(QStringLiteral("long"))->findChild<QuickSegmentFrontCover *>();
+    const double width = 24 * 4 * 300.0;
+    QCOMPARE(cover->width(), width);
+    const int tileWidth = cover->tileWidth();
+    QVERIFY(tileWidth >= 1);
+    QCOMPARE(cover->tileCount(), int(width / tileWidth) + 1);
+    double covered = 0;
+    for (int i = 0; i < cover->tileCount(); ++i) {
+        const QRectF rect = cover->tileRect(i);
+        QCOMPARE(rect.x(), double(i * tileWidth));
+        QVERIFY(rect.width() <= tileWidth);
+        covered += rect.width();
+    }
+    QCOMPARE(covered, width);
+    // Its tiles show the picture: red across the window.
+    const QImage grab = m_view->grabWindow();
+    const QPointF middle = cover->mapToScene(QPointF(600, cover->height() / 2)) * grab.devicePixelRatio();
+    QCOMPARE(QColor(grab.pixel(middle.toPoint())).name(), QStringLiteral("#ff0000"));
+}
+
+int main(int argc, char *argv[])
+{
+    // The application object, the language and the font for the whole run, as main makes them.
+    ShellStartUp startUp(argv[0]);
+    TestTimeline test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_timeline.moc"
