@@ -42,12 +42,14 @@ QuickMainController::QuickMainController(QObject *parent)
             [this](double remainingSeconds) { onAVExporterUpdateRemainingTime(float(remainingSeconds)); },
             Qt::QueuedConnection);
 
-    // What the segments report: a state change always later on this thread (also when it happens here), a range
-    // change and a waveform at once when they come from this thread.
+    // What the segments report reaches the timeline later on this thread: a state change, and a longer project (its
+    // duration itself is stored at once). A range changes while the segment's properties lock is held (a handle's
+    // edit), and the timeline's handlers may ask the project, whose mutex the project loader holds while it asks a
+    // segment: answering at once would take the two locks in the other order.
     connect(this, &QuickMainController::segmentListener_segmentStateChanged, this,
             &QuickMainController::onSegmentStateChanged, Qt::QueuedConnection);
     connect(this, &QuickMainController::segmentListener_segmentRangeChanged, this,
-            &QuickMainController::onSegmentRangeChanged);
+            &QuickMainController::onSegmentRangeChanged, Qt::QueuedConnection);
     connect(this, &QuickMainController::segmentListener_segmentAudioPlotDataDidReady, this,
             &QuickMainController::onSegmentAudioPlotDataDidReady);
 

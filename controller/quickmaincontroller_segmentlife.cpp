@@ -66,15 +66,9 @@ void QuickMainController::addSegmentToEngine(Segment *segment)
     if (!engine)
         return;
     const QString type = segment->type();
-    // An animated picture's source opens first: it may take the animation's length as the segment's.
-    bool animated = false;
-    if (type == QLatin1String("IMAGE")) {
-        if (auto *picture = dynamic_cast<ImageSegment *>(segment))
-            animated = picture->openAnimatedImage();
-    }
-
     QByteArray path;
     QByteArray text;
+    bool animated = false;
     float trimStart = 0.0f;
     float trimLength = 0.0f;
     float start = 0.0f;
@@ -82,6 +76,11 @@ void QuickMainController::addSegmentToEngine(Segment *segment)
     {
         // The loading task may still be reading the map on its thread.
         std::lock_guard<std::recursive_mutex> locker(segment->propertiesMutex());
+        // An animated picture's source opens first: it may take the animation's length as the segment's.
+        if (type == QLatin1String("IMAGE")) {
+            if (auto *picture = dynamic_cast<ImageSegment *>(segment))
+                animated = picture->openAnimatedImage();
+        }
         start = segment->rangeStart();
         length = segment->duration();
         if (const auto *movie = dynamic_cast<const MovieSegment *>(segment)) {

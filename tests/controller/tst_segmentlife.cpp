@@ -434,14 +434,15 @@ void TestSegmentLife::projectDurationGrowsOnTheGuiThreadOnly()
     QCOMPARE(ruler.last().at(1).toFloat(), 7.0f);
     QCOMPARE(tracks.last().at(1).toFloat(), 7.0f);
 
-    // Ending earlier changes nothing; ending later grows it at once.
+    // Ending earlier changes nothing; ending later grows it at once, and the ruler follows.
     ruler.clear();
     picture->setRangeStart(1.0f);
     QCOMPARE(manager->duration(), 7.0f);
-    QCOMPARE(ruler.size(), 0);
     picture->setDuration(10.0f);
     QCOMPARE(manager->duration(), 11.0f);
+    QVERIFY(ruler.wait(kWaitMs));
     QCOMPARE(ruler.size(), 1);
+    QCOMPARE(ruler.last().at(1).toFloat(), 11.0f);
 }
 
 void TestSegmentLife::movieThumbnailsReachTheCacheAndTheDisk()
