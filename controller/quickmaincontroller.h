@@ -251,6 +251,14 @@ public:
     // report about it any more (at the next event loop pass, and never while a task of it still runs). The caller
     // owns it no longer; its views are the caller's. GUI thread.
     void disposeSegment(Segment *segment);
+    // The engine id of a segment that a split or an overwrite has just made (0 = none): its end of loading leaves
+    // the play head where it is, and clears the id. GUI thread.
+    void setQuietLoadSegmentId(int id) { m_quietLoadSegmentId = id; }
+    int quietLoadSegmentId() const { return m_quietLoadSegmentId; }
+    // Set by media insertion for a video inserted as its sound only: the first new music segment to load clears it,
+    // and when that music has no sound at all it says so and is undone. GUI thread.
+    void setAudioOnlyInsertPending(bool pending) { m_audioOnlyInsertPending = pending; }
+    bool audioOnlyInsertPending() const { return m_audioOnlyInsertPending; }
 
     // ---- The engine property push (quickmaincontroller_enginebridge.cpp) ----
 
@@ -753,6 +761,8 @@ private:
     };
     QList<DisposedSegment> m_disposedSegments;
     bool m_deletionQueued = false;
+    int m_quietLoadSegmentId = 0;
+    bool m_audioOnlyInsertPending = false;
     std::mutex m_splitLock;
     std::atomic<bool> m_splitInProgress{false};
     QTimer *m_autoSaveTimer = nullptr;
