@@ -688,6 +688,9 @@ private:
     // until the deadline.
     void undoRedoAttempt(bool undo, QDeadlineTimer deadline);
     void rebuildFromSnapshot(SegmentPropertyMapList maps);
+    // The engine's drawing order from the project's list once each of these segments has its engine object (or has
+    // left, or failed), at the latest by the deadline. GUI thread.
+    void restoreDrawingOrderOnceInEngine(const QList<int> &serials, QDeadlineTimer deadline);
     // The engine objects of a segment whose map was replaced: ranges, trims, text and the full push.
     void refreshSegmentInEngine(Segment *segment);
 

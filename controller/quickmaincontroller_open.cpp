@@ -182,6 +182,8 @@ void QuickMainController::finishOpening()
         return;
     emit hideWaitingHUD();
     emit rulerAreaScrollView_updateRulerByScale(m_timelineScale, manager->duration());
+    // The segments got their engine objects in the order their loading began: the drawing order is the list's.
+    restoreDrawingOrder();
     if (manager->segmentCount() < 1) {
         if (requestBool("checkMediaAreaVisible", [this] { emit checkMediaAreaVisible(); }))
             showMediaExplorerHelpTip();

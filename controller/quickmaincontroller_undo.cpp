@@ -3,6 +3,7 @@
 #include "controller/quickmaincontroller.h"
 
 #include "avframework/avengine.h"
+#include "avframework/composition/avcomposition.h"
 #include "project/model/segment.h"
 #include "project/model/segmentkeys.h"
 #include "project/segments/segmentfactory.h"
@@ -27,6 +28,10 @@ namespace {
 // While the render is busy an undo step waits in steps of this long, at most kRenderIdleWaitMs in all.
 constexpr int kRenderIdleRetryMs = 100;
 constexpr int kRenderIdleWaitMs = 5000;
+// Segments a rebuild made anew get their engine objects when they start loading: the drawing order is put right
+// once they all have them, looked at this often, for at most this long.
+constexpr int kOrderCheckMs = 20;
+constexpr int kOrderWaitMs = 10000;
 // Transitions are matched again by start and length within this many seconds.
 constexpr float kTransitionMatchSeconds = 0.01f;
 
@@ -161,6 +166,7 @@ void QuickMainController::rebuildFromSnapshot(SegmentPropertyMapList maps)
         return view;
     };
 
+    QList<int> created;
     for (std::unique_ptr<SegmentPropertyMap> &map : maps) {
         const QString uid = map->text(SegmentKeys::UId);
         const QString type = map->text(SegmentKeys::Type);
@@ -174,6 +180,7 @@ void QuickMainController::rebuildFromSnapshot(SegmentPropertyMapList maps)
             QQuickItem *view = place(segment, trackFor(trackId, type));
             manager->insertSegment(segment, view);
             emit editAreaScrollView_registerStateObserverForSegmentView(view);
+            created << segment->serial();
             continue;
         }
         {
@@ -205,6 +212,8 @@ void QuickMainController::rebuildFromSnapshot(SegmentPropertyMapList maps)
             manager->insertSegment(pair.first, pair.second);
         restoreDrawingOrder();
     }
+    if (!created.isEmpty())
+        restoreDrawingOrderOnceInEngine(created, QDeadlineTimer(kOrderWaitMs));
 
     manager->updateDuration();
     emit rulerAreaScrollView_updateRulerByScale(m_timelineScale, manager->duration());
@@ -271,6 +280,24 @@ void QuickMainController::rebuildFromSnapshot(SegmentPropertyMapList maps)
     manager->setModified(true);
     emit dismissPopupBox();
     emit editAreaScrollView_updateSelections();
+}
+
+void QuickMainController::restoreDrawingOrderOnceInEngine(const QList<int> &serials, QDeadlineTimer deadline)
+{
+    AVComposition *composition = this->composition();
+    if (!composition)
+        return;
+    // A segment that has left the project meanwhile, or has failed to load, is waited for no more.
+    const bool ready = std::all_of(serials.cbegin(), serials.cend(), [this, composition](int serial) {
+        Segment *segment = projectSegmentWithSerial(serial);
+        return !segment || segment->error() != Segment::NoLoadError || composition->findSegment(serial);
+    });
+    if (ready || deadline.hasExpired()) {
+        restoreDrawingOrder();
+        return;
+    }
+    QTimer::singleShot(kOrderCheckMs, this,
+                       [this, serials, deadline] { restoreDrawingOrderOnceInEngine(serials, deadline); });
 }
 
 void QuickMainController::refreshSegmentInEngine(Segment *segment)

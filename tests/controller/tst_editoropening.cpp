@@ -6,6 +6,7 @@
 #include "app/services/util.h"
 #include "avframework/avengine.h"
 #include "avframework/composition/avcomposition.h"
+#include "avframework/composition/avlayersegment.h"
 #include "avframework/composition/avsegment.h"
 #include "controller/quickmaincontroller.h"
 #include "project/model/segment.h"
@@ -200,6 +201,14 @@ void TestEditorOpening::tracksAreRenumberedToTheirTagsAndTheTipFollows()
         QVERIFY(controller->composition()->findSegment(manager->segmentAt(index)->serial()));
     }
     QVERIFY(!manager->isModified());
+    // Drawn in the list's order, whatever order their loading began in.
+    QList<int> order;
+    for (AVLayerSegment *layer : controller->composition()->copyVisualSegments())
+        order << layer->id();
+    QList<int> expected;
+    for (int index = 0; index < manager->segmentCount(); ++index)
+        expected << manager->segmentAt(index)->serial();
+    QCOMPARE(order, expected);
 
     // Loading ended: the indicator hidden, the ruler told the duration, and a second later the operation tip on the
     // first segment's view (the second tip when the first is switched off).
