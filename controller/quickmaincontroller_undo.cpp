@@ -142,29 +142,6 @@ void QuickMainController::rebuildFromSnapshot(SegmentPropertyMapList maps)
 
     // A track for each stored track id, made when first met. Any id an imported file may hold is a key here.
     QHash<int, QPointer<QQuickItem>> tracks;
-    const auto trackFor = [this, &tracks](int trackId, const QString &type) {
-        QQuickItem *track = tracks.value(trackId);
-        if (track)
-            return track;
-        track = addTrack();
-        tracks.insert(trackId, track);
-        emit trackView_setType(track, type);
-        const int tag = requestInt("trackView_fetchTag", [this, track] { emit trackView_fetchTag(track); });
-        emit gutterAreaScrollView_setButtonType(tag, type);
-        return track;
-    };
-    const auto place = [this](Segment *segment, QQuickItem *track) {
-        QuickSegment *handle = makeHandle(segment);
-        QQuickItem *view =
-            requestItem("trackView_addSegment", [this, track, handle] { emit trackView_addSegment(track, handle); });
-        const int tag = requestInt("trackView_fetchTag", [this, track] { emit trackView_fetchTag(track); });
-        {
-            std::lock_guard<std::recursive_mutex> locker(segment->propertiesMutex());
-            segment->setTrackId(tag);
-        }
-        emit segmentView_updateSegmentWithScale(view, m_timelineScale, false);
-        return view;
-    };
 
     // The live segments by UId, looked up once each (a project may hold thousands).
     QHash<QString, Segment *> live;
@@ -183,7 +160,7 @@ void QuickMainController::rebuildFromSnapshot(SegmentPropertyMapList maps)
             segment = createSegment(std::move(map), this);
             if (!segment)
                 continue;
-            QQuickItem *view = place(segment, trackFor(trackId, type));
+            QQuickItem *view = placeOnTrack(segment, trackForStoredId(&tracks, trackId, type), false);
             // In its place among the others once all are placed (below).
             manager->appendSegment(segment, view);
             emit editAreaScrollView_registerStateObserverForSegmentView(view);
@@ -196,7 +173,7 @@ void QuickMainController::rebuildFromSnapshot(SegmentPropertyMapList maps)
             std::lock_guard<std::recursive_mutex> locker(segment->propertiesMutex());
             segment->setProperties(std::move(map));
         }
-        QQuickItem *view = place(segment, trackFor(trackId, segment->type()));
+        QQuickItem *view = placeOnTrack(segment, trackForStoredId(&tracks, trackId, segment->type()), false);
         views.insert(segment, view);
         emit editAreaScrollView_registerStateObserverForSegmentView(view);
         refreshSegmentInEngine(segment);
@@ -211,28 +188,9 @@ void QuickMainController::rebuildFromSnapshot(SegmentPropertyMapList maps)
     for (Segment *segment : qAsConst(gone))
         disposeSegment(segment);
 
-    // The list in track, then start order (a segment starting with others of its track after them), each with its
-    // new view, and the engine's drawing order with it.
+    // The list in track, then start order, each segment with its new view, and the engine's drawing order with it.
     if (manager->segmentCount() > 0) {
-        struct Entry {
-            int track;
-            float start;
-            Segment *segment;
-            QObject *view;
-        };
-        std::vector<Entry> entries;
-        entries.reserve(size_t(manager->segmentCount()));
-        for (int index = 0; index < manager->segmentCount(); ++index) {
-            Segment *segment = manager->segmentAt(index);
-            std::lock_guard<std::recursive_mutex> locker(segment->propertiesMutex());
-            entries.push_back({segment->trackId(), segment->rangeStart(), segment, views.value(segment)});
-        }
-        std::stable_sort(entries.begin(), entries.end(), [](const Entry &a, const Entry &b) {
-            return a.track != b.track ? a.track < b.track : a.start < b.start;
-        });
-        manager->clearSegments();
-        for (const Entry &entry : entries)
-            manager->appendSegment(entry.segment, entry.view);
+        sortSegmentList(views);
         restoreDrawingOrder();
     }
     if (!created.isEmpty())
@@ -303,6 +261,33 @@ void QuickMainController::rebuildFromSnapshot(SegmentPropertyMapList maps)
     manager->setModified(true);
     emit dismissPopupBox();
     emit editAreaScrollView_updateSelections();
+}
+
+void QuickMainController::sortSegmentList(const QHash<Segment *, QObject *> &views)
+{
+    ProjectManager *manager = projectManager();
+    struct Entry {
+        int track;
+        float start;
+        Segment *segment;
+        QObject *view;
+    };
+    std::vector<Entry> entries;
+    entries.reserve(size_t(manager->segmentCount()));
+    for (int index = 0; index < manager->segmentCount(); ++index) {
+        Segment *segment = manager->segmentAt(index);
+        std::lock_guard<std::recursive_mutex> locker(segment->propertiesMutex());
+        entries.push_back({segment->trackId(), segment->rangeStart(), segment,
+                           views.value(segment, manager->itemAt(index))});
+    }
+    // Stable: a segment starting with others of its track stays after them, as one insertion after another would
+    // leave it.
+    std::stable_sort(entries.begin(), entries.end(), [](const Entry &a, const Entry &b) {
+        return a.track != b.track ? a.track < b.track : a.start < b.start;
+    });
+    manager->clearSegments();
+    for (const Entry &entry : entries)
+        manager->appendSegment(entry.segment, entry.view);
 }
 
 void QuickMainController::restoreDrawingOrderOnceInEngine(const QList<int> &serials, QDeadlineTimer deadline)
