@@ -64,6 +64,7 @@ private slots:
     void nothingToStepToIsAMessage_data();
     void nothingToStepToIsAMessage();
     void trackIdsNoTimelineHoldsRebuildSafely();
+    void aStepWhilePlayingWaitsForTheRender();
 
 private:
     // One undo or redo step, waited for until its rebuild or its message.
@@ -334,6 +335,33 @@ void TestUndoRedo::trackIdsNoTimelineHoldsRebuildSafely()
     for (int index = 0; index < 5; ++index)
         QCOMPARE(tracks.at(index)->property("tag").toInt(), first + index);
     QCOMPARE(m_project->handles().size(), 7);
+}
+
+void TestUndoRedo::aStepWhilePlayingWaitsForTheRender()
+{
+    QuickMainController *controller = m_project->controller();
+    Segment *picture = segment(QStringLiteral("picture"));
+    controller->addUndo();
+    {
+        std::lock_guard<std::recursive_mutex> locker(picture->propertiesMutex());
+        picture->properties()->setText(QStringLiteral("UserTransparency"), QStringLiteral("0.75"));
+    }
+    // Playing: the render's threads are busy, and the step waits (in 100 ms steps) until they are not.
+    AVEngine_TogglePlay(controller->engine());
+    QVERIFY(QTest::qWaitFor([controller] { return !AVEngine_IsRenderIdle(controller->engine()); }, kWaitMs));
+    QSignalSpy rebuilt(controller, &QuickMainController::setAnimationEnabled);
+    QSignalSpy messages(controller, &QuickMainController::showTextMessage);
+    controller->undoRedo(true);
+    // Made once the render went idle, or given up with a message after 5 s: never both, never neither.
+    QVERIFY(QTest::qWaitFor([&] { return rebuilt.count() >= 2 || messages.count() > 0; }, 8000));
+    AVEngine_Pause(controller->engine());
+    if (messages.count() > 0) {
+        QCOMPARE(messages.at(0).at(0).toString(), QStringLiteral("The preview is busy. Please try again."));
+        QCOMPARE(rebuilt.count(), 0);
+        QCOMPARE(picture->properties()->text(QStringLiteral("UserTransparency")), QStringLiteral("0.75"));
+    } else {
+        QCOMPARE(picture->properties()->text(QStringLiteral("UserTransparency")), QString());
+    }
 }
 
 QTEST_MAIN(TestUndoRedo)
