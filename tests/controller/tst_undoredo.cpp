@@ -16,6 +16,7 @@
 #include "tests/testkit/isolateduser.h"
 
 #include <QFile>
+#include <QPointer>
 #include <QQuickItem>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -213,6 +214,12 @@ void TestUndoRedo::aPropertyEditIsTakenBackOnTheSameSegment()
     auto *layer = dynamic_cast<AVLayerSegment *>(controller->composition()->findSegment(serial));
     auto *text = dynamic_cast<AVTextSegment *>(controller->composition()->findSegment(title->serial()));
     QVERIFY(layer && text);
+    QPointer<QuickSegment> oldHandle;
+    for (QuickSegment *handle : m_project->handles()) {
+        if (handle->segment() == picture)
+            oldHandle = handle;
+    }
+    QVERIFY(oldHandle);
 
     controller->addUndo();
     {
@@ -241,6 +248,12 @@ void TestUndoRedo::aPropertyEditIsTakenBackOnTheSameSegment()
     QCOMPARE(title->properties()->text(QStringLiteral("Text")), QStringLiteral("Hello"));
     QCOMPARE(text->text(), std::string("Hello"));
     QCOMPARE(picture->state(), int(Segment::StateLoaded));
+    // The handle of its old view is gone; the new view holds a new one, on the same segment.
+    QVERIFY(QTest::qWaitFor([&oldHandle] { return oldHandle.isNull(); }, kWaitMs));
+    int attached = 0;
+    for (QuickSegment *handle : m_project->handles())
+        attached += handle->segment() == picture ? 1 : 0;
+    QCOMPARE(attached, 1);
 }
 
 void TestUndoRedo::theEditedSegmentAndItsSelectedSpanAreEditedAgain()
