@@ -1,13 +1,7 @@
-// Members of the QML interface whose work belongs to the editing stages still to come: opening a project through
-// its loader, timeline editing, undo, segment pictures, insertion, new segments, tips and the export flow. Until
-// they arrive each one says so in the log and changes nothing; a member leaves this file when its stage implements
-// it.
+// Members of the QML interface whose work belongs to the editing stages still to come: timeline editing, the drawing
+// canvas, insertion, new segments and the export flow. Until they arrive each one says so in the log and changes
+// nothing; a member leaves this file when its stage implements it.
 #include "controller/quickmaincontroller.h"
-
-void QuickMainController::openProject()
-{
-    reportUnavailable("openProject");
-}
 
 void QuickMainController::overwriteStartFromTime(float, float, QQuickItem *, QuickSegment *)
 {
@@ -49,35 +43,9 @@ void QuickMainController::doEndDraggingTrackView(QQuickItem *, bool)
     reportUnavailable("doEndDraggingTrackView");
 }
 
-void QuickMainController::clearAll()
-{
-    reportUnavailable("clearAll");
-}
-
-void QuickMainController::undoRedo(bool)
-{
-    reportUnavailable("undoRedo");
-}
-
-QImage QuickMainController::getSegmentImage(QuickSegment *)
-{
-    reportUnavailable("getSegmentImage");
-    return QImage();
-}
-
-void QuickMainController::getSegmentImageAsync(QuickSegment *, QString)
-{
-    reportUnavailable("getSegmentImageAsync");
-}
-
 void QuickMainController::setCanvasView(QuickCanvasView *)
 {
     reportUnavailable("setCanvasView");
-}
-
-void QuickMainController::takeScreenshot()
-{
-    reportUnavailable("takeScreenshot");
 }
 
 void QuickMainController::handleColorsApplyToAllSegmentsRequested(int, int, int, int, int, int, int, int, int)
@@ -193,21 +161,6 @@ void QuickMainController::saveCanvasImage(QPixmap)
     reportUnavailable("saveCanvasImage");
 }
 
-void QuickMainController::showSegmentOperationTip(QQuickItem *)
-{
-    reportUnavailable("showSegmentOperationTip");
-}
-
-void QuickMainController::showMediaExplorerHelpTip()
-{
-    reportUnavailable("showMediaExplorerHelpTip");
-}
-
-void QuickMainController::showMediaExplorerActivationTip()
-{
-    reportUnavailable("showMediaExplorerActivationTip");
-}
-
 bool QuickMainController::handleBeforeMovieExporting()
 {
     reportUnavailable("handleBeforeMovieExporting");
@@ -219,18 +172,8 @@ void QuickMainController::exportMovie(int, int, float, QString)
     reportUnavailable("exportMovie");
 }
 
-void QuickMainController::onProjectLoaderMessage(ProjectLoader *, int, QVariant)
-{
-    reportUnavailable("onProjectLoaderMessage");
-}
-
-
 void QuickMainController::onAVExporterFinished(int)
 {
     reportUnavailable("onAVExporterFinished");
 }
 
-void QuickMainController::onFetchVideoAssetPathComplete(QString, QString, int, int)
-{
-    reportUnavailable("onFetchVideoAssetPathComplete");
-}

@@ -1,5 +1,7 @@
 #include "project/storage/projectloader.h"
 
+#include <QDeadlineTimer>
+
 #include "project/legacy/plistconverter.h"
 #include "project/storage/projectname.h"
 #include "project/model/segment.h"
@@ -17,7 +19,13 @@ std::atomic<ProjectLoader::LegacyConverter> propertiesConverter{AVEngine_Convert
 std::atomic<ProjectLoader::LegacyConverter> projectConverter{AVEngine_ConvertLegacyPlistProject};
 
 const int kLayoutPollMs = 100;
+// The editor builds its timeline on its GUI thread as it gets to the message; one that has not within this long is
+// not coming back to it.
+const int kLayoutWaitMs = 120000;
 const int kLoadPollMs = 1000;
+// The longest opening waits for segments that still load (media on a slow or lost network share, a decoder that
+// hangs): the editor is then opened with them still showing their loading indicators.
+std::atomic<int> loadWaitLimitMs{600000};
 // Checks before the first progress message: a project that loads within a few seconds shows no counts.
 const int kQuietChecks = 4;
 
@@ -63,9 +71,17 @@ SegmentPropertyMapList ProjectLoader::takeSegmentPropertyMaps()
     return std::move(m_segmentPropertyMaps);
 }
 
+void ProjectLoader::setLoadWaitLimit(int ms)
+{
+    loadWaitLimitMs.store(ms);
+}
+
 void ProjectLoader::setLayoutEditAreaCompleted()
 {
-    m_layoutCompleted.store(true);
+    // Settled here, on the editor's thread as it finishes the timeline, and not later on the loader's: a change the
+    // editor makes right after (a library file fetched again, a placement converted) must not be cleared by it.
+    if (!m_layoutCompleted.exchange(true) && !m_cancelled.load())
+        m_manager->setModified(m_modifiedOnceBuilt.load());
 }
 
 void ProjectLoader::cancel()
@@ -250,16 +266,20 @@ void ProjectLoader::run()
         return;
 
     emit onMessage(this, MessageBackgroundColor, int(m_manager->backgroundColor()));
+    // An older project, or one whose keys were renamed, is to be written anew.
+    m_modifiedOnceBuilt.store(old || migrated);
     m_segmentPropertyMaps = std::move(maps);
     emit onMessage(this, MessageSegmentsReady, QVariant());
 
+    const QDeadlineTimer layoutDeadline(kLayoutWaitMs);
     while (!m_layoutCompleted.load()) {
+        if (layoutDeadline.hasExpired()) {
+            qWarning("The editor has not built its timeline within %d s; the opening ends", kLayoutWaitMs / 1000);
+            return;
+        }
         if (!pause(kLayoutPollMs))
             return;
     }
-    m_manager->setModified(false);
-    if (old || migrated)
-        m_manager->setModified(true);
 
     QPair<int, int> counts(0, 0);
     bool loaded = false;
@@ -268,7 +288,13 @@ void ProjectLoader::run()
             return;
         loaded = m_manager->allSegmentsLoaded(&counts);
     }
+    const QDeadlineTimer loadDeadline(loadWaitLimitMs.load());
     while (!loaded) {
+        if (loadDeadline.hasExpired()) {
+            qWarning("%d of %d segments still load after %d s; the project opens with them loading",
+                     counts.second - counts.first, counts.second, loadWaitLimitMs.load() / 1000);
+            break;
+        }
         if (!pause(kLoadPollMs))
             return;
         if (counts.second >= 1)

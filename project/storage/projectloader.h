@@ -59,6 +59,9 @@ public:
     // loader starts. 0, 11 (error gets the converter's text), 12 or 13.
     static int loadProjectProperties(const QString &name, const QString &folder, ProjectManager *manager,
                                      QString *error);
+    // The longest a loader waits for the segments to load before it ends the opening all the same (message 100 with
+    // segments still loading); 10 minutes unless set. Any thread, before the loaders it should apply to start.
+    static void setLoadWaitLimit(int ms);
     // "family-style" of the installed family and style whose names, without blanks, equal the given ones; the
     // given names where none matches. Any thread.
     static QString matchFontFamily(const QString &family, const QString &style);
@@ -75,7 +78,8 @@ public:
     SegmentPropertyMapList takeSegmentPropertyMaps();
 
 public slots:
-    // The editor has built its timeline for MessageSegmentsReady. Any thread.
+    // The editor has built its timeline for MessageSegmentsReady: the modified flag is settled at once (set only for
+    // a project to be written anew: older or migrated). Any thread, once; the manager must still exist.
     void setLayoutEditAreaCompleted();
     // Ends the run as soon as possible. Any thread.
     void cancel();
@@ -102,6 +106,7 @@ private:
     QString m_folder;
     ProjectManager *m_manager;
     std::atomic<bool> m_layoutCompleted{false};
+    std::atomic<bool> m_modifiedOnceBuilt{false};
     std::atomic<bool> m_cancelled{false};
     std::mutex m_wakeMutex;
     std::condition_variable m_wake;

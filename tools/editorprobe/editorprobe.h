@@ -7,6 +7,7 @@
 
 class QQuickItem;
 class QuickMainController;
+class Segment;
 
 // The editor probe: one project in a window with the preview item, the controller and the timeline harness, driven
 // by a script of operations, and what came of them as one JSON dump. GUI thread.
@@ -38,6 +39,20 @@ private:
     Code pause(QString *error);
     Code wait(const QJsonObject &operation, QString *error);
     Code grab(const QJsonObject &operation, QString *error);
+    Code undoRedo(bool undo, QString *error);
+    Code edit(const QJsonObject &operation, QString *error);
+    Code remove(const QJsonObject &operation, QString *error);
+    Code select(const QJsonObject &operation, QString *error);
+    Code seek(const QJsonObject &operation, QString *error);
+    Code saveProject(QString *error);
+    Code leave(QString *error);
+    Code segmentImage(const QJsonObject &operation, QString *error);
+    Code engineReport(const QJsonObject &operation, QString *error);
+    Code repeat(const QJsonObject &operation, QString *error);
+    Code runOne(const QJsonObject &operation, QString *error);
+    // Every segment loaded or failed, and the editor's reactions to their reports done.
+    Code settle(int timeoutMs, QString *error);
+    Segment *segmentOf(const QJsonObject &operation, QString *error) const;
     QQuickItem *preview() const;
 
     QString m_projectName;
@@ -48,7 +63,14 @@ private:
     QObject *m_harness = nullptr;
     QQuickItem *m_previewLoader = nullptr;
     bool m_playing = false;
+    // What the controller said about opening, and whether its last rebuild (undo, redo) has ended.
+    bool m_openEnded = false;
+    bool m_openFailed = false;
+    int m_rebuildsEnded = 0;
+    int m_textMessages = 0;
+    QString m_lastAlert;
     int m_playStarts = 0;
     int m_playStops = 0;
     QJsonArray m_grabs;
+    QJsonArray m_segmentImages;
 };
