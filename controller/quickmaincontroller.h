@@ -7,6 +7,7 @@
 #include "project/storage/projectmanager.h"
 
 #include <QColor>
+#include <QDeadlineTimer>
 #include <QHash>
 #include <QImage>
 #include <QList>
@@ -20,6 +21,8 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <QVector>
+#include <QPair>
 
 #include <atomic>
 #include <memory>
@@ -449,6 +452,9 @@ public:
     Q_INVOKABLE void cancelMovieExporting();
     Q_INVOKABLE void pauseMovieExporting();
     Q_INVOKABLE void resumeMovieExporting();
+    // exportMovie with the codec given instead of the project's choice (h264, or a codec with alpha for a
+    // transparent background): "h264", "hevc" or "prores". Tools and tests export every codec through it.
+    void exportMovieWithCodec(int resolution, float frameRate, const QString &name, const QString &codec);
 
     // Exported movies.
     Q_INVOKABLE void clearAllExportedMovieFiles();
@@ -659,6 +665,53 @@ private:
     // Deletes the disposed segments that nothing can report about any more; retries later for those whose task
     // still runs.
     void deleteDisposedSegments();
+    // Timeline edits (quickmaincontroller_timelineedits.cpp), GUI thread.
+    // The absolute (start, length) of keyframe spans kept across a trim.
+    using TransitionTimes = QVector<QPair<float, float>>;
+    // A new segment of source's kind at time: the kind's copy (a drawing with a copy of its picture file); null for
+    // an unknown kind or a drawing whose file cannot be copied.
+    Segment *copySegmentAtTime(Segment *source, float time);
+    // Before a trim to `time`: the spans that will stay (from the time on, or up to it) as absolute times; the
+    // others removed from the model and the engine.
+    TransitionTimes keepTransitions(Segment *segment, float time, bool fromTime);
+    // After the trim: the kept spans at their absolute times again, in the model and the engine.
+    void restoreTransitionTimes(const TransitionTimes &times, Segment *segment);
+    void pushRangeStart(Segment *segment);
+    // Trims with the engine push; the left trim keeps the spans' times, the right one when keepTimes is set.
+    void trimSegmentLeft(Segment *segment, QuickSegment *handle, float time);
+    void trimSegmentRight(Segment *segment, QuickSegment *handle, float time, bool keepTimes);
+    void splitSegment(QuickSegment *qsegment, float time, bool keepTransitionTimes);
+    // Adds the handle's view to the track, gives its segment the track's tag and lays the view out.
+    QQuickItem *addSegmentToTrackView(QuickSegment *handle, QQuickItem *track, bool animated);
+    void addSegmentToProject(Segment *segment, QQuickItem *view);
+    Segment *segmentOfItem(const QObject *item) const;
+    // Dims a new view while another segment is being edited.
+    void dimWhileEditing(QQuickItem *view);
+    QQuickItem *trackViewOfSegment(const Segment *segment);
+    // The project's duration recomputed; the ruler and the tracks told when it changed.
+    void updateDurationOnTimeline();
+    void removeTrackViewIfEmpty(QQuickItem *track, int tag);
+    // A new trailing empty track with a header button of a fresh tag.
+    void addEmptyTrack();
+    void seekToPointerAfterEdit();
+    void issueUpdateSoon();
+    // A split copy's own values (the end of the source's last span) to the engine.
+    void pushSegmentBaseProperties(Segment *segment);
+    void pushColorAdjustments(Segment *segment);
+
+    // The export flow (quickmaincontroller_export.cpp), GUI thread.
+    QString exportCodecForProject() const;
+    // The export's next step once the render is idle (or the deadline has passed): deliver or start.
+    void continueMovieExport(QDeadlineTimer renderIdleDeadline);
+    QString exportedMovieFilePath(int resolution, const QString &codec, float frameRate) const;
+    // False when there is no engine or an exporter exists.
+    bool startMovieExporter(const QString &file);
+    // Destroys the finished exporter and gives the composition, at its preview size, back to the render.
+    void finishMovieExporter();
+    // Saves the finished movie to the photo library and tells the popup.
+    void deliverExportedMovie();
+    static QImage movieThumbnailImage(const QString &file, int side);
+
     // Logs that an operation is not part of this build's controller yet (the later editing stages bring it).
     void reportUnavailable(const char *operation) const;
 
@@ -715,6 +768,27 @@ private:
     int m_playStartGeneration = 0; // a pending start runs only while this is unchanged
     bool m_playStartPending = false;
     QSoundEffect *m_shutterSound = nullptr;
+
+    // The timeline's trailing empty track, and the track the next inserted asset goes to.
+    QPointer<QQuickItem> m_emptyTrackView;
+    QPointer<QQuickItem> m_targetTrackView;
+    // The tag of the last pressed track header button.
+    int m_functionButtonTag = 0;
+    // The engine id of a segment a split or an overwrite made: its end of loading leaves the play head alone.
+    int m_quietLoadSegmentId = 0;
+    // A video inserted as its sound only waits for its first load to tell whether it has sound.
+    bool m_audioOnlyInsertPending = false;
+
+    // The export settings of the current or last export.
+    int m_exportResolution = MOVIE_EXPORT_RESOLUTION_1080P;
+    float m_exportFrameRate = 30.0f;
+    QString m_exportCodec = QStringLiteral("h264");
+    QString m_exportFilePath;
+    QString m_exportName;
+    // From the request until the movie is delivered or the export has ended.
+    bool m_exportInProgress = false;
+    // The project was saved with changes while the movie was being written.
+    bool m_exportInvalidated = false;
 };
 
 template <typename Emit>

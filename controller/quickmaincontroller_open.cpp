@@ -134,9 +134,6 @@ void QuickMainController::buildTimeline(SegmentPropertyMapList maps)
     emit rulerAreaScrollView_updateRulerByScale(m_timelineScale, manager->duration());
     emit editAreaScrollView_updateTracksByScale(m_timelineScale, manager->duration());
     // The trailing empty track, where new media go.
-    QQuickItem *empty = requestItem("editAreaScrollView_addEmpty", [this, manager] {
-        emit editAreaScrollView_addEmpty(m_timelineScale, manager->duration());
-    });
-    const int tag = requestInt("gutterAreaScrollView_addEmpty", [this] { emit gutterAreaScrollView_addEmpty(); });
-    emit trackView_setTag(empty, tag);
+    addEmptyTrack();
+    m_targetTrackView = m_emptyTrackView;
 }

@@ -74,6 +74,9 @@ void QuickMainController::clearAllExportedMovieFiles()
 {
     if (m_projectName.isEmpty() || !projectManager())
         return;
+    // A movie being written now shows the project before this save.
+    if (exporter())
+        m_exportInvalidated = true;
     const QDir directory(ProjectManager::projectDirectory(m_projectName, m_projectFolder));
     const QFileInfoList files = directory.entryInfoList(QDir::Files);
     for (const QFileInfo &file : files) {

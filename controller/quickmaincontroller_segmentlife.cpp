@@ -173,6 +173,11 @@ void QuickMainController::onSegmentStateChanged(Segment *segment, int newState)
             AVEngine_SetSegmentRangeDuration(engine, id, movie->duration());
     }
     restoreDrawingOrder();
+    // The second part of a split or an overwrite: the play head stays where the edit left it.
+    if (segment->serial() == m_quietLoadSegmentId) {
+        m_quietLoadSegmentId = 0;
+        return;
+    }
     const float t = segment->rangeStart() + kPlayHeadInset;
     if (engine)
         AVEngine_Seek(engine, 1, t);

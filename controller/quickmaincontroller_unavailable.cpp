@@ -8,46 +8,6 @@ void QuickMainController::openProject()
     reportUnavailable("openProject");
 }
 
-void QuickMainController::overwriteStartFromTime(float, float, QQuickItem *, QuickSegment *)
-{
-    reportUnavailable("overwriteStartFromTime");
-}
-
-void QuickMainController::copySegment(QuickSegment *)
-{
-    reportUnavailable("copySegment");
-}
-
-void QuickMainController::splitSegment_New(QuickSegment *, float)
-{
-    reportUnavailable("splitSegment_New");
-}
-
-void QuickMainController::splitSegment_Old(QuickSegment *, float)
-{
-    reportUnavailable("splitSegment_Old");
-}
-
-void QuickMainController::removeSegment(QuickSegment *)
-{
-    reportUnavailable("removeSegment");
-}
-
-void QuickMainController::moveSegmentToTrack(QuickSegment *, QQuickItem *, float)
-{
-    reportUnavailable("moveSegmentToTrack");
-}
-
-void QuickMainController::removeTrack(QQuickItem *)
-{
-    reportUnavailable("removeTrack");
-}
-
-void QuickMainController::doEndDraggingTrackView(QQuickItem *, bool)
-{
-    reportUnavailable("doEndDraggingTrackView");
-}
-
 void QuickMainController::clearAll()
 {
     reportUnavailable("clearAll");
@@ -207,26 +167,9 @@ void QuickMainController::showMediaExplorerActivationTip()
     reportUnavailable("showMediaExplorerActivationTip");
 }
 
-bool QuickMainController::handleBeforeMovieExporting()
-{
-    reportUnavailable("handleBeforeMovieExporting");
-    return false;
-}
-
-void QuickMainController::exportMovie(int, int, float, QString)
-{
-    reportUnavailable("exportMovie");
-}
-
 void QuickMainController::onProjectLoaderMessage(ProjectLoader *, int, QVariant)
 {
     reportUnavailable("onProjectLoaderMessage");
-}
-
-
-void QuickMainController::onAVExporterFinished(int)
-{
-    reportUnavailable("onAVExporterFinished");
 }
 
 void QuickMainController::onFetchVideoAssetPathComplete(QString, QString, int, int)
