@@ -11,6 +11,8 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
+#include <QJsonDocument>
+#include <QSaveFile>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -23,19 +25,11 @@ constexpr int kPlayStateTimeoutMs = 5000;
 // After the last segment has loaded: the queued reports reach the timeline, the paused frame is drawn again.
 constexpr double kSettleSeconds = 0.3;
 
-// Processes events until `done` holds or `timeoutMs` have passed.
-template <typename Condition>
-bool waitFor(Condition done, int timeoutMs)
-{
-    const QDeadlineTimer deadline(timeoutMs);
-    while (!done()) {
-        if (deadline.hasExpired())
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        QThread::msleep(1);
-    }
-    return true;
-}
+// The operations of editorprobe_editing.cpp handled by EditorProbe::edit.
+const QStringList kEditOperations = {QStringLiteral("copy"),  QStringLiteral("split"),    QStringLiteral("remove"),
+                                     QStringLiteral("move"),  QStringLiteral("removeTrack"), QStringLiteral("shift"),
+                                     QStringLiteral("overwrite"), QStringLiteral("setMode"), QStringLiteral("pointer"),
+                                     QStringLiteral("save")};
 
 QString describe(int index, const QJsonObject &operation)
 {
@@ -43,6 +37,20 @@ QString describe(int index, const QJsonObject &operation)
 }
 
 } // namespace
+
+bool EditorProbe::waitFor(const std::function<bool()> &done, int timeoutMs)
+{
+    const QDeadlineTimer deadline(timeoutMs);
+    while (!done()) {
+        if (deadline.hasExpired())
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        // Items the timeline destroys go as they would in the event loop, which processEvents alone never does.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QThread::msleep(1);
+    }
+    return true;
+}
 
 EditorProbe::EditorProbe(const QString &projectName, const QString &folder, const QString &outputDirectory)
     : m_projectName(projectName), m_folder(folder), m_outputDirectory(outputDirectory)
@@ -108,6 +116,16 @@ EditorProbe::Code EditorProbe::run(const QJsonArray &operations, QString *error)
             code = wait(operation, &reason);
         else if (op == QLatin1String("grab"))
             code = grab(operation, &reason);
+        else if (op == QLatin1String("dump"))
+            code = writeDump(operation, &reason);
+        else if (op == QLatin1String("export"))
+            code = exportMovie(operation, &reason);
+        else if (op == QLatin1String("beforeExport"))
+            code = beforeExport(&reason);
+        else if (op == QLatin1String("reorderTracks"))
+            code = reorderTracks(operation, &reason);
+        else if (kEditOperations.contains(op))
+            code = edit(op, operation, &reason);
         else
             reason = QStringLiteral("unknown operation");
         if (code != Done) {
@@ -116,6 +134,13 @@ EditorProbe::Code EditorProbe::run(const QJsonArray &operations, QString *error)
         }
     }
     return Done;
+}
+
+QList<QQuickItem *> EditorProbe::trackItems() const
+{
+    // The track column's items in order (the harness's "tracks" is a QML list that does not cross as a QVariant).
+    auto *column = m_harness->findChild<QQuickItem *>(QStringLiteral("tracks"));
+    return column ? column->childItems() : QList<QQuickItem *>();
 }
 
 QQuickItem *EditorProbe::preview() const
@@ -162,8 +187,13 @@ EditorProbe::Code EditorProbe::openProject(const QJsonObject &operation, QString
     // As after opening: unmodified, unless the project is of the older form and will be written anew.
     manager->setModified(manager->version() < 3.0f);
 
+    return settle(int(operation.value("seconds").toDouble(30) * 1000), error);
+}
+
+EditorProbe::Code EditorProbe::settle(int timeoutMs, QString *error)
+{
+    ProjectManager *manager = m_controller->projectManager();
     // Every segment loaded (or failed), and what the editor does with their reports done.
-    const int timeoutMs = int(operation.value("seconds").toDouble(30) * 1000);
     const auto settled = [manager] {
         for (int index = 0; index < manager->segmentCount(); ++index) {
             const Segment *segment = manager->segmentAt(index);
@@ -315,13 +345,26 @@ EditorProbe::Code EditorProbe::grab(const QJsonObject &operation, QString *error
     return Done;
 }
 
+EditorProbe::Code EditorProbe::writeDump(const QJsonObject &operation, QString *error)
+{
+    const QString file = operation.value("file").toString();
+    if (file.isEmpty()) {
+        *error = QStringLiteral("\"file\" names the JSON file to write");
+        return ScriptFailed;
+    }
+    QSaveFile out(QDir(m_outputDirectory).absoluteFilePath(file));
+    const QByteArray text = QJsonDocument(dump()).toJson(QJsonDocument::Indented);
+    if (!out.open(QIODevice::WriteOnly) || out.write(text) != text.size() || !out.commit()) {
+        *error = QStringLiteral("cannot write ") + out.fileName();
+        return OutputFailed;
+    }
+    return Done;
+}
+
 QJsonObject EditorProbe::dump() const
 {
     QJsonArray tracks;
-    // The track column's items in order (the harness's "tracks" is a QML list that does not cross as a QVariant).
-    auto *column = m_harness->findChild<QQuickItem *>(QStringLiteral("tracks"));
-    const QList<QQuickItem *> trackItems = column ? column->childItems() : QList<QQuickItem *>();
-    for (QQuickItem *track : trackItems) {
+    for (QQuickItem *track : trackItems()) {
         QJsonArray views;
         for (const QVariant &viewValue : track->property("segmentViews").toList()) {
             QObject *view = viewValue.value<QObject *>();
@@ -354,6 +397,8 @@ QJsonObject EditorProbe::dump() const
                        {"engine", ProbeDump::engine(m_controller)},
                        {"signals", QJsonArray::fromVariantList(m_harness->property("log").toList())},
                        {"files", ProbeDump::files(m_controller->getCurrentProjectDirectory())},
+                       {"undo", ProbeDump::undo(m_controller)},
+                       {"exports", m_exports},
                        {"threads", ProbeDump::threadCount()},
                        {"grabs", m_grabs}};
 }

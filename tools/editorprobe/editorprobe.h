@@ -5,8 +5,11 @@
 #include <QQuickView>
 #include <QString>
 
+#include <functional>
+
 class QQuickItem;
 class QuickMainController;
+class QuickSegment;
 
 // The editor probe: one project in a window with the preview item, the controller and the timeline harness, driven
 // by a script of operations, and what came of them as one JSON dump. GUI thread.
@@ -29,6 +32,9 @@ public:
     // Pauses and unloads the preview, which releases the engine.
     void close();
 
+    // Processes events until `done` holds (true) or `timeoutMs` have passed (false).
+    static bool waitFor(const std::function<bool()> &done, int timeoutMs);
+
 private:
     Code openWindow(const QJsonObject &operation, QString *error);
     Code openProject(const QJsonObject &operation, QString *error);
@@ -38,7 +44,27 @@ private:
     Code pause(QString *error);
     Code wait(const QJsonObject &operation, QString *error);
     Code grab(const QJsonObject &operation, QString *error);
+    // The dump as it is now, into a file of the output directory.
+    Code writeDump(const QJsonObject &operation, QString *error);
     QQuickItem *preview() const;
+    // Waits until every segment of the project has loaded or failed, then lets their reports reach the timeline.
+    Code settle(int timeoutMs, QString *error);
+
+    // Timeline edits (editorprobe_editing.cpp).
+    Code edit(const QString &op, const QJsonObject &operation, QString *error);
+    Code reorderTracks(const QJsonObject &operation, QString *error);
+    // The handle that the segment view of the segment with this UId holds; null when no view shows it.
+    QuickSegment *handleOf(const QString &uid) const;
+    // The handle of the track's segment view whose segment lies at the time.
+    QuickSegment *handleAt(QQuickItem *track, float time) const;
+    // The harness's tracks in order.
+    QList<QQuickItem *> trackItems() const;
+    // A track by its index in "track", -1 (the default) being the trailing empty one.
+    QQuickItem *trackAt(const QJsonObject &operation, QString *error) const;
+
+    // Movie export (editorprobe_export.cpp).
+    Code exportMovie(const QJsonObject &operation, QString *error);
+    Code beforeExport(QString *error);
 
     QString m_projectName;
     QString m_folder;
@@ -51,4 +77,6 @@ private:
     int m_playStarts = 0;
     int m_playStops = 0;
     QJsonArray m_grabs;
+    // One entry per export and per check before one, in script order.
+    QJsonArray m_exports;
 };
