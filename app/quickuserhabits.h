@@ -7,9 +7,9 @@
 
 // The remembered segment styles for the QML, published as `habits`: the edit area records each style change through
 // a put, the editor gives a new segment the remembered look of its kind through an apply, and saves the styles when
-// it closes. No state: every call goes to the process-wide UserHabits (the
-// settings group "User"). Colours are remembered opaque; the opacity of a text back plate travels on its own
-// (putTextBackColorAlpha). Nothing reaches the settings store before save(). GUI thread.
+// it closes. No state: every call goes to the process-wide UserHabits (the settings group "User"). Colours are
+// remembered opaque; the opacity of a text back plate travels on its own (putTextBackColorAlpha). Nothing reaches
+// the settings store before save(). GUI thread.
 class QuickSegment;
 
 class QuickUserHabits : public QObject

@@ -248,6 +248,14 @@ public:
     // report about it any more (at the next event loop pass, and never while a task of it still runs). The caller
     // owns it no longer; its views are the caller's. GUI thread.
     void disposeSegment(Segment *segment);
+    // The engine id of a segment that a split or an overwrite has just made (0 = none): its end of loading leaves
+    // the play head where it is, and clears the id. GUI thread.
+    void setQuietLoadSegmentId(int id) { m_quietLoadSegmentId = id; }
+    int quietLoadSegmentId() const { return m_quietLoadSegmentId; }
+    // Set by media insertion for a video inserted as its sound only: the first new music segment to load clears it,
+    // and when that music has no sound at all it says so and is undone. GUI thread.
+    void setAudioOnlyInsertPending(bool pending) { m_audioOnlyInsertPending = pending; }
+    bool audioOnlyInsertPending() const { return m_audioOnlyInsertPending; }
 
     // ---- The engine property push (quickmaincontroller_enginebridge.cpp) ----
 
@@ -762,6 +770,8 @@ private:
     };
     QList<DisposedSegment> m_disposedSegments;
     bool m_deletionQueued = false;
+    int m_quietLoadSegmentId = 0;
+    bool m_audioOnlyInsertPending = false;
     std::mutex m_splitLock;
     std::atomic<bool> m_splitInProgress{false};
     QTimer *m_autoSaveTimer = nullptr;
@@ -774,10 +784,6 @@ private:
     QPointer<QQuickItem> m_targetTrackView;
     // The tag of the last pressed track header button.
     int m_functionButtonTag = 0;
-    // The engine id of a segment a split or an overwrite made: its end of loading leaves the play head alone.
-    int m_quietLoadSegmentId = 0;
-    // A video inserted as its sound only waits for its first load to tell whether it has sound.
-    bool m_audioOnlyInsertPending = false;
 
     // The export settings of the current or last export.
     int m_exportResolution = MOVIE_EXPORT_RESOLUTION_1080P;

@@ -20,8 +20,8 @@
 #include <QTimer>
 
 #include <algorithm>
-#include <vector>
 #include <mutex>
+#include <vector>
 
 namespace {
 
@@ -173,8 +173,8 @@ void QuickMainController::onSegmentStateChanged(Segment *segment, int newState)
             AVEngine_SetSegmentRangeDuration(engine, id, movie->duration());
     }
     restoreDrawingOrder();
-    // The second part of a split or an overwrite: the play head stays where the edit left it.
-    if (segment->serial() == m_quietLoadSegmentId) {
+    // The halves of a split and what an overwrite leaves stay where the user works.
+    if (m_quietLoadSegmentId != 0 && m_quietLoadSegmentId == segment->serial()) {
         m_quietLoadSegmentId = 0;
         return;
     }
@@ -183,6 +183,14 @@ void QuickMainController::onSegmentStateChanged(Segment *segment, int newState)
         AVEngine_Seek(engine, 1, t);
     emit adjustEditingControlStates(t);
     emit hideMediaPreview();
+    // A video inserted as its sound only, which turned out to have none: the insertion is taken back.
+    if (m_audioOnlyInsertPending && segment->type() == QLatin1String("MUSIC")) {
+        m_audioOnlyInsertPending = false;
+        if (!(segment->durationVirtual() > 0.0f)) {
+            emit showTextMessage(tr("No audio contained"));
+            undoRedo(true);
+        }
+    }
 }
 
 void QuickMainController::growProjectDuration(Segment *segment, float end)

@@ -1,6 +1,7 @@
 // Members of the QML interface whose work belongs to the editing stages still to come: opening a project through
-// its loader, timeline editing, undo, segment pictures, insertion, new segments, tips and the export flow. Until they arrive each one says so in the log and changes nothing; a member leaves this file when its stage
-// implements it.
+// its loader, timeline editing, undo, segment pictures, insertion, new segments, tips and the export flow. Until
+// they arrive each one says so in the log and changes nothing; a member leaves this file when its stage implements
+// it.
 #include "controller/quickmaincontroller.h"
 
 void QuickMainController::openProject()

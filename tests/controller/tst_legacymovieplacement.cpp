@@ -190,9 +190,10 @@ void TestLegacyMoviePlacement::closeWindow()
     // The preview goes first, as the editor screen unloads it, and takes the engine with it.
     if (auto *loader = m_view->rootObject()->findChild<QQuickItem *>(QStringLiteral("loader")))
         loader->setProperty("active", false);
-    QTest::qWaitFor([this] { return !m_controller->engine(); }, 10000);
+    const bool released = QTest::qWaitFor([this] { return !m_controller->engine(); }, 10000);
     m_view.reset();
     m_controller = nullptr;
+    QVERIFY2(released, "the preview did not release the engine");
 }
 
 Segment *TestLegacyMoviePlacement::movie(const QString &uid) const

@@ -2,7 +2,7 @@
 // harness answers): the engine objects of every kind with the full push, loading indicators, renumbered tracks and
 // inert entries; the state-1 work on the GUI thread; the in-place reload; the play head on a new segment; reports
 // for segments that have left; the disposal; the project duration; waveforms and the thumbnails cache; the
-// listener's answers.
+// listener's answers; the quiet end of loading of a split's half and the check of a sound-only insertion.
 #include "avframework/avengine.h"
 #include "avframework/composition/avcomposition.h"
 #include "avframework/composition/avlayersegment.h"
@@ -115,6 +115,9 @@ private slots:
     void stateOneWorkWaitsForTheGuiThread();
     void aReloadOnTheGuiThreadLeavesOneEngineObject();
     void aNewSegmentPutsThePlayHeadJustInsideItsStart();
+    void aQuietNewSegmentLeavesThePlayHeadOnce();
+    void aSoundOnlyInsertionIsCheckedForSound_data();
+    void aSoundOnlyInsertionIsCheckedForSound();
     void aReportForADisposedSegmentChangesNothing();
     void disposalRemovesEngineObjectsAndDetachesHandles();
     void projectDurationGrowsOnTheGuiThreadOnly();
@@ -171,7 +174,8 @@ void TestSegmentLife::everyKindGetsItsEngineObjectsWithTheFullPush()
         QCOMPARE(segment->error(), int(Segment::NoLoadError));
         AVSegment *object = engineObject(controller, segment->serial());
         QVERIFY2(object, qPrintable(segment->type()));
-        QCOMPARE(object->loadStatus(), 0);
+        // The engine reads its media on its own threads, apart from the segment's loading.
+        QTRY_COMPARE_WITH_TIMEOUT(object->loadStatus(), 0, kWaitMs);
         QCOMPARE(object->rangeStart(), double(segment->rangeStart()));
         QCOMPARE(object->rangeDuration(), double(segment->duration()));
         QCOMPARE(object->isVisual(), segment->isLayer());
@@ -347,6 +351,69 @@ void TestSegmentLife::aNewSegmentPutsThePlayHeadJustInsideItsStart()
     QCOMPARE(adjusted.at(0).at(0).toFloat(), 3.01f);
     QVERIFY(qAbs(AVEngine_GetPlaybackTime(controller->engine()) - 3.01f) < 1e-4f);
     QCOMPARE(drawingOrder(controller), (QList<int>{title->serial(), picture}));
+}
+
+void TestSegmentLife::aQuietNewSegmentLeavesThePlayHeadOnce()
+{
+    QVERIFY(ProjectFixtures::writeProject(QStringLiteral("Quiet"), ProjectFixtures::Settings()));
+    const auto project = openProject(QStringLiteral("Quiet"));
+    QVERIFY(project);
+    QuickMainController *controller = project->controller();
+    QSignalSpy adjusted(controller, &QuickMainController::adjustEditingControlStates);
+
+    // What a split makes: its end of loading restores the drawing order and leaves the play head.
+    auto *half = new TextSegment(QStringLiteral("Right half"), controller, nullptr, 4.0f, 2.0f);
+    controller->setQuietLoadSegmentId(half->serial());
+    project->insert(half);
+    QVERIFY(QTest::qWaitFor([controller] { return controller->quietLoadSegmentId() == 0; }, kWaitMs));
+    QCOMPARE(drawingOrder(controller), QList<int>{half->serial()});
+    QCOMPARE(adjusted.size(), 0);
+    QCOMPARE(AVEngine_GetPlaybackTime(controller->engine()), 0.0f);
+
+    // The next new segment moves it again.
+    auto *next = new TextSegment(QStringLiteral("Next"), controller, nullptr, 7.0f, 1.0f);
+    project->insert(next);
+    QVERIFY(adjusted.wait(kWaitMs));
+    QCOMPARE(adjusted.last().at(0).toFloat(), 7.01f);
+}
+
+void TestSegmentLife::aSoundOnlyInsertionIsCheckedForSound_data()
+{
+    QTest::addColumn<QString>("type");
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<bool>("refused");
+    QTest::addColumn<bool>("pendingAfter");
+    QTest::newRow("video without sound") << "MUSIC" << "clip_24fps.mp4" << true << false;
+    QTest::newRow("video with sound") << "MUSIC" << "clip_25fps_gop25.mp4" << false << false;
+    // A segment of another kind loading meanwhile is not the inserted sound.
+    QTest::newRow("a title meanwhile") << "TEXT" << QString() << false << true;
+}
+
+void TestSegmentLife::aSoundOnlyInsertionIsCheckedForSound()
+{
+    QFETCH(QString, type);
+    QFETCH(QString, file);
+    QFETCH(bool, refused);
+    QFETCH(bool, pendingAfter);
+    QVERIFY(ProjectFixtures::writeProject(QStringLiteral("SoundOnly"), ProjectFixtures::Settings()));
+    const auto project = openProject(QStringLiteral("SoundOnly"));
+    QVERIFY(project);
+    QuickMainController *controller = project->controller();
+    QSignalSpy messages(controller, &QuickMainController::showTextMessage);
+    QSignalSpy adjusted(controller, &QuickMainController::adjustEditingControlStates);
+
+    controller->setAudioOnlyInsertPending(true);
+    Segment *segment = nullptr;
+    if (type == QLatin1String("MUSIC"))
+        segment = new MusicSegment(KlzTest::fixturePath(file), QString(), QString(), controller, 1.0f);
+    else
+        segment = new TextSegment(QStringLiteral("Meanwhile"), controller, nullptr, 1.0f, 2.0f);
+    project->insert(segment);
+    QVERIFY(adjusted.wait(kWaitMs));
+    QCOMPARE(controller->audioOnlyInsertPending(), pendingAfter);
+    QCOMPARE(messages.size(), refused ? 1 : 0);
+    if (refused)
+        QCOMPARE(messages.at(0).at(0).toString(), QStringLiteral("No audio contained"));
 }
 
 void TestSegmentLife::aReportForADisposedSegmentChangesNothing()
