@@ -2,8 +2,11 @@
 // facts the screens read, and dimming the segment views.
 #include "controller/quickmaincontroller.h"
 
+#include "avframework/core/avbitmap.h"
+#include "media/assetvideofetcher.h"
 #include "project/model/segment.h"
 #include "project/segments/videothumbnailscache.h"
+#include "project/storage/projectloader.h"
 #include "project/storage/projectmanager.h"
 
 #include <QDebug>
@@ -50,6 +53,16 @@ QuickMainController::QuickMainController(QObject *parent)
     connect(this, &QuickMainController::segmentListener_segmentAudioPlotDataDidReady, this,
             &QuickMainController::onSegmentAudioPlotDataDidReady);
 
+    // Grabs of segment pictures complete on the render's thread; the one dispatcher runs here.
+    connect(this, &QuickMainController::avcompositionSegmentGrabImageCompleted, this,
+            &QuickMainController::onSegmentGrabCompleted, Qt::QueuedConnection);
+
+    m_assetVideoFetcher = new AssetVideoFetcher;
+    connect(m_assetVideoFetcher, &AssetVideoFetcher::showProgressHUD, this, &QuickMainController::showProgressHUD);
+    connect(m_assetVideoFetcher, &AssetVideoFetcher::hideProgressHUD, this, &QuickMainController::hideProgressHUD);
+    connect(m_assetVideoFetcher, &AssetVideoFetcher::fetchVideoAssetPathComplete, this,
+            &QuickMainController::onFetchVideoAssetPathComplete);
+
     m_autoSaveTimer = new QTimer(this);
     connect(m_autoSaveTimer, &QTimer::timeout, this, &QuickMainController::autoSave);
     m_autoSaveTimer->start(kAutoSaveIntervalMs);
@@ -59,7 +72,20 @@ QuickMainController::~QuickMainController()
 {
     // The QML may destroy the controller before the preview item: no engine thread may outlive it.
     releaseEngine();
+    delete m_assetVideoFetcher;
+    m_assetVideoFetcher = nullptr;
     m_autoSaveTimer->stop();
+    // A loader still opening the project works on the project manager: it ends before the manager goes.
+    if (ProjectLoader *loader = m_projectLoader.data()) {
+        disconnect(loader, nullptr, this, nullptr);
+        loader->cancel();
+        // Cancelling wakes its waits at once; the manager's own destruction waits again should a file read last.
+        if (!loader->wait(10000))
+            qWarning("The project's loader has not ended within 10 s of its cancellation");
+    }
+    // A synchronous grab cannot be waiting here; what an asynchronous one was given goes with it.
+    AVBitmap_Destroy(m_grab.bitmap);
+    m_grab.bitmap = nullptr;
     // The handles outlive this body (children of the controller): none may point at a segment that is going.
     for (const QList<QuickSegment *> &handles : qAsConst(m_handles)) {
         for (QuickSegment *handle : handles)

@@ -29,6 +29,7 @@
 #include <mutex>
 
 class AVComposition;
+class AssetVideoFetcher;
 class AVExporter;
 class AVImageLoader;
 class AVRender;
@@ -43,7 +44,10 @@ class QTimer;
 class QuickCanvasView;
 class Segment;
 class VideoThumbnailsCache;
+struct AVBitmap;
 struct AVEngine;
+class QEventLoop;
+class TextSegment;
 
 // The editor's controller ("AVMainController"): one object per open project. It owns the project's ProjectManager,
 // its video thumbnails cache and the engine that plays it (composition, render, image loader and the AVEngine
@@ -172,8 +176,9 @@ public:
     Q_ENUM(Segment_Prop_Id)
 
     explicit QuickMainController(QObject *parent = nullptr);
-    // Tears down an engine still running (the QML may destroy the controller before the preview item), then
-    // hands the thumbnails cache to its own thread for saving and deletes the project manager.
+    // Tears down an engine still running (the QML may destroy the controller before the preview item), stops a
+    // project loader still running, then hands the thumbnails cache to its own thread for saving and deletes the
+    // project manager.
     ~QuickMainController() override;
 
     // ---- Reply properties (QML request handlers write them) ----
@@ -699,8 +704,6 @@ private:
     // The project's duration recomputed; the ruler and the tracks told when it changed.
     void updateDurationOnTimeline();
     void removeTrackViewIfEmpty(QQuickItem *track, int tag);
-    // A new trailing empty track with a header button of a fresh tag.
-    void addEmptyTrack();
     void seekToPointerAfterEdit();
     void issueUpdateSoon();
     // A split copy's own values (the end of the source's last span) to the engine.
@@ -722,6 +725,47 @@ private:
 
     // Logs that an operation is not part of this build's controller yet (the later editing stages bring it).
     void reportUnavailable(const char *operation) const;
+
+    // Opening (quickmaincontroller_open.cpp).
+    void startProjectLoader();
+    void finishOpening();
+    // Opening failed: the alert, the waiting indicator hidden, openProjectFailed.
+    void failOpening(const QString &message, const QString &title);
+    // A new track at the end of the timeline with its header button; it becomes the trailing empty track.
+    QQuickItem *addTrack();
+
+    // Undo and redo (quickmaincontroller_undo.cpp): one attempt, repeated every 100 ms while the render is busy,
+    // until the deadline.
+    void undoRedoAttempt(bool undo, QDeadlineTimer deadline);
+    void rebuildFromSnapshot(SegmentPropertyMapList maps);
+    // The engine's drawing order from the project's list once each of these segments has its engine object (or has
+    // left, or failed), at the latest by the deadline. GUI thread.
+    void restoreDrawingOrderOnceInEngine(const QList<int> &serials, QDeadlineTimer deadline);
+    // The engine objects of a segment whose map was replaced: ranges, trims, text and the full push.
+    void refreshSegmentInEngine(Segment *segment);
+
+    // Saving and leaving (quickmaincontroller_saving.cpp): whether the project directory is one the clean-ups may
+    // delete files in (a direct child of the projects tree, or of one of its folders).
+    bool projectDirectoryIsCleanable(QString *directory) const;
+
+    // Engine load reports (quickmaincontroller_loadreports.cpp).
+    void reloadMovieWithSoftwareDecoder(Segment *segment);
+    void reloadFetchedMedia(int serial, const QString &path);
+
+    // Segment pictures (quickmaincontroller_pictures.cpp).
+    static void segmentGrabCallback(AVComposition *composition, AVSegment *segment, uint8_t *pixels, int bytesPerRow,
+                                    int height, void *user);
+    // Whether the composition draws the segment at the render's current time (loaded, enabled, a video, the time
+    // in its range): only then can a grab of it complete.
+    bool segmentDrawnNow(int serial) const;
+    // Asks the composition for the segment's next drawn picture, for `requester`; false when a grab is pending.
+    bool requestSegmentGrab(int serial, const QString &callbackId, QEventLoop *loop);
+    void onSegmentGrabCompleted(int segId, unsigned char *imgData, int stride, int height);
+    QImage renderTextImage(const TextSegment *text) const;
+    // The picture of a segment that is not a movie, made at once.
+    QImage stillSegmentImage(Segment *segment) const;
+    // Wraps the bitmap without copying; the image destroys it.
+    static QImage imageWithBitmap(AVBitmap *bitmap, bool capturedFrame);
 
     // Reply slots, in the order of the properties.
     QPointer<QQuickItem> m_returnItem;
@@ -779,11 +823,27 @@ private:
     bool m_playStartPending = false;
     QSoundEffect *m_shutterSound = nullptr;
 
-    // The timeline's trailing empty track, and the track the next inserted asset goes to.
+    // The timeline's trailing empty track and the destination of the next insertion.
     QPointer<QQuickItem> m_emptyTrackView;
     QPointer<QQuickItem> m_targetTrackView;
-    // The tag of the last pressed track header button.
+    // The tag of the last pressed track header button; 0 before any.
     int m_functionButtonTag = 0;
+    // The loader of the project while it runs (it deletes itself when done).
+    QPointer<ProjectLoader> m_projectLoader;
+    AssetVideoFetcher *m_assetVideoFetcher = nullptr;
+
+    // The one pending segment grab: the composition serves one at a time, so every completion that arrives belongs
+    // to the oldest request not yet completed. Requests given up on (a synchronous wait that timed out) still get
+    // their completion, which is dropped.
+    struct PendingGrab {
+        bool active = false;
+        int serial = 0;
+        QString callbackId;
+        QEventLoop *loop = nullptr; // a synchronous requester waits in it
+        AVBitmap *bitmap = nullptr; // what the synchronous requester gets
+    };
+    PendingGrab m_grab;
+    int m_grabCompletionsToDrop = 0;
 
     // The export settings of the current or last export.
     int m_exportResolution = MOVIE_EXPORT_RESOLUTION_1080P;

@@ -128,19 +128,3 @@ void QuickMainController::onAVRenderStatusChanged(int status)
         m_reachedEnd = true;
     }
 }
-
-void QuickMainController::onAVSegmentLoadStatusUpdated(int segId, int status, int loadingThumbnailStatus, int)
-{
-    // Reports for engine objects of no project segment (tools and tests add such) concern nobody.
-    ProjectManager *manager = projectManager();
-    Segment *segment = manager ? manager->segmentAt(manager->indexOfSegmentWithId(segId)) : nullptr;
-    if (!segment)
-        return;
-    // Only a segment that is loading takes reports; one loaded already keeps its state.
-    const int state = segment->state();
-    if (state != Segment::StateLoading && state != Segment::StateMediaOpened)
-        return;
-    qDebug().noquote()
-        << QStringLiteral("Notify asset ready %1 %2 %3").arg(segId).arg(status).arg(loadingThumbnailStatus);
-    segment->load(segId, status, loadingThumbnailStatus);
-}

@@ -131,6 +131,9 @@ void QuickMainController::releaseEngine()
         AVEngine_Pause(engine);
     if (render->stop(true))
         qWarning("Release engine: the render's threads did not stop in time; waiting for them");
+    // A grab still pending completes now, so that no requester waits for a composition that goes.
+    if (m_grab.active)
+        composition->cancelGrabOfSegment(m_grab.serial);
     render->setComposition(nullptr);
     imageLoader->stop(true);
     // No longer the process's engine before the record goes: clearing reads the record's owner.

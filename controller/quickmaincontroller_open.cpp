@@ -1,9 +1,10 @@
-// Opening a project: the project manager, the layout and the check of the project's properties; the timeline of
-// the project's stored segments.
+// Opening a project: the project manager, the layout and the check of the project's properties; the wait for the
+// engine, the project's loader and its messages; the timeline of the project's stored segments; the end of loading.
 #include "controller/quickmaincontroller.h"
 
 #include "app/services/metrics.h"
 #include "avframework/avengine.h"
+#include "avframework/composition/avcomposition.h"
 #include "project/model/segment.h"
 #include "project/model/segmentkeys.h"
 #include "project/segments/segmentfactory.h"
@@ -11,12 +12,23 @@
 #include "project/storage/projectloader.h"
 #include "project/storage/projectmanager.h"
 
+#include <QColor>
+#include <QCoreApplication>
 #include <QDebug>
 #include <QHash>
+#include <QPoint>
 #include <QPointer>
+#include <QThread>
+#include <QTimer>
 #include <mutex>
 
 namespace {
+
+// The longest openProject waits for the preview to build the engine; a preview that draws at all does so within a
+// second or two.
+constexpr int kEngineWaitMs = 20000;
+// After the last segment has loaded: the tip about segment operations.
+constexpr int kOperationTipDelayMs = 1000;
 
 bool isKnownType(const QString &type)
 {
@@ -84,6 +96,117 @@ QString QuickMainController::getErrorTitle()
     return m_errorTitle;
 }
 
+void QuickMainController::openProject()
+{
+    // The preview item builds the engine when it first draws: it must be painted meanwhile.
+    const QDeadlineTimer deadline(kEngineWaitMs);
+    while (!composition() || !composition()->glContext()) {
+        if (deadline.hasExpired()) {
+            qWarning("No GL context for the preview after %d ms", kEngineWaitMs);
+            failOpening(tr("The preview cannot draw on this display (OpenGL ES 3.0 is needed)."),
+                        tr("Open Project Failed"));
+            return;
+        }
+        qDebug("Still wait until opengl context setup ok...");
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        QThread::msleep(10);
+    }
+    clearAllExportedMovieFiles();
+    startProjectLoader();
+}
+
+void QuickMainController::startProjectLoader()
+{
+    ProjectManager *manager = projectManager();
+    if (!manager || m_projectLoader)
+        return;
+    auto *loader = new ProjectLoader(m_projectName, m_projectFolder, manager);
+    connect(loader, &ProjectLoader::onMessage, this, &QuickMainController::onProjectLoaderMessage);
+    connect(loader, &ProjectLoader::onEnd, this, &QuickMainController::onProjectLoaderEnd, Qt::DirectConnection);
+    connect(loader, &QThread::finished, loader, &QObject::deleteLater);
+    m_projectLoader = loader;
+    loader->start(QThread::currentThread()->priority());
+}
+
+void QuickMainController::onProjectLoaderMessage(ProjectLoader *loader, int message, QVariant data)
+{
+    switch (message) {
+    case ProjectLoader::MessageLoadingProgress: {
+        const QPoint counts = data.toPoint();
+        emit showWaitingHUD(QStringLiteral("<html>%1<br><font color=\"gray\"><i>%2/%3</i></font></html>")
+                                .arg(tr("Opening..."))
+                                .arg(counts.x())
+                                .arg(counts.y()));
+        break;
+    }
+    case ProjectLoader::MessageSegmentsReady:
+        buildTimeline(loader->takeSegmentPropertyMaps());
+        loader->setLayoutEditAreaCompleted();
+        break;
+    case ProjectLoader::MessageBackgroundColor:
+        if (AVEngine *engine = this->engine()) {
+            const QColor color = QColor::fromRgba(QRgb(data.toUInt()));
+            AVEngine_SetBackgroundColor(engine, float(color.redF()), float(color.greenF()), float(color.blueF()),
+                                        float(color.alphaF()));
+        }
+        break;
+    case ProjectLoader::MessageLegacyConversionFailed: {
+        QString text = data.toString();
+        if (text.isEmpty())
+            text = tr("Open project error occurs (%1)").arg(message);
+        failOpening(text, tr("Convert Project Failed"));
+        break;
+    }
+    case ProjectLoader::MessageProjectUnreadable:
+        failOpening(tr("Current movie project is damaged."), tr("Open Project Failed"));
+        break;
+    case ProjectLoader::MessageFinished:
+        finishOpening();
+        break;
+    default:
+        break;
+    }
+}
+
+void QuickMainController::failOpening(const QString &message, const QString &title)
+{
+    emit showAlertMessage(message, title);
+    emit hideWaitingHUD();
+    emit openProjectFailed();
+}
+
+void QuickMainController::finishOpening()
+{
+    ProjectManager *manager = projectManager();
+    if (!manager)
+        return;
+    emit hideWaitingHUD();
+    emit rulerAreaScrollView_updateRulerByScale(m_timelineScale, manager->duration());
+    // The segments got their engine objects in the order their loading began: the drawing order is the list's.
+    restoreDrawingOrder();
+    if (manager->segmentCount() < 1) {
+        if (requestBool("checkMediaAreaVisible", [this] { emit checkMediaAreaVisible(); }))
+            showMediaExplorerHelpTip();
+        else
+            showMediaExplorerActivationTip();
+        return;
+    }
+    QTimer::singleShot(kOperationTipDelayMs, this, [this] { showSegmentOperationTip(nullptr); });
+}
+
+QQuickItem *QuickMainController::addTrack()
+{
+    ProjectManager *manager = projectManager();
+    const float duration = manager ? manager->duration() : 0.0f;
+    QQuickItem *track = requestItem("editAreaScrollView_addEmpty", [this, duration] {
+        emit editAreaScrollView_addEmpty(m_timelineScale, duration);
+    });
+    m_emptyTrackView = track;
+    const int tag = requestInt("gutterAreaScrollView_addEmpty", [this] { emit gutterAreaScrollView_addEmpty(); });
+    emit trackView_setTag(track, tag);
+    return track;
+}
+
 void QuickMainController::onProjectLoaderEnd(ProjectLoader *)
 {
     // Runs on the loader's thread as it ends; the loader deletes itself afterwards and nothing is left to do here.
@@ -107,11 +230,7 @@ void QuickMainController::buildTimeline(SegmentPropertyMapList maps)
         Segment *segment = createSegment(std::move(map), this);
         QQuickItem *track = tracks.value(segment->trackId());
         if (!track) {
-            track = requestItem("editAreaScrollView_addEmpty", [this, manager] {
-                emit editAreaScrollView_addEmpty(m_timelineScale, manager->duration());
-            });
-            const int tag = requestInt("gutterAreaScrollView_addEmpty", [this] { emit gutterAreaScrollView_addEmpty(); });
-            emit trackView_setTag(track, tag);
+            track = addTrack();
             tracks.insert(segment->trackId(), track);
             emit trackView_setType(track, type);
             const int fetched = requestInt("trackView_fetchTag", [this, track] { emit trackView_fetchTag(track); });
@@ -134,6 +253,5 @@ void QuickMainController::buildTimeline(SegmentPropertyMapList maps)
     emit rulerAreaScrollView_updateRulerByScale(m_timelineScale, manager->duration());
     emit editAreaScrollView_updateTracksByScale(m_timelineScale, manager->duration());
     // The trailing empty track, where new media go.
-    addEmptyTrack();
-    m_targetTrackView = m_emptyTrackView;
+    addTrack();
 }

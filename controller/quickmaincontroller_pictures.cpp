@@ -1,23 +1,260 @@
-// Pictures of the preview for the colour dropper, and the shutter sound of frame grabs.
+// Pictures of what the user sees: one segment's picture (a movie's frame as the composition draws it, a title
+// rendered on the spot, a picture's file), the project's cover from the preview, the preview for the colour
+// dropper, and the shutter sound of frame grabs.
 #include "controller/quickmaincontroller.h"
 
 #include "app/services/util.h"
+#include "avframework/avengine.h"
 #include "avframework/composition/avcomposition.h"
+#include "avframework/composition/avsegment.h"
+#include "avframework/core/avbitmap.h"
+#include "avframework/segments/avframework_qt_imp_text.h"
+#include "project/model/layerproperties.h"
+#include "project/segments/imagesegment.h"
+#include "project/segments/textsegment.h"
+#include "project/storage/projectmanager.h"
 
+#include <QDebug>
 #include <QEventLoop>
+#include <QFileInfo>
 #include <QQuickItemGrabResult>
 #include <QSoundEffect>
 #include <QTimer>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <mutex>
 
 namespace {
 
-// The longest the dropper waits for the window to deliver its grab.
+// The longest a window grab (the dropper's, the cover's) may take.
 constexpr int kGrabTimeoutMs = 2000;
+// The longest a synchronous segment picture waits for the composition to draw the segment.
+constexpr int kSegmentCaptureTimeoutMs = 3000;
+// The cover's longer side.
+constexpr int kCoverSide = 640;
+const QString kCoverFileName = QStringLiteral("shot.jpg");
+
+// The item's picture at `size`, or a null image when the window gives none within kGrabTimeoutMs.
+QImage grabItem(QQuickItem *item, const QSize &size)
+{
+    if (!item || size.isEmpty())
+        return QImage();
+    const QSharedPointer<QQuickItemGrabResult> grab = item->grabToImage(size);
+    if (!grab)
+        return QImage();
+    QImage result;
+    QEventLoop loop;
+    QObject::connect(grab.data(), &QQuickItemGrabResult::ready, &loop, [&] {
+        result = grab->image();
+        loop.quit();
+    });
+    QTimer::singleShot(kGrabTimeoutMs, &loop, &QEventLoop::quit);
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
+    if (result.isNull())
+        qWarning("The window gave no picture of the item within %d ms", kGrabTimeoutMs);
+    return result;
+}
+
+QSize roundedSize(const QRectF &rect)
+{
+    return QSize(int(std::lround(rect.width())), int(std::lround(rect.height())));
+}
 
 } // namespace
+
+// ---- Segment pictures ----
+
+QImage QuickMainController::getSegmentImage(QuickSegment *qsegment)
+{
+    Segment *segment = qsegment ? qsegment->segment() : nullptr;
+    if (!segment)
+        return QImage();
+    if (segment->type() != QLatin1String("MOVIE"))
+        return stillSegmentImage(segment);
+    const int serial = segment->serial();
+    // A segment the composition does not draw now would never be captured.
+    if (!segmentDrawnNow(serial))
+        return QImage();
+    QEventLoop loop;
+    if (!requestSegmentGrab(serial, QString(), &loop))
+        return QImage();
+    emit issueUpdate();
+    QTimer::singleShot(kSegmentCaptureTimeoutMs, &loop, &QEventLoop::quit);
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
+    if (m_grab.active && m_grab.loop == &loop) {
+        // Not drawn in time: the request is given up, its completion (which is owed all the same) dropped.
+        qWarning("Segment %d was not drawn within %d ms; no picture of it", serial, kSegmentCaptureTimeoutMs);
+        m_grab = PendingGrab();
+        ++m_grabCompletionsToDrop;
+        if (AVComposition *composition = this->composition())
+            composition->cancelGrabOfSegment(serial);
+        return QImage();
+    }
+    AVBitmap *bitmap = m_grab.bitmap;
+    m_grab.bitmap = nullptr;
+    // Events ran meanwhile: a segment that has left the project has no picture to give.
+    if (!projectSegmentWithSerial(serial)) {
+        AVBitmap_Destroy(bitmap);
+        return QImage();
+    }
+    return imageWithBitmap(bitmap, true);
+}
+
+void QuickMainController::getSegmentImageAsync(QuickSegment *qsegment, QString callbackId)
+{
+    Segment *segment = qsegment ? qsegment->segment() : nullptr;
+    if (!segment || segment->type() != QLatin1String("MOVIE")) {
+        emit segmentImageReady(callbackId, segment ? stillSegmentImage(segment) : QImage());
+        return;
+    }
+    // One grab at a time: a second request meanwhile gets nothing, at once.
+    if (!requestSegmentGrab(segment->serial(), callbackId, nullptr)) {
+        emit segmentImageReady(callbackId, QImage());
+        return;
+    }
+    emit issueUpdate();
+}
+
+QImage QuickMainController::stillSegmentImage(Segment *segment) const
+{
+    const QString type = segment->type();
+    if (type == QLatin1String("IMAGE") || type == QLatin1String("DRAWING")) {
+        const auto *picture = dynamic_cast<const ImageSegment *>(segment);
+        return picture ? picture->fileImage() : QImage();
+    }
+    if (type == QLatin1String("TEXT")) {
+        const auto *text = dynamic_cast<const TextSegment *>(segment);
+        return text ? renderTextImage(text) : QImage();
+    }
+    return QImage();
+}
+
+QImage QuickMainController::renderTextImage(const TextSegment *text) const
+{
+    AVEngine *engine = this->engine();
+    AVComposition *composition = engine ? AVEngine_GetComposition(engine) : nullptr;
+    if (!composition)
+        return QImage();
+    const AVSize size = composition->requestedSize();
+    const QSizeF video(size.width, size.height);
+    std::lock_guard<std::recursive_mutex> locker(const_cast<TextSegment *>(text)->propertiesMutex());
+    const LayerProperties layer = text->layerProperties(video);
+    // A title's box is the full width and half the height, scaled with the layer.
+    const int width = int(std::trunc(double(size.width) * 1.0 * double(layer.xscale)));
+    const int height = int(std::trunc(double(size.height) * 0.5 * double(layer.yscale)));
+    const QByteArray content = text->text().toUtf8();
+    const QByteArray family = text->fontName().toUtf8();
+    const QByteArray style = text->fontStyle().toUtf8();
+    const QRgb color = text->color();
+    const QRgb border = text->borderColor();
+    const QRgb back = text->backColor();
+    AVBitmap *bitmap = AVTextBitmap_Create(
+        width, height, content.constData(), int(std::trunc(text->fontSize(video))), family.constData(),
+        style.constData(), text->alignment(),
+        AVColor_Make(float(qRed(color)) / 255.0f, float(qGreen(color)) / 255.0f, float(qBlue(color)) / 255.0f),
+        text->borderWidth(),
+        AVColor_Make(float(qRed(border)) / 255.0f, float(qGreen(border)) / 255.0f, float(qBlue(border)) / 255.0f),
+        AVColor{float(qRed(back)) / 255.0f, float(qGreen(back)) / 255.0f, float(qBlue(back)) / 255.0f,
+                text->backColorAlpha()},
+        text->backInset() * float(size.width), text->backCorner());
+    return bitmap ? imageWithBitmap(bitmap, false) : QImage();
+}
+
+QImage QuickMainController::imageWithBitmap(AVBitmap *bitmap, bool capturedFrame)
+{
+    if (!bitmap)
+        return QImage();
+    const int format = AVBitmap_GetFormat(bitmap);
+    const QImage::Format imageFormat = format == AVBitmapFormat_32
+                                           ? (capturedFrame ? QImage::Format_RGBA8888_Premultiplied
+                                                            : QImage::Format_ARGB32_Premultiplied)
+                                           : QImage::Format_RGB16;
+    if (format != AVBitmapFormat_32 && format != AVBitmapFormat_16) {
+        AVBitmap_Destroy(bitmap);
+        return QImage();
+    }
+    return QImage(AVBitmap_GetData(bitmap), AVBitmap_GetWidth(bitmap), AVBitmap_GetHeight(bitmap),
+                  AVBitmap_RowBytes(bitmap), imageFormat,
+                  [](void *info) { AVBitmap_Destroy(static_cast<AVBitmap *>(info)); }, bitmap);
+}
+
+bool QuickMainController::segmentDrawnNow(int serial) const
+{
+    AVEngine *engine = this->engine();
+    AVComposition *composition = engine ? AVEngine_GetComposition(engine) : nullptr;
+    AVSegment *segment = composition ? composition->findSegment(serial) : nullptr;
+    if (!segment || !segment->isVideo() || !segment->isEnabled() || segment->loadStatus() != 0)
+        return false;
+    const double t = AVEngine_GetPlaybackTime(engine);
+    return t >= segment->rangeStart() && t < segment->rangeStart() + segment->rangeDuration();
+}
+
+bool QuickMainController::requestSegmentGrab(int serial, const QString &callbackId, QEventLoop *loop)
+{
+    AVComposition *composition = this->composition();
+    if (!composition || m_grab.active)
+        return false;
+    m_grab = PendingGrab{true, serial, callbackId, loop, nullptr};
+    composition->grabSegmentImage(serial, &QuickMainController::segmentGrabCallback, this);
+    return true;
+}
+
+void QuickMainController::segmentGrabCallback(AVComposition *, AVSegment *segment, uint8_t *pixels, int bytesPerRow,
+                                              int height, void *user)
+{
+    auto *controller = static_cast<QuickMainController *>(user);
+    emit controller->avcompositionSegmentGrabImageCompleted(segment ? segment->id() : 0, pixels, bytesPerRow,
+                                                            height);
+}
+
+void QuickMainController::onSegmentGrabCompleted(int, unsigned char *imgData, int stride, int height)
+{
+    // Completions arrive in the order of the requests: those of requests given up on come first.
+    if (m_grabCompletionsToDrop > 0 || !m_grab.active) {
+        m_grabCompletionsToDrop = std::max(0, m_grabCompletionsToDrop - 1);
+        std::free(imgData);
+        return;
+    }
+    const PendingGrab grab = m_grab;
+    m_grab = PendingGrab();
+    AVBitmap *bitmap = imgData && stride >= 4 && height > 0
+                           ? AVBitmap_CreateWithData(imgData, stride / 4, height, AVBitmapFormat_32)
+                           : nullptr;
+    if (!bitmap)
+        std::free(imgData);
+    if (grab.loop) {
+        m_grab.bitmap = bitmap;
+        grab.loop->quit();
+        return;
+    }
+    emit segmentImageReady(grab.callbackId, imageWithBitmap(bitmap, true));
+}
+
+// ---- The cover ----
+
+void QuickMainController::takeScreenshot()
+{
+    if (m_projectName.isEmpty())
+        return;
+    const QString path = ProjectManager::projectDirectory(m_projectName, m_projectFolder) + QLatin1Char('/')
+                         + kCoverFileName;
+    if (isFixCoverImage() && QFileInfo::exists(path))
+        return;
+    if (!videoView())
+        return;
+    QQuickItem *playbackView = requestItem("getPlaybackView", [this] { emit getPlaybackView(); });
+    if (!playbackView)
+        return;
+    const QRectF fitted = Util::fitSizeInRect(QRectF(0, 0, kCoverSide, kCoverSide), float(playbackView->width()),
+                                              float(playbackView->height()));
+    const QImage cover = grabItem(playbackView, roundedSize(fitted));
+    if (!cover.isNull() && !cover.save(path))
+        qWarning().noquote() << "Cannot write the cover" << path;
+}
+
+// ---- The colour dropper ----
 
 QImage QuickMainController::getColorPickingImage()
 {
@@ -31,23 +268,7 @@ QImage QuickMainController::getColorPickingImage()
     const int side = std::max(output.width, output.height);
     const QRectF fitted = Util::fitSizeInRect(QRectF(0, 0, side, side), float(playbackView->width()),
                                               float(playbackView->height()));
-    const QSize size(int(std::lround(fitted.width())), int(std::lround(fitted.height())));
-    if (size.isEmpty())
-        return QImage();
-    const QSharedPointer<QQuickItemGrabResult> grab = playbackView->grabToImage(size);
-    if (!grab)
-        return QImage();
-    QImage result;
-    QEventLoop loop;
-    connect(grab.data(), &QQuickItemGrabResult::ready, &loop, [&] {
-        result = grab->image();
-        loop.quit();
-    });
-    QTimer::singleShot(kGrabTimeoutMs, &loop, &QEventLoop::quit);
-    loop.exec(QEventLoop::ExcludeUserInputEvents);
-    if (result.isNull())
-        qWarning("Colour picking: the preview was not grabbed within %d ms", kGrabTimeoutMs);
-    return result;
+    return grabItem(playbackView, roundedSize(fitted));
 }
 
 void QuickMainController::resetColorPickingImage() {}

@@ -1,8 +1,10 @@
-// Undo steps, the saving paths, the clean-up of exported movies and the wait for the loading pool.
+// Undo snapshots, the saving paths, the clean-ups of the project directory (unused files, exported movies) and the
+// wait for the loading pool.
 #include "controller/quickmaincontroller.h"
 
 #include "controller/exportsizes.h"
 #include "project/model/assetloadingthreadpool.h"
+#include "project/model/segment.h"
 #include "project/storage/projectmanager.h"
 
 #include <QCoreApplication>
@@ -70,14 +72,72 @@ void QuickMainController::saveProject()
         manager->setModified(false);
 }
 
+bool QuickMainController::projectDirectoryIsCleanable(QString *directory) const
+{
+    // Deleting files is only ever done inside one project's own directory of the projects tree.
+    const QString projects = ProjectManager::projectsDirectory();
+    if (m_projectName.isEmpty() || projects.isEmpty() || !projectManager())
+        return false;
+    const QFileInfo projectsInfo(projects);
+    const QFileInfo project(ProjectManager::projectDirectory(m_projectName, m_projectFolder));
+    const QString tree = projectsInfo.canonicalFilePath();
+    const QString path = project.canonicalFilePath();
+    if (tree.isEmpty() || path.isEmpty() || !project.isDir() || project.isSymLink())
+        return false;
+    QDir parent(path);
+    if (!parent.cdUp())
+        return false;
+    bool inTree = parent.canonicalPath() == tree;
+    if (!inTree && !m_projectFolder.isEmpty() && parent.cdUp())
+        inTree = parent.canonicalPath() == tree;
+    if (!inTree) {
+        qWarning().noquote() << "Not cleaning" << path << ": it is not a project directory of" << tree;
+        return false;
+    }
+    *directory = path;
+    return true;
+}
+
+void QuickMainController::clearAll()
+{
+    ProjectManager *manager = projectManager();
+    if (!manager)
+        return;
+    for (int index = 0; index < manager->segmentCount(); ++index)
+        emit editAreaScrollView_deregisterStateObserverForSegmentView(qobject_cast<QQuickItem *>(manager->itemAt(index)));
+    // Unsaved changes (a save that failed): the files on disk still name media that the segments here may not, and
+    // the history may be all that is left of the work. Both stay.
+    if (manager->isModified()) {
+        qWarning("The project has unsaved changes: its directory and its undo history are left as they are");
+        return;
+    }
+    QString path;
+    if (!projectDirectoryIsCleanable(&path))
+        return;
+    manager->removeHistory(m_projectName, m_projectFolder);
+    // Asked after the history has gone: a file that only an undo step could have brought back is unused now.
+    const QSet<QString> used = manager->usedFileNames();
+    static const QStringList keptSuffixes = {QStringLiteral("xml"), QStringLiteral("plist"), QStringLiteral("config")};
+    static const QStringList keptNames = {QStringLiteral("shot.jpg"), QStringLiteral("example.dat")};
+    const QFileInfoList files = QDir(path).entryInfoList(QDir::Files | QDir::NoSymLinks, QDir::Unsorted);
+    for (const QFileInfo &file : files) {
+        if (keptSuffixes.contains(file.suffix()) || keptNames.contains(file.fileName()) || used.contains(file.fileName()))
+            continue;
+        if (!QFile::remove(file.absoluteFilePath()))
+            qWarning().noquote() << "Cannot delete the unused file" << file.absoluteFilePath();
+    }
+    manager->setModified(false);
+}
+
 void QuickMainController::clearAllExportedMovieFiles()
 {
-    if (m_projectName.isEmpty() || !projectManager())
+    QString path;
+    if (!projectDirectoryIsCleanable(&path))
         return;
     // A movie being written now shows the project before this save.
     if (exporter())
         m_exportInvalidated = true;
-    const QDir directory(ProjectManager::projectDirectory(m_projectName, m_projectFolder));
+    const QDir directory(path);
     const QFileInfoList files = directory.entryInfoList(QDir::Files);
     for (const QFileInfo &file : files) {
         if (file.isSymLink() || !isExportedMovieFileName(file.fileName(), m_projectName))

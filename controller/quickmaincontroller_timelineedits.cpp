@@ -563,17 +563,7 @@ void QuickMainController::moveSegmentToTrack(QuickSegment *qsegment, QQuickItem 
     const QString type = segment->type();
     emit trackView_setType(destTrackView, type);
     emit gutterAreaScrollView_setButtonType(destTag, type);
-    addEmptyTrack();
-}
-
-void QuickMainController::addEmptyTrack()
-{
-    ProjectManager *manager = projectManager();
-    m_emptyTrackView = requestItem("editAreaScrollView_addEmpty", [this, manager] {
-        emit editAreaScrollView_addEmpty(m_timelineScale, manager ? manager->duration() : 0.0f);
-    });
-    const int tag = requestInt("gutterAreaScrollView_addEmpty", [this] { emit gutterAreaScrollView_addEmpty(); });
-    emit trackView_setTag(m_emptyTrackView, tag);
+    addTrack();
 }
 
 // ---- Tracks ----

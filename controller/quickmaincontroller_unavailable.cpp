@@ -1,43 +1,11 @@
-// Members of the QML interface whose work belongs to the editing stages still to come: opening a project through
-// its loader, timeline editing, undo, segment pictures, insertion, new segments, tips and the export flow. Until
-// they arrive each one says so in the log and changes nothing; a member leaves this file when its stage implements
-// it.
+// Members of the QML interface whose work belongs to the editing stages still to come: timeline editing, the drawing
+// canvas, insertion, new segments and the export flow. Until they arrive each one says so in the log and changes
+// nothing; a member leaves this file when its stage implements it.
 #include "controller/quickmaincontroller.h"
-
-void QuickMainController::openProject()
-{
-    reportUnavailable("openProject");
-}
-
-void QuickMainController::clearAll()
-{
-    reportUnavailable("clearAll");
-}
-
-void QuickMainController::undoRedo(bool)
-{
-    reportUnavailable("undoRedo");
-}
-
-QImage QuickMainController::getSegmentImage(QuickSegment *)
-{
-    reportUnavailable("getSegmentImage");
-    return QImage();
-}
-
-void QuickMainController::getSegmentImageAsync(QuickSegment *, QString)
-{
-    reportUnavailable("getSegmentImageAsync");
-}
 
 void QuickMainController::setCanvasView(QuickCanvasView *)
 {
     reportUnavailable("setCanvasView");
-}
-
-void QuickMainController::takeScreenshot()
-{
-    reportUnavailable("takeScreenshot");
 }
 
 void QuickMainController::handleColorsApplyToAllSegmentsRequested(int, int, int, int, int, int, int, int, int)
@@ -153,27 +121,3 @@ void QuickMainController::saveCanvasImage(QPixmap)
     reportUnavailable("saveCanvasImage");
 }
 
-void QuickMainController::showSegmentOperationTip(QQuickItem *)
-{
-    reportUnavailable("showSegmentOperationTip");
-}
-
-void QuickMainController::showMediaExplorerHelpTip()
-{
-    reportUnavailable("showMediaExplorerHelpTip");
-}
-
-void QuickMainController::showMediaExplorerActivationTip()
-{
-    reportUnavailable("showMediaExplorerActivationTip");
-}
-
-void QuickMainController::onProjectLoaderMessage(ProjectLoader *, int, QVariant)
-{
-    reportUnavailable("onProjectLoaderMessage");
-}
-
-void QuickMainController::onFetchVideoAssetPathComplete(QString, QString, int, int)
-{
-    reportUnavailable("onFetchVideoAssetPathComplete");
-}

@@ -171,6 +171,8 @@ public:
     // and hand the pixels to `callback` (avcomposition_draw.h). Ignored while another grab is pending; a missing or
     // non-video id completes at once with no pixels, and removing the segment completes its pending grab so.
     void grabSegmentImage(int id, AVCompositionGrabCallback callback, void *user);
+    // Any thread: a grab of `id` still pending completes at once with no pixels (a requester that stops waiting).
+    void cancelGrabOfSegment(int id);
     // Drawing thread, with the GL context current, when the thread ends: suspends every segment (mode 1) and
     // destroys the removed segments and the output targets.
     void releaseGlResources() override;
@@ -212,7 +214,6 @@ private:
     bool ensureTargets(bool exporting);
     void destroyTargets();
     void serveGrab(AVLayerSegment *layer, AVGlContext *gl);
-    void cancelGrabOfSegment(int id);
     static void drawLayer(AVLayerSegment *layer, void *user);
     static void drawVideoSegment(AVGlContext *gl, AVLayerSegment *layer, const AVLayerRenderParams &params);
 

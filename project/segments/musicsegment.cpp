@@ -103,7 +103,9 @@ bool MusicSegment::hasTitle() const
     return properties()->contains(K::Title);
 }
 
-bool MusicSegment::isLoaded() const { return hasTitle(); }
+// A song whose file has no title tag is loaded all the same once its report has come: the project's loader waits for
+// every segment to be loaded, and would otherwise never finish opening such a project.
+bool MusicSegment::isLoaded() const { return hasTitle() || state() == StateLoaded; }
 bool MusicSegment::isReady() const { return hasTitle(); }
 
 // ---- Loading ----

@@ -65,7 +65,10 @@ SegmentPropertyMapList ProjectLoader::takeSegmentPropertyMaps()
 
 void ProjectLoader::setLayoutEditAreaCompleted()
 {
-    m_layoutCompleted.store(true);
+    // Settled here, on the editor's thread as it finishes the timeline, and not later on the loader's: a change the
+    // editor makes right after (a library file fetched again, a placement converted) must not be cleared by it.
+    if (!m_layoutCompleted.exchange(true) && !m_cancelled.load())
+        m_manager->setModified(m_modifiedOnceBuilt.load());
 }
 
 void ProjectLoader::cancel()
@@ -250,6 +253,8 @@ void ProjectLoader::run()
         return;
 
     emit onMessage(this, MessageBackgroundColor, int(m_manager->backgroundColor()));
+    // An older project, or one whose keys were renamed, is to be written anew.
+    m_modifiedOnceBuilt.store(old || migrated);
     m_segmentPropertyMaps = std::move(maps);
     emit onMessage(this, MessageSegmentsReady, QVariant());
 
@@ -257,9 +262,6 @@ void ProjectLoader::run()
         if (!pause(kLayoutPollMs))
             return;
     }
-    m_manager->setModified(false);
-    if (old || migrated)
-        m_manager->setModified(true);
 
     QPair<int, int> counts(0, 0);
     bool loaded = false;

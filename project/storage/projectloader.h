@@ -75,7 +75,8 @@ public:
     SegmentPropertyMapList takeSegmentPropertyMaps();
 
 public slots:
-    // The editor has built its timeline for MessageSegmentsReady. Any thread.
+    // The editor has built its timeline for MessageSegmentsReady: the modified flag is settled at once (set only for
+    // a project to be written anew: older or migrated). Any thread, once; the manager must still exist.
     void setLayoutEditAreaCompleted();
     // Ends the run as soon as possible. Any thread.
     void cancel();
@@ -102,6 +103,7 @@ private:
     QString m_folder;
     ProjectManager *m_manager;
     std::atomic<bool> m_layoutCompleted{false};
+    std::atomic<bool> m_modifiedOnceBuilt{false};
     std::atomic<bool> m_cancelled{false};
     std::mutex m_wakeMutex;
     std::condition_variable m_wake;

@@ -1,6 +1,8 @@
 #include "tools/editorprobe/editorprobe.h"
 
+#include "avframework/avengine.h"
 #include "controller/quickmaincontroller.h"
+#include "controller/quicksegment.h"
 #include "project/model/segment.h"
 #include "project/storage/projectmanager.h"
 #include "tools/editorprobe/probedump.h"
@@ -9,27 +11,29 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QImage>
 #include <QJsonDocument>
-#include <QSaveFile>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
+#include <QSaveFile>
 #include <QThread>
+
+#include <mutex>
 
 namespace {
 
 constexpr int kFirstFrameTimeoutMs = 20000;
 constexpr int kPlayStateTimeoutMs = 5000;
+// An undo step waits for the render at most 5 s, then rebuilds.
+constexpr int kRebuildTimeoutMs = 8000;
+constexpr int kAsyncImageTimeoutMs = 5000;
+// The editor screen saves one second after the back button.
+constexpr double kLeavingDelaySeconds = 1.0;
 // After the last segment has loaded: the queued reports reach the timeline, the paused frame is drawn again.
 constexpr double kSettleSeconds = 0.3;
-
-// The operations of editorprobe_editing.cpp handled by EditorProbe::edit.
-const QStringList kEditOperations = {QStringLiteral("copy"),  QStringLiteral("split"),    QStringLiteral("remove"),
-                                     QStringLiteral("move"),  QStringLiteral("removeTrack"), QStringLiteral("shift"),
-                                     QStringLiteral("overwrite"), QStringLiteral("setMode"), QStringLiteral("pointer"),
-                                     QStringLiteral("save")};
 
 QString describe(int index, const QJsonObject &operation)
 {
@@ -80,6 +84,16 @@ EditorProbe::Code EditorProbe::open(QString *error)
         m_playing = playing;
         ++(playing ? m_playStarts : m_playStops);
     });
+    QObject::connect(m_controller, &QuickMainController::hideWaitingHUD, m_controller, [this] { m_openEnded = true; });
+    QObject::connect(m_controller, &QuickMainController::openProjectFailed, m_controller,
+                     [this] { m_openFailed = true; });
+    QObject::connect(m_controller, &QuickMainController::showAlertMessage, m_controller,
+                     [this](const QString &message, const QString &title) { m_lastAlert = title + ": " + message; });
+    QObject::connect(m_controller, &QuickMainController::setAnimationEnabled, m_controller, [this](bool enabled) {
+        if (enabled)
+            ++m_rebuildsEnded;
+    });
+    QObject::connect(m_controller, &QuickMainController::showTextMessage, m_controller, [this] { ++m_textMessages; });
     if (!m_controller->init(m_projectName, m_folder)) {
         *error = QStringLiteral("the project cannot be opened: %1: %2")
                      .arg(m_controller->getErrorTitle(), m_controller->getErrorMessage());
@@ -93,47 +107,71 @@ EditorProbe::Code EditorProbe::run(const QJsonArray &operations, QString *error)
 {
     for (int index = 0; index < operations.size(); ++index) {
         const QJsonObject operation = operations.at(index).toObject();
-        const QString op = operation.value("op").toString();
         QString reason;
-        Code code = ScriptFailed;
-        if (op == QLatin1String("openWindow"))
-            code = openWindow(operation, &reason);
-        else if (op == QLatin1String("open") && !preview())
-            reason = QStringLiteral("the window is not open (\"openWindow\" comes first)");
-        else if (op == QLatin1String("open"))
-            code = openProject(operation, &reason);
-        else if (op == QLatin1String("autoSave"))
-            code = autoSave(&reason);
-        else if (!preview() && op != QLatin1String("wait"))
-            reason = QStringLiteral("the window is not open (\"openWindow\" comes first)");
-        else if (op == QLatin1String("setSettings"))
-            code = setSettings(operation, &reason);
-        else if (op == QLatin1String("play"))
-            code = play(operation, &reason);
-        else if (op == QLatin1String("pause"))
-            code = pause(&reason);
-        else if (op == QLatin1String("wait"))
-            code = wait(operation, &reason);
-        else if (op == QLatin1String("grab"))
-            code = grab(operation, &reason);
-        else if (op == QLatin1String("dump"))
-            code = writeDump(operation, &reason);
-        else if (op == QLatin1String("export"))
-            code = exportMovie(operation, &reason);
-        else if (op == QLatin1String("beforeExport"))
-            code = beforeExport(&reason);
-        else if (op == QLatin1String("reorderTracks"))
-            code = reorderTracks(operation, &reason);
-        else if (kEditOperations.contains(op))
-            code = edit(op, operation, &reason);
-        else
-            reason = QStringLiteral("unknown operation");
+        const Code code = runOne(operation, &reason);
         if (code != Done) {
             *error = describe(index, operation) + QStringLiteral(": ") + reason;
             return code;
         }
     }
     return Done;
+}
+
+EditorProbe::Code EditorProbe::runOne(const QJsonObject &operation, QString *reason)
+{
+    const QString op = operation.value("op").toString();
+    if (op == QLatin1String("openWindow"))
+        return openWindow(operation, reason);
+    if (op == QLatin1String("autoSave"))
+        return autoSave(reason);
+    if (op == QLatin1String("saveProject"))
+        return saveProject(reason);
+    if (op == QLatin1String("wait"))
+        return wait(operation, reason);
+    if (op == QLatin1String("repeat"))
+        return repeat(operation, reason);
+    using Operation = Code (EditorProbe::*)(const QJsonObject &, QString *);
+    static const QHash<QString, Operation> windowed = {
+        {QStringLiteral("open"), &EditorProbe::openProject},
+        {QStringLiteral("setSettings"), &EditorProbe::setSettings},
+        {QStringLiteral("play"), &EditorProbe::play},
+        {QStringLiteral("grab"), &EditorProbe::grab},
+        {QStringLiteral("edit"), &EditorProbe::edit},
+        {QStringLiteral("dump"), &EditorProbe::writeDump},
+        {QStringLiteral("export"), &EditorProbe::exportMovie},
+        {QStringLiteral("beforeExport"), &EditorProbe::beforeExport},
+        {QStringLiteral("reorderTracks"), &EditorProbe::reorderTracks},
+        {QStringLiteral("copy"), &EditorProbe::editTimeline},
+        {QStringLiteral("split"), &EditorProbe::editTimeline},
+        {QStringLiteral("remove"), &EditorProbe::editTimeline},
+        {QStringLiteral("move"), &EditorProbe::editTimeline},
+        {QStringLiteral("removeTrack"), &EditorProbe::editTimeline},
+        {QStringLiteral("shift"), &EditorProbe::editTimeline},
+        {QStringLiteral("overwrite"), &EditorProbe::editTimeline},
+        {QStringLiteral("setMode"), &EditorProbe::editTimeline},
+        {QStringLiteral("pointer"), &EditorProbe::editTimeline},
+        {QStringLiteral("select"), &EditorProbe::select},
+        {QStringLiteral("seek"), &EditorProbe::seek},
+        {QStringLiteral("segmentImage"), &EditorProbe::segmentImage},
+        {QStringLiteral("engineReport"), &EditorProbe::engineReport},
+    };
+    static const QStringList simple = {QStringLiteral("pause"), QStringLiteral("undo"), QStringLiteral("redo"),
+                                       QStringLiteral("leave")};
+    if (!windowed.contains(op) && !simple.contains(op)) {
+        *reason = QStringLiteral("unknown operation");
+        return ScriptFailed;
+    }
+    if (!preview()) {
+        *reason = QStringLiteral("the window is not open (\"openWindow\" comes first)");
+        return ScriptFailed;
+    }
+    if (op == QLatin1String("pause"))
+        return pause(reason);
+    if (op == QLatin1String("undo") || op == QLatin1String("redo"))
+        return undoRedo(op == QLatin1String("undo"), reason);
+    if (op == QLatin1String("leave"))
+        return leave(reason);
+    return (this->*windowed.value(op))(operation, reason);
 }
 
 QList<QQuickItem *> EditorProbe::trackItems() const
@@ -173,45 +211,49 @@ EditorProbe::Code EditorProbe::openWindow(const QJsonObject &operation, QString 
 EditorProbe::Code EditorProbe::openProject(const QJsonObject &operation, QString *error)
 {
     ProjectManager *manager = m_controller->projectManager();
-    if (manager->segmentCount() > 0 || manager->inertSegmentCount() > 0) {
+    if (m_openEnded || manager->segmentCount() > 0 || manager->inertSegmentCount() > 0) {
         *error = QStringLiteral("the project is open already");
         return ScriptFailed;
     }
-    SegmentPropertyMapList maps;
-    const int read = ProjectManager::loadSegmentProperties(maps, m_projectName, m_folder);
-    if (read != 0) {
-        *error = QStringLiteral("the project's segments cannot be read (%1)").arg(read);
+    // As the editor screen does: the controller waits for the engine, then its loader reads the project, builds
+    // the timeline and waits until every segment has loaded.
+    const int timeoutMs = int(operation.value("seconds").toDouble(30) * 1000);
+    m_controller->openProject();
+    if (!waitFor([this] { return m_openEnded; }, timeoutMs)) {
+        QStringList waiting;
+        for (int index = 0; index < manager->segmentCount(); ++index) {
+            const Segment *segment = manager->segmentAt(index);
+            if (!segment->isLoaded() && segment->error() == Segment::NoLoadError)
+                waiting << QStringLiteral("%1 (%2, state %3)").arg(segment->uid(), segment->type()).arg(segment->state());
+        }
+        *error = QStringLiteral("the project did not finish opening within %1 s; not loaded: %2")
+                     .arg(timeoutMs / 1000.0)
+                     .arg(waiting.isEmpty() ? QStringLiteral("none") : waiting.join(QStringLiteral(", ")));
+        return ScriptFailed;
+    }
+    if (m_openFailed) {
+        *error = QStringLiteral("the project cannot be opened: ") + m_lastAlert;
         return ProjectFailed;
     }
-    m_controller->buildTimeline(std::move(maps));
-    // As after opening: unmodified, unless the project is of the older form and will be written anew.
-    manager->setModified(manager->version() < 3.0f);
-
-    return settle(int(operation.value("seconds").toDouble(30) * 1000), error);
+    return settle(timeoutMs, error);
 }
 
 EditorProbe::Code EditorProbe::settle(int timeoutMs, QString *error)
 {
     ProjectManager *manager = m_controller->projectManager();
-    // Every segment loaded (or failed), and what the editor does with their reports done.
-    const auto settled = [manager] {
+    const auto loading = [manager] {
+        QStringList uids;
         for (int index = 0; index < manager->segmentCount(); ++index) {
             const Segment *segment = manager->segmentAt(index);
             if (segment->state() != Segment::StateLoaded && segment->error() == Segment::NoLoadError)
-                return false;
+                uids << segment->uid();
         }
-        return true;
+        return uids;
     };
-    if (!waitFor(settled, timeoutMs)) {
-        QStringList loading;
-        for (int index = 0; index < manager->segmentCount(); ++index) {
-            const Segment *segment = manager->segmentAt(index);
-            if (segment->state() != Segment::StateLoaded && segment->error() == Segment::NoLoadError)
-                loading << segment->uid();
-        }
+    if (!waitFor([&loading] { return loading().isEmpty(); }, timeoutMs)) {
         *error = QStringLiteral("segments still loading after %1 s: %2")
                      .arg(timeoutMs / 1000.0)
-                     .arg(loading.join(QStringLiteral(", ")));
+                     .arg(loading().join(QStringLiteral(", ")));
         return ScriptFailed;
     }
     return wait(QJsonObject{{"seconds", kSettleSeconds}}, error);
@@ -345,6 +387,204 @@ EditorProbe::Code EditorProbe::grab(const QJsonObject &operation, QString *error
     return Done;
 }
 
+Segment *EditorProbe::segmentOf(const QJsonObject &operation, QString *error) const
+{
+    const QString uid = operation.value("uid").toString();
+    ProjectManager *manager = m_controller->projectManager();
+    Segment *segment = manager->segmentAt(manager->indexOfSegmentWithUId(uid));
+    if (!segment)
+        *error = QStringLiteral("no segment has the UId \"%1\"").arg(uid);
+    return segment;
+}
+
+namespace {
+
+// The segment's view on the timeline and the handle it holds.
+QQuickItem *viewOf(QuickMainController *controller, Segment *segment)
+{
+    return qobject_cast<QQuickItem *>(controller->projectManager()->itemForSegment(segment));
+}
+
+QuickSegment *handleOf(QQuickItem *view)
+{
+    return view ? view->property("segment").value<QuickSegment *>() : nullptr;
+}
+
+} // namespace
+
+EditorProbe::Code EditorProbe::undoRedo(bool undo, QString *error)
+{
+    const int rebuilds = m_rebuildsEnded;
+    const int messages = m_textMessages;
+    m_controller->undoRedo(undo);
+    // A step ends with its rebuild or with a message (nothing to step to, the render busy for too long).
+    if (!waitFor([this, rebuilds, messages] { return m_rebuildsEnded > rebuilds || m_textMessages > messages; },
+                 kRebuildTimeoutMs)) {
+        *error = QStringLiteral("the step did not end within %1 s").arg(kRebuildTimeoutMs / 1000);
+        return ScriptFailed;
+    }
+    return settle(30000, error);
+}
+
+EditorProbe::Code EditorProbe::edit(const QJsonObject &operation, QString *error)
+{
+    Segment *segment = segmentOf(operation, error);
+    if (!segment)
+        return ScriptFailed;
+    const QJsonObject properties = operation.value("properties").toObject();
+    if (properties.isEmpty()) {
+        *error = QStringLiteral("\"properties\" gives the stored texts to change");
+        return ScriptFailed;
+    }
+    // As the inspector edits: a snapshot first, then the map, then the engine.
+    m_controller->addUndo();
+    {
+        std::lock_guard<std::recursive_mutex> locker(segment->propertiesMutex());
+        for (auto it = properties.begin(); it != properties.end(); ++it)
+            segment->properties()->setText(it.key(), it.value().toString());
+    }
+    m_controller->setModified(true);
+    m_controller->setSegmentAVProperties(segment);
+    if (properties.contains("Text"))
+        m_controller->engine_setTextSegmentText(segment->serial(), properties.value("Text").toString());
+    m_controller->preparePlay(0);
+    return wait(QJsonObject{{"seconds", kSettleSeconds}}, error);
+}
+
+EditorProbe::Code EditorProbe::select(const QJsonObject &operation, QString *error)
+{
+    Segment *segment = segmentOf(operation, error);
+    if (!segment)
+        return ScriptFailed;
+    // The timeline's state while the segment is edited, as the editor screens keep it.
+    QQuickItem *view = viewOf(m_controller, segment);
+    view->setProperty("editing", true);
+    view->setProperty("transitionId", operation.value("transitionId").toInt());
+    view->setProperty("transitionBeginOrEnd", operation.value("beginOrEnd").toInt() != 0);
+    m_harness->setProperty("editing", true);
+    m_harness->setProperty("editingSegmentView", QVariant::fromValue<QObject *>(view));
+    m_harness->setProperty("transitionEditing", operation.contains("transitionId"));
+    m_harness->setProperty("editingTransitionBeginOrEnd", operation.value("beginOrEnd").toInt(-1));
+    m_harness->setProperty("popupCmdId", operation.value("popupCmdId").toInt());
+    return Done;
+}
+
+EditorProbe::Code EditorProbe::seek(const QJsonObject &operation, QString *error)
+{
+    const double time = operation.value("time").toDouble(-1);
+    if (time < 0) {
+        *error = QStringLiteral("\"time\" must be given, 0 or more");
+        return ScriptFailed;
+    }
+    m_harness->setProperty("pointerTime", time);
+    m_controller->seekToTime(float(time), true);
+    m_controller->videoRefresh();
+    return wait(QJsonObject{{"seconds", kSettleSeconds}}, error);
+}
+
+EditorProbe::Code EditorProbe::saveProject(QString *)
+{
+    // A failure shows as the controller's messages and the modified flag of the dump.
+    m_controller->saveProject();
+    return Done;
+}
+
+EditorProbe::Code EditorProbe::leave(QString *error)
+{
+    // The editor screen's back command, in its order.
+    m_controller->stopAutoSaving();
+    m_controller->pauseIfPlaying();
+    m_controller->clearAndWaitAssetLoadingThreadPoolComplete();
+    m_controller->saveL0LayoutParameters(m_controller->layoutParametersL0MediaAreaSize(),
+                                         m_controller->layoutParametersL0PreviewAreaPortraitSize(),
+                                         m_controller->layoutParametersL0PreviewAreaLandscapeSize());
+    const Code waited = wait(QJsonObject{{"seconds", kLeavingDelaySeconds}}, error);
+    if (waited != Done)
+        return waited;
+    m_controller->takeScreenshot();
+    m_controller->saveProject();
+    m_controller->clearAll();
+    m_controller->clearAllExportedMovieFiles();
+    return Done;
+}
+
+EditorProbe::Code EditorProbe::segmentImage(const QJsonObject &operation, QString *error)
+{
+    Segment *segment = segmentOf(operation, error);
+    if (!segment)
+        return ScriptFailed;
+    QuickSegment *handle = handleOf(viewOf(m_controller, segment));
+    const bool async = operation.value("async").toBool();
+    QElapsedTimer clock;
+    clock.start();
+    QImage image;
+    if (async) {
+        bool arrived = false;
+        const QMetaObject::Connection connection = QObject::connect(
+            m_controller, &QuickMainController::segmentImageReady, m_controller,
+            [&](const QString &, const QImage &ready) {
+                image = ready;
+                arrived = true;
+            });
+        m_controller->getSegmentImageAsync(handle, QStringLiteral("probe"));
+        waitFor([&arrived] { return arrived; }, kAsyncImageTimeoutMs);
+        QObject::disconnect(connection);
+        if (!arrived) {
+            *error = QStringLiteral("no picture arrived within %1 s").arg(kAsyncImageTimeoutMs / 1000);
+            return ScriptFailed;
+        }
+    } else {
+        image = m_controller->getSegmentImage(handle);
+    }
+    QJsonObject entry{{"uid", segment->uid()},
+                      {"async", async},
+                      {"null", image.isNull()},
+                      {"width", image.width()},
+                      {"height", image.height()},
+                      {"milliseconds", double(clock.elapsed())}};
+    const QString file = operation.value("file").toString();
+    if (!file.isEmpty() && !image.isNull()) {
+        const QString path = QDir(m_outputDirectory).absoluteFilePath(file);
+        if (!image.save(path, "PNG")) {
+            *error = QStringLiteral("cannot write ") + path;
+            return OutputFailed;
+        }
+        entry.insert("file", path);
+    }
+    m_segmentImages.append(entry);
+    return Done;
+}
+
+EditorProbe::Code EditorProbe::engineReport(const QJsonObject &operation, QString *error)
+{
+    Segment *segment = segmentOf(operation, error);
+    if (!segment)
+        return ScriptFailed;
+    // What the engine's load callback reports, as if it came from the engine.
+    const int id = operation.value("sound").toBool() ? segment->avId2() : segment->serial();
+    m_controller->onAVSegmentLoadStatusUpdated(id, operation.value("status").toInt(), 0,
+                                               operation.value("hardware").toInt());
+    return settle(30000, error);
+}
+
+EditorProbe::Code EditorProbe::repeat(const QJsonObject &operation, QString *error)
+{
+    const int count = operation.value("count").toInt(-1);
+    const QJsonArray operations = operation.value("operations").toArray();
+    if (count < 0 || operations.isEmpty()) {
+        *error = QStringLiteral("\"count\" (0 or more) and \"operations\" must be given");
+        return ScriptFailed;
+    }
+    for (int round = 0; round < count; ++round) {
+        for (const QJsonValue &value : operations) {
+            const Code code = runOne(value.toObject(), error);
+            if (code != Done)
+                return code;
+        }
+    }
+    return Done;
+}
+
 EditorProbe::Code EditorProbe::writeDump(const QJsonObject &operation, QString *error)
 {
     const QString file = operation.value("file").toString();
@@ -397,10 +637,11 @@ QJsonObject EditorProbe::dump() const
                        {"engine", ProbeDump::engine(m_controller)},
                        {"signals", QJsonArray::fromVariantList(m_harness->property("log").toList())},
                        {"files", ProbeDump::files(m_controller->getCurrentProjectDirectory())},
-                       {"undo", ProbeDump::undo(m_controller)},
-                       {"exports", m_exports},
                        {"threads", ProbeDump::threadCount()},
-                       {"grabs", m_grabs}};
+                       {"grabs", m_grabs},
+                       {"segmentImages", m_segmentImages},
+                       {"undo", ProbeDump::undo(m_controller)},
+                       {"exports", m_exports}};
 }
 
 void EditorProbe::close()

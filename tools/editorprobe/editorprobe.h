@@ -10,6 +10,7 @@
 class QQuickItem;
 class QuickMainController;
 class QuickSegment;
+class Segment;
 
 // The editor probe: one project in a window with the preview item, the controller and the timeline harness, driven
 // by a script of operations, and what came of them as one JSON dump. GUI thread.
@@ -46,15 +47,26 @@ private:
     Code grab(const QJsonObject &operation, QString *error);
     // The dump as it is now, into a file of the output directory.
     Code writeDump(const QJsonObject &operation, QString *error);
-    QQuickItem *preview() const;
-    // Waits until every segment of the project has loaded or failed, then lets their reports reach the timeline.
+    Code undoRedo(bool undo, QString *error);
+    Code edit(const QJsonObject &operation, QString *error);
+    Code select(const QJsonObject &operation, QString *error);
+    Code seek(const QJsonObject &operation, QString *error);
+    Code saveProject(QString *error);
+    Code leave(QString *error);
+    Code segmentImage(const QJsonObject &operation, QString *error);
+    Code engineReport(const QJsonObject &operation, QString *error);
+    Code repeat(const QJsonObject &operation, QString *error);
+    Code runOne(const QJsonObject &operation, QString *error);
+    // Every segment loaded or failed, and the editor's reactions to their reports done.
     Code settle(int timeoutMs, QString *error);
+    Segment *segmentOf(const QJsonObject &operation, QString *error) const;
+    QQuickItem *preview() const;
 
-    // Timeline edits (editorprobe_editing.cpp).
-    Code edit(const QString &op, const QJsonObject &operation, QString *error);
+    // Timeline edits (editorprobe_editing.cpp), the operation named by its "op".
+    Code editTimeline(const QJsonObject &operation, QString *error);
     Code reorderTracks(const QJsonObject &operation, QString *error);
     // The handle that the segment view of the segment with this UId holds; null when no view shows it.
-    QuickSegment *handleOf(const QString &uid) const;
+    QuickSegment *handleWithUid(const QString &uid) const;
     // The handle of the track's segment view whose segment lies at the time.
     QuickSegment *handleAt(QQuickItem *track, float time) const;
     // The harness's tracks in order.
@@ -64,7 +76,7 @@ private:
 
     // Movie export (editorprobe_export.cpp).
     Code exportMovie(const QJsonObject &operation, QString *error);
-    Code beforeExport(QString *error);
+    Code beforeExport(const QJsonObject &operation, QString *error);
 
     QString m_projectName;
     QString m_folder;
@@ -74,9 +86,16 @@ private:
     QObject *m_harness = nullptr;
     QQuickItem *m_previewLoader = nullptr;
     bool m_playing = false;
+    // What the controller said about opening, and whether its last rebuild (undo, redo) has ended.
+    bool m_openEnded = false;
+    bool m_openFailed = false;
+    int m_rebuildsEnded = 0;
+    int m_textMessages = 0;
+    QString m_lastAlert;
     int m_playStarts = 0;
     int m_playStops = 0;
     QJsonArray m_grabs;
     // One entry per export and per check before one, in script order.
     QJsonArray m_exports;
+    QJsonArray m_segmentImages;
 };

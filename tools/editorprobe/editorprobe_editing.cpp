@@ -16,7 +16,7 @@ constexpr int kEditSettleTimeoutMs = 30000;
 
 } // namespace
 
-QuickSegment *EditorProbe::handleOf(const QString &uid) const
+QuickSegment *EditorProbe::handleWithUid(const QString &uid) const
 {
     for (QQuickItem *track : trackItems()) {
         for (const QVariant &viewValue : track->property("segmentViews").toList()) {
@@ -51,11 +51,12 @@ QQuickItem *EditorProbe::trackAt(const QJsonObject &operation, QString *error) c
     return tracks.at(resolved);
 }
 
-EditorProbe::Code EditorProbe::edit(const QString &op, const QJsonObject &operation, QString *error)
+EditorProbe::Code EditorProbe::editTimeline(const QJsonObject &operation, QString *error)
 {
+    const QString op = operation.value("op").toString();
     QuickSegment *handle = nullptr;
     if (operation.contains("uid")) {
-        handle = handleOf(operation.value("uid").toString());
+        handle = handleWithUid(operation.value("uid").toString());
         if (!handle) {
             *error = QStringLiteral("no segment view shows the segment \"%1\"").arg(operation.value("uid").toString());
             return ScriptFailed;
@@ -118,7 +119,7 @@ EditorProbe::Code EditorProbe::edit(const QString &op, const QJsonObject &operat
         if (!track)
             return ScriptFailed;
         QuickSegment *ignore = nullptr;
-        if (operation.contains("ignore") && !(ignore = handleOf(operation.value("ignore").toString()))) {
+        if (operation.contains("ignore") && !(ignore = handleWithUid(operation.value("ignore").toString()))) {
             *error = QStringLiteral("no segment view shows the segment \"%1\"").arg(operation.value("ignore").toString());
             return ScriptFailed;
         }
@@ -133,8 +134,6 @@ EditorProbe::Code EditorProbe::edit(const QString &op, const QJsonObject &operat
             m_controller->toggleInsertOverwriteMode();
     } else if (op == QLatin1String("pointer")) {
         m_harness->setProperty("pointerTime", time);
-    } else if (op == QLatin1String("save")) {
-        m_controller->saveProject();
     }
     return settle(kEditSettleTimeoutMs, error);
 }

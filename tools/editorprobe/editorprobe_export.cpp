@@ -20,7 +20,7 @@ constexpr double kRestoreSettleSeconds = 0.7;
 
 } // namespace
 
-EditorProbe::Code EditorProbe::beforeExport(QString *)
+EditorProbe::Code EditorProbe::beforeExport(const QJsonObject &, QString *)
 {
     const bool allowed = m_controller->handleBeforeMovieExporting();
     m_exports.append(QJsonObject{{"check", allowed}});

@@ -101,10 +101,11 @@ int main(int argc, char **argv)
     {
         EditorProbe probe(name, folder, outputDirectory);
         code = probe.open(&error);
-        if (code == EditorProbe::Done)
+        // A project the controller refused at once has nothing to dump; any later failure has.
+        if (code == EditorProbe::Done) {
             code = probe.run(script.object().value("operations").toArray(), &error);
-        if (code != EditorProbe::ProjectFailed)
             dump = probe.dump();
+        }
         probe.close();
     }
     if (code != EditorProbe::Done)

@@ -10,6 +10,7 @@
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
+#include <QSignalSpy>
 #include <QTest>
 
 namespace {
@@ -78,6 +79,21 @@ bool open(QuickMainController *controller, QString *error, int timeoutMs)
     return true;
 }
 
+bool openWithLoader(QuickMainController *controller, QString *error, int timeoutMs)
+{
+    QSignalSpy hidden(controller, &QuickMainController::hideWaitingHUD);
+    controller->openProject();
+    if (!QTest::qWaitFor([&hidden] { return hidden.count() > 0; }, timeoutMs)) {
+        *error = QStringLiteral("the project did not finish opening within %1 ms").arg(timeoutMs);
+        return false;
+    }
+    if (!settle(controller, timeoutMs)) {
+        *error = QStringLiteral("segments still loading after %1 ms").arg(timeoutMs);
+        return false;
+    }
+    return true;
+}
+
 bool settle(QuickMainController *controller, int timeoutMs)
 {
     ProjectManager *manager = controller->projectManager();
@@ -111,6 +127,11 @@ bool OpenedProject::start(const QString &name, QString *error)
 bool OpenedProject::open(QString *error, int timeoutMs)
 {
     return OpenedProjectSteps::open(m_controller.get(), error, timeoutMs);
+}
+
+bool OpenedProject::openWithLoader(QString *error, int timeoutMs)
+{
+    return OpenedProjectSteps::openWithLoader(m_controller.get(), error, timeoutMs);
 }
 
 bool OpenedProject::settle(int timeoutMs)

@@ -22,6 +22,10 @@ bool start(QuickMainController *controller, const QString &name, QString *error)
 // Reads the project's segments, builds the timeline, clears the modified flag as the project's loader does once the
 // timeline is built, and waits until every segment has loaded or failed and the controller has taken its reports.
 bool open(QuickMainController *controller, QString *error, int timeoutMs = 30000);
+// As the editor screen opens it: openProject (the wait for the engine, the project's loader, the timeline built from
+// the loader's maps), then waits until the controller has hidden the waiting indicator (loading ended or failed)
+// and every segment has loaded or failed. False with `error` set when it did not end within the time.
+bool openWithLoader(QuickMainController *controller, QString *error, int timeoutMs = 30000);
 // Processes events until every segment of the project has loaded or failed, then a little longer.
 bool settle(QuickMainController *controller, int timeoutMs = 30000);
 
@@ -41,6 +45,7 @@ public:
     // OpenedProjectSteps on a controller of its own, which the harness answers from then on.
     bool start(const QString &name, QString *error);
     bool open(QString *error, int timeoutMs = 30000);
+    bool openWithLoader(QString *error, int timeoutMs = 30000);
     bool settle(int timeoutMs = 30000);
 
     QuickMainController *controller() const { return m_controller.get(); }

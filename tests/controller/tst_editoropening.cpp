@@ -1,0 +1,460 @@
+// Opening a project into the editor through the controller's loader, with the real controller, engine and files
+// (the render draws offscreen, the timeline harness answers): tracks renumbered to their tags, the tips at the end of
+// loading, the alerts of projects that cannot be opened, the loader's messages, a controller destroyed while its
+// loader runs; then what the engine's load reports lead to: a movie the hardware reader cannot open goes to the
+// software decoder and draws, a library movie whose file is gone is fetched and loads, a failed fetch is reported.
+#include "app/services/util.h"
+#include "avframework/avengine.h"
+#include "avframework/composition/avcomposition.h"
+#include "avframework/composition/avlayersegment.h"
+#include "avframework/composition/avsegment.h"
+#include "controller/quickmaincontroller.h"
+#include "project/model/segment.h"
+#include "project/segments/moviesegment.h"
+#include "project/storage/projectloader.h"
+#include "project/storage/projectmanager.h"
+#include "tests/controller/support/openedproject.h"
+#include "tests/controller/support/projectfixtures.h"
+#include "tests/testkit/fixturepath.h"
+#include "tests/testkit/isolateduser.h"
+#include "tests/testkit/photolibraryfixture.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QPoint>
+#include <QQuickItem>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+constexpr int kWaitMs = 20000;
+
+// The logged calls of that name, each as its argument list.
+QList<QVariantList> callsOf(const QVariantList &log, const QString &name)
+{
+    QList<QVariantList> calls;
+    for (const QVariant &entry : log) {
+        const QVariantMap call = entry.toMap();
+        if (call.value("name").toString() == name)
+            calls << call.value("args").toList();
+    }
+    return calls;
+}
+
+QStringList namesOf(const QVariantList &log)
+{
+    QStringList names;
+    for (const QVariant &entry : log)
+        names << entry.toMap().value("name").toString();
+    return names;
+}
+
+std::unique_ptr<SegmentPropertyMap> picture(float start, int trackId, const QString &uid)
+{
+    auto map = ProjectFixtures::segmentMap(QStringLiteral("IMAGE"), start, 2, trackId,
+                                           KlzTest::fixturePath(QStringLiteral("still_red.png")));
+    map->setText(QStringLiteral("UId"), uid);
+    return map;
+}
+
+std::unique_ptr<SegmentPropertyMap> movie(const QString &file, const QString &libraryId = QString())
+{
+    auto map = ProjectFixtures::segmentMap(QStringLiteral("MOVIE"), 0, 4, 1, file);
+    map->setText(QStringLiteral("UId"), QStringLiteral("movie"));
+    map->setText(QStringLiteral("TrimDuration"), QStringLiteral("4"));
+    if (!libraryId.isEmpty())
+        map->setText(QStringLiteral("PHLocalId"), libraryId);
+    return map;
+}
+
+} // namespace
+
+class TestEditorOpening : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanup();
+
+    void tracksAreRenumberedToTheirTagsAndTheTipFollows();
+    void anEmptyProjectShowsAMediaExplorerTip_data();
+    void anEmptyProjectShowsAMediaExplorerTip();
+    void aMissingMediaFileStillOpens();
+    void projectsThatCannotBeOpenedAlertAndGoBack_data();
+    void projectsThatCannotBeOpenedAlertAndGoBack();
+    void loaderMessagesReachTheScreens_data();
+    void loaderMessagesReachTheScreens();
+    void destroyedWhileItsLoaderRuns();
+
+    void aHardwareReaderFailureFallsBackToSoftwareDecoding();
+    void aLibraryMovieWhoseFileIsGoneIsFetched();
+    void aFailedFetchIsReported_data();
+    void aFailedFetchIsReported();
+
+private:
+    bool openProject(const QString &name, QString *error);
+
+    QTemporaryDir m_dir;
+    std::unique_ptr<OpenedProject> m_project;
+};
+
+void TestEditorOpening::initTestCase()
+{
+    QVERIFY(!KlzTest::isolateUserDirectories().isEmpty());
+    QVERIFY(m_dir.isValid());
+    QVERIFY(ProjectFixtures::useWorkingDirectory(m_dir.filePath(QStringLiteral("work"))));
+    QVERIFY(KlzTest::makeFixtureLibrary());
+    const ProjectFixtures::Settings settings;
+
+    // Track ids 3, 3, 7 in file order.
+    SegmentPropertyMapList renumbered;
+    renumbered.push_back(picture(0, 3, QStringLiteral("a")));
+    renumbered.push_back(picture(2, 3, QStringLiteral("b")));
+    renumbered.push_back(picture(0, 7, QStringLiteral("c")));
+    QVERIFY(ProjectFixtures::writeProject(QStringLiteral("Renumbered"), settings));
+    QVERIFY(ProjectFixtures::writeSegments(QStringLiteral("Renumbered"), renumbered));
+
+    QVERIFY(ProjectFixtures::writeProject(QStringLiteral("Empty"), settings));
+
+    SegmentPropertyMapList missing;
+    missing.push_back(picture(0, 1, QStringLiteral("gone")));
+    missing.back()->setText(QStringLiteral("File"), m_dir.filePath(QStringLiteral("nowhere/gone.png")));
+    QVERIFY(ProjectFixtures::writeProject(QStringLiteral("MissingMedia"), settings));
+    QVERIFY(ProjectFixtures::writeSegments(QStringLiteral("MissingMedia"), missing));
+
+    QVERIFY(ProjectFixtures::writeProject(QStringLiteral("NoSegmentsFile"), settings));
+    QVERIFY(QFile::remove(ProjectManager::projectFilePath(QStringLiteral("NoSegmentsFile"), QString())));
+    QVERIFY(ProjectFixtures::writeProject(QStringLiteral("Damaged"), settings));
+    QFile damaged(ProjectManager::projectFilePath(QStringLiteral("Damaged"), QString()));
+    QVERIFY(damaged.open(QIODevice::WriteOnly) && damaged.write("<Project><Segment Type=\"IMAGE\"") > 0);
+    damaged.close();
+    QVERIFY(ProjectFixtures::writeProject(QStringLiteral("Legacy"), settings));
+    QVERIFY(QFile::remove(ProjectManager::projectFilePath(QStringLiteral("Legacy"), QString())));
+    QFile legacy(ProjectManager::legacyProjectFilePath(QStringLiteral("Legacy"), QString()));
+    QVERIFY(legacy.open(QIODevice::WriteOnly) && legacy.write("bplist00 this is no property list") > 0);
+    legacy.close();
+
+    SegmentPropertyMapList many;
+    for (int index = 0; index < 200; ++index)
+        many.push_back(picture(float(index), 1, QStringLiteral("p%1").arg(index)));
+    QVERIFY(ProjectFixtures::writeProject(QStringLiteral("Many"), settings));
+    QVERIFY(ProjectFixtures::writeSegments(QStringLiteral("Many"), many));
+
+    SegmentPropertyMapList movies;
+    movies.push_back(movie(KlzTest::fixturePath(QStringLiteral("clip_25fps_gop25.mp4"))));
+    QVERIFY(ProjectFixtures::writeProject(QStringLiteral("Movie"), settings));
+    QVERIFY(ProjectFixtures::writeSegments(QStringLiteral("Movie"), movies));
+
+    SegmentPropertyMapList library;
+    library.push_back(movie(m_dir.filePath(QStringLiteral("moved-away/clip.mp4")), QStringLiteral("Videos/clip.mp4")));
+    QVERIFY(ProjectFixtures::writeProject(QStringLiteral("Library"), settings));
+    QVERIFY(ProjectFixtures::writeSegments(QStringLiteral("Library"), library));
+
+    SegmentPropertyMapList vanished;
+    vanished.push_back(
+        movie(m_dir.filePath(QStringLiteral("moved-away/other.mp4")), QStringLiteral("Videos/deleted.mp4")));
+    QVERIFY(ProjectFixtures::writeProject(QStringLiteral("Vanished"), settings));
+    QVERIFY(ProjectFixtures::writeSegments(QStringLiteral("Vanished"), vanished));
+}
+
+void TestEditorOpening::cleanup()
+{
+    m_project.reset();
+}
+
+bool TestEditorOpening::openProject(const QString &name, QString *error)
+{
+    m_project = std::make_unique<OpenedProject>();
+    return m_project->start(name, error) && m_project->openWithLoader(error, kWaitMs);
+}
+
+void TestEditorOpening::tracksAreRenumberedToTheirTagsAndTheTipFollows()
+{
+    QString error;
+    QVERIFY2(openProject(QStringLiteral("Renumbered"), &error), qPrintable(error));
+    QuickMainController *controller = m_project->controller();
+    ProjectManager *manager = controller->projectManager();
+
+    // Two tracks in order of first appearance, tagged 1 and 2, then the trailing empty track tagged 3.
+    const QList<QObject *> tracks = m_project->tracks();
+    QCOMPARE(tracks.size(), 3);
+    QList<int> tags;
+    QList<int> counts;
+    for (QObject *track : tracks) {
+        tags << track->property("tag").toInt();
+        counts << track->property("segmentViews").toList().size();
+    }
+    QCOMPARE(tags, (QList<int>{1, 2, 3}));
+    QCOMPARE(counts, (QList<int>{2, 1, 0}));
+    QCOMPARE(manager->segmentAt(manager->indexOfSegmentWithUId("a"))->trackId(), 1);
+    QCOMPARE(manager->segmentAt(manager->indexOfSegmentWithUId("b"))->trackId(), 1);
+    QCOMPARE(manager->segmentAt(manager->indexOfSegmentWithUId("c"))->trackId(), 2);
+    // Every segment has its engine object; opening changed nothing that needs saving.
+    for (int index = 0; index < manager->segmentCount(); ++index) {
+        QCOMPARE(manager->segmentAt(index)->state(), int(Segment::StateLoaded));
+        QVERIFY(controller->composition()->findSegment(manager->segmentAt(index)->serial()));
+    }
+    QVERIFY(!manager->isModified());
+    // Drawn in the list's order, whatever order their loading began in.
+    QList<int> order;
+    for (AVLayerSegment *layer : controller->composition()->copyVisualSegments())
+        order << layer->id();
+    QList<int> expected;
+    for (int index = 0; index < manager->segmentCount(); ++index)
+        expected << manager->segmentAt(index)->serial();
+    QCOMPARE(order, expected);
+
+    // Loading ended: the indicator hidden, the ruler told the duration, and a second later the operation tip on the
+    // first segment's view (the second tip when the first is switched off).
+    const QStringList names = namesOf(m_project->log());
+    const int hidden = names.indexOf(QStringLiteral("hideWaitingHUD"));
+    QVERIFY(hidden >= 0);
+    QVERIFY(names.indexOf(QStringLiteral("rulerAreaScrollView_updateRulerByScale"), hidden) > hidden);
+    QVERIFY(!names.contains(QStringLiteral("showTip")));
+    QVERIFY(QTest::qWaitFor([this] { return callsOf(m_project->log(), QStringLiteral("showTip")).size() == 2; },
+                            3000));
+    const QList<QVariantList> tips = callsOf(m_project->log(), QStringLiteral("showTip"));
+    QCOMPARE(tips.at(0), (QVariantList{1, QStringLiteral("segment-a"), 500}));
+    QCOMPARE(tips.at(1), (QVariantList{2, QStringLiteral("segment-a"), 500}));
+}
+
+void TestEditorOpening::anEmptyProjectShowsAMediaExplorerTip_data()
+{
+    QTest::addColumn<bool>("mediaAreaVisible");
+    QTest::addColumn<int>("tip");
+    QTest::addColumn<QString>("viewRequest");
+    QTest::newRow("media area shown") << true << 5 << "getMediaAreaView";
+    QTest::newRow("media area hidden") << false << 4 << "getMediaAreaSplitterView";
+}
+
+void TestEditorOpening::anEmptyProjectShowsAMediaExplorerTip()
+{
+    QFETCH(bool, mediaAreaVisible);
+    QFETCH(int, tip);
+    QFETCH(QString, viewRequest);
+    m_project = std::make_unique<OpenedProject>();
+    m_project->harness()->setProperty("mediaAreaVisible", mediaAreaVisible);
+    QString error;
+    QVERIFY2(m_project->start(QStringLiteral("Empty"), &error), qPrintable(error));
+    QVERIFY2(m_project->openWithLoader(&error, kWaitMs), qPrintable(error));
+    const QList<QObject *> tracks = m_project->tracks();
+    QCOMPARE(tracks.size(), 1);
+    QCOMPARE(tracks.at(0)->property("tag").toInt(), 1);
+    // A tablet keeps its media area at hand: it gets no activation tip.
+    const bool shown = mediaAreaVisible || !Util::deviceIsPad();
+    const QVariantList log = m_project->log();
+    QCOMPARE(namesOf(log).contains(viewRequest), shown);
+    const QList<QVariantList> tips = callsOf(log, QStringLiteral("showTip"));
+    QCOMPARE(tips.size(), shown ? 1 : 0);
+    if (shown)
+        QCOMPARE(tips.at(0).at(0).toInt(), tip);
+    // No operation tip follows.
+    QTest::qWait(1300);
+    QCOMPARE(callsOf(m_project->log(), QStringLiteral("showTip")).size(), shown ? 1 : 0);
+}
+
+void TestEditorOpening::aMissingMediaFileStillOpens()
+{
+    QString error;
+    QVERIFY2(openProject(QStringLiteral("MissingMedia"), &error), qPrintable(error));
+    ProjectManager *manager = m_project->controller()->projectManager();
+    QCOMPARE(manager->segmentCount(), 1);
+    // Its track, handle and view are there; the failure is the segment's own.
+    QVERIFY(manager->segmentAt(0)->error() != Segment::NoLoadError);
+    QCOMPARE(m_project->handles().size(), 1);
+    QVERIFY(!namesOf(m_project->log()).contains(QStringLiteral("openProjectFailed")));
+}
+
+void TestEditorOpening::projectsThatCannotBeOpenedAlertAndGoBack_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("no segments file") << "NoSegmentsFile" << "Open Project Failed"
+                                      << "Current movie project is damaged.";
+    QTest::newRow("damaged XML") << "Damaged" << "Open Project Failed" << "Current movie project is damaged.";
+    // The converter's own text, whatever it says.
+    QTest::newRow("legacy project that cannot be converted") << "Legacy" << "Convert Project Failed" << QString();
+}
+
+void TestEditorOpening::projectsThatCannotBeOpenedAlertAndGoBack()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, title);
+    QFETCH(QString, message);
+    m_project = std::make_unique<OpenedProject>();
+    QString error;
+    QVERIFY2(m_project->start(name, &error), qPrintable(error));
+    QSignalSpy failed(m_project->controller(), &QuickMainController::openProjectFailed);
+    QVERIFY(!m_project->openWithLoader(&error, kWaitMs) || failed.count() == 1);
+    QCOMPARE(failed.count(), 1);
+    const QList<QVariantList> alerts = callsOf(m_project->log(), QStringLiteral("showAlertMessage"));
+    QCOMPARE(alerts.size(), 1);
+    QCOMPARE(alerts.at(0).at(1).toString(), title);
+    if (message.isEmpty())
+        QVERIFY(!alerts.at(0).at(0).toString().isEmpty());
+    else
+        QCOMPARE(alerts.at(0).at(0).toString(), message);
+    const QStringList names = namesOf(m_project->log());
+    QVERIFY(names.indexOf(QStringLiteral("hideWaitingHUD")) > names.indexOf(QStringLiteral("showAlertMessage")));
+    QVERIFY(names.indexOf(QStringLiteral("openProjectFailed")) > names.indexOf(QStringLiteral("hideWaitingHUD")));
+    QCOMPARE(m_project->controller()->projectManager()->segmentCount(), 0);
+    QVERIFY(m_project->tracks().isEmpty());
+}
+
+void TestEditorOpening::loaderMessagesReachTheScreens_data()
+{
+    QTest::addColumn<int>("message");
+    QTest::addColumn<QVariant>("data");
+    QTest::addColumn<QString>("signal");
+    QTest::addColumn<QVariantList>("args");
+    QTest::newRow("progress") << 2 << QVariant(QPoint(3, 10)) << "showWaitingHUD"
+                              << QVariantList{
+                                     "<html>Opening...<br><font color=\"gray\"><i>3/10</i></font></html>"};
+    QTest::newRow("conversion failed without a text")
+        << 14 << QVariant(QString()) << "showAlertMessage"
+        << QVariantList{"Open project error occurs (14)", "Convert Project Failed"};
+    QTest::newRow("conversion failed with the converter's text")
+        << 14 << QVariant(QStringLiteral("Bad list")) << "showAlertMessage"
+        << QVariantList{"Bad list", "Convert Project Failed"};
+    QTest::newRow("unreadable") << 15 << QVariant() << "showAlertMessage"
+                                << QVariantList{"Current movie project is damaged.", "Open Project Failed"};
+}
+
+void TestEditorOpening::loaderMessagesReachTheScreens()
+{
+    QFETCH(int, message);
+    QFETCH(QVariant, data);
+    QFETCH(QString, signal);
+    QFETCH(QVariantList, args);
+    m_project = std::make_unique<OpenedProject>();
+    QString error;
+    QVERIFY2(m_project->start(QStringLiteral("Empty"), &error), qPrintable(error));
+    m_project->controller()->onProjectLoaderMessage(nullptr, message, data);
+    const QList<QVariantList> calls = callsOf(m_project->log(), signal);
+    QCOMPARE(calls.size(), 1);
+    QCOMPARE(calls.at(0), args);
+}
+
+void TestEditorOpening::destroyedWhileItsLoaderRuns()
+{
+    // The loader still reads, builds or waits for the 200 pictures when the editor goes: nothing is left running
+    // on a project manager that is gone, and nothing waits for ever.
+    for (int delayMs : {0, 50, 400}) {
+        m_project = std::make_unique<OpenedProject>();
+        QString error;
+        QVERIFY2(m_project->start(QStringLiteral("Many"), &error), qPrintable(error));
+        m_project->controller()->openProject();
+        QTest::qWait(delayMs);
+        QElapsedTimer clock;
+        clock.start();
+        m_project.reset();
+        QVERIFY2(clock.elapsed() < 10000, qPrintable(QString::number(clock.elapsed())));
+    }
+    // Whatever the loaders had queued for their editors is dropped with them.
+    QTest::qWait(200);
+}
+
+void TestEditorOpening::aHardwareReaderFailureFallsBackToSoftwareDecoding()
+{
+    QString error;
+    QVERIFY2(openProject(QStringLiteral("Movie"), &error), qPrintable(error));
+    QuickMainController *controller = m_project->controller();
+    Segment *segment = m_project->segmentOfType(QStringLiteral("MOVIE"));
+    const int serial = segment->serial();
+    AVSegment *hardware = controller->composition()->findSegment(serial);
+    AVSegment *sound = controller->composition()->findSegment(segment->avId2());
+    QVERIFY(hardware && hardware->isHardwareVideo());
+
+    // A "not available" report is no decoder failure: the object stays.
+    controller->onAVSegmentLoadStatusUpdated(serial, -2, 0, 1);
+    QCOMPARE(controller->composition()->findSegment(serial), hardware);
+
+    // The platform reader cannot decode it: the same id, now decoded in software, with its placement pushed; the
+    // sound part is untouched.
+    controller->onAVSegmentLoadStatusUpdated(serial, -3, 0, 1);
+    AVSegment *software = controller->composition()->findSegment(serial);
+    QVERIFY(software);
+    QVERIFY(software->isVideo() && !software->isHardwareVideo());
+    QCOMPARE(controller->composition()->findSegment(segment->avId2()), sound);
+    QVERIFY(QTest::qWaitFor([controller, serial] {
+        AVSegment *object = controller->composition()->findSegment(serial);
+        return object && object->loadStatus() == 0 && !object->isLoading();
+    }, kWaitMs));
+    QCOMPARE(software->rangeDuration(), 4.0);
+
+    // And it draws: the composition captures its frame at 1 s.
+    AVEngine_Seek(controller->engine(), 1, 1.0);
+    QImage frame;
+    QVERIFY(QTest::qWaitFor([&] {
+        frame = controller->getSegmentImage(m_project->handles().at(0));
+        return !frame.isNull();
+    }, kWaitMs));
+    QCOMPARE(frame.size(), QSize(160, 90));
+}
+
+void TestEditorOpening::aLibraryMovieWhoseFileIsGoneIsFetched()
+{
+    QString error;
+    QVERIFY2(openProject(QStringLiteral("Library"), &error), qPrintable(error));
+    QuickMainController *controller = m_project->controller();
+    auto *segment = dynamic_cast<MovieSegment *>(m_project->segmentOfType(QStringLiteral("MOVIE")));
+    QVERIFY(segment);
+    // The library gave the file: the segment names it now, loaded, and the project is to be saved.
+    QVERIFY(QTest::qWaitFor([segment] { return segment->state() == Segment::StateLoaded; }, kWaitMs));
+    QCOMPARE(segment->error(), Segment::NoLoadError);
+    QVERIFY(QFileInfo(segment->filePath()).isFile());
+    QCOMPARE(QFileInfo(segment->filePath()).fileName(), QStringLiteral("clip.mp4"));
+    QVERIFY(controller->projectManager()->isModified());
+    for (int id : {segment->serial(), segment->avId2()}) {
+        AVSegment *object = controller->composition()->findSegment(id);
+        QVERIFY(object);
+        QCOMPARE(object->loadStatus(), 0);
+    }
+    QVERIFY(callsOf(m_project->log(), QStringLiteral("showTextMessage")).isEmpty());
+    // A completion for an engine id no segment has changes nothing.
+    m_project->clearLog();
+    controller->onFetchVideoAssetPathComplete(QStringLiteral("/tmp/x.mp4"), QStringLiteral("Videos/clip.mp4"), 99999,
+                                              -4);
+    QVERIFY(m_project->log().isEmpty());
+}
+
+void TestEditorOpening::aFailedFetchIsReported_data()
+{
+    QTest::addColumn<int>("error");
+    QTest::addColumn<QString>("message");
+    // The library has no such video any more: the fetcher's own failure.
+    QTest::newRow("the library has no such video") << 0 << "Open file failed";
+    QTest::newRow("the library cannot make it available") << -3 << "Download file from iCloud failed (code=-3)";
+}
+
+void TestEditorOpening::aFailedFetchIsReported()
+{
+    QFETCH(int, error);
+    QFETCH(QString, message);
+    QString failure;
+    // The fetch of "Videos/deleted.mp4" fails on its own; the other code is handed to the slot as the fetcher
+    // would report it.
+    QVERIFY2(openProject(QStringLiteral("Vanished"), &failure), qPrintable(failure));
+    auto *segment = dynamic_cast<MovieSegment *>(m_project->segmentOfType(QStringLiteral("MOVIE")));
+    if (error != 0) {
+        m_project->clearLog();
+        m_project->controller()->onFetchVideoAssetPathComplete(QString(), QStringLiteral("Videos/deleted.mp4"),
+                                                               segment->serial(), error);
+    }
+    const QList<QVariantList> messages = callsOf(m_project->log(), QStringLiteral("showTextMessage"));
+    QCOMPARE(messages.size(), 1);
+    QCOMPARE(messages.at(0).at(0).toString(), message);
+    // The segment took the failure: it shows as failed, and the project opened all the same.
+    QVERIFY(segment->error() != Segment::NoLoadError);
+    QVERIFY(!namesOf(m_project->log()).contains(QStringLiteral("openProjectFailed")));
+}
+
+QTEST_MAIN(TestEditorOpening)
+#include "tst_editoropening.moc"
