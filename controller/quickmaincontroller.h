@@ -710,6 +710,24 @@ private:
     void pushSegmentBaseProperties(Segment *segment);
     void pushColorAdjustments(Segment *segment);
 
+    // Media insertion (quickmaincontroller_media.cpp), GUI thread.
+    // Copies or moves the file into the project directory under the pattern's first free number ("name-%1.ext"),
+    // taken by exclusive creation; the new path, or empty after the "Copy file failed" or "Move file failed"
+    // message.
+    QString placeFileInProjectDirectory(const QString &source, const QString &pattern, bool move);
+    // The file as a new segment of its kind on the target track (a video's sound only: on the empty track); false,
+    // with nothing changed and no undo step, for a kind that cannot be inserted or without the timeline's tracks.
+    bool insertAsset(const QString &path, Media_Asset_Type type, const QVariantMap &metaData, bool adjustStart,
+                     bool recordUndo, float time);
+    // The edited picture segment shows the file instead; false without an edited segment.
+    bool replaceEditingSegmentPicture(const QString &path, Media_Asset_Type type);
+    // A new segment on the track as every insertion places it: handle, view, track type and header button, the
+    // project; a new empty track when it went onto the empty one. Returns its view.
+    QQuickItem *placeNewSegment(Segment *segment, QQuickItem *track, const QString &type);
+    // A video inserted as its sound only turned out to have none: the music segment leaves again, and its undo
+    // step with it while that is still the newest.
+    void takeBackSoundOnlyInsertion(Segment *segment);
+
     // The export flow (quickmaincontroller_export.cpp), GUI thread.
     QString exportCodecForProject() const;
     // The export's next step once the render is idle (or the deadline has passed): deliver or start.
@@ -844,6 +862,9 @@ private:
     };
     PendingGrab m_grab;
     int m_grabCompletionsToDrop = 0;
+
+    // The undo history's length right after a sound-only insertion recorded its step.
+    int m_audioOnlyUndoCount = -1;
 
     // The export settings of the current or last export.
     int m_exportResolution = MOVIE_EXPORT_RESOLUTION_1080P;

@@ -23,53 +23,6 @@ void QuickMainController::showVideoAddressWarningIfPossible()
     reportUnavailable("showVideoAddressWarningIfPossible");
 }
 
-QString QuickMainController::copyResourceToProjectDirectory(QString, Media_Asset_Type)
-{
-    reportUnavailable("copyResourceToProjectDirectory");
-    return QString();
-}
-
-QString QuickMainController::copyAssetToProjectDirectory(QString, Media_Asset_Type)
-{
-    reportUnavailable("copyAssetToProjectDirectory");
-    return QString();
-}
-
-QString QuickMainController::moveCameraFileToProjectDirectory(QString, Media_Asset_Type)
-{
-    reportUnavailable("moveCameraFileToProjectDirectory");
-    return QString();
-}
-
-QString QuickMainController::moveMovieAudioToProjectDirectory(QString)
-{
-    reportUnavailable("moveMovieAudioToProjectDirectory");
-    return QString();
-}
-
-bool QuickMainController::handleDidChooseAsset(QString, Media_Asset_Type, QVariantMap)
-{
-    reportUnavailable("handleDidChooseAsset");
-    return false;
-}
-
-bool QuickMainController::handleDidDropAssetOnTrack(QString, Media_Asset_Type, QVariantMap, float, QQuickItem *)
-{
-    reportUnavailable("handleDidDropAssetOnTrack");
-    return false;
-}
-
-void QuickMainController::segmentEditingChangePicture(int, QQuickItem *)
-{
-    reportUnavailable("segmentEditingChangePicture");
-}
-
-QString QuickMainController::handleCustomPatternImage(QString)
-{
-    reportUnavailable("handleCustomPatternImage");
-    return QString();
-}
-
 void QuickMainController::handleFunctionButtonClicked(int)
 {
     reportUnavailable("handleFunctionButtonClicked");
