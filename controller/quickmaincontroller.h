@@ -728,6 +728,21 @@ private:
     // step with it while that is still the newest.
     void takeBackSoundOnlyInsertion(Segment *segment);
 
+    // New segments of the header buttons (quickmaincontroller_newsegments.cpp), GUI thread.
+    // The pointer time, or the end of the target track when that is later (then scrolled to, just inside with
+    // scrollInset when after 0).
+    float startTimeOnTargetTrack(bool scrollInset);
+    // 750 ms later the new title or drawing opens in its editor, while its view still exists.
+    void openNewSegmentEditor(QQuickItem *view, bool drawing);
+    void addVoiceSegment(const QString &path, const QVector<float> &meterValues, float startTime);
+
+    // Screen grabs (quickmaincontroller_grabs.cpp), GUI thread.
+    // Whether the handle's segment is a movie under the pointer (its time in *pointer); a pointer outside the
+    // segment is told to the user.
+    bool pointerIsOnMovieSegment(QuickSegment *qsegment, float *pointer);
+    // The splash, the shutter and the photo library for a grabbed frame; "Operation failed" for none.
+    void saveGrabbedFrame(const QImage &picture);
+
     // The export flow (quickmaincontroller_export.cpp), GUI thread.
     QString exportCodecForProject() const;
     // The export's next step once the render is idle (or the deadline has passed): deliver or start.
@@ -863,6 +878,8 @@ private:
     PendingGrab m_grab;
     int m_grabCompletionsToDrop = 0;
 
+    // Numbers the asynchronous screen grabs' callbacks.
+    int m_screenGrabCount = 0;
     // The undo history's length right after a sound-only insertion recorded its step.
     int m_audioOnlyUndoCount = -1;
 
