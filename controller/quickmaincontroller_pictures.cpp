@@ -80,7 +80,6 @@ QImage QuickMainController::getSegmentImage(QuickSegment *qsegment)
     QEventLoop loop;
     if (!requestSegmentGrab(serial, QString(), &loop))
         return QImage();
-    emit issueUpdate();
     QTimer::singleShot(kSegmentCaptureTimeoutMs, &loop, &QEventLoop::quit);
     loop.exec(QEventLoop::ExcludeUserInputEvents);
     if (m_grab.active && m_grab.loop == &loop) {
@@ -110,11 +109,8 @@ void QuickMainController::getSegmentImageAsync(QuickSegment *qsegment, QString c
         return;
     }
     // One grab at a time: a second request meanwhile gets nothing, at once.
-    if (!requestSegmentGrab(segment->serial(), callbackId, nullptr)) {
+    if (!requestSegmentGrab(segment->serial(), callbackId, nullptr))
         emit segmentImageReady(callbackId, QImage());
-        return;
-    }
-    emit issueUpdate();
 }
 
 QImage QuickMainController::stillSegmentImage(Segment *segment) const
@@ -198,6 +194,10 @@ bool QuickMainController::requestSegmentGrab(int serial, const QString &callback
         return false;
     m_grab = PendingGrab{true, serial, callbackId, loop, nullptr};
     composition->grabSegmentImage(serial, &QuickMainController::segmentGrabCallback, this);
+    // The paused preview draws a frame, which serves the grab; without a preview the engine is asked directly.
+    emit issueUpdate();
+    if (!videoView())
+        videoRefresh();
     return true;
 }
 
