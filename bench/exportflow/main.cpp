@@ -3,8 +3,7 @@
 // popup asks for it (the editor probe: exportMovie, the render detached, the exporter, the composition given back,
 // the movie saved to the library), and the same composition through the scene tool's export mode. Prints the
 // controller's encoding time (request to the exporter's end) and its time up to delivery, the scene tool's time
-// with its start-up and media wait taken off (a one-frame drawing run of the same scene measures them), and the
-// ratio of the two encodings.
+// from its first progress report to its end, and the ratio of the two from the first frames written to the end.
 //
 //   usage: bench_exportflow [--seconds <length, default 10>] [--runs <n, default 1>]
 //   (needs a display and the ffmpeg command: xvfb-run -a bench_exportflow)
@@ -39,6 +38,30 @@ bool run(const QString &program, const QStringList &arguments, const QString &di
         *error = program + QStringLiteral(" failed: ") + QString::fromLocal8Bit(process.readAll().right(2000));
         return false;
     }
+    return true;
+}
+
+// Runs the scene tool's export and measures from its first progress line (the first frames written) to its end.
+bool timeSceneExport(const QStringList &arguments, const QString &directory, double *seconds, QString *error)
+{
+    QProcess process;
+    process.setWorkingDirectory(directory);
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    QElapsedTimer clock;
+    qint64 first = -1;
+    QByteArray output;
+    QObject::connect(&process, &QProcess::readyRead, [&] {
+        output += process.readAll();
+        if (first < 0 && output.contains("exported"))
+            first = clock.elapsed();
+    });
+    clock.start();
+    process.start(KLZ_SCENE_TOOL, arguments);
+    if (!process.waitForFinished(kProcessTimeoutMs) || process.exitCode() != 0 || first < 0) {
+        *error = QStringLiteral("the scene tool failed: ") + QString::fromLocal8Bit(output.right(2000));
+        return false;
+    }
+    *seconds = (clock.elapsed() - first) / 1000.0;
     return true;
 }
 
@@ -124,7 +147,7 @@ int main(int argc, char **argv)
         return 1;
     }
 
-    double controllerEncode = 0, controllerDelivered = 0, sceneExport = 0;
+    double controllerEncode = 0, controllerDelivered = 0, controllerFirst = 0, sceneExport = 0;
     for (int round = 0; round < runs; ++round) {
         // Each round exports anew: the cached movie of the round before is removed first.
         QDir(ProjectManager::projectDirectory(name, QString())).removeRecursively();
@@ -147,28 +170,25 @@ int main(int argc, char **argv)
         }
         controllerEncode += result.value("encodeSeconds").toDouble();
         controllerDelivered += result.value("seconds").toDouble();
+        controllerFirst += result.value("firstProgressSeconds").toDouble();
 
-        QElapsedTimer clock;
-        clock.start();
-        if (!run(KLZ_SCENE_TOOL, {"--mode", "png", "--time", "0", "--output", dir.filePath("frames"), sceneFile},
-                 dir.path(), &error)) {
+        // At the editor's bit rate for 1080p 30 fps.
+        double scene = 0;
+        if (!timeSceneExport({"--mode", "export", "--bitrate", "15000000", "--output", dir.filePath("scene.mp4"),
+                              sceneFile},
+                             dir.path(), &scene, &error)) {
             out << error << '\n';
             return 1;
         }
-        const double overhead = clock.elapsed() / 1000.0;
-        clock.restart();
-        if (!run(KLZ_SCENE_TOOL, {"--mode", "export", "--output", dir.filePath("scene.mp4"), sceneFile}, dir.path(),
-                 &error)) {
-            out << error << '\n';
-            return 1;
-        }
-        sceneExport += clock.elapsed() / 1000.0 - overhead;
+        sceneExport += scene;
     }
     out << QStringLiteral("%1 s 1080p30 H.264, %2 run(s), mean seconds\n").arg(seconds).arg(runs);
     out << QStringLiteral("controller, request to the exporter's end: %1\n").arg(controllerEncode / runs, 0, 'f', 2);
+    out << QStringLiteral("controller, request to first progress:    %1\n").arg(controllerFirst / runs, 0, 'f', 2);
     out << QStringLiteral("controller, request to delivery:          %1\n").arg(controllerDelivered / runs, 0, 'f', 2);
-    out << QStringLiteral("scene tool export (start-up taken off):   %1\n").arg(sceneExport / runs, 0, 'f', 2);
-    out << QStringLiteral("controller / scene tool:                  %1\n")
-               .arg(controllerEncode / sceneExport, 0, 'f', 3);
+    out << QStringLiteral("scene tool, first progress to its end:    %1\n").arg(sceneExport / runs, 0, 'f', 2);
+    // Both from the first frames written to the end of the movie.
+    out << QStringLiteral("controller / scene tool, first progress to the end: %1\n")
+               .arg((controllerEncode - controllerFirst) / sceneExport, 0, 'f', 3);
     return 0;
 }

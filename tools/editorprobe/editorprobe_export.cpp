@@ -45,11 +45,15 @@ EditorProbe::Code EditorProbe::exportMovie(const QJsonObject &operation, QString
         double maxBeforeDelivery = 0;
         double last = -1;
         int progressCount = 0;
+        double firstProgressSeconds = -1; // the first progress above 0: the movie's first frames are written
     } watch;
+    QElapsedTimer clock;
     QList<QMetaObject::Connection> connections;
     connections << QObject::connect(m_controller, &QuickMainController::popupMovieExportingView_updateProgress,
-                                    m_controller, [&watch](float progress) {
+                                    m_controller, [&watch, &clock](float progress) {
                                         ++watch.progressCount;
+                                        if (progress > 0.0f && watch.firstProgressSeconds < 0)
+                                            watch.firstProgressSeconds = clock.elapsed() / 1000.0;
                                         if (progress == 0.0f)
                                             ++watch.starts;
                                         if (!watch.ended && watch.end.isEmpty() && progress < 0.99f)
@@ -74,7 +78,6 @@ EditorProbe::Code EditorProbe::exportMovie(const QJsonObject &operation, QString
                                         watch.dismissed = true;
                                     });
 
-    QElapsedTimer clock;
     clock.start();
     const auto request = [&] {
         if (codec.isEmpty())
@@ -128,6 +131,7 @@ EditorProbe::Code EditorProbe::exportMovie(const QJsonObject &operation, QString
     entry.insert("exporterStarts", watch.starts);
     entry.insert("seconds", seconds);
     entry.insert("encodeSeconds", encodeSeconds);
+    entry.insert("firstProgressSeconds", watch.firstProgressSeconds);
     entry.insert("progressCount", watch.progressCount);
     entry.insert("maxProgressBeforeDelivery", watch.maxBeforeDelivery);
     entry.insert("lastProgress", watch.last);
