@@ -698,6 +698,8 @@ private:
     QQuickItem *addSegmentToTrackView(QuickSegment *handle, QQuickItem *track, bool animated);
     void addSegmentToProject(Segment *segment, QQuickItem *view);
     Segment *segmentOfItem(const QObject *item) const;
+    // The handle that the track's segment view at index holds (the view in *view); null when there is none.
+    QuickSegment *trackSegmentHandle(QQuickItem *track, int index, QQuickItem **view);
     // Dims a new view while another segment is being edited.
     void dimWhileEditing(QQuickItem *view);
     QQuickItem *trackViewOfSegment(const Segment *segment);

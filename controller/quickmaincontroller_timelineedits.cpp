@@ -173,6 +173,15 @@ QQuickItem *QuickMainController::addSegmentToTrackView(QuickSegment *handle, QQu
     return view;
 }
 
+QuickSegment *QuickMainController::trackSegmentHandle(QQuickItem *track, int index, QQuickItem **view)
+{
+    *view = requestItem("trackView_segmentViewAtIndex",
+                        [this, track, index] { emit trackView_segmentViewAtIndex(track, index); });
+    QQuickItem *item = *view;
+    return item ? requestQSegment("segmentView_getQSegment", [this, item] { emit segmentView_getQSegment(item); })
+                : nullptr;
+}
+
 Segment *QuickMainController::segmentOfItem(const QObject *item) const
 {
     ProjectManager *manager = projectManager();
@@ -307,12 +316,8 @@ void QuickMainController::overwriteStartFromTime(float time, float length, QQuic
     const int count =
         requestInt("trackView_segmentCount", [this, trackView] { emit trackView_segmentCount(trackView); });
     for (int index = 0; index < count; ++index) {
-        QQuickItem *view = requestItem("trackView_segmentViewAtIndex", [this, trackView, index] {
-            emit trackView_segmentViewAtIndex(trackView, index);
-        });
-        QuickSegment *handle =
-            view ? requestQSegment("segmentView_getQSegment", [this, view] { emit segmentView_getQSegment(view); })
-                 : nullptr;
+        QQuickItem *view = nullptr;
+        QuickSegment *handle = trackSegmentHandle(trackView, index, &view);
         Segment *segment = handle ? handle->segment() : nullptr;
         if (!segment || segment == ignored)
             continue;
@@ -579,12 +584,8 @@ void QuickMainController::removeTrack(QQuickItem *trackView)
         requestInt("trackView_segmentCount", [this, trackView] { emit trackView_segmentCount(trackView); });
     QList<Segment *> segments;
     for (int index = 0; index < count; ++index) {
-        QQuickItem *view = requestItem("trackView_segmentViewAtIndex", [this, trackView, index] {
-            emit trackView_segmentViewAtIndex(trackView, index);
-        });
-        QuickSegment *handle =
-            view ? requestQSegment("segmentView_getQSegment", [this, view] { emit segmentView_getQSegment(view); })
-                 : nullptr;
+        QQuickItem *view = nullptr;
+        QuickSegment *handle = trackSegmentHandle(trackView, index, &view);
         if (!handle || !handle->segment())
             continue;
         emit editAreaScrollView_deregisterStateObserverForSegmentView(view);
@@ -621,12 +622,8 @@ void QuickMainController::doEndDraggingTrackView(QQuickItem *, bool tagsChanged)
         const int count = requestInt("trackView_segmentCount", [this, track] { emit trackView_segmentCount(track); });
         QString firstType;
         for (int index = 0; index < count; ++index) {
-            QQuickItem *view = requestItem("trackView_segmentViewAtIndex", [this, track, index] {
-                emit trackView_segmentViewAtIndex(track, index);
-            });
-            QuickSegment *handle =
-                view ? requestQSegment("segmentView_getQSegment", [this, view] { emit segmentView_getQSegment(view); })
-                     : nullptr;
+            QQuickItem *view = nullptr;
+            QuickSegment *handle = trackSegmentHandle(track, index, &view);
             Segment *segment = handle ? handle->segment() : nullptr;
             if (!segment)
                 continue;
