@@ -768,11 +768,18 @@ private:
     void failOpening(const QString &message, const QString &title);
     // A new track at the end of the timeline with its header button; it becomes the trailing empty track.
     QQuickItem *addTrack();
+    // The track made for a stored track id (a new one of that type, with its button's type, when the id is new).
+    QQuickItem *trackForStoredId(QHash<int, QPointer<QQuickItem>> *tracks, int trackId, const QString &type);
+    // The segment's handle and view on the track; the segment's TrackId becomes the track's tag. The view.
+    QQuickItem *placeOnTrack(Segment *segment, QQuickItem *track, bool animated);
 
     // Undo and redo (quickmaincontroller_undo.cpp): one attempt, repeated every 100 ms while the render is busy,
     // until the deadline.
     void undoRedoAttempt(bool undo, QDeadlineTimer deadline);
     void rebuildFromSnapshot(SegmentPropertyMapList maps);
+    // Orders the project's list by track, then start (a segment starting with others of its track after them), each
+    // segment with its view from `views` where given. GUI thread.
+    void sortSegmentList(const QHash<Segment *, QObject *> &views);
     // The engine's drawing order from the project's list once each of these segments has its engine object (or has
     // left, or failed), at the latest by the deadline. GUI thread.
     void restoreDrawingOrderOnceInEngine(const QList<int> &serials, QDeadlineTimer deadline);

@@ -207,6 +207,34 @@ QQuickItem *QuickMainController::addTrack()
     return track;
 }
 
+QQuickItem *QuickMainController::trackForStoredId(QHash<int, QPointer<QQuickItem>> *tracks, int trackId,
+                                                  const QString &type)
+{
+    if (QQuickItem *track = tracks->value(trackId))
+        return track;
+    QQuickItem *track = addTrack();
+    tracks->insert(trackId, track);
+    emit trackView_setType(track, type);
+    const int tag = requestInt("trackView_fetchTag", [this, track] { emit trackView_fetchTag(track); });
+    emit gutterAreaScrollView_setButtonType(tag, type);
+    return track;
+}
+
+QQuickItem *QuickMainController::placeOnTrack(Segment *segment, QQuickItem *track, bool animated)
+{
+    QuickSegment *handle = makeHandle(segment);
+    QQuickItem *view =
+        requestItem("trackView_addSegment", [this, track, handle] { emit trackView_addSegment(track, handle); });
+    const int tag = requestInt("trackView_fetchTag", [this, track] { emit trackView_fetchTag(track); });
+    {
+        // Its loading task may be reading the map.
+        std::lock_guard<std::recursive_mutex> locker(segment->propertiesMutex());
+        segment->setTrackId(tag);
+    }
+    emit segmentView_updateSegmentWithScale(view, m_timelineScale, animated);
+    return view;
+}
+
 void QuickMainController::onProjectLoaderEnd(ProjectLoader *)
 {
     // Runs on the loader's thread as it ends; the loader deletes itself afterwards and nothing is left to do here.
@@ -228,27 +256,12 @@ void QuickMainController::buildTimeline(SegmentPropertyMapList maps)
             continue;
         }
         Segment *segment = createSegment(std::move(map), this);
-        QQuickItem *track = tracks.value(segment->trackId());
-        if (!track) {
-            track = addTrack();
-            tracks.insert(segment->trackId(), track);
-            emit trackView_setType(track, type);
-            const int fetched = requestInt("trackView_fetchTag", [this, track] { emit trackView_fetchTag(track); });
-            emit gutterAreaScrollView_setButtonType(fetched, type);
-        }
-        QuickSegment *handle = makeHandle(segment);
-        QQuickItem *view =
-            requestItem("trackView_addSegment", [this, track, handle] { emit trackView_addSegment(track, handle); });
-        const int tag = requestInt("trackView_fetchTag", [this, track] { emit trackView_fetchTag(track); });
-        {
-            // Its loading task has started and may be reading the map.
-            std::lock_guard<std::recursive_mutex> locker(segment->propertiesMutex());
-            segment->setTrackId(tag);
-        }
-        emit segmentView_updateSegmentWithScale(view, m_timelineScale, true);
-        manager->insertSegment(segment, view);
+        QQuickItem *view = placeOnTrack(segment, trackForStoredId(&tracks, segment->trackId(), type), true);
+        // In track and start order once all are in (one sort, not a search for each of thousands).
+        manager->appendSegment(segment, view);
         emit editAreaScrollView_registerStateObserverForSegmentView(view);
     }
+    sortSegmentList({});
     manager->updateDuration();
     emit rulerAreaScrollView_updateRulerByScale(m_timelineScale, manager->duration());
     emit editAreaScrollView_updateTracksByScale(m_timelineScale, manager->duration());

@@ -142,55 +142,41 @@ void QuickMainController::rebuildFromSnapshot(SegmentPropertyMapList maps)
 
     // A track for each stored track id, made when first met. Any id an imported file may hold is a key here.
     QHash<int, QPointer<QQuickItem>> tracks;
-    const auto trackFor = [this, &tracks](int trackId, const QString &type) {
-        QQuickItem *track = tracks.value(trackId);
-        if (track)
-            return track;
-        track = addTrack();
-        tracks.insert(trackId, track);
-        emit trackView_setType(track, type);
-        const int tag = requestInt("trackView_fetchTag", [this, track] { emit trackView_fetchTag(track); });
-        emit gutterAreaScrollView_setButtonType(tag, type);
-        return track;
-    };
-    const auto place = [this](Segment *segment, QQuickItem *track) {
-        QuickSegment *handle = makeHandle(segment);
-        QQuickItem *view =
-            requestItem("trackView_addSegment", [this, track, handle] { emit trackView_addSegment(track, handle); });
-        const int tag = requestInt("trackView_fetchTag", [this, track] { emit trackView_fetchTag(track); });
-        {
-            std::lock_guard<std::recursive_mutex> locker(segment->propertiesMutex());
-            segment->setTrackId(tag);
-        }
-        emit segmentView_updateSegmentWithScale(view, m_timelineScale, false);
-        return view;
-    };
 
+    // The live segments by UId, looked up once each (a project may hold thousands).
+    QHash<QString, Segment *> live;
+    for (int index = 0; index < manager->segmentCount(); ++index) {
+        Segment *segment = manager->segmentAt(index);
+        live.insert(segment->uid(), segment);
+    }
+    QHash<Segment *, QObject *> views;
     QList<int> created;
     for (std::unique_ptr<SegmentPropertyMap> &map : maps) {
         const QString uid = map->text(SegmentKeys::UId);
         const QString type = map->text(SegmentKeys::Type);
         const int trackId = map->text(SegmentKeys::TrackId).toInt();
-        const int index = uid.isEmpty() ? -1 : manager->indexOfSegmentWithUId(uid);
-        Segment *live = manager->segmentAt(index);
-        if (!live) {
-            Segment *segment = createSegment(std::move(map), this);
+        Segment *segment = uid.isEmpty() ? nullptr : live.value(uid);
+        if (!segment) {
+            segment = createSegment(std::move(map), this);
             if (!segment)
                 continue;
-            QQuickItem *view = place(segment, trackFor(trackId, type));
-            manager->insertSegment(segment, view);
+            QQuickItem *view = placeOnTrack(segment, trackForStoredId(&tracks, trackId, type), false);
+            // In its place among the others once all are placed (below).
+            manager->appendSegment(segment, view);
             emit editAreaScrollView_registerStateObserverForSegmentView(view);
+            views.insert(segment, view);
+            live.insert(segment->uid(), segment);
             created << segment->serial();
             continue;
         }
         {
-            std::lock_guard<std::recursive_mutex> locker(live->propertiesMutex());
-            live->setProperties(std::move(map));
+            std::lock_guard<std::recursive_mutex> locker(segment->propertiesMutex());
+            segment->setProperties(std::move(map));
         }
-        QQuickItem *view = place(live, trackFor(trackId, live->type()));
-        manager->setItemAt(view, manager->indexOfSegmentWithUId(uid));
+        QQuickItem *view = placeOnTrack(segment, trackForStoredId(&tracks, trackId, segment->type()), false);
+        views.insert(segment, view);
         emit editAreaScrollView_registerStateObserverForSegmentView(view);
-        refreshSegmentInEngine(live);
+        refreshSegmentInEngine(segment);
     }
 
     // What the snapshot does not hold leaves the project.
@@ -202,14 +188,9 @@ void QuickMainController::rebuildFromSnapshot(SegmentPropertyMapList maps)
     for (Segment *segment : qAsConst(gone))
         disposeSegment(segment);
 
-    // The list in track, then start order, and the engine's drawing order with it.
+    // The list in track, then start order, each segment with its new view, and the engine's drawing order with it.
     if (manager->segmentCount() > 0) {
-        QList<QPair<Segment *, QObject *>> pairs;
-        for (int index = 0; index < manager->segmentCount(); ++index)
-            pairs.append({manager->segmentAt(index), manager->itemAt(index)});
-        manager->clearSegments();
-        for (const auto &pair : qAsConst(pairs))
-            manager->insertSegment(pair.first, pair.second);
+        sortSegmentList(views);
         restoreDrawingOrder();
     }
     if (!created.isEmpty())
@@ -280,6 +261,33 @@ void QuickMainController::rebuildFromSnapshot(SegmentPropertyMapList maps)
     manager->setModified(true);
     emit dismissPopupBox();
     emit editAreaScrollView_updateSelections();
+}
+
+void QuickMainController::sortSegmentList(const QHash<Segment *, QObject *> &views)
+{
+    ProjectManager *manager = projectManager();
+    struct Entry {
+        int track;
+        float start;
+        Segment *segment;
+        QObject *view;
+    };
+    std::vector<Entry> entries;
+    entries.reserve(size_t(manager->segmentCount()));
+    for (int index = 0; index < manager->segmentCount(); ++index) {
+        Segment *segment = manager->segmentAt(index);
+        std::lock_guard<std::recursive_mutex> locker(segment->propertiesMutex());
+        entries.push_back({segment->trackId(), segment->rangeStart(), segment,
+                           views.value(segment, manager->itemAt(index))});
+    }
+    // Stable: a segment starting with others of its track stays after them, as one insertion after another would
+    // leave it.
+    std::stable_sort(entries.begin(), entries.end(), [](const Entry &a, const Entry &b) {
+        return a.track != b.track ? a.track < b.track : a.start < b.start;
+    });
+    manager->clearSegments();
+    for (const Entry &entry : entries)
+        manager->appendSegment(entry.segment, entry.view);
 }
 
 void QuickMainController::restoreDrawingOrderOnceInEngine(const QList<int> &serials, QDeadlineTimer deadline)

@@ -34,18 +34,6 @@ namespace {
 
 constexpr int kWaitMs = 20000;
 
-// The logged calls of that name, each as its argument list.
-QList<QVariantList> callsOf(const QVariantList &log, const QString &name)
-{
-    QList<QVariantList> calls;
-    for (const QVariant &entry : log) {
-        const QVariantMap call = entry.toMap();
-        if (call.value("name").toString() == name)
-            calls << call.value("args").toList();
-    }
-    return calls;
-}
-
 QStringList namesOf(const QVariantList &log)
 {
     QStringList names;
@@ -217,9 +205,9 @@ void TestEditorOpening::tracksAreRenumberedToTheirTagsAndTheTipFollows()
     QVERIFY(hidden >= 0);
     QVERIFY(names.indexOf(QStringLiteral("rulerAreaScrollView_updateRulerByScale"), hidden) > hidden);
     QVERIFY(!names.contains(QStringLiteral("showTip")));
-    QVERIFY(QTest::qWaitFor([this] { return callsOf(m_project->log(), QStringLiteral("showTip")).size() == 2; },
+    QVERIFY(QTest::qWaitFor([this] { return m_project->callsOf(QStringLiteral("showTip")).size() == 2; },
                             3000));
-    const QList<QVariantList> tips = callsOf(m_project->log(), QStringLiteral("showTip"));
+    const QList<QVariantList> tips = m_project->callsOf(QStringLiteral("showTip"));
     QCOMPARE(tips.at(0), (QVariantList{1, QStringLiteral("segment-a"), 500}));
     QCOMPARE(tips.at(1), (QVariantList{2, QStringLiteral("segment-a"), 500}));
 }
@@ -250,13 +238,13 @@ void TestEditorOpening::anEmptyProjectShowsAMediaExplorerTip()
     const bool shown = mediaAreaVisible || !Util::deviceIsPad();
     const QVariantList log = m_project->log();
     QCOMPARE(namesOf(log).contains(viewRequest), shown);
-    const QList<QVariantList> tips = callsOf(log, QStringLiteral("showTip"));
+    const QList<QVariantList> tips = m_project->callsOf(QStringLiteral("showTip"));
     QCOMPARE(tips.size(), shown ? 1 : 0);
     if (shown)
         QCOMPARE(tips.at(0).at(0).toInt(), tip);
     // No operation tip follows.
     QTest::qWait(1300);
-    QCOMPARE(callsOf(m_project->log(), QStringLiteral("showTip")).size(), shown ? 1 : 0);
+    QCOMPARE(m_project->callsOf(QStringLiteral("showTip")).size(), shown ? 1 : 0);
 }
 
 void TestEditorOpening::aMissingMediaFileStillOpens()
@@ -294,7 +282,7 @@ void TestEditorOpening::projectsThatCannotBeOpenedAlertAndGoBack()
     QSignalSpy failed(m_project->controller(), &QuickMainController::openProjectFailed);
     QVERIFY(!m_project->openWithLoader(&error, kWaitMs) || failed.count() == 1);
     QCOMPARE(failed.count(), 1);
-    const QList<QVariantList> alerts = callsOf(m_project->log(), QStringLiteral("showAlertMessage"));
+    const QList<QVariantList> alerts = m_project->callsOf(QStringLiteral("showAlertMessage"));
     QCOMPARE(alerts.size(), 1);
     QCOMPARE(alerts.at(0).at(1).toString(), title);
     if (message.isEmpty())
@@ -337,7 +325,7 @@ void TestEditorOpening::loaderMessagesReachTheScreens()
     QString error;
     QVERIFY2(m_project->start(QStringLiteral("Empty"), &error), qPrintable(error));
     m_project->controller()->onProjectLoaderMessage(nullptr, message, data);
-    const QList<QVariantList> calls = callsOf(m_project->log(), signal);
+    const QList<QVariantList> calls = m_project->callsOf(signal);
     QCOMPARE(calls.size(), 1);
     QCOMPARE(calls.at(0), args);
 }
@@ -417,7 +405,7 @@ void TestEditorOpening::aLibraryMovieWhoseFileIsGoneIsFetched()
         QVERIFY(object);
         QCOMPARE(object->loadStatus(), 0);
     }
-    QVERIFY(callsOf(m_project->log(), QStringLiteral("showTextMessage")).isEmpty());
+    QVERIFY(m_project->callsOf(QStringLiteral("showTextMessage")).isEmpty());
     // A completion for an engine id no segment has changes nothing.
     m_project->clearLog();
     controller->onFetchVideoAssetPathComplete(QStringLiteral("/tmp/x.mp4"), QStringLiteral("Videos/clip.mp4"), 99999,
@@ -448,7 +436,7 @@ void TestEditorOpening::aFailedFetchIsReported()
         m_project->controller()->onFetchVideoAssetPathComplete(QString(), QStringLiteral("Videos/deleted.mp4"),
                                                                segment->serial(), error);
     }
-    const QList<QVariantList> messages = callsOf(m_project->log(), QStringLiteral("showTextMessage"));
+    const QList<QVariantList> messages = m_project->callsOf(QStringLiteral("showTextMessage"));
     QCOMPARE(messages.size(), 1);
     QCOMPARE(messages.at(0).at(0).toString(), message);
     // The segment took the failure: it shows as failed, and the project opened all the same.

@@ -78,6 +78,8 @@ private slots:
 
 private:
     QuickSegment *handleOf(const QString &uid) const;
+    // The project of every kind opened in a new controller.
+    bool openPictures();
 
     QTemporaryDir m_dir;
     std::unique_ptr<OpenedProject> m_project;
@@ -116,6 +118,16 @@ void TestSegmentPictures::cleanup()
     m_project.reset();
 }
 
+bool TestSegmentPictures::openPictures()
+{
+    m_project = std::make_unique<OpenedProject>();
+    QString error;
+    const bool opened = m_project->start(QStringLiteral("Pictures"), &error) && m_project->openWithLoader(&error, kWaitMs);
+    if (!opened)
+        qWarning().noquote() << error;
+    return opened;
+}
+
 QuickSegment *TestSegmentPictures::handleOf(const QString &uid) const
 {
     for (QuickSegment *handle : m_project->handles()) {
@@ -127,10 +139,7 @@ QuickSegment *TestSegmentPictures::handleOf(const QString &uid) const
 
 void TestSegmentPictures::stillPicturesHaveTheirSizes()
 {
-    m_project = std::make_unique<OpenedProject>();
-    QString error;
-    QVERIFY2(m_project->start(QStringLiteral("Pictures"), &error), qPrintable(error));
-    QVERIFY2(m_project->openWithLoader(&error, kWaitMs), qPrintable(error));
+    QVERIFY(openPictures());
     QuickMainController *controller = m_project->controller();
     AVEngine_SetCompositionSize(controller->engine(), 1920, 1080);
 
@@ -163,10 +172,7 @@ void TestSegmentPictures::stillPicturesHaveTheirSizes()
 
 void TestSegmentPictures::aMovieGivesTheFrameAtThePlayHead()
 {
-    m_project = std::make_unique<OpenedProject>();
-    QString error;
-    QVERIFY2(m_project->start(QStringLiteral("Pictures"), &error), qPrintable(error));
-    QVERIFY2(m_project->openWithLoader(&error, kWaitMs), qPrintable(error));
+    QVERIFY(openPictures());
     QuickMainController *controller = m_project->controller();
     for (const double time : {1.0, 2.5}) {
         AVEngine_Seek(controller->engine(), 1, time);
@@ -189,10 +195,7 @@ void TestSegmentPictures::aMovieGivesTheFrameAtThePlayHead()
 
 void TestSegmentPictures::aMovieNotDrawnNowGivesNothingAtOnce()
 {
-    m_project = std::make_unique<OpenedProject>();
-    QString error;
-    QVERIFY2(m_project->start(QStringLiteral("Pictures"), &error), qPrintable(error));
-    QVERIFY2(m_project->openWithLoader(&error, kWaitMs), qPrintable(error));
+    QVERIFY(openPictures());
     QuickMainController *controller = m_project->controller();
     // The play head after the movie's end, then the movie switched off.
     AVEngine_Seek(controller->engine(), 1, 6.0);
@@ -212,10 +215,7 @@ void TestSegmentPictures::aMovieNotDrawnNowGivesNothingAtOnce()
 
 void TestSegmentPictures::oneGrabAtATime()
 {
-    m_project = std::make_unique<OpenedProject>();
-    QString error;
-    QVERIFY2(m_project->start(QStringLiteral("Pictures"), &error), qPrintable(error));
-    QVERIFY2(m_project->openWithLoader(&error, kWaitMs), qPrintable(error));
+    QVERIFY(openPictures());
     QuickMainController *controller = m_project->controller();
     AVEngine_Seek(controller->engine(), 1, 1.0);
     QTest::qWait(200);
@@ -240,10 +240,7 @@ void TestSegmentPictures::oneGrabAtATime()
 
 void TestSegmentPictures::aMovieThatLeavesDuringTheWaitGivesNothing()
 {
-    m_project = std::make_unique<OpenedProject>();
-    QString error;
-    QVERIFY2(m_project->start(QStringLiteral("Pictures"), &error), qPrintable(error));
-    QVERIFY2(m_project->openWithLoader(&error, kWaitMs), qPrintable(error));
+    QVERIFY(openPictures());
     QuickMainController *controller = m_project->controller();
     AVEngine_Seek(controller->engine(), 1, 1.0);
     QTest::qWait(200);

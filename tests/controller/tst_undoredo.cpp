@@ -30,17 +30,6 @@ namespace {
 
 constexpr int kWaitMs = 20000;
 
-QList<QVariantList> callsOf(const QVariantList &log, const QString &name)
-{
-    QList<QVariantList> calls;
-    for (const QVariant &entry : log) {
-        const QVariantMap call = entry.toMap();
-        if (call.value("name").toString() == name)
-            calls << call.value("args").toList();
-    }
-    return calls;
-}
-
 // A picture with two keyframe spans: 0.1 to 0.3 and 0.5 to 0.7 of its 2 s.
 std::unique_ptr<SegmentPropertyMap> pictureWithSpans()
 {
@@ -210,7 +199,7 @@ void TestUndoRedo::aRemovedSegmentComesBackAndGoesAgainOnRedo()
     QCOMPARE(manager->segmentCount(), 6);
     m_project->clearLog();
     QVERIFY(step(false));
-    QCOMPARE(callsOf(m_project->log(), QStringLiteral("showTextMessage")),
+    QCOMPARE(m_project->callsOf(QStringLiteral("showTextMessage")),
              (QList<QVariantList>{{QStringLiteral("No operation to redo")}}));
 }
 
@@ -271,20 +260,19 @@ void TestUndoRedo::theEditedSegmentAndItsSelectedSpanAreEditedAgain()
 
     QVERIFY(step(true));
     const QString viewName = QStringLiteral("segment-spans");
-    const QVariantList log = m_project->log();
-    QCOMPARE(callsOf(log, QStringLiteral("segmentView_setEditing")),
+    QCOMPARE(m_project->callsOf(QStringLiteral("segmentView_setEditing")),
              (QList<QVariantList>{{viewName, false}, {viewName, true}}));
-    QCOMPARE(callsOf(log, QStringLiteral("setScrollableToolbarButtonHighlightedByCommandId")),
+    QCOMPARE(m_project->callsOf(QStringLiteral("setScrollableToolbarButtonHighlightedByCommandId")),
              (QList<QVariantList>{{7}}));
-    QCOMPARE(callsOf(log, QStringLiteral("setPopupCmdId")), (QList<QVariantList>{{0}, {7}}));
-    QVERIFY(!callsOf(log, QStringLiteral("editAreaScrollView_enterIntoTransitionEditing")).isEmpty());
+    QCOMPARE(m_project->callsOf(QStringLiteral("setPopupCmdId")), (QList<QVariantList>{{0}, {7}}));
+    QVERIFY(!m_project->callsOf(QStringLiteral("editAreaScrollView_enterIntoTransitionEditing")).isEmpty());
     // The span of the same start and length, with its end values, is selected on the new view.
-    QCOMPARE(callsOf(log, QStringLiteral("segmentView_setTransitionId")),
+    QCOMPARE(m_project->callsOf(QStringLiteral("segmentView_setTransitionId")),
              (QList<QVariantList>{{viewName, 2, true}}));
     auto *edited = qobject_cast<QQuickItem *>(harness->property("editingSegmentView").value<QObject *>());
     QVERIFY(edited && edited != view);
     QCOMPARE(edited->property("transitionId").toInt(), 2);
-    QCOMPARE(callsOf(log, QStringLiteral("restoreSegmentEditingViewState")).size(), 1);
+    QCOMPARE(m_project->callsOf(QStringLiteral("restoreSegmentEditingViewState")).size(), 1);
 }
 
 void TestUndoRedo::nothingToStepToIsAMessage_data()
@@ -311,9 +299,9 @@ void TestUndoRedo::nothingToStepToIsAMessage()
     }
     const int serial = segment(QStringLiteral("picture"))->serial();
     QVERIFY(step(undo));
-    QCOMPARE(callsOf(m_project->log(), QStringLiteral("showTextMessage")), (QList<QVariantList>{{message}}));
+    QCOMPARE(m_project->callsOf(QStringLiteral("showTextMessage")), (QList<QVariantList>{{message}}));
     // The timeline and the project are as they were.
-    QVERIFY(callsOf(m_project->log(), QStringLiteral("editAreaScrollView_removeAllTracks")).isEmpty());
+    QVERIFY(m_project->callsOf(QStringLiteral("editAreaScrollView_removeAllTracks")).isEmpty());
     QCOMPARE(manager->segmentCount(), 7);
     QCOMPARE(segment(QStringLiteral("picture"))->serial(), serial);
     QCOMPARE(m_project->tracks().size(), 7);

@@ -187,6 +187,17 @@ QVariantList OpenedProject::log() const
     return m_harness->property("log").toList();
 }
 
+QList<QVariantList> OpenedProject::callsOf(const QString &name) const
+{
+    QList<QVariantList> calls;
+    for (const QVariant &entry : log()) {
+        const QVariantMap call = entry.toMap();
+        if (call.value("name").toString() == name)
+            calls << call.value("args").toList();
+    }
+    return calls;
+}
+
 void OpenedProject::clearLog()
 {
     m_harness->setProperty("log", QVariantList());

@@ -60,6 +60,8 @@ public:
     Segment *segmentOfType(const QString &type) const;
     // Every request and command the controller sent the harness, as {name, args}.
     QVariantList log() const;
+    // The arguments of each logged call of that name, in order.
+    QList<QVariantList> callsOf(const QString &name) const;
     void clearLog();
 
 private:

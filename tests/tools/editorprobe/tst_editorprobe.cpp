@@ -4,6 +4,7 @@
 // it can fail.
 #include "project/storage/projectmanager.h"
 #include "tests/controller/support/projectfixtures.h"
+#include "tests/testkit/gltestcontext.h"
 #include "tests/testkit/toolrun.h"
 
 #include <QDir>
@@ -12,8 +13,12 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <csignal>
+#include <sys/types.h>
 
 namespace {
 
@@ -51,6 +56,9 @@ private slots:
     void openDumpsEverySegmentWithItsEngineValues();
     void failuresHaveTheirCodesAndMessages_data();
     void failuresHaveTheirCodesAndMessages();
+    void undoRedoScriptsRestoreTheProject();
+    void segmentPicturesAndTheFallbackThroughTheProbe();
+    void killedDuringAutosavesReopensAsLastSaved();
 
 private:
     QString writeScript(const QString &name, const QJsonArray &operations);
@@ -79,6 +87,28 @@ void TestEditorProbe::initTestCase()
     kinds.back()->setText(QStringLiteral("UId"), QStringLiteral("hologram"));
     QVERIFY(ProjectFixtures::writeProject(QStringLiteral("Kinds"), ProjectFixtures::Settings()));
     QVERIFY(ProjectFixtures::writeSegments(QStringLiteral("Kinds"), kinds));
+
+    // Every kind under known UIds, for the scripts of edits.
+    SegmentPropertyMapList named = ProjectFixtures::everyKind();
+    const QStringList uids = {"movie", "picture", "drawing", "title", "music", "voice"};
+    for (size_t index = 0; index < named.size(); ++index)
+        named.at(index)->setText(QStringLiteral("UId"), uids.at(int(index)));
+    for (const QString &name : {QStringLiteral("Edits"), QStringLiteral("Killed")}) {
+        QVERIFY(ProjectFixtures::writeProject(name, ProjectFixtures::Settings()));
+        QVERIFY(ProjectFixtures::writeSegments(name, named));
+    }
+
+    // Projects that cannot be opened.
+    QVERIFY(ProjectFixtures::writeProject(QStringLiteral("NoSegments"), ProjectFixtures::Settings()));
+    QVERIFY(QFile::remove(ProjectManager::projectFilePath(QStringLiteral("NoSegments"), QString())));
+    QVERIFY(ProjectFixtures::writeProject(QStringLiteral("Damaged"), ProjectFixtures::Settings()));
+    QFile damaged(ProjectManager::projectFilePath(QStringLiteral("Damaged"), QString()));
+    QVERIFY(damaged.open(QIODevice::WriteOnly) && damaged.write("<Project><Segment") > 0);
+    damaged.close();
+    QVERIFY(ProjectFixtures::writeProject(QStringLiteral("Legacy"), ProjectFixtures::Settings()));
+    QVERIFY(QFile::remove(ProjectManager::projectFilePath(QStringLiteral("Legacy"), QString())));
+    QFile legacy(ProjectManager::legacyProjectFilePath(QStringLiteral("Legacy"), QString()));
+    QVERIFY(legacy.open(QIODevice::WriteOnly) && legacy.write("not a property list") > 0);
 }
 
 QString TestEditorProbe::writeScript(const QString &name, const QJsonArray &operations)
@@ -271,6 +301,17 @@ void TestEditorProbe::failuresHaveTheirCodesAndMessages_data()
     QTest::newRow("opening without a window")
         << QStringList{QStringLiteral("@project"), QStringLiteral("@earlyopen.json")} << 5
         << "operation 1 (\"open\"): the window is not open";
+    QTest::newRow("no segments file")
+        << QStringList{QStringLiteral("@work/Projects/NoSegments"), QStringLiteral("@open.json")} << 2
+        << "operation 2 (\"open\"): the project cannot be opened: Open Project Failed: Current movie project is "
+           "damaged.";
+    QTest::newRow("damaged segments file")
+        << QStringList{QStringLiteral("@work/Projects/Damaged"), QStringLiteral("@open.json")} << 2
+        << "operation 2 (\"open\"): the project cannot be opened: Open Project Failed: Current movie project is "
+           "damaged.";
+    QTest::newRow("legacy project that cannot be converted")
+        << QStringList{QStringLiteral("@work/Projects/Legacy"), QStringLiteral("@open.json")} << 2
+        << "operation 2 (\"open\"): the project cannot be opened: Convert Project Failed: ";
     QTest::newRow("a grab that cannot be written")
         << QStringList{QStringLiteral("@project"), QStringLiteral("@unwritable.json")} << 3
         << "operation 2 (\"grab\"): cannot write /proc/";
@@ -287,6 +328,7 @@ void TestEditorProbe::failuresHaveTheirCodesAndMessages()
     writeScript(QStringLiteral("unknown.json"), {QJsonObject{{"op", "openWindow"}}, QJsonObject{{"op", "explode"}}});
     writeScript(QStringLiteral("early.json"), {QJsonObject{{"op", "play"}, {"seconds", 1}}});
     writeScript(QStringLiteral("earlyopen.json"), {QJsonObject{{"op", "open"}}});
+    writeScript(QStringLiteral("open.json"), {QJsonObject{{"op", "openWindow"}}, QJsonObject{{"op", "open"}}});
     writeScript(QStringLiteral("unwritable.json"),
                 {QJsonObject{{"op", "openWindow"}}, QJsonObject{{"op", "grab"}, {"file", "/proc/preview.png"}}});
     for (QString &argument : arguments) {
@@ -299,6 +341,184 @@ void TestEditorProbe::failuresHaveTheirCodesAndMessages()
     QCOMPARE(run.exitCode, exitCode);
     QVERIFY2(run.err.contains(message.toUtf8()), run.err.right(2000).constData());
     QVERIFY(run.err.contains("klz_editorprobe: "));
+}
+
+namespace {
+
+// The segment of that UId in the dump; empty when none.
+QJsonObject dumpedSegment(const QJsonObject &dump, const QString &uid)
+{
+    for (const QJsonValue &value : dump.value("segments").toArray()) {
+        if (value.toObject().value("uid").toString() == uid)
+            return value.toObject();
+    }
+    return QJsonObject();
+}
+
+QList<QJsonArray> argumentsOf(const QJsonObject &dump, const QString &name)
+{
+    QList<QJsonArray> calls;
+    for (const QJsonValue &entry : dump.value("signals").toArray()) {
+        if (entry.toObject().value("name").toString() == name)
+            calls << entry.toObject().value("args").toArray();
+    }
+    return calls;
+}
+
+bool engineHas(const QJsonObject &dump, int id)
+{
+    for (const QJsonValue &object : dump.value("engine").toObject().value("segments").toArray()) {
+        if (object.toObject().value("id").toInt() == id)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+void TestEditorProbe::undoRedoScriptsRestoreTheProject()
+{
+    // At 1.2 s the drawing's quadrants lie over the red picture and the movie: making it transparent shows.
+    const QJsonObject editDrawing{{"op", "edit"}, {"uid", "drawing"}, {"properties", QJsonObject{{"UserTransparency", "1"}}}};
+    const QString script = writeScript(
+        QStringLiteral("edits.json"),
+        {QJsonObject{{"op", "openWindow"}}, QJsonObject{{"op", "open"}}, QJsonObject{{"op", "seek"}, {"time", 1.2}},
+         QJsonObject{{"op", "grab"}, {"file", "before.png"}}, editDrawing,
+         QJsonObject{{"op", "grab"}, {"file", "edited.png"}}, QJsonObject{{"op", "undo"}},
+         QJsonObject{{"op", "grab"}, {"file", "undone.png"}},
+         QJsonObject{{"op", "select"}, {"uid", "picture"}, {"popupCmdId", 4}}, QJsonObject{{"op", "remove"}, {"uid", "movie"}},
+         QJsonObject{{"op", "undo"}}, QJsonObject{{"op", "redo"}}, QJsonObject{{"op", "undo"}},
+         QJsonObject{{"op", "repeat"}, {"count", 3}, {"operations", QJsonArray{QJsonObject{{"op", "undo"}}}}}});
+    const QString output = m_dir.filePath(QStringLiteral("edits/dump.json"));
+    QVERIFY(QDir().mkpath(QFileInfo(output).absolutePath()));
+    const KlzTest::ToolRun run =
+        runProbe({QStringLiteral("--output"), output, m_dir.filePath(QStringLiteral("work/Projects/Edits")), script});
+    QVERIFY2(run.exitCode == 0, run.err.right(3000).constData());
+    const QJsonObject dump = readDump(output);
+
+    // The drawing's edit showed and was taken back, pixel for pixel.
+    const QImage before(m_dir.filePath(QStringLiteral("edits/before.png")));
+    const QImage edited(m_dir.filePath(QStringLiteral("edits/edited.png")));
+    const QImage undone(m_dir.filePath(QStringLiteral("edits/undone.png")));
+    QVERIFY(!before.isNull() && before.size() == edited.size() && before.size() == undone.size());
+    QVERIFY2(KlzTest::maxImageDifference(before, edited) > 40,
+             qPrintable(QString::number(KlzTest::maxImageDifference(before, edited))));
+    QVERIFY2(KlzTest::maxImageDifference(before, undone) <= 3,
+             qPrintable(QString::number(KlzTest::maxImageDifference(before, undone))));
+
+    // The removed movie is back under its UId with new engine ids, and both engine objects exist.
+    const QJsonObject movie = dumpedSegment(dump, QStringLiteral("movie"));
+    QVERIFY(!movie.isEmpty());
+    QCOMPARE(movie.value("state").toInt(), 4);
+    int firstSerial = 0;
+    for (const QJsonArray &args : argumentsOf(dump, QStringLiteral("trackView_addSegment"))) {
+        if (args.at(1).toObject().value("uid").toString() == QLatin1String("movie")) {
+            firstSerial = args.at(1).toObject().value("avId").toInt();
+            break;
+        }
+    }
+    QVERIFY(firstSerial != 0);
+    QVERIFY(movie.value("serial").toInt() != firstSerial);
+    QVERIFY(engineHas(dump, movie.value("serial").toInt()));
+    QVERIFY(engineHas(dump, movie.value("soundSerial").toInt()));
+    QVERIFY(!engineHas(dump, firstSerial));
+    QCOMPARE(dump.value("segments").toArray().size(), 6);
+    QVERIFY(!dumpedSegment(dump, QStringLiteral("drawing")).value("properties").toObject().contains("UserTransparency"));
+    // The picture was being edited: edited again after each step, with its toolbar command.
+    bool editedAgain = false;
+    for (const QJsonArray &args : argumentsOf(dump, QStringLiteral("segmentView_setEditing")))
+        editedAgain = editedAgain || (args.at(0).toString() == QLatin1String("segment-picture") && args.at(1).toBool());
+    QVERIFY(editedAgain);
+    QVERIFY(argumentsOf(dump, QStringLiteral("setScrollableToolbarButtonHighlightedByCommandId")).contains(QJsonArray{4}));
+    // Stepping back past the first recording is a message.
+    QVERIFY(argumentsOf(dump, QStringLiteral("showTextMessage")).contains(QJsonArray{"No operation to undo"}));
+    QVERIFY(dump.value("project").toObject().value("modified").toBool());
+}
+
+void TestEditorProbe::segmentPicturesAndTheFallbackThroughTheProbe()
+{
+    const QString script = writeScript(
+        QStringLiteral("pictures.json"),
+        {QJsonObject{{"op", "openWindow"}}, QJsonObject{{"op", "open"}}, QJsonObject{{"op", "seek"}, {"time", 2.0}},
+         QJsonObject{{"op", "engineReport"}, {"uid", "movie"}, {"status", -3}, {"hardware", 1}},
+         QJsonObject{{"op", "play"}, {"seconds", 0.5}}, QJsonObject{{"op", "pause"}},
+         QJsonObject{{"op", "segmentImage"}, {"uid", "movie"}, {"file", "movie.png"}},
+         QJsonObject{{"op", "segmentImage"}, {"uid", "movie"}, {"async", true}},
+         QJsonObject{{"op", "segmentImage"}, {"uid", "picture"}},
+         QJsonObject{{"op", "segmentImage"}, {"uid", "music"}}, QJsonObject{{"op", "seek"}, {"time", 30}},
+         QJsonObject{{"op", "segmentImage"}, {"uid", "movie"}}, QJsonObject{{"op", "leave"}}});
+    const QString output = m_dir.filePath(QStringLiteral("pictures/dump.json"));
+    QVERIFY(QDir().mkpath(QFileInfo(output).absolutePath()));
+    const KlzTest::ToolRun run =
+        runProbe({QStringLiteral("--output"), output, m_dir.filePath(QStringLiteral("work/Projects/Edits")), script});
+    QVERIFY2(run.exitCode == 0, run.err.right(3000).constData());
+    const QJsonObject dump = readDump(output);
+    // The movie plays through the software decoder now.
+    const QJsonObject movie = dumpedSegment(dump, QStringLiteral("movie"));
+    QString kind;
+    for (const QJsonValue &object : dump.value("engine").toObject().value("segments").toArray()) {
+        if (object.toObject().value("id").toInt() == movie.value("serial").toInt())
+            kind = object.toObject().value("kind").toString();
+    }
+    QCOMPARE(kind, QStringLiteral("video"));
+    const QJsonArray images = dump.value("segmentImages").toArray();
+    QCOMPARE(images.size(), 5);
+    for (int index : {0, 1}) {
+        const QJsonObject frame = images.at(index).toObject();
+        QCOMPARE(QSize(frame.value("width").toInt(), frame.value("height").toInt()), QSize(160, 90));
+    }
+    QVERIFY(QFileInfo::exists(images.at(0).toObject().value("file").toString()));
+    QVERIFY(!images.at(2).toObject().value("null").toBool());
+    QVERIFY(images.at(3).toObject().value("null").toBool());
+    // Not drawn after its end: nothing, at once.
+    QVERIFY(images.at(4).toObject().value("null").toBool());
+    QVERIFY(images.at(4).toObject().value("milliseconds").toDouble() < 500);
+    // Leaving wrote the cover, at most 640 wide.
+    const QImage cover(m_dir.filePath(QStringLiteral("work/Projects/Edits/shot.jpg")));
+    QVERIFY(!cover.isNull());
+    QVERIFY(std::max(cover.width(), cover.height()) == 640);
+    QVERIFY(!dump.value("project").toObject().value("modified").toBool());
+}
+
+void TestEditorProbe::killedDuringAutosavesReopensAsLastSaved()
+{
+    const QString project = m_dir.filePath(QStringLiteral("work/Projects/Killed"));
+    const QString file = project + QStringLiteral("/project.xml");
+    const QString script = writeScript(
+        QStringLiteral("autosaves.json"),
+        {QJsonObject{{"op", "openWindow"}}, QJsonObject{{"op", "open"}},
+         QJsonObject{{"op", "repeat"}, {"count", 100000},
+                     {"operations", QJsonArray{QJsonObject{{"op", "edit"}, {"uid", "title"},
+                                                           {"properties", QJsonObject{{"Text", "Saved again"}}}},
+                                               QJsonObject{{"op", "autoSave"}}}}}});
+    for (int round = 0; round < 3; ++round) {
+        const QDateTime before = QFileInfo(file).lastModified();
+        QProcess probe;
+        probe.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        probe.start(QStringLiteral(KLZ_EDITOR_PROBE), {project, script});
+        QVERIFY(probe.waitForStarted());
+        // Killed while it saves over and over, at a moment of no one's choosing.
+        QVERIFY(QTest::qWaitFor([&] { return QFileInfo(file).lastModified() != before; }, 60000));
+        QTest::qWait(50 + 97 * round);
+        ::kill(pid_t(probe.processId()), SIGKILL);
+        QVERIFY(probe.waitForFinished(10000));
+        // The file is whole: one of the saves, every segment in it.
+        SegmentPropertyMapList saved;
+        QCOMPARE(ProjectManager::loadSegmentProperties(saved, QStringLiteral("Killed"), QString()), 0);
+        QCOMPARE(int(saved.size()), 6);
+        // At most a save's unfinished temporary file beside it, which no segment names and leaving deletes.
+        for (const QString &name : QDir(project).entryList(QDir::Files)) {
+            QVERIFY2(name == QLatin1String("project.xml") || name == QLatin1String("properties.xml")
+                         || name.startsWith(QLatin1String("project.xml."))
+                         || name.startsWith(QLatin1String("properties.xml.")),
+                     qPrintable(name));
+        }
+    }
+    // And it opens again.
+    const QString open = writeScript(QStringLiteral("reopen.json"),
+                                     {QJsonObject{{"op", "openWindow"}}, QJsonObject{{"op", "open"}}});
+    const KlzTest::ToolRun run = runProbe({project, open});
+    QVERIFY2(run.exitCode == 0, run.err.right(2000).constData());
 }
 
 QTEST_GUILESS_MAIN(TestEditorProbe)
