@@ -3,6 +3,7 @@
 // and the timeline views in step, and records one undo step before it changes anything.
 #include "controller/quickmaincontroller.h"
 
+#include "app/platform/nativenumberedfile.h"
 #include "app/services/util.h"
 #include "avframework/avengine.h"
 #include "project/segments/drawingsegment.h"
@@ -13,6 +14,7 @@
 #include "project/segments/voicesegment.h"
 #include "project/storage/projectmanager.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QTimer>
 
@@ -58,10 +60,15 @@ Segment *QuickMainController::copySegmentAtTime(Segment *source, float time)
         return copy;
     }
     if (type == QLatin1String("DRAWING") && picture) {
-        // Each drawing owns its picture file: the copy gets a file of its own.
-        const QString file = DrawingSegment::nextDrawingImageName(projectDirectory());
-        if (!Util::copyFile(picture->filePath(), file, false)) {
-            qWarning().noquote() << "Cannot copy the drawing" << picture->filePath() << "to" << file;
+        // Each drawing owns its picture file: the copy gets a file of its own, its name taken by exclusive creation.
+        QString error;
+        const QString file = nativeCreateNumberedFile(
+            projectDirectory(), [](int number) { return QStringLiteral("drawingImage-%1.png").arg(number); }, 1,
+            &error);
+        if (file.isEmpty() || !Util::copyFile(picture->filePath(), file, true)) {
+            qWarning().noquote() << "Cannot copy the drawing" << picture->filePath() << "to" << file << error;
+            if (!file.isEmpty())
+                QFile::remove(file);
             return nullptr;
         }
         auto *copy = new DrawingSegment(source, file, this, time);

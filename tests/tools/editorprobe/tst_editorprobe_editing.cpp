@@ -1,7 +1,7 @@
 // Timeline edits scripted through the editor probe on a project of movies, pictures with keyframes, a title and a
 // music: shifting a track, overwriting inside and over segments, splitting an old and a new segment (keeping and
 // shortening keyframes), removing in both modes, moving to the empty track and along a track, removing and
-// reordering tracks. After each step the model has the expected places, the engine agrees with the model (ranges,
+// reordering tracks, copying. After each step the model has the expected places, the engine agrees with the model (ranges,
 // trims, keyframe spans, drawing order), and each edit recorded exactly one undo step holding the state before it.
 #include "tests/controller/support/projectfixtures.h"
 #include "tests/testkit/fixturepath.h"
@@ -212,6 +212,12 @@ void TestEditorProbeEditing::scriptedEditsKeepModelEngineAndUndoInStep()
         {"reordering the tracks reorders the drawing",
          {op("reorderTracks", {{"order", QJsonArray{2, 0, 1, 3}}})}, 1,
          {{"P", {1, 0.5, 0}}, {"B", {5, 2, 1}}, {"P@2.5", {1.5, 0.5, 2}}, {"P@1.5", {2.5, 0.5, 2}}}, 4},
+        {"a track drag that changed nothing records nothing",
+         {op("reorderTracks", {{"order", QJsonArray{0, 1, 2, 3}}})}, -1,
+         {{"P", {1, 0.5, 0}}, {"B", {5, 2, 1}}}, 4},
+        {"a copy goes right after its source; in insert mode later segments make room",
+         {op("setMode", {{"mode", 0}}), op("copy", {{"at", QJsonObject{{"track", 2}, {"time", 1.6}}}})}, 1,
+         {{"P@2.5", {1.5, 0.5, 2}}, {"P@2", {2, 0.5, 2}}, {"P@1.5", {3, 0.5, 2}}}, 4},
     };
 
     // One probe run: a dump before the edits and after each step.

@@ -1,7 +1,7 @@
 // Movie export through the editor probe, as the export popup drives the controller: resolutions, frame rates and
 // codecs checked with ffprobe (codec, size, rate, duration, AAC 44100 Hz stereo); the progress never above 0.99 before
 // delivery; the cached movie delivered again without encoding until a save with changes; a cancelled export leaving
-// no file; a transparent background giving ProRes with alpha; a second request during an export doing nothing; the
+// no file; a paused export not advancing; a transparent background giving ProRes with alpha; a second request during an export doing nothing; the
 // composition back at the preview size after every end.
 #include "tests/avframework/export/tst_avexporter_support.h"
 #include "tests/controller/support/projectfixtures.h"
@@ -80,7 +80,7 @@ void TestEditorProbeExport::exportsThroughTheController()
         exportOp(1, 24),                                            // 5: encoded again
         exportOp(2, 30, nullptr, {{"cancelAfter", 0}}),             // 6: cancelled
         op("setSettings", {{"resolution", 4}}), op("beforeExport"), // 19.5:9
-        exportOp(3, 30),                                            // 7
+        exportOp(3, 30, nullptr, {{"pauseFor", 1}}),                // 7: paused for a second on the way
         op("setSettings", {{"backgroundColor", "#00000000"}}), op("beforeExport"),
         exportOp(1, 30),                                            // 8: transparent
     };
@@ -177,6 +177,11 @@ void TestEditorProbeExport::exportsThroughTheController()
         QCOMPARE(qAlpha(frames.at(0).pixel(0, 22)), 0);
         QCOMPARE(qAlpha(frames.at(0).pixel(48, 22)), 255);
     }
+    // While paused the export does not advance (a report already under way may still arrive).
+    const QJsonArray paused = exports.at(7).toObject().value("paused").toArray();
+    QVERIFY(paused.at(0).toDouble() > 0);
+    QVERIFY2(paused.at(1).toDouble() - paused.at(0).toDouble() < 0.1,
+             qPrintable(QStringLiteral("%1 -> %2").arg(paused.at(0).toDouble()).arg(paused.at(1).toDouble())));
     // The cached delivery saved the same movie again.
     QVERIFY(QFileInfo::exists(m_videos + QStringLiteral("/Trip_540p_h264_24fps-1.mp4")));
 
