@@ -2,7 +2,8 @@
 // music: shifting a track, overwriting inside and over segments, splitting an old and a new segment (keeping and
 // shortening keyframes), removing in both modes, moving to the empty track and along a track, removing and
 // reordering tracks, copying. After each step the model has the expected places, the engine agrees with the model (ranges,
-// trims, keyframe spans, drawing order), and each edit recorded exactly one undo step holding the state before it.
+// trims, keyframe spans, drawing order), and each edit recorded exactly one undo step holding the state before it;
+// undoing the steps one by one brings back each earlier state exactly.
 #include "tests/controller/support/projectfixtures.h"
 #include "tests/testkit/fixturepath.h"
 #include "tests/testkit/toolrun.h"
@@ -65,6 +66,31 @@ QString describe(const QJsonObject &segment)
         .arg(segment.value("start").toDouble())
         .arg(segment.value("start").toDouble() + segment.value("duration").toDouble())
         .arg(segment.value("trackId").toInt());
+}
+
+// What an undo must bring back exactly: the segments in list order with their stored texts and keyframe times, and
+// the tracks in order with their kinds and the segments they show. Track tags and engine ids are not part of it:
+// a rebuild numbers tracks and engine objects anew.
+QJsonArray timeline(const QJsonObject &dump)
+{
+    QJsonArray segments;
+    for (const QJsonValue &value : dump.value("segments").toArray()) {
+        QJsonObject properties = value.toObject().value("properties").toObject();
+        properties.remove("TrackId");
+        segments.append(QJsonObject{{"properties", properties},
+                                    {"transitionTimes", value.toObject().value("transitionTimes")}});
+    }
+    QJsonArray tracks;
+    for (const QJsonValue &value : dump.value("tracks").toArray()) {
+        // A track lists its views in the order they were added, which a rebuild does not keep.
+        QStringList views;
+        for (const QJsonValue &view : value.toObject().value("segments").toArray())
+            views.append(view.toObject().value("uid").toString());
+        views.sort();
+        tracks.append(QJsonObject{{"type", value.toObject().value("type")},
+                                  {"segments", QJsonArray::fromStringList(views)}});
+    }
+    return QJsonArray{segments, tracks};
 }
 
 } // namespace
@@ -227,6 +253,15 @@ void TestEditorProbeEditing::scriptedEditsKeepModelEngineAndUndoInStep()
             script.append(value);
         script.append(op("dump", {{"file", QStringLiteral("step%1.json").arg(index + 1)}}));
     }
+    // Then every recorded step undone, newest first, each leaving the state before its edit.
+    QList<int> undone;
+    for (int index = steps.size() - 1; index >= 0; --index) {
+        if (steps.at(index).undoSteps <= 0)
+            continue;
+        undone.append(index);
+        script.append(op("undo"));
+        script.append(op("dump", {{"file", QStringLiteral("undo%1.json").arg(index + 1)}}));
+    }
     QVERIFY(QDir().mkpath(m_dir.filePath(QStringLiteral("out"))));
     QFile file(m_dir.filePath(QStringLiteral("script.json")));
     QVERIFY(file.open(QIODevice::WriteOnly));
@@ -304,6 +339,15 @@ void TestEditorProbeEditing::scriptedEditsKeepModelEngineAndUndoInStep()
             QCOMPARE(undo.value("latest").toArray(), expected);
         }
         previous = dump;
+    }
+
+    for (int index : undone) {
+        const QJsonObject dump = readDump(QStringLiteral("undo%1.json").arg(index + 1));
+        const QJsonObject before = readDump(QStringLiteral("step%1.json").arg(index));
+        QVERIFY(!dump.isEmpty() && !before.isEmpty());
+        const QByteArray label = QByteArray("undoing: ") + steps.at(index).name;
+        QVERIFY2(timeline(dump) == timeline(before), label.constData());
+        checkEngineAgreesWithModel(dump);
     }
 }
 
