@@ -135,8 +135,16 @@ void QuickMainController::rebuildFromSnapshot(SegmentPropertyMapList maps)
     emit gutterAreaScrollView_removeAllButtons();
     for (int index = 0; index < manager->segmentCount(); ++index) {
         Segment *segment = manager->segmentAt(index);
-        std::lock_guard<std::recursive_mutex> locker(segment->propertiesMutex());
-        segment->setTrackId(0);
+        {
+            std::lock_guard<std::recursive_mutex> locker(segment->propertiesMutex());
+            segment->setTrackId(0);
+        }
+        // The handles of the views that went: detached now (neutral to whoever still holds one) and deleted at the
+        // next pass, so that step after step does not pile them up. Every segment that stays gets a new one.
+        for (QuickSegment *handle : m_handles.take(segment)) {
+            handle->clearSegment();
+            handle->deleteLater();
+        }
     }
     m_emptyTrackView = nullptr;
 

@@ -1,5 +1,7 @@
 #include "project/storage/projectloader.h"
 
+#include <QDeadlineTimer>
+
 #include "project/legacy/plistconverter.h"
 #include "project/storage/projectname.h"
 #include "project/model/segment.h"
@@ -17,7 +19,13 @@ std::atomic<ProjectLoader::LegacyConverter> propertiesConverter{AVEngine_Convert
 std::atomic<ProjectLoader::LegacyConverter> projectConverter{AVEngine_ConvertLegacyPlistProject};
 
 const int kLayoutPollMs = 100;
+// The editor builds its timeline on its GUI thread as it gets to the message; one that has not within this long is
+// not coming back to it.
+const int kLayoutWaitMs = 120000;
 const int kLoadPollMs = 1000;
+// The longest opening waits for segments that still load (media on a slow or lost network share, a decoder that
+// hangs): the editor is then opened with them still showing their loading indicators.
+std::atomic<int> loadWaitLimitMs{600000};
 // Checks before the first progress message: a project that loads within a few seconds shows no counts.
 const int kQuietChecks = 4;
 
@@ -61,6 +69,11 @@ void ProjectLoader::managerDestroyed()
 SegmentPropertyMapList ProjectLoader::takeSegmentPropertyMaps()
 {
     return std::move(m_segmentPropertyMaps);
+}
+
+void ProjectLoader::setLoadWaitLimit(int ms)
+{
+    loadWaitLimitMs.store(ms);
 }
 
 void ProjectLoader::setLayoutEditAreaCompleted()
@@ -258,7 +271,12 @@ void ProjectLoader::run()
     m_segmentPropertyMaps = std::move(maps);
     emit onMessage(this, MessageSegmentsReady, QVariant());
 
+    const QDeadlineTimer layoutDeadline(kLayoutWaitMs);
     while (!m_layoutCompleted.load()) {
+        if (layoutDeadline.hasExpired()) {
+            qWarning("The editor has not built its timeline within %d s; the opening ends", kLayoutWaitMs / 1000);
+            return;
+        }
         if (!pause(kLayoutPollMs))
             return;
     }
@@ -270,7 +288,13 @@ void ProjectLoader::run()
             return;
         loaded = m_manager->allSegmentsLoaded(&counts);
     }
+    const QDeadlineTimer loadDeadline(loadWaitLimitMs.load());
     while (!loaded) {
+        if (loadDeadline.hasExpired()) {
+            qWarning("%d of %d segments still load after %d s; the project opens with them loading",
+                     counts.second - counts.first, counts.second, loadWaitLimitMs.load() / 1000);
+            break;
+        }
         if (!pause(kLoadPollMs))
             return;
         if (counts.second >= 1)

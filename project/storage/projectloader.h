@@ -59,6 +59,9 @@ public:
     // loader starts. 0, 11 (error gets the converter's text), 12 or 13.
     static int loadProjectProperties(const QString &name, const QString &folder, ProjectManager *manager,
                                      QString *error);
+    // The longest a loader waits for the segments to load before it ends the opening all the same (message 100 with
+    // segments still loading); 10 minutes unless set. Any thread, before the loaders it should apply to start.
+    static void setLoadWaitLimit(int ms);
     // "family-style" of the installed family and style whose names, without blanks, equal the given ones; the
     // given names where none matches. Any thread.
     static QString matchFontFamily(const QString &family, const QString &style);

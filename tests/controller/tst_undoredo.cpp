@@ -16,6 +16,7 @@
 #include "tests/testkit/isolateduser.h"
 
 #include <QFile>
+#include <QPointer>
 #include <QQuickItem>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -64,6 +65,7 @@ private slots:
     void nothingToStepToIsAMessage_data();
     void nothingToStepToIsAMessage();
     void trackIdsNoTimelineHoldsRebuildSafely();
+    void aStepWhilePlayingWaitsForTheRender();
 
 private:
     // One undo or redo step, waited for until its rebuild or its message.
@@ -212,6 +214,12 @@ void TestUndoRedo::aPropertyEditIsTakenBackOnTheSameSegment()
     auto *layer = dynamic_cast<AVLayerSegment *>(controller->composition()->findSegment(serial));
     auto *text = dynamic_cast<AVTextSegment *>(controller->composition()->findSegment(title->serial()));
     QVERIFY(layer && text);
+    QPointer<QuickSegment> oldHandle;
+    for (QuickSegment *handle : m_project->handles()) {
+        if (handle->segment() == picture)
+            oldHandle = handle;
+    }
+    QVERIFY(oldHandle);
 
     controller->addUndo();
     {
@@ -240,6 +248,12 @@ void TestUndoRedo::aPropertyEditIsTakenBackOnTheSameSegment()
     QCOMPARE(title->properties()->text(QStringLiteral("Text")), QStringLiteral("Hello"));
     QCOMPARE(text->text(), std::string("Hello"));
     QCOMPARE(picture->state(), int(Segment::StateLoaded));
+    // The handle of its old view is gone; the new view holds a new one, on the same segment.
+    QVERIFY(QTest::qWaitFor([&oldHandle] { return oldHandle.isNull(); }, kWaitMs));
+    int attached = 0;
+    for (QuickSegment *handle : m_project->handles())
+        attached += handle->segment() == picture ? 1 : 0;
+    QCOMPARE(attached, 1);
 }
 
 void TestUndoRedo::theEditedSegmentAndItsSelectedSpanAreEditedAgain()
@@ -334,6 +348,33 @@ void TestUndoRedo::trackIdsNoTimelineHoldsRebuildSafely()
     for (int index = 0; index < 5; ++index)
         QCOMPARE(tracks.at(index)->property("tag").toInt(), first + index);
     QCOMPARE(m_project->handles().size(), 7);
+}
+
+void TestUndoRedo::aStepWhilePlayingWaitsForTheRender()
+{
+    QuickMainController *controller = m_project->controller();
+    Segment *picture = segment(QStringLiteral("picture"));
+    controller->addUndo();
+    {
+        std::lock_guard<std::recursive_mutex> locker(picture->propertiesMutex());
+        picture->properties()->setText(QStringLiteral("UserTransparency"), QStringLiteral("0.75"));
+    }
+    // Playing: the render's threads are busy, and the step waits (in 100 ms steps) until they are not.
+    AVEngine_TogglePlay(controller->engine());
+    QVERIFY(QTest::qWaitFor([controller] { return !AVEngine_IsRenderIdle(controller->engine()); }, kWaitMs));
+    QSignalSpy rebuilt(controller, &QuickMainController::setAnimationEnabled);
+    QSignalSpy messages(controller, &QuickMainController::showTextMessage);
+    controller->undoRedo(true);
+    // Made once the render went idle, or given up with a message after 5 s: never both, never neither.
+    QVERIFY(QTest::qWaitFor([&] { return rebuilt.count() >= 2 || messages.count() > 0; }, 8000));
+    AVEngine_Pause(controller->engine());
+    if (messages.count() > 0) {
+        QCOMPARE(messages.at(0).at(0).toString(), QStringLiteral("The preview is busy. Please try again."));
+        QCOMPARE(rebuilt.count(), 0);
+        QCOMPARE(picture->properties()->text(QStringLiteral("UserTransparency")), QStringLiteral("0.75"));
+    } else {
+        QCOMPARE(picture->properties()->text(QStringLiteral("UserTransparency")), QString());
+    }
 }
 
 QTEST_MAIN(TestUndoRedo)

@@ -66,6 +66,7 @@ private slots:
     void migrationRenamesTheOldKeys_data();
     void migrationRenamesTheOldKeys();
     void legacyFontNamesFindTheInstalledFamily();
+    void segmentsThatNeverLoadEndTheOpeningAtTheLimit();
     void cancellingEndsTheRunAtOnce();
     void destroyingTheManagerStopsItsLoader();
 
@@ -431,6 +432,27 @@ void TestProjectLoader::legacyFontNamesFindTheInstalledFamily()
     QVERIFY(ProjectLoader::migrateSegmentProperties(&installed));
     QCOMPARE(installed.text(QStringLiteral("FontName")), QStringLiteral("DejaVu Sans"));
     QCOMPARE(installed.text(QStringLiteral("FontStyle")), QStringLiteral("Bold"));
+}
+
+void TestProjectLoader::segmentsThatNeverLoadEndTheOpeningAtTheLimit()
+{
+    writeProject("<Project><Segment Type=\"IMAGE\" TrackId=\"0\"/><Segment Type=\"IMAGE\" TrackId=\"1\"/></Project>");
+    ProjectManager manager;
+    QCOMPARE(ProjectLoader::loadProjectProperties(QStringLiteral("Trip"), QString(), &manager, nullptr), 0);
+    ProjectLoader::setLoadWaitLimit(3000);
+    QPointer<ProjectLoader> loader = start(&manager, [](std::unique_ptr<SegmentPropertyMap> map) {
+        auto *segment = new FixedSegment(Segment::intProperty(map.get(), QStringLiteral("TrackId"), 0), 0, 1);
+        segment->loaded = false;
+        return segment;
+    });
+    const bool ended = waitForEnd(loader, 20000);
+    ProjectLoader::setLoadWaitLimit(600000);
+    QVERIFY(ended);
+    // The quiet checks, then the limit: the editor opens with both still loading.
+    QCOMPARE(codes().last(), 100);
+    QVERIFY2(m_received.last().atMs >= 6000 && m_received.last().atMs < 10000,
+             qPrintable(QString::number(m_received.last().atMs)));
+    QCOMPARE(manager.segmentCount(), 2);
 }
 
 void TestProjectLoader::cancellingEndsTheRunAtOnce()
