@@ -17,6 +17,7 @@ namespace {
 constexpr double kDefaultExportTimeoutSeconds = 300;
 // After the end: the composition is back with the preview and the paused frame drawn again.
 constexpr double kRestoreSettleSeconds = 0.7;
+constexpr int kPauseSettleMs = 300;
 
 } // namespace
 
@@ -102,6 +103,9 @@ EditorProbe::Code EditorProbe::exportMovie(const QJsonObject &operation, QString
                 encodeSeconds = clock.elapsed() / 1000.0;
             if (pauseFor >= 0 && pausedProgressBefore < 0 && m_controller->exporter() && watch.last > 0) {
                 m_controller->pauseMovieExporting();
+                // Frames already in flight and reports already queued still arrive: the pause is measured from
+                // once they have.
+                waitFor([] { return false; }, kPauseSettleMs);
                 pausedProgressBefore = watch.last;
                 waitFor([] { return false; }, int(pauseFor * 1000));
                 pausedProgressAfter = watch.last;

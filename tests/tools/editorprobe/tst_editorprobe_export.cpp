@@ -177,9 +177,11 @@ void TestEditorProbeExport::exportsThroughTheController()
         QCOMPARE(qAlpha(frames.at(0).pixel(0, 22)), 0);
         QCOMPARE(qAlpha(frames.at(0).pixel(48, 22)), 255);
     }
-    // While paused the export does not advance (a report already under way may still arrive).
+    // While paused the export does not advance (measured once the frames in flight at the pause have arrived),
+    // and it was paused on the way, not after its end.
     const QJsonArray paused = exports.at(7).toObject().value("paused").toArray();
     QVERIFY(paused.at(0).toDouble() > 0);
+    QVERIFY2(paused.at(0).toDouble() < 0.99, qPrintable(QString::number(paused.at(0).toDouble())));
     QVERIFY2(paused.at(1).toDouble() - paused.at(0).toDouble() < 0.1,
              qPrintable(QStringLiteral("%1 -> %2").arg(paused.at(0).toDouble()).arg(paused.at(1).toDouble())));
     // The cached delivery saved the same movie again.
