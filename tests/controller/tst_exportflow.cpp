@@ -60,13 +60,7 @@ std::unique_ptr<OpenedProject> TestExportFlow::openProject(const QString &name, 
     }
     if (!ProjectFixtures::writeProject(name, ProjectFixtures::Settings()) || !ProjectFixtures::writeSegments(name, maps))
         return nullptr;
-    auto project = std::make_unique<OpenedProject>();
-    QString error;
-    if (!project->start(name, &error) || !project->open(&error)) {
-        qWarning().noquote() << name << error;
-        return nullptr;
-    }
-    return project;
+    return OpenedProject::startAndOpen(name);
 }
 
 void TestExportFlow::bitRatesByResolutionAndRate_data()

@@ -86,13 +86,7 @@ std::unique_ptr<OpenedProject> TestNewSegments::openProject(const QString &name)
     maps.back()->setText(QStringLiteral("TrimDuration"), QStringLiteral("2"));
     if (!ProjectFixtures::writeProject(name, ProjectFixtures::Settings()) || !ProjectFixtures::writeSegments(name, maps))
         return nullptr;
-    auto project = std::make_unique<OpenedProject>();
-    QString error;
-    if (!project->start(name, &error) || !project->open(&error)) {
-        qWarning().noquote() << name << error;
-        return nullptr;
-    }
-    return project;
+    return OpenedProject::startAndOpen(name);
 }
 
 void TestNewSegments::headerButtonsOpenTheirTrackKindsPicker_data()

@@ -202,3 +202,14 @@ void OpenedProject::clearLog()
 {
     m_harness->setProperty("log", QVariantList());
 }
+
+std::unique_ptr<OpenedProject> OpenedProject::startAndOpen(const QString &name)
+{
+    auto project = std::make_unique<OpenedProject>();
+    QString error;
+    if (!project->start(name, &error) || !project->open(&error)) {
+        qWarning().noquote() << name << error;
+        return nullptr;
+    }
+    return project;
+}

@@ -47,6 +47,8 @@ public:
     bool open(QString *error, int timeoutMs = 30000);
     bool openWithLoader(QString *error, int timeoutMs = 30000);
     bool settle(int timeoutMs = 30000);
+    // start and open in one: the opened project, or null with the reason logged.
+    static std::unique_ptr<OpenedProject> startAndOpen(const QString &name);
 
     QuickMainController *controller() const { return m_controller.get(); }
     QObject *harness() const { return m_harness.get(); }
