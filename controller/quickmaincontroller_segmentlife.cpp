@@ -179,8 +179,12 @@ void QuickMainController::onSegmentStateChanged(Segment *segment, int newState)
         return;
     }
     const float t = segment->rangeStart() + kPlayHeadInset;
-    if (engine)
+    if (engine) {
+        // A seek stops at the composition's end, which otherwise grows only as segments finish loading: the new
+        // segment (and any other still loading) must count first, or the play head would stop short of it.
+        AVEngine_UpdateDuration(engine);
         AVEngine_Seek(engine, 1, t);
+    }
     emit adjustEditingControlStates(t);
     emit hideMediaPreview();
     // A video inserted as its sound only, which turned out to have none: the insertion is taken back.

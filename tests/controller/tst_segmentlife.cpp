@@ -124,7 +124,6 @@ private slots:
     void movieThumbnailsReachTheCacheAndTheDisk();
 
 private:
-    std::unique_ptr<OpenedProject> openProject(const QString &name);
 
     QTemporaryDir m_dir;
     std::unique_ptr<OpenedProject> m_kinds; // every kind, opened once
@@ -143,24 +142,13 @@ void TestSegmentLife::initTestCase()
     maps.back()->setText(QStringLiteral("UId"), QStringLiteral("4f4e2b6e-0000-4000-8000-00000000beef"));
     maps.back()->setText(QStringLiteral("Beam"), QStringLiteral("{0.5,0.5}"));
     QVERIFY(ProjectFixtures::writeSegments(QStringLiteral("Kinds"), maps));
-    m_kinds = openProject(QStringLiteral("Kinds"));
+    m_kinds = OpenedProject::startAndOpen(QStringLiteral("Kinds"));
     QVERIFY(m_kinds);
 }
 
 void TestSegmentLife::cleanupTestCase()
 {
     m_kinds.reset();
-}
-
-std::unique_ptr<OpenedProject> TestSegmentLife::openProject(const QString &name)
-{
-    auto project = std::make_unique<OpenedProject>();
-    QString error;
-    if (!project->start(name, &error) || !project->open(&error)) {
-        qWarning().noquote() << name << error;
-        return nullptr;
-    }
-    return project;
 }
 
 void TestSegmentLife::everyKindGetsItsEngineObjectsWithTheFullPush()
@@ -298,7 +286,7 @@ void TestSegmentLife::listenerAnswers()
 void TestSegmentLife::stateOneWorkWaitsForTheGuiThread()
 {
     QVERIFY(ProjectFixtures::writeProject(QStringLiteral("Queued"), ProjectFixtures::Settings()));
-    const auto project = openProject(QStringLiteral("Queued"));
+    const auto project = OpenedProject::startAndOpen(QStringLiteral("Queued"));
     QVERIFY(project);
     QuickMainController *controller = project->controller();
     // A title reports states 1 and 4 from its loading task at once.
@@ -319,7 +307,7 @@ void TestSegmentLife::aReloadOnTheGuiThreadLeavesOneEngineObject()
     SegmentPropertyMapList maps;
     maps.push_back(ProjectFixtures::segmentMap(QStringLiteral("IMAGE"), 0, 2, 1, KlzTest::fixturePath("still_red.png")));
     QVERIFY(ProjectFixtures::writeSegments(QStringLiteral("Reload"), maps));
-    const auto project = openProject(QStringLiteral("Reload"));
+    const auto project = OpenedProject::startAndOpen(QStringLiteral("Reload"));
     QVERIFY(project);
     auto *picture = static_cast<ImageSegment *>(project->segmentOfType("IMAGE"));
     const AVSegment *before = engineObject(project->controller(), picture->serial());
@@ -337,7 +325,7 @@ void TestSegmentLife::aNewSegmentPutsThePlayHeadJustInsideItsStart()
     SegmentPropertyMapList maps;
     maps.push_back(ProjectFixtures::segmentMap(QStringLiteral("IMAGE"), 0, 8, 5, KlzTest::fixturePath("still_red.png")));
     QVERIFY(ProjectFixtures::writeSegments(QStringLiteral("NewOne"), maps));
-    const auto project = openProject(QStringLiteral("NewOne"));
+    const auto project = OpenedProject::startAndOpen(QStringLiteral("NewOne"));
     QVERIFY(project);
     QuickMainController *controller = project->controller();
     const int picture = project->segmentOfType("IMAGE")->serial();
@@ -349,14 +337,15 @@ void TestSegmentLife::aNewSegmentPutsThePlayHeadJustInsideItsStart()
     QVERIFY(adjusted.wait(kWaitMs));
     QCOMPARE(adjusted.size(), 1);
     QCOMPARE(adjusted.at(0).at(0).toFloat(), 3.01f);
-    QVERIFY(qAbs(AVEngine_GetPlaybackTime(controller->engine()) - 3.01f) < 1e-4f);
+    const float playHead = AVEngine_GetPlaybackTime(controller->engine());
+    QVERIFY2(qAbs(playHead - 3.01f) < 1e-4f, qPrintable(QString::number(playHead)));
     QCOMPARE(drawingOrder(controller), (QList<int>{title->serial(), picture}));
 }
 
 void TestSegmentLife::aQuietNewSegmentLeavesThePlayHeadOnce()
 {
     QVERIFY(ProjectFixtures::writeProject(QStringLiteral("Quiet"), ProjectFixtures::Settings()));
-    const auto project = openProject(QStringLiteral("Quiet"));
+    const auto project = OpenedProject::startAndOpen(QStringLiteral("Quiet"));
     QVERIFY(project);
     QuickMainController *controller = project->controller();
     QSignalSpy adjusted(controller, &QuickMainController::adjustEditingControlStates);
@@ -396,7 +385,7 @@ void TestSegmentLife::aSoundOnlyInsertionIsCheckedForSound()
     QFETCH(bool, refused);
     QFETCH(bool, pendingAfter);
     QVERIFY(ProjectFixtures::writeProject(QStringLiteral("SoundOnly"), ProjectFixtures::Settings()));
-    const auto project = openProject(QStringLiteral("SoundOnly"));
+    const auto project = OpenedProject::startAndOpen(QStringLiteral("SoundOnly"));
     QVERIFY(project);
     QuickMainController *controller = project->controller();
     QSignalSpy messages(controller, &QuickMainController::showTextMessage);
@@ -419,7 +408,7 @@ void TestSegmentLife::aSoundOnlyInsertionIsCheckedForSound()
 void TestSegmentLife::aReportForADisposedSegmentChangesNothing()
 {
     QVERIFY(ProjectFixtures::writeProject(QStringLiteral("Stale"), ProjectFixtures::Settings()));
-    const auto project = openProject(QStringLiteral("Stale"));
+    const auto project = OpenedProject::startAndOpen(QStringLiteral("Stale"));
     QVERIFY(project);
     QuickMainController *controller = project->controller();
     QSignalSpy adjusted(controller, &QuickMainController::adjustEditingControlStates);
@@ -443,7 +432,7 @@ void TestSegmentLife::disposalRemovesEngineObjectsAndDetachesHandles()
 {
     QVERIFY(ProjectFixtures::writeProject(QStringLiteral("Dispose"), ProjectFixtures::Settings()));
     QVERIFY(ProjectFixtures::writeSegments(QStringLiteral("Dispose"), ProjectFixtures::everyKind()));
-    const auto project = openProject(QStringLiteral("Dispose"));
+    const auto project = OpenedProject::startAndOpen(QStringLiteral("Dispose"));
     QVERIFY(project);
     QuickMainController *controller = project->controller();
     ProjectManager *manager = controller->projectManager();
@@ -481,7 +470,7 @@ void TestSegmentLife::projectDurationGrowsOnTheGuiThreadOnly()
     SegmentPropertyMapList maps;
     maps.push_back(ProjectFixtures::segmentMap(QStringLiteral("IMAGE"), 0, 2, 1, KlzTest::fixturePath("still_red.png")));
     QVERIFY(ProjectFixtures::writeSegments(QStringLiteral("Longer"), maps));
-    const auto project = openProject(QStringLiteral("Longer"));
+    const auto project = OpenedProject::startAndOpen(QStringLiteral("Longer"));
     QVERIFY(project);
     QuickMainController *controller = project->controller();
     ProjectManager *manager = controller->projectManager();
