@@ -44,6 +44,15 @@ bool alphaIsShape(const AVGlLayerPicture &picture)
            || (picture.format == AVTextureFormat_PlatformBGRA && picture.hasAlpha);
 }
 
+// Pictures opaque in every texel: the Y'CbCr formats, and the platform reader's pictures without alpha.
+bool isOpaque(const AVGlLayerPicture &picture)
+{
+    const int f = picture.format;
+    return f == AVTextureFormat_YUV420P || f == AVTextureFormat_UYVY422 || f == AVTextureFormat_NV12
+           || f == AVTextureFormat_P010 || f == AVTextureFormat_YUV420P10
+           || (f == AVTextureFormat_PlatformBGRA && !picture.hasAlpha);
+}
+
 bool anyEffect(const AVLayerRenderParams &params)
 {
     return std::any_of(std::begin(params.effectEnables), std::end(params.effectEnables),
@@ -374,14 +383,9 @@ AVGlLayerFootprint AVGlLayerRenderer_Footprint(const AVGlLayerPicture &picture, 
     footprint.draws = footprint.extent[2] > footprint.extent[0] && footprint.extent[3] > footprint.extent[1];
     // Opaque over every pixel: an opaque picture on whole pixels beyond the target's edges, as it is (no frame
     // border, effects, key, feathering or transparency). What lies under it cannot show.
-    const int f = picture.format;
-    const bool opaquePicture = f == AVTextureFormat_YUV420P || f == AVTextureFormat_UYVY422
-                               || f == AVTextureFormat_NV12 || f == AVTextureFormat_P010
-                               || f == AVTextureFormat_YUV420P10
-                               || (f == AVTextureFormat_PlatformBGRA && !picture.hasAlpha);
     const double tolerance = kWholePixelTolerance;
-    footprint.coversOpaque = landing.wholePixels && opaquePicture && shape.border <= 0 && needsNoMask(shape, landing)
-                             && params.opacity >= 1 && params.chromaThreshold <= 0 && !anyEffect(params)
+    footprint.coversOpaque = landing.wholePixels && isOpaque(picture) && shape.border <= 0
+                             && needsNoMask(shape, landing) && params.opacity >= 1 && params.chromaThreshold <= 0 && !anyEffect(params)
                              && landing.box[0] <= tolerance && landing.box[1] <= tolerance
                              && landing.box[2] >= targetWidth - tolerance && landing.box[3] >= targetHeight - tolerance;
     return footprint;
@@ -466,10 +470,14 @@ void AVGlLayerRenderer_Draw(AVGlContext *cntx, const AVGlLayerPicture &original,
     // The format's own program on whole pixels takes short ways that draw the same pixels: no mask where it is 1
     // everywhere, and no filtering where each pixel reads one texel whole.
     bool nearest = false;
+    bool replaces = false;
     if (!program && strokeWidth <= 0 && !cntx->exactDrawing) {
         const Landing landing = land(outline, targetWidth, targetHeight);
-        if (needsNoMask(outline, landing))
+        if (needsNoMask(outline, landing)) {
             program = AVGlContext_FindUnmaskedProgram(cntx, picture.format);
+            // Opaque wherever it draws: blending would give back its own colour, so it is written as it is.
+            replaces = program && isOpaque(picture) && params.opacity >= 1 && shape.ringCount == 0;
+        }
         nearest = texelPerPixel(outline, landing, picture);
     }
     if (!program)
@@ -498,7 +506,11 @@ void AVGlLayerRenderer_Draw(AVGlContext *cntx, const AVGlLayerPicture &original,
     setMatrices(gl, *program, shape.placement, shape.projection);
 
     AVGlContext_BindVertexArray(cntx, shape.polygonKind, picturePolygon, texCoords, count);
+    if (replaces)
+        gl->glDisable(GL_BLEND);
     gl->glDrawArrays(GL_TRIANGLE_FAN, 0, count);
+    if (replaces)
+        gl->glEnable(GL_BLEND);
     if (nearest)
         gl->glBindSampler(GLuint(kUnitFirstPlane), 0);
 

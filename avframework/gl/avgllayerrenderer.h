@@ -59,9 +59,10 @@ struct AVGlLayerShape {
 // premultiplied (ONE, ONE_MINUS_SRC_ALPHA). Nothing is drawn for a texture name of 0, an empty crop or an empty
 // picture, nor when a needed chroma-key pre-pass fails. What lands on the render target stays inside the context's
 // clip when one is set (AVGlContext_SetClip); the work targets of its passes are always drawn whole. A layer on
-// whole pixels drawn by its format's own program takes two short ways that leave every pixel as it is: no layer
-// mask when no pixel it covers lies outside its visible rectangle or in a soft edge, and nearest sampling of its
-// first plane when each pixel centre falls on one texel's centre. AVGlContext::exactDrawing turns them off. A shape border that cannot get its distance field is left
+// whole pixels drawn by its format's own program takes short ways that leave every pixel as it is: no layer mask
+// when no pixel it covers lies outside its visible rectangle or in a soft edge, no blending then for an opaque
+// picture at full opacity (it would give back the picture's own colour), and nearest sampling of its first plane
+// when each pixel centre falls on one texel's centre. AVGlContext::exactDrawing turns them off. A shape border that cannot get its distance field is left
 // out for that frame; a colour-effect program that does not build leaves the layer drawn without its effects.
 //
 // GL thread only, with the context's GL context current; no locks.

@@ -28,7 +28,7 @@ struct Layout {
 constexpr Layout kRgba{GL_RGBA, GL_UNSIGNED_BYTE, 1, 1, false};
 constexpr Layout kLuminance{GL_LUMINANCE, GL_UNSIGNED_BYTE, 1, 1, false};
 constexpr Layout kYuv422{GL_RGBA, GL_UNSIGNED_BYTE, 2, 1, false};
-constexpr Layout kUv{GL_LUMINANCE_ALPHA, GL_UNSIGNED_BYTE, 2, 2, false};
+constexpr Layout kUv{GL_RGBA, GL_UNSIGNED_BYTE, 2, 2, false};
 constexpr Layout kLuminance16{GL_RGB, GL_UNSIGNED_SHORT_5_6_5, 1, 1, true};
 constexpr Layout kUv16{GL_RGBA, GL_UNSIGNED_BYTE, 2, 2, true};
 

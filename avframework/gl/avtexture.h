@@ -50,7 +50,9 @@ enum AVTextureFormat {
 AVTexture2D *AVTexture2D_Create(int width, int height);                      // RGBA, width x height
 AVTexture2D *AVTexture2D_CreateLuminance(int width, int height, int tag);    // 8-bit luminance, width x height
 AVTexture2D *AVTexture2D_CreateYUV422(int width, int height);                // RGBA, width/2 x height, format 2
-AVTexture2D *AVTexture2D_CreateUV(int width, int height);                    // luminance-alpha, width/2 x height/2
+// Chroma of 8-bit 4:2:0 video: one RGBA texel (Cb, Cr, 0, 255) a sample pair, width/2 x height/2. RGBA rather than
+// a two-channel format, since a software rasterizer filters 8-bit RGBA texels on a fast integer path.
+AVTexture2D *AVTexture2D_CreateUV(int width, int height);
 AVTexture2D *AVTexture2D_CreateLuminance_16bit(int width, int height, int tag); // one 16-bit sample a 5-6-5 texel
 AVTexture2D *AVTexture2D_CreateUV_16bit(int width, int height);              // a 16-bit pair an RGBA texel, format 7
 

@@ -87,21 +87,12 @@ void AVVideoPlanes::upload(int format, const uint8_t *const *planes, const int *
         // three, a third of the cost of a frame on a software rasterizer; the samples and their filtering are the
         // same, so is the picture.
         destroyTexture(set[2]);
-        const int chromaWidth = w / 2, chromaRows = h / 2;
-        m_interleaved.resize(size_t(chromaWidth) * size_t(chromaRows));
-        for (int row = 0; row < chromaRows; ++row) {
-            const uint8_t *cb = planes[1] + size_t(rowBytes[1]) * size_t(row);
-            const uint8_t *cr = planes[2] + size_t(rowBytes[2]) * size_t(row);
-            uint16_t *to = m_interleaved.data() + size_t(chromaWidth) * size_t(row);
-            // Cb in the first byte of each pair, Cr in the second, on a little-endian machine.
-            for (int x = 0; x < chromaWidth; ++x)
-                to[x] = uint16_t(cb[x] | (cr[x] << 8));
-        }
+        fillChroma(planes[1], rowBytes[1], 1, planes[2], rowBytes[2], 1, w / 2, h / 2);
         if (AVTexture2D *y = planeTexture(set[0], AVTextureFormat_NV12, w, h, &AVTexture2D_CreateLuminance,
                                           AVTextureFormat_NV12))
             withRows(rowBytes[0], w, 1, [&] { AVTexture2D_SetLuminanceData(y, planes[0], w, h, false, colorFlag); });
         if (AVTexture2D *uv = planeTexture(set[1], AVTextureFormat_NV12, w, h, &createUV, 0))
-            AVTexture2D_SetUVData(uv, m_interleaved.data(), w, h, false);
+            AVTexture2D_SetUVData(uv, m_chroma.data(), w, h, false);
         break;
     }
     case AVStreamFrameFormat_UYVY422:
@@ -115,8 +106,9 @@ void AVVideoPlanes::upload(int format, const uint8_t *const *planes, const int *
         if (AVTexture2D *y = planeTexture(set[0], AVTextureFormat_NV12, w, h, &AVTexture2D_CreateLuminance,
                                           AVTextureFormat_NV12))
             withRows(rowBytes[0], w, 1, [&] { AVTexture2D_SetLuminanceData(y, planes[0], w, h, false, colorFlag); });
+        fillChroma(planes[1], rowBytes[1], 2, planes[1] + 1, rowBytes[1], 2, w / 2, h / 2);
         if (AVTexture2D *uv = planeTexture(set[1], AVTextureFormat_NV12, w, h, &createUV, 0))
-            withRows(rowBytes[1], w / 2, 2, [&] { AVTexture2D_SetUVData(uv, planes[1], w, h, false); });
+            AVTexture2D_SetUVData(uv, m_chroma.data(), w, h, false);
         break;
     case AVStreamFrameFormat_P010:
         // 16-bit samples: the row holds w / 2 of them.
@@ -143,6 +135,20 @@ void AVVideoPlanes::upload(int format, const uint8_t *const *planes, const int *
         break;
     default:
         break;
+    }
+}
+
+void AVVideoPlanes::fillChroma(const uint8_t *cb, int cbRowBytes, int cbStep, const uint8_t *cr, int crRowBytes,
+                               int crStep, int width, int rows)
+{
+    m_chroma.resize(size_t(width) * size_t(rows));
+    for (int row = 0; row < rows; ++row) {
+        const uint8_t *b = cb + size_t(cbRowBytes) * size_t(row);
+        const uint8_t *r = cr + size_t(crRowBytes) * size_t(row);
+        uint32_t *to = m_chroma.data() + size_t(width) * size_t(row);
+        // Cb, Cr, 0, 255 in memory order on a little-endian machine.
+        for (int x = 0; x < width; ++x)
+            to[x] = uint32_t(b[x * cbStep]) | uint32_t(r[x * crStep]) << 8 | 0xff000000u;
     }
 }
 

@@ -47,7 +47,11 @@ public:
     void destroy();
 
 private:
+    // Fills m_chroma with rows x width texels from the Cb and Cr samples `step` bytes apart in their rows.
+    void fillChroma(const uint8_t *cb, int cbRowBytes, int cbStep, const uint8_t *cr, int crRowBytes, int crStep,
+                    int width, int rows);
+
     AVTexture2D *m_sets[2][3] = {};
     int m_current = 0;
-    std::vector<uint16_t> m_interleaved; // the chroma of planar 4:2:0 frames, Cb and Cr side by side
+    std::vector<uint32_t> m_chroma; // the chroma texels of 8-bit 4:2:0 frames (AVTexture2D_CreateUV)
 };

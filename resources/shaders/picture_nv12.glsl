@@ -1,5 +1,5 @@
-// The picture of a two-plane 8-bit Y'CbCr 4:2:0 layer (format 3), opaque: Cb in the luminance, Cr in the alpha of
-// the second plane.
+// The picture of a two-plane 8-bit Y'CbCr 4:2:0 layer (format 3), opaque: Cb in the red, Cr in the green of the
+// second plane.
 uniform sampler2D SamplerY;
 uniform sampler2D SamplerUV;
 uniform float colorRange; // 1 = full range, 0 = video range
@@ -8,5 +8,5 @@ uniform float colorRange; // 1 = full range, 0 = video range
 vec4 klzPicture(vec2 tc)
 {
     vec4 uv = texture2D(SamplerUV, tc);
-    return vec4(klzYuvToRgb(texture2D(SamplerY, tc).r, uv.r, uv.a, colorRange), 1.0);
+    return vec4(klzYuvToRgb(texture2D(SamplerY, tc).r, uv.r, uv.g, colorRange), 1.0);
 }

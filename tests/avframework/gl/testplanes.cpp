@@ -81,7 +81,7 @@ TestPlanes::TestPlanes(int format, const QImage &picture, bool fullRange, bool b
     case AVTextureFormat_NV12: {
         std::vector<uint8_t> uv;
         for (size_t i = 0; i < us.size(); ++i)
-            uv.insert(uv.end(), {uint8_t(us[i]), uint8_t(vs[i])});
+            uv.insert(uv.end(), {uint8_t(us[i]), uint8_t(vs[i]), 0, 255});
         y = AVTexture2D_CreateLuminance(w, h, format);
         u = AVTexture2D_CreateUV(w, h);
         AVTexture2D_SetLuminanceData(y, std::vector<uint8_t>(ys.begin(), ys.end()).data(), w, h, false, colorCode);

@@ -59,7 +59,7 @@ void makePlanes(Planes &planes, int format, int Y, int U, int V, int colorCode)
         const std::vector<uint8_t> y(n, uint8_t(Y));
         std::vector<uint8_t> uv;
         for (int i = 0; i < c; ++i)
-            uv.insert(uv.end(), {uint8_t(U), uint8_t(V)});
+            uv.insert(uv.end(), {uint8_t(U), uint8_t(V), 0, 255});
         planes.y = AVTexture2D_CreateLuminance(kSide, kSide, format);
         planes.u = AVTexture2D_CreateUV(kSide, kSide);
         AVTexture2D_SetLuminanceData(planes.y, y.data(), kSide, kSide, false, colorCode);

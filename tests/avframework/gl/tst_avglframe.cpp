@@ -273,6 +273,8 @@ void TestAVGlFrame::framesMatchTheWhollyMultisampledFrame_data()
         << AVGlFrame_Straight << 1;
     QTest::newRow("opaque planes over a picture across pixels")
         << Layout{layer(turned(0.2f, 0.3f)), layer(nothing, 64, 36, 1)} << target << AVGlFrame_Straight << 1;
+    QTest::newRow("opaque planes moved by whole pixels over a picture")
+        << Layout{layer(nothing), layer(movedBy(-13, 7, 0.5f), 64, 36, 3)} << target << AVGlFrame_Straight << -1;
     QTest::newRow("half-transparent planes over a picture")
         << Layout{layer(nothing), layer([](AVLayerRenderParams *p) { p->opacity = 0.5f; }, 64, 36, 3)} << target
         << AVGlFrame_Straight << -1;

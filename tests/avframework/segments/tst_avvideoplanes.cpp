@@ -1,6 +1,7 @@
-// The plane textures both video segments fill (AVVideoPlanes): planar 4:2:0 frames stored as two planes draw the
-// same picture as three planes did, rows of any length upload alike, and the two sets take frames in turn, so
-// that a frame the GL may still read is never written over by the next one.
+// The plane textures both video segments fill (AVVideoPlanes): planar and semi-planar 4:2:0 frames, stored as a luma
+// plane and one texture of chroma texels, draw the same picture as three planes did, rows of any length upload
+// alike, and the two sets take frames in turn, so that a frame the GL may still read is never written over by the
+// next one.
 #include "avframework/gl/avdrawabletexture.h"
 #include "avframework/gl/avglcontext.h"
 #include "avframework/gl/avlayerrenderparams.h"
@@ -59,8 +60,8 @@ private slots:
     void initTestCase();
     void cleanupTestCase();
 
-    void planarFramesDrawAsThreePlanesDid_data();
-    void planarFramesDrawAsThreePlanesDid();
+    void framesDrawAsThreePlanesDid_data();
+    void framesDrawAsThreePlanesDid();
     void framesGoIntoTheTwoSetsInTurn();
 
 private:
@@ -97,21 +98,34 @@ QImage TestAVVideoPlanes::drawPlanes(const AVTexture2D *first, const AVTexture2D
     return image;
 }
 
-void TestAVVideoPlanes::planarFramesDrawAsThreePlanesDid_data()
+void TestAVVideoPlanes::framesDrawAsThreePlanesDid_data()
 {
     QTest::addColumn<int>("padding");
     QTest::addColumn<int>("colorFlag");
-    QTest::newRow("tight rows") << 0 << int(AVStreamColor_None);
-    QTest::newRow("padded rows") << 24 << int(AVStreamColor_None);
-    QTest::newRow("full range BT.601") << 8 << int(AVStreamColor_FullRange + AVStreamColor_BT601);
+    QTest::addColumn<bool>("semiPlanar"); // the frame comes as NV12: Cb and Cr side by side in one plane
+    QTest::newRow("tight rows") << 0 << int(AVStreamColor_None) << false;
+    QTest::newRow("padded rows") << 24 << int(AVStreamColor_None) << false;
+    QTest::newRow("full range BT.601") << 8 << int(AVStreamColor_FullRange + AVStreamColor_BT601) << false;
+    QTest::newRow("NV12, tight rows") << 0 << int(AVStreamColor_None) << true;
+    QTest::newRow("NV12, padded rows") << 24 << int(AVStreamColor_None) << true;
 }
 
-void TestAVVideoPlanes::planarFramesDrawAsThreePlanesDid()
+void TestAVVideoPlanes::framesDrawAsThreePlanesDid()
 {
     QFETCH(int, padding);
     QFETCH(int, colorFlag);
+    QFETCH(bool, semiPlanar);
     Frame frame(1, padding);
     frame.point();
+    // The same samples with Cb and Cr interleaved, rows `padding` bytes longer than the pairs.
+    const int rowPairs = kWidth + padding;
+    std::vector<uint8_t> pairs(size_t(rowPairs) * kHeight / 2, 0);
+    for (int r = 0; r < kHeight / 2; ++r) {
+        for (int x = 0; x < kWidth / 2; ++x) {
+            pairs[size_t(r) * rowPairs + 2 * x] = frame.u[size_t(r) * frame.rowC + x];
+            pairs[size_t(r) * rowPairs + 2 * x + 1] = frame.v[size_t(r) * frame.rowC + x];
+        }
+    }
 
     // The three luminance planes of the frame, as they were uploaded before.
     Frame tight(1, 0);
@@ -127,7 +141,13 @@ void TestAVVideoPlanes::planarFramesDrawAsThreePlanesDid()
     AVTexture2D_Destroy(y);
 
     AVVideoPlanes planes;
-    planes.upload(AVStreamFrameFormat_YUV420P, frame.planes, frame.rows, kWidth, kHeight, colorFlag);
+    if (semiPlanar) {
+        const uint8_t *given[3] = {frame.y.data(), pairs.data(), nullptr};
+        const int rows[3] = {frame.rowY, rowPairs, 0};
+        planes.upload(AVStreamFrameFormat_NV12, given, rows, kWidth, kHeight, colorFlag);
+    } else {
+        planes.upload(AVStreamFrameFormat_YUV420P, frame.planes, frame.rows, kWidth, kHeight, colorFlag);
+    }
     QVERIFY(planes.plane(0) && planes.plane(1));
     QVERIFY(!planes.plane(2));
     QCOMPARE(planes.plane(0)->format, int(AVTextureFormat_NV12));
