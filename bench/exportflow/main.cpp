@@ -4,6 +4,8 @@
 // the movie saved to the library), and the same composition through the scene tool's export mode. Prints the
 // controller's encoding time (request to the exporter's end) and its time up to delivery, the scene tool's time
 // from its first progress report to its end, and the ratio of the two from the first frames written to the end.
+// Both sides do the same work: the same composition, path and encoder settings, the editor's video and sound bit
+// rates, and both clocks start at the first frame written.
 //
 //   usage: bench_exportflow [--seconds <length, default 10>] [--runs <n, default 1>]
 //   (needs a display and the ffmpeg command: xvfb-run -a bench_exportflow)
@@ -172,10 +174,10 @@ int main(int argc, char **argv)
         controllerDelivered += result.value("seconds").toDouble();
         controllerFirst += result.value("firstProgressSeconds").toDouble();
 
-        // At the editor's bit rate for 1080p 30 fps.
+        // At the editor's video and sound bit rates for 1080p 30 fps.
         double scene = 0;
-        if (!timeSceneExport({"--mode", "export", "--bitrate", "15000000", "--output", dir.filePath("scene.mp4"),
-                              sceneFile},
+        if (!timeSceneExport({"--mode", "export", "--bitrate", "15000000", "--audio-bitrate", "256000", "--output",
+                              dir.filePath("scene.mp4"), sceneFile},
                              dir.path(), &scene, &error)) {
             out << error << '\n';
             return 1;

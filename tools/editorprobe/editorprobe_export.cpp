@@ -11,6 +11,7 @@
 #include <QMetaObject>
 
 #include <algorithm>
+#include <atomic>
 
 namespace {
 
@@ -72,6 +73,11 @@ EditorProbe::Code EditorProbe::exportMovie(const QJsonObject &operation, QString
                                     {"thumbnail", QJsonArray{picture.width(), picture.height()}},
                                     {"additionalMessage", additional}};
         });
+    // The exporter's end as its worker reports it, before the controller gives the composition back and delivers.
+    std::atomic<qint64> exporterEndMs{-1};
+    connections << QObject::connect(
+        m_controller, &QuickMainController::avexporterFinished, m_controller,
+        [&exporterEndMs, &clock](int) { exporterEndMs.store(clock.elapsed()); }, Qt::DirectConnection);
     connections << QObject::connect(m_controller, &QuickMainController::popupMovieExportingView_dismiss,
                                     m_controller, [&watch] {
                                         ++watch.ends;
@@ -91,7 +97,6 @@ EditorProbe::Code EditorProbe::exportMovie(const QJsonObject &operation, QString
         request();
 
     bool encoded = false;
-    double encodeSeconds = -1;
     bool cancelled = false;
     double pausedProgressBefore = -1;
     double pausedProgressAfter = -1;
@@ -99,8 +104,6 @@ EditorProbe::Code EditorProbe::exportMovie(const QJsonObject &operation, QString
         [&] {
             if (m_controller->exporter())
                 encoded = true;
-            else if (encoded && encodeSeconds < 0)
-                encodeSeconds = clock.elapsed() / 1000.0;
             if (pauseFor >= 0 && pausedProgressBefore < 0 && m_controller->exporter() && watch.last > 0) {
                 m_controller->pauseMovieExporting();
                 // Frames already in flight and reports already queued still arrive: the pause is measured from
@@ -134,7 +137,7 @@ EditorProbe::Code EditorProbe::exportMovie(const QJsonObject &operation, QString
     entry.insert("encoded", encoded);
     entry.insert("exporterStarts", watch.starts);
     entry.insert("seconds", seconds);
-    entry.insert("encodeSeconds", encodeSeconds);
+    entry.insert("encodeSeconds", exporterEndMs.load() >= 0 ? exporterEndMs.load() / 1000.0 : -1.0);
     entry.insert("firstProgressSeconds", watch.firstProgressSeconds);
     entry.insert("progressCount", watch.progressCount);
     entry.insert("maxProgressBeforeDelivery", watch.maxBeforeDelivery);

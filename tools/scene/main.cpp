@@ -110,8 +110,10 @@ void exportEvent(AVExporter *, int event, void *user, double value)
 {
     auto *state = static_cast<ExportState *>(user);
     if (event == AVExporter_Msg_Progress) {
+        // The first report (the first frame written) and then every tenth.
         const int percent = int(value * 100);
-        if (percent / 10 != state->percent.exchange(percent) / 10)
+        const int previous = state->percent.exchange(percent);
+        if (previous < 0 || percent / 10 != previous / 10)
             QTextStream(stderr) << "klz_scene: exported " << percent << "%\n";
     } else if (event == AVExporter_Msg_Finished) {
         state->result = int(value);
@@ -121,7 +123,7 @@ void exportEvent(AVExporter *, int event, void *user, double value)
 
 // Exports the whole scene at its size and 30 fps (movies keep transparency when the background is transparent)
 // and reports the file.
-int writeMovie(Scene &scene, const QString &path, int codec, int videoBitRate)
+int writeMovie(Scene &scene, const QString &path, int codec, int videoBitRate, int audioBitRate)
 {
     QString error;
     if (!scene.waitForMedia(30000, &error)) {
@@ -139,7 +141,8 @@ int writeMovie(Scene &scene, const QString &path, int codec, int videoBitRate)
     for (auto it = scene.animatedPictures().cbegin(); it != scene.animatedPictures().cend(); ++it)
         owner.setSegmentPicture(it.key(), it.value());
     const QByteArray file = QFileInfo(path).absoluteFilePath().toUtf8();
-    AVExporter exporter(size.width, size.height, bitrate, 30, codec, alpha, 44100, 2, 128000, file.constData());
+    AVExporter exporter(size.width, size.height, bitrate, 30, codec, alpha, 44100, 2, audioBitRate,
+                        file.constData());
     owner.exporter = &exporter;
     ExportState state;
     exporter.setOwner(&owner);
@@ -219,7 +222,11 @@ int main(int argc, char **argv)
                                            QStringLiteral("export: the video bit rate cap in bits per second "
                                                           "(default about 0.1 bit a pixel a frame)."),
                                            QStringLiteral("bits"));
-    parser.addOptions({timeOption, modeOption, outputOption, codecOption, bitRateOption});
+    const QCommandLineOption audioBitRateOption(QStringLiteral("audio-bitrate"),
+                                                QStringLiteral("export: the AAC bit rate in bits per second "
+                                                               "(default 128000)."),
+                                                QStringLiteral("bits"), QStringLiteral("128000"));
+    parser.addOptions({timeOption, modeOption, outputOption, codecOption, bitRateOption, audioBitRateOption});
     parser.addPositionalArgument(QStringLiteral("scene"), QStringLiteral("The scene file (JSON)."));
     parser.process(*app);
 
@@ -269,8 +276,13 @@ int main(int argc, char **argv)
         if (!ok || videoBitRate <= 0)
             return fail(1, QStringLiteral("--bitrate takes bits per second, not \"%1\"").arg(parser.value(bitRateOption)));
     }
+    bool audioBitRateOk = false;
+    const int audioBitRate = parser.value(audioBitRateOption).toInt(&audioBitRateOk);
+    if (!audioBitRateOk || audioBitRate <= 0)
+        return fail(1, QStringLiteral("--audio-bitrate takes bits per second, not \"%1\"")
+                           .arg(parser.value(audioBitRateOption)));
     if (mode == QLatin1String("export"))
-        return writeMovie(*scene, parser.value(outputOption), codec, videoBitRate);
+        return writeMovie(*scene, parser.value(outputOption), codec, videoBitRate, audioBitRate);
     if (drawing)
         return writePngs(*scene, times, parser.value(outputOption));
     if (parser.isSet(outputOption)) {

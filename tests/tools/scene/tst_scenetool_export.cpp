@@ -95,6 +95,16 @@ void TestSceneToolExport::sceneIsExportedToAMovie()
     const QJsonObject report = QJsonDocument::fromJson(run.out).object();
     QCOMPARE(report.value(QLatin1String("movie")).toString(), movie);
     QCOMPARE(report.value(QLatin1String("duration")).toDouble(), 1.0);
+    // The first progress line comes with the first frames written (timings start there), the last at the end.
+    QList<QByteArray> progress;
+    for (const QByteArray &line : run.err.split('\n')) {
+        if (line.startsWith("klz_scene: exported"))
+            progress.append(line);
+    }
+    QVERIFY2(progress.size() >= 2, run.err.constData());
+    // One frame of 30 written: 3 %.
+    QCOMPARE(progress.first(), QByteArray("klz_scene: exported 3%"));
+    QCOMPARE(progress.last(), QByteArray("klz_scene: exported 100%"));
 
     const ProbedMovie probed = probeMovie(movie);
     QVERIFY2(probed.valid, qPrintable(probed.error));
@@ -119,6 +129,10 @@ void TestSceneToolExport::exportNeedsAnOutputAndAKnownCodec_data()
                                                   QStringLiteral("--output"), QStringLiteral("x.mp4"),
                                                   QStringLiteral("--codec"), QStringLiteral("vp8")}
                                    << QByteArray("vp8");
+    QTest::newRow("bad audio bit rate") << QStringList{QStringLiteral("--mode"), QStringLiteral("export"),
+                                                       QStringLiteral("--output"), QStringLiteral("x.mp4"),
+                                                       QStringLiteral("--audio-bitrate"), QStringLiteral("fast")}
+                                        << QByteArray("--audio-bitrate");
 }
 
 void TestSceneToolExport::exportNeedsAnOutputAndAKnownCodec()
