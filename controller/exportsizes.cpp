@@ -11,12 +11,17 @@ struct ResolutionRow {
     const char *text;
     int shortSide;
     int longSide; // of pictures wider than 17:9
+    int audioBitRate;
+    int videoBitRate;
 };
 
 constexpr ResolutionRow kResolutions[] = {
-    {"360p", 360, 640},   {"540p", 540, 960},   {"720p", 720, 1280},
-    {"1080p", 1080, 1920}, {"2k", 1440, 2560}, {"4k", 2160, 3840},
+    {"360p", 360, 640, 64000, 1000000},      {"540p", 540, 960, 128000, 5000000},
+    {"720p", 720, 1280, 256000, 10000000},   {"1080p", 1080, 1920, 256000, 15000000},
+    {"2k", 1440, 2560, 256000, 20000000},    {"4k", 2160, 3840, 256000, 30000000},
 };
+constexpr int kOtherAudioBitRate = 256000;
+constexpr int kOtherVideoBitRate = 15000000;
 constexpr int kResolutionCount = int(sizeof(kResolutions) / sizeof(kResolutions[0]));
 
 struct CodecRow {
@@ -107,4 +112,18 @@ bool isExportedMovieFileName(const QString &fileName, const QString &projectName
     if (projectName.isEmpty() || !fileName.startsWith(projectName))
         return false;
     return settings.match(fileName.mid(projectName.size())).hasMatch();
+}
+
+int exportAudioBitRate(int resolution)
+{
+    if (resolution < 0 || resolution >= kResolutionCount)
+        return kOtherAudioBitRate;
+    return kResolutions[resolution].audioBitRate;
+}
+
+int exportVideoBitRate(int resolution, float frameRate)
+{
+    const int rate = resolution < 0 || resolution >= kResolutionCount ? kOtherVideoBitRate
+                                                                       : kResolutions[resolution].videoBitRate;
+    return frameRate > 30.0f ? rate + rate / 2 : rate;
 }

@@ -28,3 +28,9 @@ QString exportedMovieFileName(const QString &projectName, int resolution, const 
 // Whether fileName is a movie an export of this project could have written: the project's name, a resolution text
 // of the table, a codec text of the table, any whole frame rate, and one of the extensions "mp4", "mov", "webm".
 bool isExportedMovieFileName(const QString &fileName, const QString &projectName);
+
+// The bit rates of an export in bits per second, by resolution index: sound 64000 at 360p, 128000 at 540p and
+// 256000 above (and for another index); picture 1, 5, 10, 15, 20 and 30 million from 360p to 4k (15 million for
+// another index), raised by half above 30 frames per second.
+int exportAudioBitRate(int resolution);
+int exportVideoBitRate(int resolution, float frameRate);

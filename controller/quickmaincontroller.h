@@ -21,6 +21,8 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <QVector>
+#include <QPair>
 
 #include <atomic>
 #include <memory>
@@ -463,6 +465,9 @@ public:
     Q_INVOKABLE void cancelMovieExporting();
     Q_INVOKABLE void pauseMovieExporting();
     Q_INVOKABLE void resumeMovieExporting();
+    // exportMovie with the codec given instead of the project's choice (h264, or a codec with alpha for a
+    // transparent background): "h264", "hevc" or "prores". Tools and tests export every codec through it.
+    void exportMovieWithCodec(int resolution, float frameRate, const QString &name, const QString &codec);
 
     // Exported movies.
     Q_INVOKABLE void clearAllExportedMovieFiles();
@@ -673,6 +678,86 @@ private:
     // Deletes the disposed segments that nothing can report about any more; retries later for those whose task
     // still runs.
     void deleteDisposedSegments();
+    // Timeline edits (quickmaincontroller_timelineedits.cpp), GUI thread.
+    // The absolute (start, length) of keyframe spans kept across a trim.
+    using TransitionTimes = QVector<QPair<float, float>>;
+    // A new segment of source's kind at time: the kind's copy (a drawing with a copy of its picture file); null for
+    // an unknown kind or a drawing whose file cannot be copied.
+    Segment *copySegmentAtTime(Segment *source, float time);
+    // Before a trim to `time`: the spans that will stay (from the time on, or up to it) as absolute times; the
+    // others removed from the model and the engine.
+    TransitionTimes keepTransitions(Segment *segment, float time, bool fromTime);
+    // After the trim: the kept spans at their absolute times again, in the model and the engine.
+    void restoreTransitionTimes(const TransitionTimes &times, Segment *segment);
+    void pushRangeStart(Segment *segment);
+    // Trims with the engine push; the left trim keeps the spans' times, the right one when keepTimes is set.
+    void trimSegmentLeft(Segment *segment, QuickSegment *handle, float time);
+    void trimSegmentRight(Segment *segment, QuickSegment *handle, float time, bool keepTimes);
+    void splitSegment(QuickSegment *qsegment, float time, bool keepTransitionTimes);
+    // Adds the handle's view to the track, gives its segment the track's tag and lays the view out.
+    QQuickItem *addSegmentToTrackView(QuickSegment *handle, QQuickItem *track, bool animated);
+    void addSegmentToProject(Segment *segment, QQuickItem *view);
+    Segment *segmentOfItem(const QObject *item) const;
+    // The handle that the track's segment view at index holds (the view in *view); null when there is none.
+    QuickSegment *trackSegmentHandle(QQuickItem *track, int index, QQuickItem **view);
+    // Dims a new view while another segment is being edited.
+    void dimWhileEditing(QQuickItem *view);
+    QQuickItem *trackViewOfSegment(const Segment *segment);
+    // The project's duration recomputed; the ruler and the tracks told when it changed.
+    void updateDurationOnTimeline();
+    void removeTrackViewIfEmpty(QQuickItem *track, int tag);
+    void seekToPointerAfterEdit();
+    void issueUpdateSoon();
+    // A split copy's own values (the end of the source's last span) to the engine.
+    void pushSegmentBaseProperties(Segment *segment);
+    void pushColorAdjustments(Segment *segment);
+
+    // Media insertion (quickmaincontroller_media.cpp), GUI thread.
+    // Copies or moves the file into the project directory under the pattern's first free number ("name-%1.ext"),
+    // taken by exclusive creation; the new path, or empty after the "Copy file failed" or "Move file failed"
+    // message.
+    QString placeFileInProjectDirectory(const QString &source, const QString &pattern, bool move);
+    // The file as a new segment of its kind on the target track (a video's sound only: on the empty track); false,
+    // with nothing changed and no undo step, for a kind that cannot be inserted or without the timeline's tracks.
+    bool insertAsset(const QString &path, Media_Asset_Type type, const QVariantMap &metaData, bool adjustStart,
+                     bool recordUndo, float time);
+    // The edited picture segment shows the file instead; false without an edited segment.
+    bool replaceEditingSegmentPicture(const QString &path, Media_Asset_Type type);
+    // A new segment on the track as every insertion places it: handle, view, track type and header button, the
+    // project; a new empty track when it went onto the empty one. Returns its view.
+    QQuickItem *placeNewSegment(Segment *segment, QQuickItem *track, const QString &type);
+    // A video inserted as its sound only turned out to have none: the music segment leaves again, and its undo
+    // step with it while that is still the newest.
+    void takeBackSoundOnlyInsertion(Segment *segment);
+
+    // New segments of the header buttons (quickmaincontroller_newsegments.cpp), GUI thread.
+    // The pointer time, or the end of the target track when that is later (then scrolled to, just inside with
+    // scrollInset when after 0).
+    float startTimeOnTargetTrack(bool scrollInset);
+    // 750 ms later the new title or drawing opens in its editor, while its view still exists.
+    void openNewSegmentEditor(QQuickItem *view, bool drawing);
+    void addVoiceSegment(const QString &path, const QVector<float> &meterValues, float startTime);
+
+    // Screen grabs (quickmaincontroller_grabs.cpp), GUI thread.
+    // Whether the handle's segment is a movie under the pointer (its time in *pointer); a pointer outside the
+    // segment is told to the user.
+    bool pointerIsOnMovieSegment(QuickSegment *qsegment, float *pointer);
+    // The splash, the shutter and the photo library for a grabbed frame; "Operation failed" for none.
+    void saveGrabbedFrame(const QImage &picture);
+
+    // The export flow (quickmaincontroller_export.cpp), GUI thread.
+    QString exportCodecForProject() const;
+    // The export's next step once the render is idle (or the deadline has passed): deliver or start.
+    void continueMovieExport(QDeadlineTimer renderIdleDeadline);
+    QString exportedMovieFilePath(int resolution, const QString &codec, float frameRate) const;
+    // False when there is no engine or an exporter exists.
+    bool startMovieExporter(const QString &file);
+    // Destroys the finished exporter and gives the composition, at its preview size, back to the render.
+    void finishMovieExporter();
+    // Saves the finished movie to the photo library and tells the popup.
+    void deliverExportedMovie();
+    static QImage movieThumbnailImage(const QString &file, int side);
+
     // Logs that an operation is not part of this build's controller yet (the later editing stages bring it).
     void reportUnavailable(const char *operation) const;
 
@@ -801,6 +886,22 @@ private:
     };
     PendingGrab m_grab;
     int m_grabCompletionsToDrop = 0;
+
+    // Numbers the asynchronous screen grabs' callbacks.
+    int m_screenGrabCount = 0;
+    // The undo history's length right after a sound-only insertion recorded its step.
+    int m_audioOnlyUndoCount = -1;
+
+    // The export settings of the current or last export.
+    int m_exportResolution = MOVIE_EXPORT_RESOLUTION_1080P;
+    float m_exportFrameRate = 30.0f;
+    QString m_exportCodec = QStringLiteral("h264");
+    QString m_exportFilePath;
+    QString m_exportName;
+    // From the request until the movie is delivered or the export has ended.
+    bool m_exportInProgress = false;
+    // The project was saved with changes while the movie was being written.
+    bool m_exportInvalidated = false;
 };
 
 template <typename Emit>

@@ -115,6 +115,14 @@ void QuickMainController::releaseEngine()
     if (m_frameAcknowledgement)
         m_frameAcknowledgement->invalidate();
 
+    // An export still running ends with the engine: cancelled, its partial movie removed by the exporter, the
+    // exporter destroyed (waiting for its worker); its late report finds no exporter and does nothing.
+    if (AVExporter *exporter = m_exporter.exchange(nullptr)) {
+        exporter->cancel();
+        exporter->resume();
+        delete exporter;
+        m_exportInProgress = false;
+    }
     AVEngine *engine = m_engine.load();
     AVRender *render = m_render.load();
     AVImageLoader *imageLoader = m_imageLoader.load();

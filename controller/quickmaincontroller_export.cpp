@@ -1,9 +1,271 @@
-// The running export: pause, resume and cancel, and its progress for the export popup.
+// The movie export flow: the checks before the export popup opens, the output file named after the project and the
+// settings, the delivery of a movie exported earlier with the same settings, the exporter that renders the
+// composition on its own thread while the preview render is detached, its progress for the popup, and the end of
+// every run (success, failure, cancel), which gives the composition back to the preview.
 #include "controller/quickmaincontroller.h"
 
+#include "app/services/nativesavetolibrary.h"
+#include "app/services/usersettings.h"
+#include "app/services/videoposterframe.h"
+#include "avframework/avengine.h"
+#include "avframework/composition/avcomposition.h"
 #include "avframework/export/avexporter.h"
+#include "avframework/export/avhardwareencoder_glue.h"
+#include "avframework/playback/avrender.h"
+#include "controller/exportsizes.h"
+#include "project/model/assetloadingthreadpool.h"
+#include "project/storage/projectmanager.h"
 
 #include <QDebug>
+#include <QDeadlineTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QTimer>
+
+namespace {
+
+constexpr int kAudioSampleRate = 44100;
+constexpr int kAudioChannels = 2;
+// A busy render is asked to idle and the export tried again this much later, for at most kRenderIdleWaitMs; the
+// render is stopped with waiting before the export starts anyway.
+constexpr int kRenderIdleRetryMs = 100;
+constexpr int kRenderIdleWaitMs = 5000;
+constexpr int kRedrawAfterExportMs = 500;
+constexpr float kDeliveryProgress = 0.99f;
+// The photo library's message buffer, and the output path the export's interface keeps (terminator included).
+constexpr int kLibraryMessageSize = 1024;
+constexpr int kExporterPathCapacity = 1024;
+// The longest file name the file system takes; the movie is first written as ".<name>.part".
+constexpr int kFileNameCapacity = 255;
+constexpr int kMovieThumbnailSide = 320;
+// What the photo library answers when it kept the movie only in the shared files.
+constexpr char kKeptInFileSharing[] = "INVALID_ID_DATA";
+// The exporter's code of a run the system interrupted, and the popup's code of a movie the library refused.
+constexpr int kExportInterrupted = 6;
+constexpr int kLibrarySaveFailed = -100;
+
+bool fitsTheExporter(const QString &path)
+{
+    const QByteArray utf8 = path.toUtf8();
+    const QByteArray partName = "." + QFileInfo(path).fileName().toUtf8() + ".part";
+    return utf8.size() < kExporterPathCapacity && partName.size() <= kFileNameCapacity;
+}
+
+} // namespace
+
+bool QuickMainController::handleBeforeMovieExporting()
+{
+    if (AssetLoadingThreadPool::instance()->activeThreadCount() > 0) {
+        emit showTextMessage(tr("Please wait a moment"));
+        return false;
+    }
+    ProjectManager *manager = projectManager();
+    if (!manager || !(manager->duration() > 0.0f)) {
+        emit showTextMessage(tr("No content to export"));
+        return false;
+    }
+    // Saving a modified project also deletes the movies exported from its earlier state.
+    if (manager->isModified())
+        saveProject();
+    return true;
+}
+
+QString QuickMainController::exportCodecForProject() const
+{
+    ProjectManager *manager = projectManager();
+    if (!manager || qAlpha(manager->backgroundColor()) != 0)
+        return QStringLiteral("h264");
+    // A transparent movie: a codec that keeps the alpha channel.
+    return AVHardwareEncoder_IsHEVCWithAlphaSupported() ? QStringLiteral("hevc") : QStringLiteral("prores");
+}
+
+void QuickMainController::exportMovie(int, int resolution, float frameRate, QString name)
+{
+    exportMovieWithCodec(resolution, frameRate, name, exportCodecForProject());
+}
+
+void QuickMainController::exportMovieWithCodec(int resolution, float frameRate, const QString &name,
+                                               const QString &codec)
+{
+    // One export at a time: a second request while one runs (or waits for the render) would otherwise find the
+    // half-written movie or start a second exporter.
+    if (m_exportInProgress) {
+        qWarning("An export is under way; the new export request is ignored");
+        return;
+    }
+    m_exportInProgress = true;
+    m_exportResolution = resolution;
+    m_exportFrameRate = frameRate;
+    m_exportName = name;
+    m_exportCodec = codec;
+    m_exportInvalidated = false;
+    continueMovieExport(QDeadlineTimer(kRenderIdleWaitMs));
+}
+
+void QuickMainController::continueMovieExport(QDeadlineTimer renderIdleDeadline)
+{
+    AVEngine *engine = this->engine();
+    if (engine) {
+        AVEngine_Pause(engine);
+        if (!AVEngine_IsRenderIdle(engine) && !renderIdleDeadline.hasExpired()) {
+            AVEngine_ForceRenderIdle(engine);
+            QTimer::singleShot(kRenderIdleRetryMs, this,
+                               [this, renderIdleDeadline] { continueMovieExport(renderIdleDeadline); });
+            return;
+        }
+    }
+    m_exportFilePath = exportedMovieFilePath(m_exportResolution, m_exportCodec, m_exportFrameRate);
+    if (!fitsTheExporter(m_exportFilePath)) {
+        m_exportInProgress = false;
+        emit popupMovieExportingView_endWithError(
+            tr("The project's folder lies too deep for an export. Please move or rename the project."),
+            AVExporterResult_NoOutput, QString(), QImage(), QString());
+        return;
+    }
+    // Movies appear under their name only when complete, and saving with changes deletes them: an existing file is
+    // a finished export of the project as it is.
+    if (QFileInfo::exists(m_exportFilePath)) {
+        m_exportInProgress = false;
+        deliverExportedMovie();
+        return;
+    }
+    if (!startMovieExporter(m_exportFilePath)) {
+        m_exportInProgress = false;
+        emit popupMovieExportingView_endWithError(
+            tr("An error occurs when exporting the movie. (error code = %1)").arg(int(AVExporterResult_NoGl)),
+            AVExporterResult_NoGl, QString(), QImage(), QString());
+    }
+}
+
+QString QuickMainController::exportedMovieFilePath(int resolution, const QString &codec, float frameRate) const
+{
+    return ProjectManager::projectDirectory(m_projectName, m_projectFolder) + QLatin1Char('/')
+           + exportedMovieFileName(m_projectName, resolution, codec, frameRate);
+}
+
+bool QuickMainController::startMovieExporter(const QString &file)
+{
+    AVComposition *composition = this->composition();
+    AVRender *render = this->render();
+    ProjectManager *manager = projectManager();
+    if (!composition || !render || !manager || exporter())
+        return false;
+    const QSize size = videoSizeForExport(m_exportResolution);
+    const bool alpha = qAlpha(manager->backgroundColor()) == 0;
+    const QByteArray path = file.toUtf8();
+    auto *exporter = new AVExporter(size.width(), size.height(),
+                                    exportVideoBitRate(m_exportResolution, m_exportFrameRate),
+                                    int(m_exportFrameRate), exportCodecIndex(m_exportCodec), alpha,
+                                    kAudioSampleRate, kAudioChannels, exportAudioBitRate(m_exportResolution),
+                                    path.constData());
+    if (!UserSettings::instance()->hardwareCodec())
+        exporter->setPath(AVExporterPath_FFmpeg);
+    exporter->setCallback(&QuickMainController::exporterCallback, this);
+    exporter->setOwner(this);
+
+    // The composition belongs to one of the two at a time: the render lets it go before the exporter takes it.
+    if (AVEngine *engine = this->engine())
+        AVEngine_Pause(engine);
+    if (render->stop(true))
+        qWarning("Export: the render's threads did not stop in time");
+    render->setComposition(nullptr);
+    composition->setSize(size.width(), size.height(), 1);
+    exporter->setComposition(composition);
+    exporter->setImageLoader(m_imageLoader.load());
+    m_exporter.store(exporter, std::memory_order_release);
+    exporter->start();
+    emit popupMovieExportingView_updateProgress(0.0f);
+    return true;
+}
+
+void QuickMainController::finishMovieExporter()
+{
+    AVExporter *exporter = m_exporter.exchange(nullptr);
+    if (!exporter)
+        return;
+    // The worker has reported its end; the destructor waits for it to return.
+    exporter->detachComposition();
+    delete exporter;
+    AVComposition *composition = this->composition();
+    AVRender *render = this->render();
+    if (!composition || !render)
+        return;
+    const QSize preview = previewPixelSize();
+    composition->setSize(preview.width(), preview.height(), 0);
+    render->setComposition(composition);
+    render->startThreads();
+    const float time = requestFloat("currentPointerTime", [this] { emit currentPointerTime(); });
+    render->seek(1, time);
+    QTimer::singleShot(kRedrawAfterExportMs, this, [this] { emit issueUpdate(); });
+}
+
+void QuickMainController::onAVExporterFinished(int err)
+{
+    // A late report of an exporter torn down with the engine.
+    if (!exporter())
+        return;
+    finishMovieExporter();
+    m_exportInProgress = false;
+    if (err == 0) {
+        deliverExportedMovie();
+        return;
+    }
+    if (err == AVExporterResult_Cancelled) {
+        emit popupMovieExportingView_dismiss();
+        emit showTextMessage(tr("Export canceled"));
+        QFile::remove(m_exportFilePath);
+        return;
+    }
+    if (err == kExportInterrupted) {
+        emit popupMovieExportingView_endWithError(
+            tr("Please do not close %1 or lock your device.").arg(QStringLiteral("Klipzar")), err, QString(),
+            QImage(), QString());
+    } else {
+        emit popupMovieExportingView_endWithError(
+            tr("An error occurs when exporting the movie. (error code = %1)").arg(err), err, QString(), QImage(),
+            QString());
+    }
+    clearAllExportedMovieFiles();
+}
+
+void QuickMainController::deliverExportedMovie()
+{
+    const QString file = m_exportFilePath;
+    // A finished export whose movie is not there is an export error: exporting again could loop.
+    if (!QFileInfo(file).isFile()) {
+        emit popupMovieExportingView_endWithError(
+            tr("An error occurs when exporting the movie. (error code = %1)").arg(int(AVExporterResult_NoOutput)),
+            AVExporterResult_NoOutput, QString(), QImage(), QString());
+        return;
+    }
+    emit popupMovieExportingView_updateProgress(kDeliveryProgress);
+    char message[kLibraryMessageSize] = {};
+    QImage picture;
+    const bool saved = nativeSaveVideoToAlbum(file.toUtf8().constData(), message, kLibraryMessageSize, &picture);
+    const QString text = QString::fromUtf8(message);
+    if (saved) {
+        if (picture.isNull())
+            picture = movieThumbnailImage(file, kMovieThumbnailSide);
+        const QString additional = text == QLatin1String(kKeptInFileSharing)
+                                       ? tr("Save to Photos failed. Saved to File Sharing instead.")
+                                       : text;
+        emit popupMovieExportingView_endWithError(QString(), 0, file, picture, additional);
+    } else {
+        emit popupMovieExportingView_endWithError(text, kLibrarySaveFailed, file, picture, QString());
+        clearAllExportedMovieFiles();
+    }
+    // The project was saved with changes while the movie was written: the movie shows the state before them and
+    // must not be delivered again as the project's.
+    if (m_exportInvalidated)
+        QFile::remove(file);
+    m_exportInvalidated = false;
+}
+
+QImage QuickMainController::movieThumbnailImage(const QString &file, int side)
+{
+    const QImage frame = videoPosterFrame(file, QSize(side, side), Qt::KeepAspectRatio);
+    return frame.isNull() ? QImage() : frame.convertToFormat(QImage::Format_RGB16);
+}
 
 void QuickMainController::cancelMovieExporting()
 {
@@ -27,7 +289,7 @@ void QuickMainController::onAVExporterUpdateProgressValue(float percent)
 {
     qDebug() << "Export progress " << percent;
     // The bar reaches its end only when the movie has been delivered.
-    emit popupMovieExportingView_updateProgress(percent * 0.99f);
+    emit popupMovieExportingView_updateProgress(percent * kDeliveryProgress);
 }
 
 void QuickMainController::onAVExporterUpdateRemainingTime(float time)

@@ -134,6 +134,9 @@ void QuickMainController::clearAllExportedMovieFiles()
     QString path;
     if (!projectDirectoryIsCleanable(&path))
         return;
+    // A movie being written now shows the project before this save.
+    if (exporter())
+        m_exportInvalidated = true;
     const QDir directory(path);
     const QFileInfoList files = directory.entryInfoList(QDir::Files);
     for (const QFileInfo &file : files) {

@@ -188,7 +188,7 @@ void QuickMainController::onSegmentStateChanged(Segment *segment, int newState)
         m_audioOnlyInsertPending = false;
         if (!(segment->durationVirtual() > 0.0f)) {
             emit showTextMessage(tr("No audio contained"));
-            undoRedo(true);
+            takeBackSoundOnlyInsertion(segment);
         }
     }
 }

@@ -14,9 +14,11 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QImage>
+#include <QJsonDocument>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
+#include <QSaveFile>
 #include <QThread>
 
 #include <mutex>
@@ -33,26 +35,26 @@ constexpr double kLeavingDelaySeconds = 1.0;
 // After the last segment has loaded: the queued reports reach the timeline, the paused frame is drawn again.
 constexpr double kSettleSeconds = 0.3;
 
-// Processes events until `done` holds or `timeoutMs` have passed.
-template <typename Condition>
-bool waitFor(Condition done, int timeoutMs)
-{
-    const QDeadlineTimer deadline(timeoutMs);
-    while (!done()) {
-        if (deadline.hasExpired())
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        QThread::msleep(1);
-    }
-    return true;
-}
-
 QString describe(int index, const QJsonObject &operation)
 {
     return QStringLiteral("operation %1 (\"%2\")").arg(index + 1).arg(operation.value("op").toString());
 }
 
 } // namespace
+
+bool EditorProbe::waitFor(const std::function<bool()> &done, int timeoutMs)
+{
+    const QDeadlineTimer deadline(timeoutMs);
+    while (!done()) {
+        if (deadline.hasExpired())
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        // Items the timeline destroys go as they would in the event loop, which processEvents alone never does.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QThread::msleep(1);
+    }
+    return true;
+}
 
 EditorProbe::EditorProbe(const QString &projectName, const QString &folder, const QString &outputDirectory)
     : m_projectName(projectName), m_folder(folder), m_outputDirectory(outputDirectory)
@@ -135,7 +137,19 @@ EditorProbe::Code EditorProbe::runOne(const QJsonObject &operation, QString *rea
         {QStringLiteral("play"), &EditorProbe::play},
         {QStringLiteral("grab"), &EditorProbe::grab},
         {QStringLiteral("edit"), &EditorProbe::edit},
-        {QStringLiteral("remove"), &EditorProbe::remove},
+        {QStringLiteral("dump"), &EditorProbe::writeDump},
+        {QStringLiteral("export"), &EditorProbe::exportMovie},
+        {QStringLiteral("beforeExport"), &EditorProbe::beforeExport},
+        {QStringLiteral("reorderTracks"), &EditorProbe::reorderTracks},
+        {QStringLiteral("copy"), &EditorProbe::editTimeline},
+        {QStringLiteral("split"), &EditorProbe::editTimeline},
+        {QStringLiteral("remove"), &EditorProbe::editTimeline},
+        {QStringLiteral("move"), &EditorProbe::editTimeline},
+        {QStringLiteral("removeTrack"), &EditorProbe::editTimeline},
+        {QStringLiteral("shift"), &EditorProbe::editTimeline},
+        {QStringLiteral("overwrite"), &EditorProbe::editTimeline},
+        {QStringLiteral("setMode"), &EditorProbe::editTimeline},
+        {QStringLiteral("pointer"), &EditorProbe::editTimeline},
         {QStringLiteral("select"), &EditorProbe::select},
         {QStringLiteral("seek"), &EditorProbe::seek},
         {QStringLiteral("segmentImage"), &EditorProbe::segmentImage},
@@ -158,6 +172,13 @@ EditorProbe::Code EditorProbe::runOne(const QJsonObject &operation, QString *rea
     if (op == QLatin1String("leave"))
         return leave(reason);
     return (this->*windowed.value(op))(operation, reason);
+}
+
+QList<QQuickItem *> EditorProbe::trackItems() const
+{
+    // The track column's items in order (the harness's "tracks" is a QML list that does not cross as a QVariant).
+    auto *column = m_harness->findChild<QQuickItem *>(QStringLiteral("tracks"));
+    return column ? column->childItems() : QList<QQuickItem *>();
 }
 
 QQuickItem *EditorProbe::preview() const
@@ -430,24 +451,6 @@ EditorProbe::Code EditorProbe::edit(const QJsonObject &operation, QString *error
     return wait(QJsonObject{{"seconds", kSettleSeconds}}, error);
 }
 
-EditorProbe::Code EditorProbe::remove(const QJsonObject &operation, QString *error)
-{
-    Segment *segment = segmentOf(operation, error);
-    if (!segment)
-        return ScriptFailed;
-    // As the timeline's delete: a snapshot first, then the view and the segment go.
-    m_controller->addUndo();
-    QQuickItem *view = viewOf(m_controller, segment);
-    emit m_controller->editAreaScrollView_deregisterStateObserverForSegmentView(view);
-    emit m_controller->trackView_removeSegment(view ? view->parentItem() : nullptr, handleOf(view), false);
-    m_controller->disposeSegment(segment);
-    m_controller->updateDuration();
-    m_controller->engine_updateDuration();
-    m_controller->setModified(true);
-    m_controller->preparePlay(0);
-    return wait(QJsonObject{{"seconds", kSettleSeconds}}, error);
-}
-
 EditorProbe::Code EditorProbe::select(const QJsonObject &operation, QString *error)
 {
     Segment *segment = segmentOf(operation, error);
@@ -582,13 +585,26 @@ EditorProbe::Code EditorProbe::repeat(const QJsonObject &operation, QString *err
     return Done;
 }
 
+EditorProbe::Code EditorProbe::writeDump(const QJsonObject &operation, QString *error)
+{
+    const QString file = operation.value("file").toString();
+    if (file.isEmpty()) {
+        *error = QStringLiteral("\"file\" names the JSON file to write");
+        return ScriptFailed;
+    }
+    QSaveFile out(QDir(m_outputDirectory).absoluteFilePath(file));
+    const QByteArray text = QJsonDocument(dump()).toJson(QJsonDocument::Indented);
+    if (!out.open(QIODevice::WriteOnly) || out.write(text) != text.size() || !out.commit()) {
+        *error = QStringLiteral("cannot write ") + out.fileName();
+        return OutputFailed;
+    }
+    return Done;
+}
+
 QJsonObject EditorProbe::dump() const
 {
     QJsonArray tracks;
-    // The track column's items in order (the harness's "tracks" is a QML list that does not cross as a QVariant).
-    auto *column = m_harness->findChild<QQuickItem *>(QStringLiteral("tracks"));
-    const QList<QQuickItem *> trackItems = column ? column->childItems() : QList<QQuickItem *>();
-    for (QQuickItem *track : trackItems) {
+    for (QQuickItem *track : trackItems()) {
         QJsonArray views;
         for (const QVariant &viewValue : track->property("segmentViews").toList()) {
             QObject *view = viewValue.value<QObject *>();
@@ -624,8 +640,8 @@ QJsonObject EditorProbe::dump() const
                        {"threads", ProbeDump::threadCount()},
                        {"grabs", m_grabs},
                        {"segmentImages", m_segmentImages},
-                       {"undo", QJsonObject{{"count", m_controller->projectManager()->undoHistory().count()},
-                                            {"position", m_controller->projectManager()->undoHistory().position()}}}};
+                       {"undo", ProbeDump::undo(m_controller)},
+                       {"exports", m_exports}};
 }
 
 void EditorProbe::close()

@@ -5,8 +5,11 @@
 #include <QQuickView>
 #include <QString>
 
+#include <functional>
+
 class QQuickItem;
 class QuickMainController;
+class QuickSegment;
 class Segment;
 
 // The editor probe: one project in a window with the preview item, the controller and the timeline harness, driven
@@ -30,6 +33,9 @@ public:
     // Pauses and unloads the preview, which releases the engine.
     void close();
 
+    // Processes events until `done` holds (true) or `timeoutMs` have passed (false).
+    static bool waitFor(const std::function<bool()> &done, int timeoutMs);
+
 private:
     Code openWindow(const QJsonObject &operation, QString *error);
     Code openProject(const QJsonObject &operation, QString *error);
@@ -39,9 +45,10 @@ private:
     Code pause(QString *error);
     Code wait(const QJsonObject &operation, QString *error);
     Code grab(const QJsonObject &operation, QString *error);
+    // The dump as it is now, into a file of the output directory.
+    Code writeDump(const QJsonObject &operation, QString *error);
     Code undoRedo(bool undo, QString *error);
     Code edit(const QJsonObject &operation, QString *error);
-    Code remove(const QJsonObject &operation, QString *error);
     Code select(const QJsonObject &operation, QString *error);
     Code seek(const QJsonObject &operation, QString *error);
     Code saveProject(QString *error);
@@ -54,6 +61,22 @@ private:
     Code settle(int timeoutMs, QString *error);
     Segment *segmentOf(const QJsonObject &operation, QString *error) const;
     QQuickItem *preview() const;
+
+    // Timeline edits (editorprobe_editing.cpp), the operation named by its "op".
+    Code editTimeline(const QJsonObject &operation, QString *error);
+    Code reorderTracks(const QJsonObject &operation, QString *error);
+    // The handle that the segment view of the segment with this UId holds; null when no view shows it.
+    QuickSegment *handleWithUid(const QString &uid) const;
+    // The handle of the track's segment view whose segment lies at the time.
+    QuickSegment *handleAt(QQuickItem *track, float time) const;
+    // The harness's tracks in order.
+    QList<QQuickItem *> trackItems() const;
+    // A track by its index in "track", -1 (the default) being the trailing empty one.
+    QQuickItem *trackAt(const QJsonObject &operation, QString *error) const;
+
+    // Movie export (editorprobe_export.cpp).
+    Code exportMovie(const QJsonObject &operation, QString *error);
+    Code beforeExport(const QJsonObject &operation, QString *error);
 
     QString m_projectName;
     QString m_folder;
@@ -72,5 +95,7 @@ private:
     int m_playStarts = 0;
     int m_playStops = 0;
     QJsonArray m_grabs;
+    // One entry per export and per check before one, in script order.
+    QJsonArray m_exports;
     QJsonArray m_segmentImages;
 };

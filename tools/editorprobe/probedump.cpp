@@ -7,7 +7,9 @@
 #include "avframework/composition/avtransition.h"
 #include "avframework/composition/avtransitionset.h"
 #include "avframework/segments/avaudiosegment.h"
+#include "avframework/segments/avhardwarevideosegment.h"
 #include "avframework/segments/avtextsegment.h"
+#include "avframework/segments/avvideosegment.h"
 #include "controller/quickmaincontroller.h"
 #include "project/model/segment.h"
 #include "project/storage/projectmanager.h"
@@ -138,6 +140,15 @@ QJsonObject texts(const SegmentPropertyMap *map)
     return object;
 }
 
+// The keyframe spans of a model segment as (start, length) in seconds from its start.
+QJsonArray transitionTimes(const Segment *segment)
+{
+    QJsonArray list;
+    for (int id = segment->nextTransitionId(0); id != 0; id = segment->nextTransitionId(id))
+        list.append(QJsonArray{double(segment->transitionStart(id)), double(segment->transitionDuration(id))});
+    return list;
+}
+
 QJsonObject engineSegment(AVSegment *segment)
 {
     QJsonObject object{{"id", segment->id()},
@@ -147,6 +158,13 @@ QJsonObject engineSegment(AVSegment *segment)
                        {"enabled", segment->isEnabled()},
                        {"loadStatus", segment->loadStatus()},
                        {"spans", spans(segment)}};
+    // The part of the media shown, for the kinds that play media.
+    if (const auto *video = dynamic_cast<const AVVideoSegment *>(segment))
+        object.insert("trim", QJsonArray{video->trimStart(), video->trimDuration()});
+    else if (const auto *hardware = dynamic_cast<const AVHardwareVideoSegment *>(segment))
+        object.insert("trim", QJsonArray{hardware->trimStart(), hardware->trimDuration()});
+    else if (const auto *audio = dynamic_cast<const AVAudioSegment *>(segment))
+        object.insert("trim", QJsonArray{audio->trimStart(), audio->trimDuration()});
     if (const auto *layer = dynamic_cast<const AVLayerSegment *>(segment))
         object.insert("values", layerValues(layer));
     if (const auto *sound = dynamic_cast<const AVSoundSegment *>(segment)) {
@@ -193,9 +211,29 @@ QJsonArray segments(QuickMainController *controller)
                                 {"error", segment->error()},
                                 {"new", segment->isNew()},
                                 {"properties", texts(segment->properties())},
-                                {"transitions", segment->transitionCount()}});
+                                {"transitions", segment->transitionCount()},
+                                {"transitionTimes", transitionTimes(segment)}});
     }
     return list;
+}
+
+QJsonObject undo(QuickMainController *controller)
+{
+    ProjectManager *manager = controller->projectManager();
+    if (!manager)
+        return QJsonObject();
+    const ProjectUndoHistory &history = manager->undoHistory();
+    // The newest recording: the segments as they were before the last undoable change.
+    QJsonArray latest;
+    if (history.count() > 0) {
+        SegmentPropertyMapList maps;
+        if (ProjectManager::readSegmentList(history.paths().last(), maps) == 0) {
+            for (const std::unique_ptr<SegmentPropertyMap> &map : maps)
+                latest.append(QJsonObject{{"properties", texts(map.get())},
+                                          {"transitions", map->transitionCount()}});
+        }
+    }
+    return QJsonObject{{"count", history.count()}, {"position", history.position()}, {"latest", latest}};
 }
 
 QJsonArray inertSegments(QuickMainController *controller)

@@ -14,6 +14,8 @@ QJsonObject project(QuickMainController *controller);
 // The project manager's segments in list order: UId, serials, kind, start, duration, TrackId, load state and
 // error, whether it is new, its stored texts and its keyframe span count.
 QJsonArray segments(QuickMainController *controller);
+// The undo history: its number of recordings, its position, and the segments' stored texts of the newest one.
+QJsonObject undo(QuickMainController *controller);
 // The project's inert entries (of an unknown type) as stored: their texts.
 QJsonArray inertSegments(QuickMainController *controller);
 // The engine: whether it is the current one, the composition, the drawing order and every engine object of the

@@ -121,7 +121,7 @@ void exportEvent(AVExporter *, int event, void *user, double value)
 
 // Exports the whole scene at its size and 30 fps (movies keep transparency when the background is transparent)
 // and reports the file.
-int writeMovie(Scene &scene, const QString &path, int codec)
+int writeMovie(Scene &scene, const QString &path, int codec, int videoBitRate)
 {
     QString error;
     if (!scene.waitForMedia(30000, &error)) {
@@ -131,8 +131,9 @@ int writeMovie(Scene &scene, const QString &path, int codec)
     AVComposition &composition = scene.composition();
     const AVSize size = composition.requestedSize();
     composition.setSize(size.width, size.height, 1);
-    // About 0.1 bit a pixel a frame: 6 Mb/s at 1080p, the cap of the exporter's constant quality.
-    const int bitrate = std::max(1000000, int(int64_t(size.width) * size.height * 30 / 10));
+    // About 0.1 bit a pixel a frame unless given: 6 Mb/s at 1080p, the cap of the exporter's constant quality.
+    const int bitrate = videoBitRate > 0 ? videoBitRate
+                                         : std::max(1000000, int(int64_t(size.width) * size.height * 30 / 10));
     const bool alpha = composition.backgroundColor().alpha == 0.0f;
     ExportOwner owner;
     for (auto it = scene.animatedPictures().cbegin(); it != scene.animatedPictures().cend(); ++it)
@@ -214,7 +215,11 @@ int main(int argc, char **argv)
                                          QStringLiteral("export: h264 (the default, .mp4), hevc (.mp4) or prores "
                                                         "(.mov)."),
                                          QStringLiteral("codec"), QStringLiteral("h264"));
-    parser.addOptions({timeOption, modeOption, outputOption, codecOption});
+    const QCommandLineOption bitRateOption(QStringLiteral("bitrate"),
+                                           QStringLiteral("export: the video bit rate cap in bits per second "
+                                                          "(default about 0.1 bit a pixel a frame)."),
+                                           QStringLiteral("bits"));
+    parser.addOptions({timeOption, modeOption, outputOption, codecOption, bitRateOption});
     parser.addPositionalArgument(QStringLiteral("scene"), QStringLiteral("The scene file (JSON)."));
     parser.process(*app);
 
@@ -257,8 +262,15 @@ int main(int argc, char **argv)
         }
     }
 
+    int videoBitRate = 0;
+    if (parser.isSet(bitRateOption)) {
+        bool ok = false;
+        videoBitRate = parser.value(bitRateOption).toInt(&ok);
+        if (!ok || videoBitRate <= 0)
+            return fail(1, QStringLiteral("--bitrate takes bits per second, not \"%1\"").arg(parser.value(bitRateOption)));
+    }
     if (mode == QLatin1String("export"))
-        return writeMovie(*scene, parser.value(outputOption), codec);
+        return writeMovie(*scene, parser.value(outputOption), codec, videoBitRate);
     if (drawing)
         return writePngs(*scene, times, parser.value(outputOption));
     if (parser.isSet(outputOption)) {

@@ -1,0 +1,184 @@
+// The export flow's decisions in the controller: the checks before the export popup opens (an empty project, a
+// modified one saved and its earlier movies deleted), the bit rates by resolution and rate, the exporter's settings
+// (a rate of 29.97 as 29, the export size, the codec), a second request while one runs ignored, a cancel that leaves
+// no file and gives the composition back, and an output path too long for a file name refused with a message.
+#include "avframework/composition/avcomposition.h"
+#include "avframework/export/avexporter.h"
+#include "avframework/playback/avrender.h"
+#include "controller/exportsizes.h"
+#include "controller/quickmaincontroller.h"
+#include "project/storage/projectmanager.h"
+#include "tests/controller/support/openedproject.h"
+#include "tests/controller/support/projectfixtures.h"
+#include "tests/testkit/fixturepath.h"
+#include "tests/testkit/isolateduser.h"
+
+#include <QFile>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+constexpr int kWaitMs = 30000;
+
+} // namespace
+
+class TestExportFlow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void bitRatesByResolutionAndRate_data();
+    void bitRatesByResolutionAndRate();
+    void checksBeforeThePopupOpens();
+    void anExportRunsOnceAndCancelsClean();
+    void aPathTooLongIsRefused();
+
+private:
+    std::unique_ptr<OpenedProject> openProject(const QString &name, bool withSegments);
+
+    QTemporaryDir m_dir;
+};
+
+void TestExportFlow::initTestCase()
+{
+    QVERIFY(!KlzTest::isolateUserDirectories().isEmpty());
+    QVERIFY(m_dir.isValid());
+    QVERIFY(ProjectFixtures::useWorkingDirectory(m_dir.filePath(QStringLiteral("work"))));
+}
+
+std::unique_ptr<OpenedProject> TestExportFlow::openProject(const QString &name, bool withSegments)
+{
+    SegmentPropertyMapList maps;
+    if (withSegments) {
+        maps.push_back(ProjectFixtures::segmentMap("MOVIE", 0, 3, 1, KlzTest::fixturePath("clip_25fps_gop25.mp4")));
+        maps.back()->setText(QStringLiteral("TrimDuration"), QStringLiteral("3"));
+    }
+    if (!ProjectFixtures::writeProject(name, ProjectFixtures::Settings()) || !ProjectFixtures::writeSegments(name, maps))
+        return nullptr;
+    auto project = std::make_unique<OpenedProject>();
+    QString error;
+    if (!project->start(name, &error) || !project->open(&error)) {
+        qWarning().noquote() << name << error;
+        return nullptr;
+    }
+    return project;
+}
+
+void TestExportFlow::bitRatesByResolutionAndRate_data()
+{
+    QTest::addColumn<int>("resolution");
+    QTest::addColumn<float>("rate");
+    QTest::addColumn<int>("audio");
+    QTest::addColumn<int>("video");
+    QTest::newRow("360p") << 0 << 30.0f << 64000 << 1000000;
+    QTest::newRow("540p") << 1 << 24.0f << 128000 << 5000000;
+    QTest::newRow("1080p 30") << 3 << 30.0f << 256000 << 15000000;
+    QTest::newRow("1080p 60: half as much again") << 3 << 60.0f << 256000 << 22500000;
+    QTest::newRow("4k 60") << 5 << 60.0f << 256000 << 45000000;
+    QTest::newRow("another index") << 9 << 25.0f << 256000 << 15000000;
+}
+
+void TestExportFlow::bitRatesByResolutionAndRate()
+{
+    QFETCH(int, resolution);
+    QFETCH(float, rate);
+    QFETCH(int, audio);
+    QFETCH(int, video);
+    QCOMPARE(exportAudioBitRate(resolution), audio);
+    QCOMPARE(exportVideoBitRate(resolution, rate), video);
+}
+
+void TestExportFlow::checksBeforeThePopupOpens()
+{
+    const auto empty = openProject(QStringLiteral("Empty"), false);
+    QVERIFY(empty);
+    QSignalSpy emptyMessages(empty->controller(), &QuickMainController::showTextMessage);
+    QVERIFY(!empty->controller()->handleBeforeMovieExporting());
+    QCOMPARE(emptyMessages.size(), 1);
+    QCOMPARE(emptyMessages.at(0).at(0).toString(), QStringLiteral("No content to export"));
+
+    // A modified project is saved first, which deletes the movies exported from its earlier state.
+    const auto project = openProject(QStringLiteral("Saved"), true);
+    QVERIFY(project);
+    QuickMainController *controller = project->controller();
+    const QString movie = controller->getCurrentProjectDirectory() + QStringLiteral("/Saved_540p_h264_24fps.mp4");
+    QFile file(movie);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.close();
+    controller->setModified(true);
+    QVERIFY(controller->handleBeforeMovieExporting());
+    QVERIFY(!controller->projectManager()->isModified());
+    QVERIFY(!QFile::exists(movie));
+}
+
+void TestExportFlow::anExportRunsOnceAndCancelsClean()
+{
+    const auto project = openProject(QStringLiteral("Once"), true);
+    QVERIFY(project);
+    QuickMainController *controller = project->controller();
+    QSignalSpy messages(controller, &QuickMainController::showTextMessage);
+    QSignalSpy dismissed(controller, &QuickMainController::popupMovieExportingView_dismiss);
+    QSignalSpy ended(controller, &QuickMainController::popupMovieExportingView_endWithError);
+    QSignalSpy progress(controller, &QuickMainController::popupMovieExportingView_updateProgress);
+    const auto requested = [controller] {
+        const AVSize size = controller->composition()->requestedSize();
+        return QSize(size.width, size.height);
+    };
+    const QSize preview = requested();
+
+    controller->exportMovie(0, QuickMainController::MOVIE_EXPORT_RESOLUTION_720P, 29.97f, QStringLiteral("Once"));
+    AVExporter *exporter = controller->exporter();
+    QVERIFY(exporter);
+    QCOMPARE(exporter->frameRate(), 29);
+    QCOMPARE(QSize(exporter->width(), exporter->height()), QSize(1280, 720));
+    QCOMPARE(exporter->codec(), 0);
+    QVERIFY(!exporter->alpha());
+    QCOMPARE(QString::fromStdString(exporter->outputPath()),
+             controller->getCurrentProjectDirectory() + QStringLiteral("/Once_720p_h264_29fps.mp4"));
+    // The composition is the exporter's, at the export size.
+    QVERIFY(!controller->render()->composition());
+    QCOMPARE(requested(), QSize(1280, 720));
+
+    // A second request meanwhile starts nothing.
+    controller->exportMovie(0, QuickMainController::MOVIE_EXPORT_RESOLUTION_1080P, 30.0f, QStringLiteral("Once"));
+    QCOMPARE(controller->exporter(), exporter);
+    QCOMPARE(progress.size(), 1);
+
+    controller->cancelMovieExporting();
+    QVERIFY(dismissed.wait(kWaitMs));
+    QVERIFY(ended.isEmpty());
+    QCOMPARE(messages.last().at(0).toString(), QStringLiteral("Export canceled"));
+    QVERIFY(!controller->exporter());
+    QVERIFY(!QFile::exists(controller->getCurrentProjectDirectory() + QStringLiteral("/Once_720p_h264_29fps.mp4")));
+    QCOMPARE(controller->render()->composition(), controller->composition());
+    QCOMPARE(requested(), preview);
+    for (const QList<QVariant> &call : progress)
+        QVERIFY(call.at(0).toFloat() <= 0.99f);
+}
+
+void TestExportFlow::aPathTooLongIsRefused()
+{
+    // A name that fits a directory but not the movie's file name (with the settings and the temporary suffix).
+    const QString name = QString(240, QLatin1Char('n'));
+    const auto project = openProject(name, true);
+    QVERIFY(project);
+    QuickMainController *controller = project->controller();
+    QSignalSpy ended(controller, &QuickMainController::popupMovieExportingView_endWithError);
+    controller->exportMovie(0, QuickMainController::MOVIE_EXPORT_RESOLUTION_540P, 30.0f, name);
+    QCOMPARE(ended.size(), 1);
+    QVERIFY(!ended.at(0).at(0).toString().isEmpty());
+    QVERIFY(ended.at(0).at(1).toInt() != 0);
+    QVERIFY(!controller->exporter());
+    // Nothing is left running: a later request is served.
+    ended.clear();
+    controller->exportMovie(0, QuickMainController::MOVIE_EXPORT_RESOLUTION_540P, 30.0f, name);
+    QCOMPARE(ended.size(), 1);
+}
+
+QTEST_MAIN(TestExportFlow)
+#include "tst_exportflow.moc"
