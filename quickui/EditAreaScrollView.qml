@@ -62,6 +62,7 @@ Flickable {
     signal editAreaScrollViewEndDraggingTrackView(Item trackView, bool tagsChanged)
     signal editAreaScrollViewDoubleClickedOnFailedSegment(Item segmentView, point pos)
     signal editAreaScrollViewToggleSegmentSelection(Item segmentView)
+    signal editAreaScrollViewZoomByWheel(real factor)
 
     readonly property real portraitScreenWidth: app.screenSizeRegardlessDeviceOrientation.width
     readonly property real jitter: 3 * Screen.devicePixelRatio
@@ -265,8 +266,14 @@ Flickable {
     onMovementEnded: editAreaScrollViewDidEndMoving()
 
     // The mouse wheel scrolls the tracks in steps of 48 points: a vertical turn vertically while the tracks are
-    // taller than the view, else sideways like a horizontal turn (or any turn with Shift).
+    // taller than the view, else sideways like a horizontal turn (or any turn with Shift). With Control it zooms,
+    // by 1.2 a notch.
     function _scrollByWheel(event) {
+        if (event.modifiers & Qt.ControlModifier) {
+            if (event.angleDelta.y !== 0)
+                editAreaScrollViewZoomByWheel(Math.pow(1.2, event.angleDelta.y / 120))
+            return
+        }
         const sideways = event.angleDelta.x !== 0 || (event.modifiers & Qt.ShiftModifier)
                          || contentHeight <= height
         const delta = (event.angleDelta.x !== 0 ? event.angleDelta.x : event.angleDelta.y) / 120 * 48
