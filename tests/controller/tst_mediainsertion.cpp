@@ -74,6 +74,7 @@ private slots:
     void droppedAndRefusedAssets();
     void aVideosSoundOnlyGetsATrackOfItsOwn_data();
     void aVideosSoundOnlyGetsATrackOfItsOwn();
+    void anOldMovieSoundNamedAsAPictureStillLoads();
     void theEditedPictureIsReplaced();
     void colorsGoToEverySegmentOfTheKind();
     void aLookGoesToTheSelection();
@@ -340,6 +341,24 @@ void TestMediaInsertion::aVideosSoundOnlyGetsATrackOfItsOwn()
     QCOMPARE(controller->projectManager()->segmentCount(), 1);
     QCOMPARE(project->tracks().size(), 2);
     QCOMPARE(undoCount(controller), steps);
+}
+
+void TestMediaInsertion::anOldMovieSoundNamedAsAPictureStillLoads()
+{
+    // Earlier versions stored an extracted sound as "movieAudio-N.jpg".
+    QVERIFY(ProjectFixtures::writeEmptyProject(QStringLiteral("OldSound")));
+    const QString file = ProjectManager::projectDirectory(QStringLiteral("OldSound"), QString())
+                         + QStringLiteral("/movieAudio-1.jpg");
+    QVERIFY(QFile::copy(KlzTest::fixturePath("audio_only.m4a"), file));
+    SegmentPropertyMapList maps;
+    maps.push_back(ProjectFixtures::segmentMap("MUSIC", 0, 1, 1, QStringLiteral("movieAudio-1.jpg")));
+    maps.back()->setText(QStringLiteral("TrimDuration"), QStringLiteral("1"));
+    const auto project = openProject(QStringLiteral("OldSound"), std::move(maps));
+    QVERIFY(project);
+    const Segment *music = project->controller()->projectManager()->segmentAt(0);
+    QCOMPARE(music->state(), int(Segment::StateLoaded));
+    QCOMPARE(music->error(), int(Segment::NoLoadError));
+    QVERIFY(AVEngine_GetSoundDuration(project->controller()->engine(), music->serial()) > 0.5f);
 }
 
 void TestMediaInsertion::theEditedPictureIsReplaced()
