@@ -596,6 +596,23 @@ Item {
         onEditAreaScrollViewBeginTrimSegment: editArea._onBeginTrimSegment(segment)
         onEditAreaScrollViewSeekToTime: editArea.mainController.issueSeekToTime(time, false)
         onEditAreaScrollViewReloadPreviewForSegment: editArea._onTrimReleased(segment, rangeStart)
+        onEditAreaScrollViewBeginDraggingSegment: {
+            editArea.mainController.pauseIfPlaying()
+            tipManager.hideTipPermanently(TipManager.Tip_Segment_Operation_Press_And_Drag)
+        }
+        onEditAreaScrollViewCopySegment: editArea.mainController.copySegment(segment)
+        onEditAreaScrollViewRemoveSegment: editArea.mainController.removeSegment(segment)
+        onEditAreaScrollViewMoveSegmentToTrack: editArea.mainController.moveSegmentToTrack(segment, trackView, time)
+        onEditAreaScrollViewRemoveTrack: editArea.mainController.removeTrack(trackView)
+        onEditAreaScrollViewBeginDraggingTrackView: {
+            editArea.mainController.pauseIfPlaying()
+            gutterFade.fadeTo(0, null, true)
+        }
+        onEditAreaScrollViewEndDraggingTrackView: {
+            editArea.mainController.doEndDraggingTrackView(trackView, tagsChanged)
+            gutterFade.duration = 300
+            gutterFade.fadeTo(1, function () { gutterFade.duration = 200 })
+        }
     }
 
     GutterAreaScrollView {

@@ -160,6 +160,7 @@ private slots:
     void trimCommitsByTheModeRule_data();
     void trimCommitsByTheModeRule();
     void splitAndRemove();
+    void draggingSegmentsAndTracks();
 
     void offScreenCoversHoldNoTiles();
     void longCoverIsTiled();
@@ -176,6 +177,7 @@ private:
     QPoint centreOf(QQuickItem *item) const;
     void doubleClick(QQuickItem *item, QPointF local);
     void drag(QPoint from, QPoint to);
+    void holdAndDrag(QPoint from, int holdMs, const std::function<QPoint()> &to);
     void saveGrab(const QString &name);
     QVariant editArea(const char *name) const;
     QList<QQuickItem *> tracks() const;
@@ -308,6 +310,24 @@ void TestTimeline::drag(QPoint from, QPoint to)
     }
     QTest::mouseRelease(m_view.get(), Qt::LeftButton, Qt::NoModifier, to);
     QTest::qWait(50);
+}
+
+// A press held for holdMs, a move of 10 points that lifts the item, a pause, moves in steps of 8 points to where `to` says
+// once the drag is on, and a release there.
+void TestTimeline::holdAndDrag(QPoint from, int holdMs, const std::function<QPoint()> &to)
+{
+    QTest::mousePress(m_view.get(), Qt::LeftButton, Qt::NoModifier, from);
+    QTest::qWait(holdMs);
+    const QPoint lifted = from + QPoint(0, 10);
+    QTest::mouseMove(m_view.get(), from + QPoint(0, 5), 5);
+    QTest::mouseMove(m_view.get(), lifted, 5);
+    QTest::qWait(300); // the drop buttons rise in 200 ms
+    const QPoint target = to();
+    const int steps = std::max(1, int(std::ceil(QLineF(lifted, target).length() / 8)));
+    for (int i = 1; i <= steps; ++i)
+        QTest::mouseMove(m_view.get(), lifted + (target - lifted) * i / steps, 5);
+    QTest::mouseRelease(m_view.get(), Qt::LeftButton, Qt::NoModifier, target);
+    QTest::qWait(100);
 }
 
 void TestTimeline::saveGrab(const QString &name)
@@ -1410,15 +1430,21 @@ void TestTimeline::splitAndRemove()
     QCOMPARE(m_controller->projectManager()->segmentCount(), 4);
 
     emit m_controller->scrollEditAreaToTime(2.0f, false);
+    QVERIFY(near(dump().value(QStringLiteral("pointerTime")).toDouble(), 2.0));
     QMetaObject::invokeMethod(editAreaView, "splitSegment", Q_ARG(QVariant, QVariant::fromValue(handle("A"))));
     QTRY_COMPARE(m_controller->projectManager()->segmentCount(), 5);
     QVERIFY(near(segment(QStringLiteral("A"))->duration(), 2.0, 1e-3));
+    // The track's rearrangement after the split leaves the later segments where they were.
+    QTRY_VERIFY(near(segment(QStringLiteral("C"))->rangeStart(), 9.0, 1e-3));
+    QVERIFY(near(segment(QStringLiteral("B"))->rangeStart(), 5.0, 1e-3));
     QCOMPARE(undoCount(), undoBefore + 1);
     QTRY_VERIFY2(disagreement().isEmpty(), qPrintable(disagreement()));
 
     // C has a keyframe span: the menu asks, and its second item splits without shortening.
     emit m_controller->scrollEditAreaToTime(10.0f, false);
+    QVERIFY(near(dump().value(QStringLiteral("pointerTime")).toDouble(), 10.0));
     QMetaObject::invokeMethod(editAreaView, "splitSegment", Q_ARG(QVariant, QVariant::fromValue(handle("C"))));
+    QCOMPARE(messages.count(), 1);
     QTRY_VERIFY(m_view->rootObject()->findChild<QObject *>(QStringLiteral("splitMenu")));
     QObject *menu = m_view->rootObject()->findChild<QObject *>(QStringLiteral("splitMenu"));
     QCOMPARE(m_controller->projectManager()->segmentCount(), 5);
@@ -1437,6 +1463,71 @@ void TestTimeline::splitAndRemove()
     QCOMPARE(ProbeDump::engine(m_controller).toObject().value("segments").toArray().size(), engineObjects - 1);
     QCOMPARE(undoCount(), undoBefore + 3);
     QTRY_VERIFY2(disagreement().isEmpty(), qPrintable(disagreement()));
+}
+
+// A track held 500 ms and dropped on the one above takes its place; a segment held 300 ms lands on another track at
+// the time under its left edge, or is copied on Duplicate, or goes on Remove. Each is one undo step, and the
+// model, the engine and the timeline agree after each.
+void TestTimeline::draggingSegmentsAndTracks()
+{
+    openEditingProject();
+    const int height = m_objects->metrics.segmentHeight();
+    const int start = m_objects->metrics.rulerStartPosition();
+    int undo = undoCount();
+
+    // Track 2 (D) onto track 1: D's track comes first, the pictures A, B, C go to track 2.
+    QQuickItem *second = item(QStringLiteral("trackView-2"));
+    QQuickItem *first = item(QStringLiteral("trackView-1"));
+    const QPoint trackPress = second->mapToScene(QPointF(-second->x() + start + 24 * 20, height / 2)).toPoint();
+    holdAndDrag(trackPress, 650, [&] { return first->mapToScene(QPointF(-first->x() + start + 24 * 20, height / 2)).toPoint(); });
+    QTRY_COMPARE(segment(QStringLiteral("D"))->trackId(), 1);
+    QCOMPARE(segment(QStringLiteral("A"))->trackId(), 2);
+    QCOMPARE(segment(QStringLiteral("C"))->trackId(), 2);
+    QTRY_COMPARE(second->y(), 0.0);
+    QTRY_COMPARE(first->y(), double(height));
+    QCOMPARE(second->property("tag").toInt(), 1);
+    QCOMPARE(undoCount(), ++undo);
+    QTRY_VERIFY2(disagreement().isEmpty(), qPrintable(disagreement()));
+
+    // D onto the pictures' track, its left edge at 12 s.
+    QQuickItem *d = segmentView(QStringLiteral("D"));
+    const QPoint dPress = centreOf(d);
+    const QPointF grabbed = d->mapFromScene(dPress);
+    holdAndDrag(dPress, 400, [&] {
+        const QPointF landing = first->mapToScene(QPointF(-first->x() + start + 24 * 12 + grabbed.x(), height / 2));
+        return landing.toPoint();
+    });
+    QTRY_COMPARE(segment(QStringLiteral("D"))->trackId(), segment(QStringLiteral("A"))->trackId());
+    QTRY_COMPARE(tracks().size(), 2); // the emptied track went; the empty one stays last
+    QVERIFY2(near(segment(QStringLiteral("D"))->rangeStart(), 12.0, 0.1),
+             qPrintable(QString::number(segment(QStringLiteral("D"))->rangeStart())));
+    QCOMPARE(undoCount(), ++undo);
+    QTRY_VERIFY2(disagreement().isEmpty(), qPrintable(disagreement()));
+
+    // A onto Duplicate: a copy, A stays.
+    const int count = m_controller->projectManager()->segmentCount();
+    QQuickItem *a = segmentView(QStringLiteral("A"));
+    holdAndDrag(centreOf(a), 400, [&] {
+        QQuickItem *button = item(QStringLiteral("duplicateDropButton"));
+        return button ? centreOf(button) : QPoint();
+    });
+    QTRY_COMPARE(m_controller->projectManager()->segmentCount(), count + 1);
+    QCOMPARE(double(segment(QStringLiteral("A"))->rangeStart()), 0.0);
+    QVERIFY(!item(QStringLiteral("segmentDraggingOperationView")));
+    QCOMPARE(undoCount(), ++undo);
+    QTRY_VERIFY2(disagreement().isEmpty(), qPrintable(disagreement()));
+
+    // B onto Remove: gone, with the vanishing animation.
+    QQuickItem *b = segmentView(QStringLiteral("B"));
+    holdAndDrag(centreOf(b), 400, [&] {
+        QQuickItem *button = item(QStringLiteral("removeDropButton"));
+        return button ? centreOf(button) : QPoint();
+    });
+    QTRY_VERIFY(!segment(QStringLiteral("B")));
+    QCOMPARE(m_controller->projectManager()->segmentCount(), count);
+    QCOMPARE(undoCount(), ++undo);
+    QTRY_VERIFY2(disagreement().isEmpty(), qPrintable(disagreement()));
+    saveGrab(QStringLiteral("editarea-dragged.png"));
 }
 
 // ---- the long project ----
