@@ -615,6 +615,16 @@ Item {
         }
     }
 
+    MediaDropArea {
+        x: scrollView.x
+        y: scrollView.y
+        width: scrollView.width
+        height: scrollView.height
+        mainController: editArea.mainController
+        editArea: editArea
+        scrollView: scrollView
+    }
+
     GutterAreaScrollView {
         id: gutter
 

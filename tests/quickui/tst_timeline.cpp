@@ -17,6 +17,7 @@
 #include "views/quicksegmentfrontcover.h"
 #include "views/segmentcovertiling.h"
 
+#include <QMimeData>
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -161,6 +162,7 @@ private slots:
     void trimCommitsByTheModeRule();
     void splitAndRemove();
     void draggingSegmentsAndTracks();
+    void fileDroppedOnATrackLandsAtItsTime();
 
     void offScreenCoversHoldNoTiles();
     void longCoverIsTiled();
@@ -1528,6 +1530,65 @@ void TestTimeline::draggingSegmentsAndTracks()
     QCOMPARE(undoCount(), ++undo);
     QTRY_VERIFY2(disagreement().isEmpty(), qPrintable(disagreement()));
     saveGrab(QStringLiteral("editarea-dragged.png"));
+}
+
+// A picture file dragged from the file manager onto the pictures' track at 6 s, inside B (5-8 s), in insert mode:
+// B and everything after it move right so that B begins where the 3 s picture ends; one undo step; the pointer
+// stands just after the new segment's start. A file of no media kind is refused.
+void TestTimeline::fileDroppedOnATrackLandsAtItsTime()
+{
+    openEditingProject();
+    m_objects->settings.setPhotoDuration(3);
+    if (m_controller->getSegmentOverwriteMode())
+        QTest::mouseClick(m_view.get(), Qt::LeftButton, Qt::NoModifier, centreOf(item(QStringLiteral("insertOverwriteButton"))));
+    QVERIFY(m_controller->getSegmentInsertMode());
+    const int undo = undoCount();
+    const int count = m_controller->projectManager()->segmentCount();
+    const int start = m_objects->metrics.rulerStartPosition();
+    QQuickItem *track = item(QStringLiteral("trackView-1"));
+    // The landing point is the drag position less 10 points left and 20 up.
+    const QPoint at = track->mapToScene(QPointF(-track->x() + start + 24 * 6 + 10, track->height() / 2 + 20)).toPoint();
+    auto dragFile = [&](const QString &file) {
+        QMimeData data;
+        data.setUrls({QUrl::fromLocalFile(file)});
+        QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(m_view.get(), &enter);
+        QDragMoveEvent move(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(m_view.get(), &move);
+        const bool accepted = move.isAccepted();
+        QDropEvent dropped(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(m_view.get(), &dropped);
+        return accepted;
+    };
+    QTemporaryDir outside;
+    const QString notes = outside.filePath(QStringLiteral("notes.txt"));
+    QFile text(notes);
+    QVERIFY(text.open(QIODevice::WriteOnly));
+    text.write("not a picture\n");
+    text.close();
+    QVERIFY(!dragFile(notes));
+    QCOMPARE(m_controller->projectManager()->segmentCount(), count);
+    QCOMPARE(undoCount(), undo);
+
+    QVERIFY(dragFile(KlzTest::fixturePath("still_quadrants.png")));
+    QTRY_COMPARE(m_controller->projectManager()->segmentCount(), count + 1);
+    Segment *added = nullptr;
+    for (int i = 0; i < m_controller->projectManager()->segmentCount(); ++i) {
+        Segment *candidate = m_controller->projectManager()->segmentAt(i);
+        if (QStringList{"A", "B", "C", "D"}.indexOf(candidate->uid()) < 0)
+            added = candidate;
+    }
+    QVERIFY(added);
+    QCOMPARE(added->type(), QStringLiteral("IMAGE"));
+    QCOMPARE(added->trackId(), 1);
+    QVERIFY2(near(added->rangeStart(), 6.0, 0.05), qPrintable(QString::number(added->rangeStart())));
+    QVERIFY(near(added->duration(), 3.0, 1e-3));
+    QVERIFY(near(segment(QStringLiteral("B"))->rangeStart(), added->rangeStart() + 3, 1e-3));
+    QVERIFY(near(segment(QStringLiteral("C"))->rangeStart(), added->rangeStart() + 7, 1e-3));
+    QVERIFY(near(segment(QStringLiteral("A"))->rangeStart(), 0.0, 1e-3));
+    QCOMPARE(undoCount(), undo + 1);
+    QTRY_VERIFY(near(dump().value(QStringLiteral("pointerTime")).toDouble(), added->rangeStart() + 0.01, 0.5 / 24));
+    QTRY_VERIFY2(disagreement().isEmpty(), qPrintable(disagreement()));
 }
 
 // ---- the long project ----
