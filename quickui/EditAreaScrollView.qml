@@ -62,6 +62,21 @@ Flickable {
     signal editAreaScrollViewEndDraggingTrackView(Item trackView, bool tagsChanged)
     signal editAreaScrollViewDoubleClickedOnFailedSegment(Item segmentView, point pos)
     signal editAreaScrollViewToggleSegmentSelection(Item segmentView)
+    signal editAreaScrollViewZoomByWheel(real factor)
+    signal editAreaScrollViewCopySegment(var segment)
+    signal editAreaScrollViewRemoveSegment(var segment)
+    signal editAreaScrollViewMoveSegmentToTrack(var segment, Item trackView, real time)
+    signal editAreaScrollViewRemoveTrack(Item trackView)
+
+    // The drag of a segment or a track: the dragged item, the drop button under the finger (0 none, 1 duplicate,
+    // 2 remove) and where it would land.
+    property Item draggingSegmentView: null
+    property point contentOffsetBeforeDragging: Qt.point(0, 0)
+    property int draggingOperation: 0
+    property Item draggingTargetTrackView: null
+    property real draggingTargetStartTime: 0
+    property Item segmentDraggingOperationView: null
+    property Item draggingTrackFrame: null
 
     readonly property real portraitScreenWidth: app.screenSizeRegardlessDeviceOrientation.width
     readonly property real jitter: 3 * Screen.devicePixelRatio
@@ -114,6 +129,7 @@ Flickable {
             width: _rulerWidth(newScale, duration) + 2 * portraitScreenWidth
         })
         track.trackViewDraggingStateChanged.connect(_onTrackDraggingStateChanged)
+        track.trackViewDraggingMoving.connect(_onTrackDraggingMoving)
         tracks = tracks.concat([track])
         _setContentSize(newScale, duration)
         scale = newScale
@@ -136,6 +152,8 @@ Flickable {
                 first = Math.min(first, i)
                 lift += track.height
                 track.trackViewDraggingStateChanged.disconnect(_onTrackDraggingStateChanged)
+            track.trackViewDraggingMoving.disconnect(_onTrackDraggingMoving)
+                track.trackViewDraggingMoving.disconnect(_onTrackDraggingMoving)
                 track.removeAllSegments()
                 track.destroy()
                 continue
@@ -265,8 +283,14 @@ Flickable {
     onMovementEnded: editAreaScrollViewDidEndMoving()
 
     // The mouse wheel scrolls the tracks in steps of 48 points: a vertical turn vertically while the tracks are
-    // taller than the view, else sideways like a horizontal turn (or any turn with Shift).
+    // taller than the view, else sideways like a horizontal turn (or any turn with Shift). With Control it zooms,
+    // by 1.2 a notch.
     function _scrollByWheel(event) {
+        if (event.modifiers & Qt.ControlModifier) {
+            if (event.angleDelta.y !== 0)
+                editAreaScrollViewZoomByWheel(Math.pow(1.2, event.angleDelta.y / 120))
+            return
+        }
         const sideways = event.angleDelta.x !== 0 || (event.modifiers & Qt.ShiftModifier)
                          || contentHeight <= height
         const delta = (event.angleDelta.x !== 0 ? event.angleDelta.x : event.angleDelta.y) / 120 * 48
@@ -359,6 +383,7 @@ Flickable {
         view.segmentViewTransitionIdChanged.connect(_onTransitionIdChanged)
         view.segmentViewDraggingTransitionChanged.connect(_onDraggingTransitionChanged)
         view.segmentViewDraggingStateChanged.connect(_onSegmentDraggingStateChanged)
+        view.segmentViewDraggingMoving.connect(_onSegmentDraggingMoving)
         view.segmentViewToggleSegmentSelection.connect(editAreaScrollViewToggleSegmentSelection)
     }
 
@@ -368,6 +393,7 @@ Flickable {
         view.segmentViewTransitionIdChanged.disconnect(_onTransitionIdChanged)
         view.segmentViewDraggingTransitionChanged.disconnect(_onDraggingTransitionChanged)
         view.segmentViewDraggingStateChanged.disconnect(_onSegmentDraggingStateChanged)
+        view.segmentViewDraggingMoving.disconnect(_onSegmentDraggingMoving)
         view.segmentViewToggleSegmentSelection.disconnect(editAreaScrollViewToggleSegmentSelection)
         if (editingSegmentView === view)
             _endEditingState()
@@ -377,20 +403,245 @@ Flickable {
         editAreaScrollViewDoubleClickedOnFailedSegment(view, pos)
     }
 
+    // ---- dragging segments and tracks ----
+
+    function _showOperationView(forTrack) {
+        const root = app.rootView ? app.rootView : scrollView.parent
+        const frame = scrollView.mapToItem(root, 0, 0)
+        segmentDraggingOperationView = operationViewComponent.createObject(root, {
+            draggingTrackView: forTrack, boundingRect: Qt.rect(frame.x, frame.y, width, height)
+        })
+        segmentDraggingOperationView.popupFromBottom()
+    }
+
+    // The drop button under a global point: 1 duplicate, 2 remove, 0 none.
+    function _operationAt(globalPoint) {
+        const bar = segmentDraggingOperationView
+        if (!bar)
+            return 0
+        const local = bar.mapFromGlobal(globalPoint.x, globalPoint.y)
+        return bar.checkPointOnOperationButton(local) + 1
+    }
+
+    function _endOperationView() {
+        let trash = null
+        if (segmentDraggingOperationView) {
+            trash = segmentDraggingOperationView.getTrashPointInGlobal()
+            segmentDraggingOperationView.destroy()
+            segmentDraggingOperationView = null
+        }
+        return trash
+    }
+
+    function _movieTrackLimit() {
+        return app.compatibleWith2160P() ? 4 : 2
+    }
+
+    // A video may open a new video track only below the limit, unless it is alone on its own track.
+    function _checkCanDragSegmentToMovieTrack(view, track) {
+        const segment = view.segment
+        if (segment.type !== "MOVIE" || track.segmentCount() > 0)
+            return true
+        if (numberOfMovieTrack() < _movieTrackLimit())
+            return true
+        const own = _trackOfView(view)
+        return own !== null && own.segmentCount() === 1
+    }
+
+    function checkCanDragSegmentType(type, track) {
+        if (type !== "MOVIE" || track.segmentCount() > 0)
+            return true
+        return numberOfMovieTrack() < _movieTrackLimit()
+    }
+
     function _onSegmentDraggingStateChanged(view, dragging) {
         for (const track of tracks)
             track.setForbidDrag(dragging, view)
-        if (dragging)
+        if (dragging) {
             editAreaScrollViewBeginDraggingSegment()
-        else
-            editAreaScrollViewEndDraggingSegment()
+            draggingSegmentView = view
+            contentOffsetBeforeDragging = contentOffset()
+            draggingOperation = 0
+            draggingTargetTrackView = null
+            vibrateFeedbackTime = Number.MAX_VALUE
+            _showOperationView(false)
+            return
+        }
+        editAreaScrollViewEndDraggingSegment()
+        const trash = _endOperationView()
+        for (const track of tracks)
+            track.hideSegmentDraggingFrameAtTime()
+        const segment = view.segment
+        if (draggingOperation === 1) {
+            editAreaScrollViewCopySegment(segment)
+        } else if (draggingOperation === 2) {
+            editAreaScrollViewRemoveSegment(segment)
+            if (trash)
+                showEliminateAnimationAtPoint(Qt.point(trash.x, trash.y - 40))
+        } else if (draggingTargetTrackView) {
+            editAreaScrollViewMoveSegmentToTrack(segment, draggingTargetTrackView, draggingTargetStartTime)
+        }
+        draggingSegmentView = null
+        draggingOperation = 0
+        draggingTargetTrackView = null
+    }
+
+    function _onSegmentDraggingMoving(view, globalPoint) {
+        if (view !== draggingSegmentView)
+            return
+        draggingOperation = _operationAt(globalPoint)
+        view.setDraggingOperation(draggingOperation)
+        const origin = view.mapToItem(contentItem, 0, 0)
+        const time = Math.max(0, Timeline.xToTime(origin.x, scale, metrics.rulerStartPosition))
+        const finger = contentItem.mapFromGlobal(globalPoint.x, globalPoint.y)
+        draggingTargetTrackView = null
+        for (const track of tracks) {
+            const inside = finger.y >= track.y && finger.y < track.y + track.height
+            const fits = track.segmentCount() === 0 || track.type === view.segment.type
+            if (draggingOperation === 0 && inside && fits && _checkCanDragSegmentToMovieTrack(view, track)) {
+                const snapped = track.showSegmentDraggingFrameOfSegment(view.segment, time,
+                                                                        view.segment.rangeDuration,
+                                                                        snapInOtherTracks)
+                draggingTargetTrackView = track
+                draggingTargetStartTime = track.returnRealValue
+                view.setDraggingOperation(3)
+                _giveSnapFeedback(draggingTargetStartTime, snapped)
+            } else {
+                track.hideSegmentDraggingFrameAtTime()
+            }
+        }
     }
 
     function _onTrackDraggingStateChanged(track, dragging) {
-        if (dragging)
+        for (const other of tracks)
+            other.setForbidDrag(dragging, null)
+        if (dragging) {
             editAreaScrollViewBeginDraggingTrackView(track)
-        else
-            editAreaScrollViewEndDraggingTrackView(track, false)
+            draggingOperation = 0
+            draggingTargetTrackView = null
+            _showOperationView(true)
+            return
+        }
+        const trash = _endOperationView()
+        if (draggingTrackFrame) {
+            draggingTrackFrame.destroy()
+            draggingTrackFrame = null
+        }
+        let tagsChanged = false
+        if (draggingOperation === 2) {
+            editAreaScrollViewRemoveTrack(track)
+            if (trash)
+                showEliminateAnimationAtPoint(Qt.point(trash.x, trash.y - 40))
+        } else {
+            tagsChanged = _moveTrackToTrack(track, draggingTargetTrackView)
+        }
+        editAreaScrollViewEndDraggingTrackView(track, tagsChanged)
+        draggingOperation = 0
+        draggingTargetTrackView = null
+    }
+
+    function _onTrackDraggingMoving(track, globalPoint) {
+        draggingOperation = _operationAt(globalPoint) === 2 ? 2 : 0
+        track.setDraggingOperation(draggingOperation)
+        const finger = contentItem.mapFromGlobal(globalPoint.x, globalPoint.y)
+        let target = null
+        for (const other of tracks) {
+            const frame = other === track ? other.frameBeforeDragging() : Qt.rect(other.x, other.y, other.width, other.height)
+            if (finger.y >= frame.y && finger.y < frame.y + frame.height) {
+                target = other
+                break
+            }
+        }
+        if (draggingOperation === 2)
+            target = null
+        if (target !== draggingTargetTrackView) {
+            draggingTargetTrackView = target
+            if (draggingTrackFrame) {
+                draggingTrackFrame.destroy()
+                draggingTrackFrame = null
+            }
+            if (target)
+                draggingTrackFrame = trackFrameComponent.createObject(contentItem, {
+                    x: contentX, y: target.y, width: width, height: target.height
+                })
+        }
+        track.setDraggingTargetTrackView(target)
+    }
+
+    // Puts the dragged track directly above the target and re-tags all tracks from the top; true when it moved.
+    function _moveTrackToTrack(track, target) {
+        if (!target || target === track)
+            return false
+        const from = tracks.indexOf(track)
+        let list = tracks.filter(function (other) { return other !== track })
+        const at = list.indexOf(target)
+        list.splice(at, 0, track)
+        if (list.indexOf(track) === from)
+            return false
+        tracks = list
+        for (let i = 0; i < tracks.length; ++i) {
+            tracks[i].tag = i + 1
+            tracks[i].moveToY(_firstTrackOffset + i * metrics.segmentHeight)
+        }
+        _refreshBackgrounds(0)
+        return true
+    }
+
+    function showEliminateAnimationAtPoint(globalPoint) {
+        const root = app.rootView ? app.rootView : scrollView.parent
+        const local = root.mapFromGlobal(globalPoint.x, globalPoint.y)
+        const size = metrics.eliminateAnimationSize
+        eliminateComponent.createObject(root, {x: local.x - size / 2, y: local.y - size / 2})
+    }
+
+    Component {
+        id: operationViewComponent
+
+        SegmentDraggingOperationView {}
+    }
+
+    Component {
+        id: trackFrameComponent
+
+        Rectangle {
+            objectName: "draggingTrackFrame"
+            color: "transparent"
+            border.width: 3
+            border.color: "#CCFFFF00"
+            radius: 3
+            z: 2
+        }
+    }
+
+    Component {
+        id: eliminateComponent
+
+        Image {
+            id: vanishing
+
+            property int frame: 1
+
+            objectName: "eliminateAnimation"
+            width: metrics.eliminateAnimationSize
+            height: width
+            sourceSize: Qt.size(width, height)
+            source: "qrc:/images/animation/eliminate_ani" + frame
+            z: 100
+
+            Timer {
+                interval: 30
+                repeat: true
+                running: true
+                onTriggered: {
+                    if (vanishing.frame >= 4) {
+                        stop()
+                        vanishing.destroy()
+                        return
+                    }
+                    vanishing.frame += 1
+                }
+            }
+        }
     }
 
     // ---- editing ----

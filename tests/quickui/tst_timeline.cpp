@@ -2,6 +2,7 @@
 // on disk with real segments, answered by the real ruler, gutter, tracks, segment views and covers; driven by the
 // mouse and the wheel on items found by objectName, checked by the model behind the views and by grabs of the window.
 #include "app/contextobjects.h"
+#include "avframework/avengine.h"
 #include "app/qmltypes.h"
 #include "controller/quickmaincontroller.h"
 #include "controller/quicksegment.h"
@@ -12,9 +13,11 @@
 #include "tests/quickui/shellstartup.h"
 #include "tests/testkit/fixturepath.h"
 #include "tests/testkit/frameindex.h"
+#include "tools/editorprobe/probedump.h"
 #include "views/quicksegmentfrontcover.h"
 #include "views/segmentcovertiling.h"
 
+#include <QMimeData>
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -24,12 +27,14 @@
 #include <QtTest>
 
 #include <cmath>
+#include <functional>
 #include <memory>
 
 namespace {
 
 const QString kProject = QStringLiteral("Timeline");
 const QString kLongProject = QStringLiteral("LongTimeline");
+const QString kEditingProject = QStringLiteral("Editing");
 constexpr int kLongSegments = 100;
 constexpr float kMovieSpeed = 1.5f;
 
@@ -75,6 +80,24 @@ SegmentPropertyMapList timelineSegments()
                        QStringLiteral("music")));
     maps.back()->setText(QStringLiteral("TrimDuration"), QStringLiteral("3"));
     maps.back()->setText(QStringLiteral("Title"), QStringLiteral("Klipzar Test Tone"));
+    return maps;
+}
+
+// Three pictures at 0-4, 5-8 and 9-11 s on track 1, the last with a keyframe span; one at 0-3 s on track 2.
+SegmentPropertyMapList editingSegments()
+{
+    SegmentPropertyMapList maps;
+    const QString file = KlzTest::fixturePath("still_red.png");
+    maps.push_back(map(QStringLiteral("IMAGE"), 0, 4, 1, file, QStringLiteral("A")));
+    maps.push_back(map(QStringLiteral("IMAGE"), 5, 3, 1, file, QStringLiteral("B")));
+    maps.push_back(map(QStringLiteral("IMAGE"), 9, 2, 1, file, QStringLiteral("C")));
+    auto span = std::make_unique<TransitionMap>();
+    span->setText(QStringLiteral("TStart"), QStringLiteral("0.25"));
+    span->setText(QStringLiteral("TDuration"), QStringLiteral("0.5"));
+    span->setStateMap(true, std::make_unique<SegmentPropertyMap>());
+    span->setStateMap(false, std::make_unique<SegmentPropertyMap>());
+    maps.back()->appendTransition(std::move(span));
+    maps.push_back(map(QStringLiteral("IMAGE"), 0, 3, 2, file, QStringLiteral("D")));
     return maps;
 }
 
@@ -129,6 +152,18 @@ private slots:
     void spanMovesInsideItsSegment();
     void dimmingAndBatchSelection();
 
+    void everyTimelineRequestIsAnswered();
+    void scrollingToATimeMovesThePointerBeforeTheStart();
+    void zoomKeepsThePointerTime_data();
+    void zoomKeepsThePointerTime();
+    void pointerDragAutoScrolls();
+    void playbackScrollsUnderAFixedPointer();
+    void trimCommitsByTheModeRule_data();
+    void trimCommitsByTheModeRule();
+    void splitAndRemove();
+    void draggingSegmentsAndTracks();
+    void fileDroppedOnATrackLandsAtItsTime();
+
     void offScreenCoversHoldNoTiles();
     void longCoverIsTiled();
 
@@ -144,7 +179,15 @@ private:
     QPoint centreOf(QQuickItem *item) const;
     void doubleClick(QQuickItem *item, QPointF local);
     void drag(QPoint from, QPoint to);
+    void holdAndDrag(QPoint from, int holdMs, const std::function<QPoint()> &to);
     void saveGrab(const QString &name);
+    QVariant editArea(const char *name) const;
+    QList<QQuickItem *> tracks() const;
+    double engineTime() const;
+    void openEditingProject();
+    QString disagreement() const;
+    int undoCount() const;
+    QuickSegment *handle(const QString &uid) const;
 
     QTemporaryDir m_dir;
     ContextObjects *m_objects = nullptr;
@@ -271,11 +314,94 @@ void TestTimeline::drag(QPoint from, QPoint to)
     QTest::qWait(50);
 }
 
+// A press held for holdMs, a move of 10 points that lifts the item, a pause, moves in steps of 8 points to where `to` says
+// once the drag is on, and a release there.
+void TestTimeline::holdAndDrag(QPoint from, int holdMs, const std::function<QPoint()> &to)
+{
+    QTest::mousePress(m_view.get(), Qt::LeftButton, Qt::NoModifier, from);
+    QTest::qWait(holdMs);
+    const QPoint lifted = from + QPoint(0, 10);
+    QTest::mouseMove(m_view.get(), from + QPoint(0, 5), 5);
+    QTest::mouseMove(m_view.get(), lifted, 5);
+    QTest::qWait(300); // the drop buttons rise in 200 ms
+    const QPoint target = to();
+    const int steps = std::max(1, int(std::ceil(QLineF(lifted, target).length() / 8)));
+    for (int i = 1; i <= steps; ++i)
+        QTest::mouseMove(m_view.get(), lifted + (target - lifted) * i / steps, 5);
+    QTest::mouseRelease(m_view.get(), Qt::LeftButton, Qt::NoModifier, target);
+    QTest::qWait(100);
+}
+
 void TestTimeline::saveGrab(const QString &name)
 {
     const QImage grab = m_view->grabWindow();
     QVERIFY(!grab.isNull());
     QVERIFY(grab.save(QCoreApplication::applicationDirPath() + QStringLiteral("/") + name));
+}
+
+QVariant TestTimeline::editArea(const char *name) const
+{
+    return item(QStringLiteral("editAreaView"))->property(name);
+}
+
+QList<QQuickItem *> TestTimeline::tracks() const
+{
+    QList<QQuickItem *> list;
+    for (const QVariant &track : item(QStringLiteral("editAreaScrollView"))->property("tracks").toList())
+        list.append(track.value<QQuickItem *>());
+    return list;
+}
+
+double TestTimeline::engineTime() const
+{
+    return AVEngine_GetPlaybackTime(m_controller->engine());
+}
+
+void TestTimeline::openEditingProject()
+{
+    QVERIFY(ProjectFixtures::writeProject(kEditingProject, ProjectFixtures::Settings()));
+    QVERIFY(ProjectFixtures::writeSegments(kEditingProject, editingSegments()));
+    QString error;
+    QVERIFY2(openWindow(kEditingProject, &error), qPrintable(error));
+    setZoom(1.0);
+}
+
+// Empty when the project's segments, the engine's objects and the segment views agree on every start and length.
+QString TestTimeline::disagreement() const
+{
+    QHash<int, QJsonObject> engine;
+    for (const QJsonValue &object : ProbeDump::engine(m_controller).toObject().value("segments").toArray())
+        engine.insert(object.toObject().value("id").toInt(), object.toObject());
+    const double p = 24 * editArea("scale").toDouble();
+    const int start = m_objects->metrics.rulerStartPosition();
+    for (const QJsonValue &value : ProbeDump::segments(m_controller)) {
+        const QJsonObject segment = value.toObject();
+        const QString uid = segment.value("uid").toString();
+        const double rangeStart = segment.value("start").toDouble();
+        const double duration = segment.value("duration").toDouble();
+        const QJsonObject object = engine.value(segment.value("serial").toInt());
+        if (object.isEmpty() || !near(object.value("start").toDouble(), rangeStart, 1e-3)
+            || !near(object.value("duration").toDouble(), duration, 1e-3))
+            return QStringLiteral("%1: model %2+%3, engine %4+%5").arg(uid).arg(rangeStart).arg(duration)
+                .arg(object.value("start").toDouble()).arg(object.value("duration").toDouble());
+        const QVariantMap view = viewEntry(uid);
+        if (view.isEmpty() || !near(view.value("x").toDouble(), start + p * rangeStart, 0.5)
+            || !near(view.value("width").toDouble(), p * duration, 0.5))
+            return QStringLiteral("%1: model %2+%3, view at %4 wide %5").arg(uid).arg(rangeStart).arg(duration)
+                .arg(view.value("x").toDouble()).arg(view.value("width").toDouble());
+    }
+    return QString();
+}
+
+int TestTimeline::undoCount() const
+{
+    return ProbeDump::undo(m_controller).value("count").toInt();
+}
+
+QuickSegment *TestTimeline::handle(const QString &uid) const
+{
+    QQuickItem *view = segmentView(uid);
+    return view ? qvariant_cast<QuickSegment *>(view->property("segment")) : nullptr;
 }
 
 // ---- the covers' arithmetic ----
@@ -396,9 +522,10 @@ void TestTimeline::layoutFollowsTheZoom()
 
     // The pointer reads the time under it as the tracks scroll.
     QQuickItem *scrollView = item(QStringLiteral("editAreaScrollView"));
+    // The offset counts in whole points.
     QVERIFY(near(dump().value(QStringLiteral("pointerTime")).toDouble(), 0));
     scrollView->setProperty("contentX", 24 * scale * 2);
-    QVERIFY(near(dump().value(QStringLiteral("pointerTime")).toDouble(), 2));
+    QVERIFY(near(dump().value(QStringLiteral("pointerTime")).toDouble(), 2, 0.5 / (24 * scale)));
     m_controller->seekToTime(false);
     scrollView->setProperty("contentX", 0);
 
@@ -485,9 +612,10 @@ void TestTimeline::rulerTicksFollowTheZoom()
         // The first labelled long tick after 0:00 is drawn where its second lies; the background between ticks.
         const QImage grab = m_view->grabWindow();
         const int tickX = rulerStart + int(std::lround(24 * c.scale * c.labelEvery));
-        QCOMPARE(QColor(grab.pixel(tickX, 17)).name(), QStringLiteral("#656565"));
+        const int tickY = int(ruler->mapToScene(QPointF(0, 17)).y());
+        QCOMPARE(QColor(grab.pixel(tickX, tickY)).name(), QStringLiteral("#656565"));
         const int between = tickX + int(24 * c.scale * c.step / 2);
-        QCOMPARE(QColor(grab.pixel(between, 17)).name(), QStringLiteral("#131415"));
+        QCOMPARE(QColor(grab.pixel(between, tickY)).name(), QStringLiteral("#131415"));
     }
     // 65 s reads 1:05.
     setZoom(1);
@@ -651,6 +779,10 @@ void TestTimeline::trimBarsDragWithinLimitsAndSnap()
     drag(leftGrip, leftGrip + QPoint(400, 0));
     QVERIFY(left->x() + left->width() <= right->x() + 0.01);
     QVERIFY(picture->duration() > 0);
+
+    // Editing ends by a double click on the segment's lower part; the other segments take presses again.
+    doubleClick(view, QPointF(view->width() / 2, view->height() - 6));
+    QVERIFY(!view->property("editing").toBool());
 
     // The video's right bar cannot pass the end of its media (4 s of media at speed 1.5 are 2.667 s).
     doubleClick(segmentView(QStringLiteral("video")), QPointF(10, 10));
@@ -926,6 +1058,537 @@ void TestTimeline::dimmingAndBatchSelection()
     QVERIFY2(yellow > 4 && yellow < int(view->height()) - 8, qPrintable(QString::number(yellow)));
     view->setProperty("batchSelectingHost", false);
     QMetaObject::invokeMethod(view, "setBatchSegmentSelecting", Q_ARG(QVariant, false));
+}
+
+// ---- the edit area ----
+
+// Every request of the controller that the timeline answers, emitted as the controller emits it with its reply
+// property holding a stale value: each handler writes the right answer before the emission returns.
+void TestTimeline::everyTimelineRequestIsAnswered()
+{
+    setZoom(1.0);
+    QQuickItem *scrollView = item(QStringLiteral("editAreaScrollView"));
+    QQuickItem *gutter = item(QStringLiteral("gutterAreaScrollView"));
+    QQuickItem *editAreaView = item(QStringLiteral("editAreaView"));
+    scrollView->setProperty("contentX", 37.4);
+    const QList<QQuickItem *> list = tracks();
+    QCOMPARE(list.size(), 5); // four tracks of segments and the empty one
+    QQuickItem *videoTrack = list[0];
+    QQuickItem *video = segmentView(QStringLiteral("video"));
+    QQuickItem *picture = segmentView(QStringLiteral("picture"));
+    auto *pictureHandle = qvariant_cast<QuickSegment *>(picture->property("segment"));
+    QQuickItem *stale = item(QStringLiteral("rulerAreaScrollView"));
+    QuickMainController *c = m_controller;
+    const QVariantList buttons = gutter->property("buttons").toList();
+    const int lastTag = buttons.last().value<QQuickItem *>()->property("tag").toInt();
+
+    struct Request {
+        const char *name;
+        std::function<void()> emitIt;
+        std::function<QVariant()> reply;
+        QVariant expected;
+    };
+    auto item_ = [c] { return QVariant::fromValue(c->returnItem()); };
+    auto int_ = [c] { return QVariant(c->returnInt()); };
+    auto bool_ = [c] { return QVariant(c->returnBool()); };
+    auto float_ = [c] { return QVariant(double(c->returnFloat())); };
+    auto asItem = [](QQuickItem *i) { return QVariant::fromValue(i); };
+    const std::vector<Request> requests = {
+        {"editAreaScrollView_trackByTag", [c] { emit c->editAreaScrollView_trackByTag(2); }, item_, asItem(list[1])},
+        {"editAreaScrollView_trackByTag of no track", [c] { emit c->editAreaScrollView_trackByTag(99); }, item_,
+         asItem(nullptr)},
+        {"editAreaScrollView_trackByIndex", [c] { emit c->editAreaScrollView_trackByIndex(3); }, item_, asItem(list[3])},
+        {"editAreaScrollView_isEditing", [c] { emit c->editAreaScrollView_isEditing(); }, bool_, false},
+        {"editAreaScrollView_editingSegmentView", [c] { emit c->editAreaScrollView_editingSegmentView(); }, item_,
+         asItem(nullptr)},
+        {"editAreaScrollView_numberOfTrack", [c] { emit c->editAreaScrollView_numberOfTrack(); }, int_, 5},
+        {"editAreaScrollView_contentOffset", [c] { emit c->editAreaScrollView_contentOffset(); },
+         [c] { return QVariant(c->returnPoint()); }, QPoint(37, 0)},
+        {"editAreaScrollView_numberOfMovieTrack", [c] { emit c->editAreaScrollView_numberOfMovieTrack(); }, int_, 1},
+        {"editAreaScrollView_firstMovieTrack", [c] { emit c->editAreaScrollView_firstMovieTrack(); }, item_,
+         asItem(videoTrack)},
+        {"gutterAreaScrollView_buttonOfTag", [c] { emit c->gutterAreaScrollView_buttonOfTag(1); }, item_,
+         asItem(buttons.first().value<QQuickItem *>())},
+        {"gutterAreaScrollView_isAddNewButton", [c, lastTag] { emit c->gutterAreaScrollView_isAddNewButton(lastTag); },
+         bool_, true},
+        {"gutterAreaScrollView_isAddNewButton of a track with segments",
+         [c] { emit c->gutterAreaScrollView_isAddNewButton(1); }, bool_, false},
+        {"trackView_fetchTag", [c, &list] { emit c->trackView_fetchTag(list[2]); }, int_, 3},
+        {"trackView_getType", [c, &list] { emit c->trackView_getType(list[3]); },
+         [c] { return QVariant(c->returnString()); }, QStringLiteral("MUSIC")},
+        {"trackView_segmentCount", [c, videoTrack] { emit c->trackView_segmentCount(videoTrack); }, int_, 2},
+        {"trackView_segmentViewAtIndex", [c, videoTrack] { emit c->trackView_segmentViewAtIndex(videoTrack, 0); },
+         item_, asItem(video)},
+        {"trackView_startTimeForAddSegment", [c, videoTrack] { emit c->trackView_startTimeForAddSegment(videoTrack); },
+         float_, double(segment(QStringLiteral("missing"))->rangeStart() + segment(QStringLiteral("missing"))->duration())},
+        {"segmentView_getQSegment", [c, picture] { emit c->segmentView_getQSegment(picture); },
+         [c] { return QVariant::fromValue(c->returnQSegment()); }, QVariant::fromValue(pictureHandle)},
+        {"segmentView_getTransitionId", [c, video] { emit c->segmentView_getTransitionId(video); }, int_, 0},
+        {"currentPointerTime", [c] { emit c->currentPointerTime(); }, float_, (37 + editArea("pointerOffset").toDouble()) / 24},
+        {"transitionEditing", [c] { emit c->transitionEditing(); }, bool_, false},
+        {"getTransformView", [c] { emit c->getTransformView(); }, item_, asItem(nullptr)},
+        {"getEditingTransitionBeginOrEnd", [c] { emit c->getEditingTransitionBeginOrEnd(); }, int_, -1},
+    };
+    for (const Request &request : requests) {
+        c->setReturnItem(stale);
+        c->setReturnInt(-77);
+        c->setReturnBool(!request.expected.toBool());
+        c->setReturnFloat(-77);
+        c->setReturnPoint(QPoint(-7, -7));
+        c->setReturnString(QStringLiteral("stale"));
+        c->setReturnQSegment(nullptr);
+        request.emitIt();
+        const QVariant reply = request.reply();
+        const bool same = reply.type() == QVariant::Double ? near(reply.toDouble(), request.expected.toDouble(), 1e-4)
+                                                           : reply == request.expected;
+        QVERIFY2(same, qPrintable(QStringLiteral("%1: %2 instead of %3").arg(QLatin1String(request.name),
+                                                                              reply.toString(),
+                                                                              request.expected.toString())));
+    }
+
+    // A gutter button made on request has the next tag and goes again on request.
+    c->setReturnInt(-77);
+    emit c->gutterAreaScrollView_addEmpty();
+    QCOMPARE(c->returnInt(), lastTag + 1);
+    emit c->gutterAreaScrollView_removeButton(lastTag + 1);
+    QCOMPARE(gutter->property("buttons").toList().size(), buttons.size());
+
+    // The main view's answers pass through: the transform frame and the keyframe editing mode.
+    QObject *host = m_view->rootObject();
+    host->setProperty("transformFrame", QVariant::fromValue(stale));
+    host->setProperty("transitionEditing", true);
+    emit c->getTransformView();
+    QCOMPARE(c->returnItem(), stale);
+    emit c->transitionEditing();
+    QVERIFY(c->returnBool());
+    host->setProperty("transformFrame", QVariant::fromValue<QQuickItem *>(nullptr));
+    host->setProperty("transitionEditing", false);
+
+    // Commands with an answer to see: types and tags of tracks, offsets, the animation switch.
+    emit c->trackView_setType(list[4], QStringLiteral("IMAGE"));
+    emit c->trackView_getType(list[4]);
+    QCOMPARE(c->returnString(), QStringLiteral("IMAGE"));
+    emit c->trackView_setType(list[4], QString());
+    emit c->editAreaScrollView_setContentOffset(QPoint(0, 0), false);
+    QCOMPARE(scrollView->property("contentX").toDouble(), 0.0);
+    emit c->setAnimationEnabled(false);
+    QVERIFY(!m_objects->app.animationEnabled());
+    emit c->setSegmentStartTimeBeforeEditing(1.5f);
+    emit c->setSegmentEndTimeBeforeEditing(4.5f);
+    QCOMPARE(editArea("segmentStartTimeBeforeEditing").toDouble(), 1.5);
+    QCOMPARE(editArea("segmentEndTimeBeforeEditing").toDouble(), 4.5);
+    emit c->setStickPointerTimeOnEnterEditing(true);
+    QVERIFY(editArea("stickPointerTimeOnEnterEditing").toBool());
+    emit c->setStickPointerTimeOnEnterEditing(false);
+    editAreaView->setProperty("pointerTimeOnEditingSegment", 3.0);
+    emit c->resetPointerTimeOnEditingSegment();
+    QVERIFY(editArea("pointerTimeOnEditingSegment").toDouble() > 1e15);
+}
+
+// Scrolling to 2 s with the pointer standing 5 s into the view leaves the offset at 0 and brings the pointer to 2 s;
+// the preview seeks there.
+void TestTimeline::scrollingToATimeMovesThePointerBeforeTheStart()
+{
+    setZoom(1.0);
+    QQuickItem *scrollView = item(QStringLiteral("editAreaScrollView"));
+    QQuickItem *pointer = item(QStringLiteral("pointerView"));
+    const int start = m_objects->metrics.rulerStartPosition();
+    item(QStringLiteral("editAreaView"))->setProperty("pointerOffset", 5 * 24);
+    QMetaObject::invokeMethod(pointer, "moveCenterXTo", Q_ARG(QVariant, start + 5 * 24), Q_ARG(QVariant, false));
+    scrollView->setProperty("contentX", 240);
+    emit m_controller->scrollEditAreaToTime(2.0f, false);
+    QCOMPARE(scrollView->property("contentX").toDouble(), 0.0);
+    QCOMPARE(editArea("pointerOffset").toDouble(), 48.0);
+    QCOMPARE(pointer->x() + pointer->width() / 2, double(start + 48));
+    QVERIFY(near(dump().value(QStringLiteral("pointerTime")).toDouble(), 2.0));
+    QTRY_VERIFY(near(engineTime(), 2.0, 0.05));
+    // A time ahead scrolls the content and leaves the pointer.
+    emit m_controller->scrollEditAreaToTime(6.0f, false);
+    QCOMPARE(scrollView->property("contentX").toDouble(), 4.0 * 24);
+    QCOMPARE(editArea("pointerOffset").toDouble(), 48.0);
+    QTRY_VERIFY(near(engineTime(), 6.0, 0.05));
+}
+
+void TestTimeline::zoomKeepsThePointerTime_data()
+{
+    QTest::addColumn<QString>("gesture");
+    QTest::addColumn<int>("steps");
+    QTest::addColumn<double>("scale");
+    QTest::newRow("Ctrl+Up once") << "up" << 1 << 1.2;
+    QTest::newRow("Ctrl+Down once") << "down" << 1 << 0.8;
+    QTest::newRow("Ctrl+Up stops at 4") << "up" << 12 << 4.0;
+    QTest::newRow("Ctrl+Down stops at 0.2") << "down" << 12 << 0.2;
+    QTest::newRow("Ctrl+wheel forward") << "wheel up" << 2 << 1.44;
+    QTest::newRow("Ctrl+wheel back stops at 0.2") << "wheel down" << 15 << 0.2;
+}
+
+void TestTimeline::zoomKeepsThePointerTime()
+{
+    QFETCH(QString, gesture);
+    QFETCH(int, steps);
+    QFETCH(double, scale);
+    setZoom(1.0);
+    QQuickItem *scrollView = item(QStringLiteral("editAreaScrollView"));
+    QQuickItem *pointer = item(QStringLiteral("pointerView"));
+    const int start = m_objects->metrics.rulerStartPosition();
+    item(QStringLiteral("editAreaView"))->setProperty("pointerOffset", 100);
+    QMetaObject::invokeMethod(pointer, "moveCenterXTo", Q_ARG(QVariant, start + 100), Q_ARG(QVariant, false));
+    scrollView->setProperty("contentX", 20);
+    const double time = dump().value(QStringLiteral("pointerTime")).toDouble();
+    QCOMPARE(time, 5.0);
+    m_view->requestActivate();
+    QVERIFY(QTest::qWaitForWindowActive(m_view.get()));
+    const QPointF at = scrollView->mapToScene(QPointF(scrollView->width() / 2, 30));
+    double before = time;
+    for (int i = 0; i < steps; ++i) {
+        if (gesture == QLatin1String("up") || gesture == QLatin1String("down")) {
+            QTest::keyClick(m_view.get(), gesture == QLatin1String("up") ? Qt::Key_Up : Qt::Key_Down,
+                            Qt::ControlModifier);
+        } else {
+            const int turn = gesture == QLatin1String("wheel up") ? 120 : -120;
+            QWheelEvent wheel(at, m_view->mapToGlobal(at.toPoint()), QPoint(), QPoint(0, turn), Qt::NoButton,
+                              Qt::ControlModifier, Qt::NoScrollPhase, false);
+            QCoreApplication::sendEvent(m_view.get(), &wheel);
+        }
+        // Each step keeps the time under the pointer to half a point of the new zoom.
+        const double now = dump().value(QStringLiteral("pointerTime")).toDouble();
+        QVERIFY2(near(now, before, 0.5 / (24 * editArea("scale").toDouble()) + 1e-6),
+                 qPrintable(QStringLiteral("%1 after %2").arg(now).arg(before)));
+        before = now;
+    }
+    const QVariantMap after = dump();
+    QVERIFY2(near(after.value(QStringLiteral("scale")).toDouble(), scale, 1e-4),
+             qPrintable(after.value(QStringLiteral("scale")).toString()));
+    QVERIFY(near(editArea("scale").toDouble(), scale, 1e-4));
+    QVERIFY(near(item(QStringLiteral("rulerAreaScrollView"))->property("scale").toDouble(), scale, 1e-4));
+    // The segment views follow the zoom; the preview shows the time under the pointer.
+    const QVariantMap music = viewEntry(QStringLiteral("music"));
+    QVERIFY(near(music.value(QStringLiteral("width")).toDouble(), 3 * 24 * scale, 1.0));
+    QTRY_VERIFY(near(engineTime(), before, 0.05));
+    setZoom(1.0);
+}
+
+// Held against the right edge, the pointer scrolls the content ever faster; released, it glides back into the band
+// and the preview shows the time under it.
+void TestTimeline::pointerDragAutoScrolls()
+{
+    setZoom(1.5);
+    QQuickItem *scrollView = item(QStringLiteral("editAreaScrollView"));
+    QQuickItem *pointer = item(QStringLiteral("pointerView"));
+    QQuickItem *grip = item(QStringLiteral("pointerGripArea"));
+    const int start = m_objects->metrics.rulerStartPosition();
+    scrollView->setProperty("contentX", 0);
+    item(QStringLiteral("editAreaView"))->setProperty("pointerOffset", 0);
+    QMetaObject::invokeMethod(pointer, "moveCenterXTo", Q_ARG(QVariant, start), Q_ARG(QVariant, false));
+    const QPoint from = centreOf(grip);
+    const double right = m_view->width() - start;
+    const QPoint to(int(right) + 20, from.y());
+    QTest::mousePress(m_view.get(), Qt::LeftButton, Qt::NoModifier, from);
+    for (int x = from.x(); x <= to.x(); x += 8)
+        QTest::mouseMove(m_view.get(), QPoint(x, from.y()), 5);
+    QTest::mouseMove(m_view.get(), to, 5);
+    QVERIFY(editArea("pointerStickOnRight").toBool());
+    QCOMPARE(editArea("pointerOffset").toDouble(), right - start);
+    // Nothing scrolls for half a second, then steps of 24 × acceleration points every 50 ms, growing to the zoom.
+    QTest::qWait(300);
+    QCOMPARE(scrollView->property("contentX").toDouble(), 0.0);
+    QTRY_VERIFY_WITH_TIMEOUT(scrollView->property("contentX").toDouble() > 300, 3000);
+    const double acceleration = editArea("draggingPointerAcceleration").toDouble();
+    QVERIFY2(acceleration > 1.0 && acceleration <= 1.5, qPrintable(QString::number(acceleration)));
+    QTest::mouseRelease(m_view.get(), Qt::LeftButton, Qt::NoModifier, to);
+    QVERIFY(!editArea("draggingPointer").toBool());
+    QTRY_COMPARE(pointer->x() + pointer->width() / 2, right);
+    // The automatic scrolling has stopped.
+    const double stopped = scrollView->property("contentX").toDouble();
+    QTest::qWait(200);
+    QCOMPARE(scrollView->property("contentX").toDouble(), stopped);
+
+    // Back against the left edge the content scrolls back; released inside the project, the preview shows the
+    // time under the pointer.
+    const QPoint back = centreOf(grip);
+    QTest::mousePress(m_view.get(), Qt::LeftButton, Qt::NoModifier, back);
+    for (int x = back.x(); x >= 4; x -= 8)
+        QTest::mouseMove(m_view.get(), QPoint(x, back.y()), 5);
+    QVERIFY(editArea("pointerStickOnLeft").toBool());
+    QTRY_VERIFY_WITH_TIMEOUT(scrollView->property("contentX").toDouble() < 150, 5000);
+    QTest::mouseRelease(m_view.get(), Qt::LeftButton, Qt::NoModifier, QPoint(4, back.y()));
+    QTRY_COMPARE(pointer->x() + pointer->width() / 2, double(start));
+    const double time = dump().value(QStringLiteral("pointerTime")).toDouble();
+    QVERIFY(near(time, std::round(scrollView->property("contentX").toDouble()) / (24 * 1.5), 1e-4));
+    QVERIFY(time > 0 && time < m_controller->getDuration());
+    QTRY_VERIFY(near(engineTime(), time, 0.05));
+    setZoom(1.0);
+}
+
+// While the preview plays, the controller asks the timeline to follow it: the content scrolls, the pointer stays.
+void TestTimeline::playbackScrollsUnderAFixedPointer()
+{
+    setZoom(1.0);
+    QQuickItem *scrollView = item(QStringLiteral("editAreaScrollView"));
+    QQuickItem *pointer = item(QStringLiteral("pointerView"));
+    const int start = m_objects->metrics.rulerStartPosition();
+    scrollView->setProperty("contentX", 0);
+    item(QStringLiteral("editAreaView"))->setProperty("pointerOffset", 48);
+    QMetaObject::invokeMethod(pointer, "moveCenterXTo", Q_ARG(QVariant, start + 48), Q_ARG(QVariant, false));
+    m_controller->seekToTime(2.0f, true);
+    const double pointerX = pointer->x();
+    m_controller->playPause();
+    QTRY_VERIFY_WITH_TIMEOUT(editArea("playing").toBool(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(scrollView->property("contentX").toDouble() > 12, 5000);
+    QCOMPARE(pointer->x(), pointerX);
+    m_controller->pauseIfPlaying();
+    QTRY_VERIFY_WITH_TIMEOUT(!editArea("playing").toBool(), 5000);
+    QTest::qWait(100);
+    // The time under the pointer is the engine's.
+    QVERIFY2(near(dump().value(QStringLiteral("pointerTime")).toDouble(), engineTime(), 0.1),
+             qPrintable(QStringLiteral("%1 / %2").arg(dump().value(QStringLiteral("pointerTime")).toDouble())
+                            .arg(engineTime())));
+    QVERIFY(engineTime() > 2.4);
+}
+
+void TestTimeline::trimCommitsByTheModeRule_data()
+{
+    QTest::addColumn<bool>("overwrite");
+    QTest::addColumn<double>("startB");
+    QTest::addColumn<double>("startC");
+    QTest::newRow("insert moves the later segments") << false << 3.0 << 7.0;
+    QTest::newRow("overwrite leaves them") << true << 5.0 << 9.0;
+}
+
+// A double click enters editing; the right trim bar dragged 48 points left at zoom 1 takes 2 s off the segment and
+// rearranges the track by the mode, as one undo step that brings everything back.
+void TestTimeline::trimCommitsByTheModeRule()
+{
+    QFETCH(bool, overwrite);
+    QFETCH(double, startB);
+    QFETCH(double, startC);
+    openEditingProject();
+    QQuickItem *toggle = item(QStringLiteral("insertOverwriteButton"));
+    if (m_controller->getSegmentOverwriteMode() != overwrite)
+        QTest::mouseClick(m_view.get(), Qt::LeftButton, Qt::NoModifier, centreOf(toggle));
+    QCOMPARE(m_controller->getSegmentOverwriteMode(), overwrite);
+    QCOMPARE(toggle->property("iconSource").toUrl(),
+             QUrl(overwrite ? "qrc:/images/segment_overwrite" : "qrc:/images/segment_insert"));
+    const int undoBefore = undoCount();
+
+    QQuickItem *a = segmentView(QStringLiteral("A"));
+    doubleClick(a, QPointF(20, a->height() - 6));
+    QVERIFY(a->property("editing").toBool());
+    QTRY_COMPARE(segmentView(QStringLiteral("B"))->findChild<QQuickItem *>(QStringLiteral("dimmer"))->opacity(), 1.0);
+    QCOMPARE(a->findChild<QQuickItem *>(QStringLiteral("dimmer"))->opacity(), 0.0);
+    QTRY_COMPARE(item(QStringLiteral("gutterAreaScrollView"))->opacity(), 0.0);
+    QVERIFY(item(QStringLiteral("pointerView"))->property("editing").toBool());
+    // The pointer stood at the segment's start: it moves just inside.
+    QVERIFY(near(dump().value(QStringLiteral("pointerTime")).toDouble(), 1.0 / 30, 0.5 / 24));
+
+    QQuickItem *rightArea = item(QStringLiteral("rightTrimBarArea"));
+    const QPoint grip = rightArea->mapToScene(QPointF(rightArea->width() / 2, 8)).toPoint();
+    drag(grip, grip - QPoint(48, 0));
+    Segment *segmentA = segment(QStringLiteral("A"));
+    QVERIFY2(near(segmentA->duration(), 2.0, 1e-3), qPrintable(QString::number(segmentA->duration())));
+    QCOMPARE(double(segmentA->rangeStart()), 0.0);
+    QVERIFY(near(segment(QStringLiteral("B"))->rangeStart(), startB, 1e-3));
+    QVERIFY(near(segment(QStringLiteral("C"))->rangeStart(), startC, 1e-3));
+    QCOMPARE(undoCount(), undoBefore + 1);
+    QTRY_VERIFY2(disagreement().isEmpty(), qPrintable(disagreement()));
+    // The pointer goes to the trimmed end, and the preview shows it.
+    QTRY_VERIFY(near(dump().value(QStringLiteral("pointerTime")).toDouble(), 2.0, 0.5 / 24));
+    QTRY_VERIFY(near(engineTime(), dump().value(QStringLiteral("pointerTime")).toDouble(), 0.05));
+
+    // A bar pressed and released where it was records nothing.
+    QQuickItem *left = item(QStringLiteral("leftTrimBarArea"));
+    const QPoint leftGrip = left->mapToScene(QPointF(left->width() / 2, 8)).toPoint();
+    drag(leftGrip, leftGrip);
+    QCOMPARE(undoCount(), undoBefore + 1);
+
+    // Editing ends: the others take presses again, the gutter comes back.
+    doubleClick(a, QPointF(10, a->height() - 6));
+    QVERIFY(!a->property("editing").toBool());
+    QTRY_COMPARE(segmentView(QStringLiteral("B"))->findChild<QQuickItem *>(QStringLiteral("dimmer"))->opacity(), 0.0);
+    QTRY_COMPARE(item(QStringLiteral("gutterAreaScrollView"))->opacity(), 1.0);
+    QCOMPARE(undoCount(), undoBefore + 1);
+
+    m_controller->undoRedo(true);
+    QTRY_VERIFY(segment(QStringLiteral("A")) && near(segment(QStringLiteral("A"))->duration(), 4.0, 1e-3));
+    QVERIFY(near(segment(QStringLiteral("B"))->rangeStart(), 5.0, 1e-3));
+    QVERIFY(near(segment(QStringLiteral("C"))->rangeStart(), 9.0, 1e-3));
+    QTRY_VERIFY2(disagreement().isEmpty(), qPrintable(disagreement()));
+    saveGrab(overwrite ? QStringLiteral("editarea-overwrite.png") : QStringLiteral("editarea-insert.png"));
+}
+
+// Split at the pointer: at once without keyframe spans, through the menu with them; refused near an edge. Remove
+// waits for the render and takes the segment, its engine objects and its view.
+void TestTimeline::splitAndRemove()
+{
+    openEditingProject();
+    QObject *editAreaView = item(QStringLiteral("editAreaView"));
+    const int undoBefore = undoCount();
+    QSignalSpy messages(&m_objects->app, &QuickApp::showTextMessage);
+
+    emit m_controller->scrollEditAreaToTime(0.04f, false);
+    QMetaObject::invokeMethod(editAreaView, "splitSegment", Q_ARG(QVariant, QVariant::fromValue(handle("A"))));
+    QCOMPARE(messages.count(), 1);
+    QCOMPARE(messages.first().first().toString(), QStringLiteral("Move timeline to the position to split"));
+    QCOMPARE(m_controller->projectManager()->segmentCount(), 4);
+
+    emit m_controller->scrollEditAreaToTime(2.0f, false);
+    QVERIFY(near(dump().value(QStringLiteral("pointerTime")).toDouble(), 2.0));
+    QMetaObject::invokeMethod(editAreaView, "splitSegment", Q_ARG(QVariant, QVariant::fromValue(handle("A"))));
+    QTRY_COMPARE(m_controller->projectManager()->segmentCount(), 5);
+    QVERIFY(near(segment(QStringLiteral("A"))->duration(), 2.0, 1e-3));
+    // The track's rearrangement after the split leaves the later segments where they were.
+    QTRY_VERIFY(near(segment(QStringLiteral("C"))->rangeStart(), 9.0, 1e-3));
+    QVERIFY(near(segment(QStringLiteral("B"))->rangeStart(), 5.0, 1e-3));
+    QCOMPARE(undoCount(), undoBefore + 1);
+    QTRY_VERIFY2(disagreement().isEmpty(), qPrintable(disagreement()));
+
+    // C has a keyframe span: the menu asks, and its second item splits without shortening.
+    emit m_controller->scrollEditAreaToTime(10.0f, false);
+    QVERIFY(near(dump().value(QStringLiteral("pointerTime")).toDouble(), 10.0));
+    QMetaObject::invokeMethod(editAreaView, "splitSegment", Q_ARG(QVariant, QVariant::fromValue(handle("C"))));
+    QCOMPARE(messages.count(), 1);
+    QTRY_VERIFY(m_view->rootObject()->findChild<QObject *>(QStringLiteral("splitMenu")));
+    QObject *menu = m_view->rootObject()->findChild<QObject *>(QStringLiteral("splitMenu"));
+    QCOMPARE(m_controller->projectManager()->segmentCount(), 5);
+    QMetaObject::invokeMethod(menu, "chooseCommand", Q_ARG(QVariant, 1));
+    QTRY_COMPARE(m_controller->projectManager()->segmentCount(), 6);
+    QVERIFY(near(segment(QStringLiteral("C"))->duration(), 1.0, 1e-3));
+    QCOMPARE(undoCount(), undoBefore + 2);
+    QTRY_VERIFY2(disagreement().isEmpty(), qPrintable(disagreement()));
+
+    // Remove B.
+    QPointer<QQuickItem> b = segmentView(QStringLiteral("B"));
+    const int engineObjects = ProbeDump::engine(m_controller).toObject().value("segments").toArray().size();
+    QMetaObject::invokeMethod(editAreaView, "continueRemoveSegment", Q_ARG(QVariant, QVariant::fromValue(b.data())));
+    QTRY_VERIFY(!segment(QStringLiteral("B")));
+    QTRY_VERIFY(!b);
+    QCOMPARE(ProbeDump::engine(m_controller).toObject().value("segments").toArray().size(), engineObjects - 1);
+    QCOMPARE(undoCount(), undoBefore + 3);
+    QTRY_VERIFY2(disagreement().isEmpty(), qPrintable(disagreement()));
+}
+
+// A track held 500 ms and dropped on the one above takes its place; a segment held 300 ms lands on another track at
+// the time under its left edge, or is copied on Duplicate, or goes on Remove. Each is one undo step, and the
+// model, the engine and the timeline agree after each.
+void TestTimeline::draggingSegmentsAndTracks()
+{
+    openEditingProject();
+    const int height = m_objects->metrics.segmentHeight();
+    const int start = m_objects->metrics.rulerStartPosition();
+    int undo = undoCount();
+
+    // Track 2 (D) onto track 1: D's track comes first, the pictures A, B, C go to track 2.
+    QQuickItem *second = item(QStringLiteral("trackView-2"));
+    QQuickItem *first = item(QStringLiteral("trackView-1"));
+    const QPoint trackPress = second->mapToScene(QPointF(-second->x() + start + 24 * 20, height / 2)).toPoint();
+    holdAndDrag(trackPress, 650, [&] { return first->mapToScene(QPointF(-first->x() + start + 24 * 20, height / 2)).toPoint(); });
+    QTRY_COMPARE(segment(QStringLiteral("D"))->trackId(), 1);
+    QCOMPARE(segment(QStringLiteral("A"))->trackId(), 2);
+    QCOMPARE(segment(QStringLiteral("C"))->trackId(), 2);
+    QTRY_COMPARE(second->y(), 0.0);
+    QTRY_COMPARE(first->y(), double(height));
+    QCOMPARE(second->property("tag").toInt(), 1);
+    QCOMPARE(undoCount(), ++undo);
+    QTRY_VERIFY2(disagreement().isEmpty(), qPrintable(disagreement()));
+
+    // D onto the pictures' track, its left edge at 12 s.
+    QQuickItem *d = segmentView(QStringLiteral("D"));
+    const QPoint dPress = centreOf(d);
+    const QPointF grabbed = d->mapFromScene(dPress);
+    holdAndDrag(dPress, 400, [&] {
+        const QPointF landing = first->mapToScene(QPointF(-first->x() + start + 24 * 12 + grabbed.x(), height / 2));
+        return landing.toPoint();
+    });
+    QTRY_COMPARE(segment(QStringLiteral("D"))->trackId(), segment(QStringLiteral("A"))->trackId());
+    QTRY_COMPARE(tracks().size(), 2); // the emptied track went; the empty one stays last
+    QVERIFY2(near(segment(QStringLiteral("D"))->rangeStart(), 12.0, 0.1),
+             qPrintable(QString::number(segment(QStringLiteral("D"))->rangeStart())));
+    QCOMPARE(undoCount(), ++undo);
+    QTRY_VERIFY2(disagreement().isEmpty(), qPrintable(disagreement()));
+
+    // A onto Duplicate: a copy, A stays.
+    const int count = m_controller->projectManager()->segmentCount();
+    QQuickItem *a = segmentView(QStringLiteral("A"));
+    holdAndDrag(centreOf(a), 400, [&] {
+        QQuickItem *button = item(QStringLiteral("duplicateDropButton"));
+        return button ? centreOf(button) : QPoint();
+    });
+    QTRY_COMPARE(m_controller->projectManager()->segmentCount(), count + 1);
+    QCOMPARE(double(segment(QStringLiteral("A"))->rangeStart()), 0.0);
+    QVERIFY(!item(QStringLiteral("segmentDraggingOperationView")));
+    QCOMPARE(undoCount(), ++undo);
+    QTRY_VERIFY2(disagreement().isEmpty(), qPrintable(disagreement()));
+
+    // B onto Remove: gone, with the vanishing animation.
+    QQuickItem *b = segmentView(QStringLiteral("B"));
+    holdAndDrag(centreOf(b), 400, [&] {
+        QQuickItem *button = item(QStringLiteral("removeDropButton"));
+        return button ? centreOf(button) : QPoint();
+    });
+    QTRY_VERIFY(!segment(QStringLiteral("B")));
+    QCOMPARE(m_controller->projectManager()->segmentCount(), count);
+    QCOMPARE(undoCount(), ++undo);
+    QTRY_VERIFY2(disagreement().isEmpty(), qPrintable(disagreement()));
+    saveGrab(QStringLiteral("editarea-dragged.png"));
+}
+
+// A picture file dragged from the file manager onto the pictures' track at 6 s, inside B (5-8 s), in insert mode:
+// B and everything after it move right so that B begins where the 3 s picture ends; one undo step; the pointer
+// stands just after the new segment's start. A file of no media kind is refused.
+void TestTimeline::fileDroppedOnATrackLandsAtItsTime()
+{
+    openEditingProject();
+    m_objects->settings.setPhotoDuration(3);
+    if (m_controller->getSegmentOverwriteMode())
+        QTest::mouseClick(m_view.get(), Qt::LeftButton, Qt::NoModifier, centreOf(item(QStringLiteral("insertOverwriteButton"))));
+    QVERIFY(m_controller->getSegmentInsertMode());
+    const int undo = undoCount();
+    const int count = m_controller->projectManager()->segmentCount();
+    const int start = m_objects->metrics.rulerStartPosition();
+    QQuickItem *track = item(QStringLiteral("trackView-1"));
+    // The landing point is the drag position less 10 points left and 20 up.
+    const QPoint at = track->mapToScene(QPointF(-track->x() + start + 24 * 6 + 10, track->height() / 2 + 20)).toPoint();
+    auto dragFile = [&](const QString &file) {
+        QMimeData data;
+        data.setUrls({QUrl::fromLocalFile(file)});
+        QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(m_view.get(), &enter);
+        QDragMoveEvent move(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(m_view.get(), &move);
+        const bool accepted = move.isAccepted();
+        QDropEvent dropped(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(m_view.get(), &dropped);
+        return accepted;
+    };
+    QTemporaryDir outside;
+    const QString notes = outside.filePath(QStringLiteral("notes.txt"));
+    QFile text(notes);
+    QVERIFY(text.open(QIODevice::WriteOnly));
+    text.write("not a picture\n");
+    text.close();
+    QVERIFY(!dragFile(notes));
+    QCOMPARE(m_controller->projectManager()->segmentCount(), count);
+    QCOMPARE(undoCount(), undo);
+
+    QVERIFY(dragFile(KlzTest::fixturePath("still_quadrants.png")));
+    QTRY_COMPARE(m_controller->projectManager()->segmentCount(), count + 1);
+    Segment *added = nullptr;
+    for (int i = 0; i < m_controller->projectManager()->segmentCount(); ++i) {
+        Segment *candidate = m_controller->projectManager()->segmentAt(i);
+        if (QStringList{"A", "B", "C", "D"}.indexOf(candidate->uid()) < 0)
+            added = candidate;
+    }
+    QVERIFY(added);
+    QCOMPARE(added->type(), QStringLiteral("IMAGE"));
+    QCOMPARE(added->trackId(), 1);
+    QVERIFY2(near(added->rangeStart(), 6.0, 0.05), qPrintable(QString::number(added->rangeStart())));
+    QVERIFY(near(added->duration(), 3.0, 1e-3));
+    QVERIFY(near(segment(QStringLiteral("B"))->rangeStart(), added->rangeStart() + 3, 1e-3));
+    QVERIFY(near(segment(QStringLiteral("C"))->rangeStart(), added->rangeStart() + 7, 1e-3));
+    QVERIFY(near(segment(QStringLiteral("A"))->rangeStart(), 0.0, 1e-3));
+    QCOMPARE(undoCount(), undo + 1);
+    QTRY_VERIFY(near(dump().value(QStringLiteral("pointerTime")).toDouble(), added->rangeStart() + 0.01, 0.5 / 24));
+    QTRY_VERIFY2(disagreement().isEmpty(), qPrintable(disagreement()));
 }
 
 // ---- the long project ----

@@ -1,0 +1,790 @@
+import QtQuick 2.15
+import QtQuick.Window 2.15
+import com.korvane.qml.avtypes 1.0
+import "timeline.js" as Timeline
+import "later.js" as Later
+import "customs"
+
+// The editor's timeline screen: the pointer strip with the insert/overwrite toggle, the ruler, the gutter of track
+// buttons, the tracks and the pointer. It answers the controller's timeline requests synchronously (the reply is
+// written before the request's emission returns), keeps the zoom and the pointer, and relates the pointer to time:
+// the time under the pointer is (rounded scroll offset + pointerOffset) / (24 × scale).
+Item {
+    id: editArea
+
+    property AVMainController mainController: null
+
+    property real scale: metrics.defaultTimelineScale
+    readonly property real minScaleFactorValue: 0.2
+    readonly property real maxScaleFactorValue: 4.0
+    property bool overwriteMode: false
+    property bool playing: false
+
+    // The pointer's centre minus the ruler's start, in points of the visible area.
+    property real pointerOffset: 0
+    property bool draggingPointer: false
+    property bool draggingAnotherPointer: false
+    property point draggingStartPoint: Qt.point(0, 0)
+    property bool draggingPointerMoved: false
+    property bool pointerStickOnLeft: false
+    property bool pointerStickOnRight: false
+    property real draggingPointerAcceleration: 1.0
+
+    property real pinchScale: 1.0
+    property real pinchContentX: 0
+    property real pinchTime: 0
+
+    // The edited segment's baseline and the pointer's place when editing began.
+    property real segmentStartTimeBeforeEditing: 0
+    property real segmentEndTimeBeforeEditing: 0
+    property real pointerTimeOnEditingSegment: Number.MAX_SAFE_INTEGER
+    property bool stickPointerTimeOnEnterEditing: false
+    property int editingTransitionBeginOrEnd: -1
+
+    // Replies of the main view to this screen's requests.
+    property Item returnItemValue: null
+    property bool returnBoolValue: false
+
+    readonly property alias scrollView: scrollView
+    readonly property alias ruler: ruler
+    readonly property alias gutter: gutter
+    readonly property alias pointer: pointer
+
+    readonly property int pointerStripHeight: 24
+    readonly property real pointsPerSecond: metrics.defaultRulerSizeForOneSecond * scale
+
+    signal showTransformViewAroundSegment(var segment)
+    signal hideTransformView()
+    signal showSegmentEditingViewForSegment(var segment, real pointerTime)
+    signal hideSegmentEditingView()
+    signal checkVolumeEnabled()
+    signal segmentEditingStateChanged()
+    signal segmentEditingNotifyTransitionsChanged()
+    signal getTransformView()
+    signal getTransitionEditing()
+    signal updateEditingSegmentToolBarButtons(real pointerTime)
+    signal updateTransformViewWithAnimation(bool animated)
+    signal hideMediaPreview()
+    signal dismissPopupBox()
+
+    objectName: "editAreaView"
+    // The timeline runs left to right in every language.
+    LayoutMirroring.enabled: false
+    LayoutMirroring.childrenInherit: true
+
+    // ---- time and the pointer ----
+
+    function currentPointerTime() {
+        return (scrollView.contentOffsetX() + pointerOffset) / pointsPerSecond
+    }
+
+    function _placePointer(offset, animated) {
+        pointerOffset = offset
+        pointer.moveCenterXTo(offset + metrics.rulerStartPosition, animated)
+    }
+
+    function _scrollEditAreaToTime(time, animated) {
+        if (draggingPointer || draggingAnotherPointer || scrollView.isDraggingBar())
+            return
+        let offset = time * pointsPerSecond - pointerOffset
+        if (scrollView.moving || offset === scrollView.contentOffsetX())
+            return
+        if (offset < 0) {
+            offset = 0
+            _placePointer(time * pointsPerSecond, animated)
+        }
+        scrollView.setContentOffsetX(offset, animated)
+    }
+
+    function _movePointerToTime(time, animated) {
+        const offset = time * pointsPerSecond - scrollView.contentOffsetX()
+        if (offset < 0 || offset > scrollView.width - 2 * metrics.rulerStartPosition)
+            scrollView.setContentOffsetX(scrollView.contentX + offset - pointerOffset, animated)
+        else
+            _placePointer(offset, animated)
+    }
+
+    function _movePointerToTime2(time) {
+        pointer.moveCenterXTo(time * pointsPerSecond - scrollView.contentOffsetX() + metrics.rulerStartPosition, false)
+    }
+
+    function makePointerVisible() {
+        const edge = pointer.parent.width
+        if (pointer.centerX() < edge)
+            return
+        const time = currentPointerTime()
+        _placePointer(edge - pointer.width - metrics.rulerStartPosition, false)
+        scrollView.setContentOffsetX(time * pointsPerSecond - pointerOffset, false)
+    }
+
+    // ---- pointer dragging ----
+
+    function _pointerBand() {
+        return {left: metrics.rulerStartPosition, right: ruler.width - metrics.rulerStartPosition}
+    }
+
+    function _onPointerPressed(globalPoint) {
+        draggingPointer = true
+        draggingStartPoint = globalPoint
+        draggingPointerMoved = false
+        mainController.pauseIfPlaying()
+    }
+
+    function _onPointerMoved(centre, globalPoint) {
+        if (!draggingPointer)
+            return
+        const band = _pointerBand()
+        const x = Math.max(0, Math.min(ruler.width, centre))
+        const stickLeft = x < band.left
+        const stickRight = x > band.right
+        if ((stickLeft && !pointerStickOnLeft) || (stickRight && !pointerStickOnRight)) {
+            draggingPointerAcceleration = 1.0
+            autoScroll.restartAfterDelay()
+        }
+        pointerStickOnLeft = stickLeft
+        pointerStickOnRight = stickRight
+        pointer.moveCenterXTo(x, false)
+        pointerOffset = stickLeft ? 0 : stickRight ? band.right - band.left : x - band.left
+        if (Math.abs(globalPoint.x - draggingStartPoint.x) > 3 || Math.abs(globalPoint.y - draggingStartPoint.y) > 3)
+            draggingPointerMoved = true
+        mainController.seekToTime(false)
+    }
+
+    function _onPointerReleased() {
+        if (!draggingPointer)
+            return
+        draggingPointer = false
+        pointerStickOnLeft = false
+        pointerStickOnRight = false
+        autoScroll.stop()
+        const band = _pointerBand()
+        const centre = pointer.centerX()
+        if (centre < band.left || centre > band.right)
+            _placePointer(centre < band.left ? 0 : band.right - band.left, true)
+        mainController.seekToTime(true)
+    }
+
+    Timer {
+        id: autoScroll
+
+        property bool started: false
+
+        function restartAfterDelay() {
+            started = false
+            interval = 500
+            restart()
+        }
+
+        interval: 500
+        repeat: true
+        onTriggered: {
+            if (!editArea.pointerStickOnLeft && !editArea.pointerStickOnRight) {
+                stop()
+                return
+            }
+            interval = 50
+            const step = 24 * editArea.draggingPointerAcceleration
+            const maxX = Math.max(0, scrollView.contentWidth - scrollView.width)
+            const x = editArea.pointerStickOnLeft ? Math.max(0, scrollView.contentX - step)
+                                                  : Math.min(maxX, scrollView.contentX + step)
+            scrollView.setContentOffsetX(x, false)
+            editArea.draggingPointerAcceleration = Math.min(editArea.scale,
+                                                            editArea.draggingPointerAcceleration + 0.05)
+        }
+    }
+
+    // ---- zoom ----
+
+    function _insideTrackArea(globalPoint) {
+        const local = scrollView.mapFromGlobal(globalPoint.x, globalPoint.y)
+        return local.x >= 0 && local.y >= 0 && local.x <= scrollView.width && local.y <= scrollView.height
+    }
+
+    function pinchScaleBegin(centerPt) {
+        if (!_insideTrackArea(centerPt))
+            return false
+        mainController.pauseIfPlaying()
+        hideMediaPreview()
+        pinchScale = scale
+        pinchContentX = scrollView.contentX
+        pinchTime = currentPointerTime()
+        const local = scrollView.mapFromGlobal(centerPt.x, centerPt.y)
+        app.postMouseReleaseEventToItem(scrollView, local.x, local.y)
+        return true
+    }
+
+    function pinchScaleUpdate(centerPt, factor) {
+        if (!_insideTrackArea(centerPt))
+            return false
+        if (playing)
+            return true
+        setZoom(Math.max(minScaleFactorValue, Math.min(maxScaleFactorValue, pinchScale * factor)))
+        _scrollToTimeAtOnce(pinchTime)
+        return true
+    }
+
+    function pinchScaleEnd(centerPt) {
+        if (!_insideTrackArea(centerPt))
+            return false
+        if (!playing)
+            mainController.seekToTime(true)
+        return true
+    }
+
+    // The zoom factor for the ruler, the tracks and the project.
+    function setZoom(newScale) {
+        scale = newScale
+        mainController.setScale(newScale)
+        const duration = mainController.getDuration()
+        ruler.updateRulerByScale(newScale, duration)
+        scrollView.updateTracksByScale(newScale, duration)
+    }
+
+    // Puts the time under the pointer without animation, even when that needs a negative offset's pointer move.
+    function _scrollToTimeAtOnce(time) {
+        let offset = Math.round(time * pointsPerSecond - pointerOffset)
+        if (offset < 0) {
+            offset = 0
+            _placePointer(time * pointsPerSecond, false)
+        }
+        scrollView.setContentOffsetX(offset, false)
+    }
+
+    // One whole zoom step (keys and the wheel) around the centre of the timeline.
+    function zoomBy(factor) {
+        const centre = scrollView.mapToGlobal(scrollView.width / 2, scrollView.height / 2)
+        if (pinchScaleBegin(centre)) {
+            pinchScaleUpdate(centre, factor)
+            pinchScaleEnd(centre)
+        }
+    }
+
+    Shortcut {
+        sequence: "Ctrl+Up"
+        onActivated: editArea.zoomBy(1.2)
+    }
+
+    Shortcut {
+        sequence: "Ctrl+Down"
+        onActivated: editArea.zoomBy(0.8)
+    }
+
+    // ---- segment editing ----
+
+    readonly property real _longestWait: 5000
+    property bool _timeInImageSegmentTimeRange: false
+
+    function isEditing() {
+        return scrollView.isEditing()
+    }
+
+    function setScrollAreaUserInteractionEnabled(enabled) {
+        scrollView.interactive = enabled
+        scrollView.enabled = enabled
+    }
+
+    function cancelDragTracksAndSegments() {
+        scrollView.setCancelDragTracksAndSegments()
+    }
+
+    // Runs action once ready() holds, checking every interval ms; gives up after five seconds or as soon as alive()
+    // fails (the segment or its view went meanwhile). The timers are children of this screen: leaving it ends them.
+    function _whenReady(ready, alive, interval, action) {
+        const deadline = Date.now() + _longestWait
+        const attempt = function () {
+            if (!alive())
+                return
+            if (ready()) {
+                action()
+                return
+            }
+            if (Date.now() >= deadline) {
+                console.warn("EditAreaView: gave up waiting after", _longestWait, "ms")
+                return
+            }
+            Later.after(editArea, interval, attempt)
+        }
+        attempt()
+    }
+
+    function _viewExists(segment) {
+        return segment !== null && mainController.segmentViewBySegment(segment) !== null
+    }
+
+    function _transformFrame() {
+        returnItemValue = null
+        getTransformView()
+        return returnItemValue
+    }
+
+    function _onDidEnterEditingSegment(segment) {
+        if (playing) {
+            mainController.pauseIfPlaying()
+            _whenReady(function () { return !editArea.playing }, function () { return editArea._viewExists(segment) },
+                       10, function () { editArea._beginEditing(segment) })
+            return
+        }
+        _beginEditing(segment)
+    }
+
+    function _beginEditing(segment) {
+        tipManager.hideTipPermanently(TipManager.Tip_Segment_Operation_Double_Tap)
+        const start = segment.rangeStart
+        const end = start + segment.rangeDuration
+        segmentStartTimeBeforeEditing = start
+        segmentEndTimeBeforeEditing = end
+        let t = currentPointerTime()
+        const inside = !(t <= start || t >= end - 0.01)
+        pointerTimeOnEditingSegment = start + 1 / 30
+        if (!inside && !stickPointerTimeOnEnterEditing) {
+            _scrollEditAreaToTime(pointerTimeOnEditingSegment, true)
+            mainController.seekToTime(pointerTimeOnEditingSegment, true)
+            t = pointerTimeOnEditingSegment
+        }
+        mainController.enableDisableSegmentViews(false, segment, true)
+        if (segment.inSegmentEditableArea(t))
+            showTransformViewAroundSegment(segment)
+        showSegmentEditingViewForSegment(segment, t)
+        _timeInImageSegmentTimeRange = t >= start && t < end
+        pointer.editing = true
+        gutterFade.fadeTo(0, null)
+        segmentEditingStateChanged()
+    }
+
+    function _onDidFinishEditingSegment(segment) {
+        mainController.enableDisableSegmentViews(true, null, true)
+        hideTransformView()
+        hideSegmentEditingView()
+        if (Math.abs(currentPointerTime() - pointerTimeOnEditingSegment) <= 0.01)
+            _scrollEditAreaToTime(segment.rangeStart, true)
+        pointer.editing = false
+        gutterFade.fadeTo(1, function () {
+            if (editArea._viewExists(segment))
+                editArea._adjustTrackForEditingSegment(segment, true)
+        })
+        segmentEditingStateChanged()
+    }
+
+    function _onDidFinishEditingSegmentImmediately(segment) {
+        mainController.enableDisableSegmentViews(true, null, false)
+        hideTransformView()
+        hideSegmentEditingView()
+        pointer.editing = false
+        gutterFade.fadeTo(1, null, true)
+        _adjustTrackForEditingSegment(segment, true)
+        segmentEditingStateChanged()
+    }
+
+    // Moves the track's later segments, or cuts what the segment now covers, after the segment's edges changed;
+    // then the engine gets the new trim and range. True when anything changed.
+    function _adjustTrackForEditingSegment(segment, forceInsert) {
+        const start = segment.rangeStart
+        const end = start + segment.rangeDuration
+        if (start === segmentStartTimeBeforeEditing && end === segmentEndTimeBeforeEditing) {
+            segmentStartTimeBeforeEditing = start
+            segmentEndTimeBeforeEditing = end
+            return false
+        }
+        if (mainController.getSegmentInsertMode() || forceInsert) {
+            if (Math.abs(start - segmentStartTimeBeforeEditing) > 0.001) {
+                const shift = segmentStartTimeBeforeEditing - start
+                segment.setRangeStart(segmentStartTimeBeforeEditing)
+                mainController.engine_setSegmentRangeStart(segment.avId, segment.rangeStart)
+                if (segment.avId2 > 0)
+                    mainController.engine_setSegmentRangeStart(segment.avId2, segment.rangeStart)
+                const view = mainController.segmentViewBySegment(segment)
+                if (view)
+                    view.updateSegmentWithScale(scale, true)
+                mainController.addTimeToSegmentsInTrack(shift, segment.rangeStart, segment.trackId, true)
+            }
+            if (Math.abs(end - segmentEndTimeBeforeEditing) > 0.001)
+                mainController.addTimeToSegmentsInTrack(end - segmentEndTimeBeforeEditing, segment.rangeStart,
+                                                        segment.trackId, true)
+        } else {
+            mainController.overwriteStartFromTime(start, end - start, scrollView.trackByTag(segment.trackId), segment)
+        }
+        const ids = segment.avId2 > 0 ? [segment.avId, segment.avId2] : [segment.avId]
+        if (segment.type === "MOVIE" || segment.type === "MUSIC" || segment.type === "VOICE") {
+            const trimIds = segment.type === "MOVIE" ? ids : [segment.avId]
+            for (const id of trimIds) {
+                mainController.engine_setSegmentTrimStart(id, segment.trimStartIgnoreSpeed())
+                mainController.engine_setSegmentTrimDuration(id, segment.trimDurationIgnoreSpeed())
+            }
+        }
+        for (const id of ids) {
+            mainController.engine_setSegmentRangeStart(id, segment.rangeStart)
+            mainController.engine_setSegmentRangeDuration(id, segment.rangeDuration)
+        }
+        mainController.engine_updateDuration()
+        const duration = mainController.getDuration()
+        mainController.updateDuration()
+        const newDuration = mainController.getDuration()
+        if (newDuration !== duration || newDuration !== ruler.duration) {
+            ruler.updateRulerByScale(scale, newDuration)
+            scrollView.updateTracksByScale(scale, newDuration)
+        }
+        mainController.preparePlay(500)
+        mainController.setModified(true)
+        segmentStartTimeBeforeEditing = segment.rangeStart
+        segmentEndTimeBeforeEditing = segment.rangeStart + segment.rangeDuration
+        return true
+    }
+
+    function _onBeginTrimSegment(segment) {
+        mainController.addUndo()
+        mainController.pauseIfPlaying()
+    }
+
+    function _onTrimReleased(segment, rangeStart) {
+        if (!_adjustTrackForEditingSegment(segment, false))
+            mainController.discardLastUndo()
+        else
+            segmentEditingNotifyTransitionsChanged()
+        scrollView.updateTrimBarsOnEditingSegment()
+        _whenReady(function () { return !editArea.playing }, function () { return editArea._viewExists(segment) }, 10,
+                   function () {
+            const edge = rangeStart ? segment.rangeStart : segment.rangeStart + segment.rangeDuration
+            editArea._movePointerToTime(edge, true)
+            Later.after(editArea, 50, function () { editArea.mainController.seekToTime(true) })
+        })
+    }
+
+    function adjustEditingControlStates(time) {
+        const view = scrollView.editingSegmentView
+        if (!view || !view.segment)
+            return
+        const segment = view.segment
+        const t = time < 0 ? currentPointerTime() : time
+        const frame = _transformFrame()
+        if (scrollView.transitionEditingMode)
+            return
+        if (segment.inSegmentEditableArea(t)) {
+            if (!frame)
+                showTransformViewAroundSegment(segment)
+            updateEditingSegmentToolBarButtons(t)
+        } else {
+            if (frame)
+                hideTransformView()
+            updateEditingSegmentToolBarButtons(t)
+        }
+        const inside = t >= segment.rangeStart && t < segment.rangeStart + segment.rangeDuration
+        if (inside !== _timeInImageSegmentTimeRange) {
+            _timeInImageSegmentTimeRange = inside
+            updateEditingSegmentToolBarButtons(t)
+        }
+    }
+
+    function splitSegment(segment) {
+        if (!segment || scrollView.transitionEditingMode)
+            return
+        const time = currentPointerTime()
+        const start = segment.rangeStart
+        const end = start + segment.rangeDuration
+        if (time < start || time >= end || time - start <= 0.05 || end - time <= 0.05) {
+            app.showTextMessage(qsTr("Move timeline to the position to split"))
+            return
+        }
+        if (segment.transitionCount() === 0) {
+            mainController.splitSegment_New(segment, time)
+            return
+        }
+        const view = mainController.segmentViewBySegment(segment)
+        const centre = view ? view.mapToItem(editArea, 0, view.height / 2).y : scrollView.y + scrollView.height / 2
+        const menu = splitMenuComponent.createObject(editArea)
+        menu.addCommand(0, "qrc:/images/split_behavior_0", qsTr("Duplicate and shorten the transition(s)"))
+        menu.addCommand(1, "qrc:/images/split_behavior_1", qsTr("Don't shorten the transition(s)"))
+        menu.commandClicked.connect(function (cmdId) {
+            const at = editArea.currentPointerTime()
+            if (cmdId === 0)
+                editArea.mainController.splitSegment_Old(segment, at)
+            else
+                editArea.mainController.splitSegment_New(segment, at)
+        })
+        menu.x = pointer.centerX()
+        menu.y = centre
+        menu.open()
+    }
+
+    // Removes the segment of a view once no track moves, its editing has ended and the render is idle; each wait is
+    // bounded and ends when the view or its segment went meanwhile.
+    function continueRemoveSegment(segmentView) {
+        if (!segmentView || !segmentView.segment)
+            return
+        const segment = segmentView.segment
+        const alive = function () { return editArea._viewExists(segment) }
+        _whenReady(function () { return !scrollView.isAnimatingTrackView() }, alive, 50, function () {
+            editArea._whenReady(function () { return !segmentView.editing && segmentView._backCover === null },
+                                alive, 100, function () {
+                editArea._whenReady(function () {
+                    if (editArea.mainController.isRenderIdle())
+                        return true
+                    editArea.mainController.forceRenderIdle()
+                    return false
+                }, alive, 100, function () { editArea.mainController.removeSegment(segment) })
+            })
+        })
+    }
+
+    // ---- the insert/overwrite toggle ----
+
+    function toggleInsertOverwriteMode() {
+        mainController.toggleInsertOverwriteMode()
+        mainController.setModified(true)
+        overwriteMode = mainController.getSegmentOverwriteMode()
+        app.showTextMessage(overwriteMode ? qsTr("Overwrite Mode On") : qsTr("Insert Mode On"))
+    }
+
+    // ---- the layout ----
+
+    Item {
+        id: pointerStrip
+
+        objectName: "pointerStrip"
+        width: editArea.width
+        height: editArea.pointerStripHeight
+
+        TooltipButton {
+            objectName: "insertOverwriteButton"
+            width: gutter.width
+            height: parent.height
+            padding: 0
+            iconSource: editArea.overwriteMode ? "qrc:/images/segment_overwrite" : "qrc:/images/segment_insert"
+            iconSize: 20
+            tipText: editArea.overwriteMode ? qsTr("Toggle Insert/Overwrite Mode\nCurrent: Overwrite mode")
+                                            : qsTr("Toggle Insert/Overwrite Mode\nCurrent: Insert mode")
+            onClicked: editArea.toggleInsertOverwriteMode()
+        }
+    }
+
+    RulerAreaScrollView {
+        id: ruler
+
+        y: pointerStrip.height
+        width: editArea.width
+        height: 24
+    }
+
+    EditAreaScrollView {
+        id: scrollView
+
+        property point lastOffset: Qt.point(-1, -1)
+
+        y: ruler.y + ruler.height
+        width: editArea.width
+        height: editArea.height - y
+        rulerAreaScrollView: ruler
+
+        onEditAreaScrollViewGetSegmentOverwriteMode: returnBoolValue = editArea.mainController.getSegmentOverwriteMode()
+        onEditAreaScrollViewWillBeginMoving: editArea.mainController.pauseIfPlaying()
+        onEditAreaScrollViewDidMoving: {
+            if (offsetX === lastOffset.x && offsetY === lastOffset.y)
+                return
+            lastOffset = Qt.point(offsetX, offsetY)
+            ruler.contentX = offsetX
+            gutter.contentY = offsetY
+            if (!editArea.playing && !animatedScrollingEditArea && (!selecting || editArea.draggingPointer))
+                editArea.mainController.seekToTime(false)
+        }
+        onEditAreaScrollViewDidEndMoving: {
+            if (!editArea.playing)
+                editArea.mainController.seekToTime(true)
+        }
+        onEditAreaScrollViewZoomByWheel: editArea.zoomBy(factor)
+        onEditAreaScrollViewDidEnterEditingSegment: editArea._onDidEnterEditingSegment(segment)
+        onEditAreaScrollViewDidFinishEditingSegment: editArea._onDidFinishEditingSegment(segment)
+        onEditAreaScrollViewDidFinishEditingSegmentImmediately: editArea._onDidFinishEditingSegmentImmediately(segment)
+        onEditAreaScrollViewBeginTrimSegment: editArea._onBeginTrimSegment(segment)
+        onEditAreaScrollViewSeekToTime: editArea.mainController.issueSeekToTime(time, false)
+        onEditAreaScrollViewReloadPreviewForSegment: editArea._onTrimReleased(segment, rangeStart)
+        onEditAreaScrollViewBeginDraggingSegment: {
+            editArea.mainController.pauseIfPlaying()
+            tipManager.hideTipPermanently(TipManager.Tip_Segment_Operation_Press_And_Drag)
+        }
+        onEditAreaScrollViewCopySegment: editArea.mainController.copySegment(segment)
+        onEditAreaScrollViewRemoveSegment: editArea.mainController.removeSegment(segment)
+        onEditAreaScrollViewMoveSegmentToTrack: editArea.mainController.moveSegmentToTrack(segment, trackView, time)
+        onEditAreaScrollViewRemoveTrack: editArea.mainController.removeTrack(trackView)
+        onEditAreaScrollViewBeginDraggingTrackView: {
+            editArea.mainController.pauseIfPlaying()
+            gutterFade.fadeTo(0, null, true)
+        }
+        onEditAreaScrollViewEndDraggingTrackView: {
+            editArea.mainController.doEndDraggingTrackView(trackView, tagsChanged)
+            gutterFade.duration = 300
+            gutterFade.fadeTo(1, function () { gutterFade.duration = 200 })
+        }
+    }
+
+    MediaDropArea {
+        x: scrollView.x
+        y: scrollView.y
+        width: scrollView.width
+        height: scrollView.height
+        mainController: editArea.mainController
+        editArea: editArea
+        scrollView: scrollView
+    }
+
+    GutterAreaScrollView {
+        id: gutter
+
+        y: scrollView.y
+        height: scrollView.height
+
+        // Fades out while a segment is edited; `then` runs when a fade ends.
+        NumberAnimation on opacity {
+            id: gutterFade
+
+            property var then: null
+
+            function fadeTo(value, next, atOnce) {
+                stop()
+                then = next
+                if (atOnce || !app.animationEnabled) {
+                    gutter.opacity = value
+                    if (next)
+                        next()
+                    then = null
+                    return
+                }
+                to = value
+                start()
+            }
+
+            running: false
+            duration: 200
+            easing.type: Easing.InOutQuad
+            onFinished: {
+                const next = then
+                then = null
+                if (next)
+                    next()
+            }
+        }
+    }
+
+    Component {
+        id: splitMenuComponent
+
+        IconTextPopupMenu {
+            objectName: "splitMenu"
+            iconSize: 27
+        }
+    }
+
+    PointerView {
+        id: pointer
+
+        x: metrics.rulerStartPosition - width / 2
+        y: 0
+        height: editArea.height
+
+        // The grip: the pointer's top, as high as the pointer strip and the ruler.
+        MouseArea {
+            objectName: "pointerGripArea"
+            width: parent.width
+            height: editArea.pointerStripHeight + ruler.height
+            preventStealing: true
+
+            property real pressCentre: 0
+            property real pressX: 0
+
+            onPressed: {
+                const global = mapToGlobal(mouse.x, mouse.y)
+                pressCentre = pointer.centerX()
+                pressX = global.x
+                editArea._onPointerPressed(Qt.point(global.x, global.y))
+            }
+            onPositionChanged: {
+                const global = mapToGlobal(mouse.x, mouse.y)
+                editArea._onPointerMoved(pressCentre + global.x - pressX, Qt.point(global.x, global.y))
+            }
+            onReleased: editArea._onPointerReleased()
+            onCanceled: editArea._onPointerReleased()
+        }
+    }
+
+    Component.onCompleted: {
+        if (mainController)
+            overwriteMode = mainController.getSegmentOverwriteMode()
+    }
+
+    // ---- the controller's requests ----
+
+    Connections {
+        target: editArea.mainController
+
+        function onUpdatePlayPause(playing) { editArea.playing = playing }
+        function onCurrentPointerTime() { mainController.returnFloat = editArea.currentPointerTime() }
+        function onScrollEditAreaToTime(time, animated) { editArea._scrollEditAreaToTime(time, animated) }
+        function onTransitionEditing() {
+            editArea.returnBoolValue = false
+            editArea.getTransitionEditing()
+            mainController.returnBool = editArea.returnBoolValue
+        }
+        function onGetTransformView() {
+            editArea.returnItemValue = null
+            editArea.getTransformView()
+            mainController.returnItem = editArea.returnItemValue
+        }
+        function onHideTransformView() { editArea.hideTransformView() }
+        function onUpdateTransformViewWithAnimation(animated) { editArea.updateTransformViewWithAnimation(animated) }
+        function onUpdateEditingSegmentToolBarButtons() {
+            editArea.updateEditingSegmentToolBarButtons(editArea.currentPointerTime())
+        }
+        function onGetEditingTransitionBeginOrEnd() { mainController.returnInt = editArea.editingTransitionBeginOrEnd }
+        function onSetAnimationEnabled(enabled) { app.animationEnabled = enabled }
+        function onSetStickPointerTimeOnEnterEditing(stick) { editArea.stickPointerTimeOnEnterEditing = stick }
+        function onSetSegmentStartTimeBeforeEditing(time) { editArea.segmentStartTimeBeforeEditing = time }
+        function onSetSegmentEndTimeBeforeEditing(time) { editArea.segmentEndTimeBeforeEditing = time }
+        function onResetPointerTimeOnEditingSegment() { editArea.pointerTimeOnEditingSegment = Number.MAX_SAFE_INTEGER }
+        function onDismissPopupBox() { editArea.dismissPopupBox() }
+        function onAdjustEditingControlStates(time) { editArea.adjustEditingControlStates(time) }
+        function onAdjustTrackForEditingSegment(segment, forceInsert) { editArea._adjustTrackForEditingSegment(segment, forceInsert) }
+
+        function onEditAreaScrollView_addEmpty(scale, duration) { mainController.returnItem = scrollView.addEmpty(scale, duration) }
+        function onEditAreaScrollView_updateTracksByScale(scale, duration) { scrollView.updateTracksByScale(scale, duration) }
+        function onEditAreaScrollView_registerStateObserverForSegmentView(view) { scrollView.registerStateObserverForSegmentView(view) }
+        function onEditAreaScrollView_deregisterStateObserverForSegmentView(view) { scrollView.deregisterStateObserverForSegmentView(view) }
+        function onEditAreaScrollView_trackByTag(tag) { mainController.returnItem = scrollView.trackByTag(tag) }
+        function onEditAreaScrollView_trackByIndex(index) { mainController.returnItem = scrollView.trackByIndex(index) }
+        function onEditAreaScrollView_isEditing() { mainController.returnBool = scrollView.isEditing() }
+        function onEditAreaScrollView_editingSegmentView() { mainController.returnItem = scrollView.editingSegmentView }
+        function onEditAreaScrollView_removeTrack(track) { scrollView.removeTrack(track) }
+        function onEditAreaScrollView_removeAllTracks() { scrollView.removeAllTracks() }
+        function onEditAreaScrollView_numberOfTrack() { mainController.returnInt = scrollView.numberOfTrack() }
+        function onEditAreaScrollView_contentOffset() { mainController.returnPoint = scrollView.contentOffset() }
+        function onEditAreaScrollView_setContentOffset(offset, animated) { scrollView.setContentOffset(offset, animated) }
+        function onEditAreaScrollView_enterIntoTransitionEditing() { scrollView.enterIntoTransitionEditing() }
+        function onEditAreaScrollView_updateSelections() { scrollView.updateSelections() }
+        function onEditAreaScrollView_numberOfMovieTrack() { mainController.returnInt = scrollView.numberOfMovieTrack() }
+        function onEditAreaScrollView_firstMovieTrack() { mainController.returnItem = scrollView.firstMovieTrack() }
+        function onEditAreaScrollView_makeSegmentViewVisible(view) { scrollView.makeSegmentViewVisible(view) }
+        function onRulerAreaScrollView_updateRulerByScale(scale, duration) { ruler.updateRulerByScale(scale, duration) }
+        function onGutterAreaScrollView_addEmpty() { mainController.returnInt = gutter.addEmpty() }
+        function onGutterAreaScrollView_removeButton(tag) { gutter.removeButton(tag) }
+        function onGutterAreaScrollView_setButtonType(tag, type) { gutter.setButtonType(tag, type) }
+        function onGutterAreaScrollView_updateTagsAndTypes(tags, types) { gutter.updateTagsAndTypes(tags, types) }
+        function onGutterAreaScrollView_removeAllButtons() { gutter.removeAllButtons() }
+        function onGutterAreaScrollView_buttonOfTag(tag) { mainController.returnItem = gutter.buttonOfTag(tag) }
+        function onGutterAreaScrollView_isAddNewButton(tag) { mainController.returnBool = gutter.isAddNewButton(tag) }
+        function onTrackView_setTag(track, tag) { if (track) track.tag = tag }
+        function onTrackView_fetchTag(track) { mainController.returnInt = track ? track.tag : 0 }
+        function onTrackView_setType(track, type) { if (track) track.type = type }
+        function onTrackView_getType(track) { mainController.returnString = track ? track.type : "" }
+        function onTrackView_addSegment(track, segment) { mainController.returnItem = track ? track.addSegment(segment) : null }
+        function onTrackView_segmentCount(track) { mainController.returnInt = track ? track.segmentCount() : 0 }
+        function onTrackView_segmentViewAtIndex(track, index) { mainController.returnItem = track ? track.segmentViewAtIndex(index) : null }
+        function onTrackView_removeSegment(track, segment, animated) { if (track) track.removeSegment(segment, animated) }
+        function onTrackView_removeAllSegments(track) { if (track) track.removeAllSegments() }
+        function onTrackView_startTimeForAddSegment(track) { mainController.returnFloat = track ? track.startTimeForAddSegment() : 0 }
+        function onSegmentView_updateSegmentWithScale(view, scale, animated) { if (view) view.updateSegmentWithScale(scale, animated) }
+        function onSegmentView_showLoadingIndicator(view) { if (view) view.showLoadingIndicator() }
+        function onSegmentView_hideLoadingIndicator(view) { if (view) view.hideLoadingIndicator() }
+        function onSegmentView_setActivatedWithAnimation(view, enabled, animated) { if (view) view.setActivatedWithAnimation(enabled, animated) }
+        function onSegmentView_getQSegment(view) { mainController.returnQSegment = view ? view.segment : null }
+        function onSegmentView_setEditing(view, editing) { if (view) view.setEditing(editing) }
+        function onSegmentView_getTransitionId(view) { mainController.returnInt = view ? view.transitionId : 0 }
+        function onSegmentView_setTransitionId(view, tId, beginOrEnd) { if (view) view.setTransitionId(tId, beginOrEnd) }
+    }
+}
