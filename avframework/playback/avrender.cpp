@@ -413,9 +413,9 @@ void AVRender::videoThreadLoop()
                     AVCond_Wait(m_videoCond, m_videoMutex);
                     m_videoWaiting = false;
                 }
-                if (m_videoPending > 0 && !m_playing)
-                    --m_videoPending;
-                rebase();
+                // Woken after a wait of any length: the composition and its duration read above may be stale (a
+                // seek past that old end would be cut back to it), so the pass starts over and reads them again.
+                continue;
             }
             wasPlaying = m_playing;
             if (duration >= 0) {
