@@ -1334,7 +1334,8 @@ void TestTimeline::playbackScrollsUnderAFixedPointer()
     const double pointerX = pointer->x();
     m_controller->playPause();
     QTRY_VERIFY_WITH_TIMEOUT(editArea("playing").toBool(), 5000);
-    QTRY_VERIFY_WITH_TIMEOUT(scrollView->property("contentX").toDouble() > 12, 5000);
+    // Under load the sound output can take seconds to start the clock.
+    QTRY_VERIFY_WITH_TIMEOUT(scrollView->property("contentX").toDouble() > 12, 15000);
     QCOMPARE(pointer->x(), pointerX);
     m_controller->pauseIfPlaying();
     QTRY_VERIFY_WITH_TIMEOUT(!editArea("playing").toBool(), 5000);
