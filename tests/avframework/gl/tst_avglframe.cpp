@@ -38,7 +38,7 @@ QImage detailedPicture(int width, int height, int seed)
 }
 
 // One layer of a layout: its picture (an RGBA picture, or YUV planes from it) and its parameters.
-struct LayerSpec {
+struct LayerSetup {
     int pictureWidth = 64;
     int pictureHeight = 36;
     int planesFormat = 0; // 0 for an RGBA picture, else a frame format code (testplanes.h)
@@ -48,25 +48,25 @@ struct LayerSpec {
     std::function<void(AVLayerRenderParams *)> set;
 };
 
-using Layout = std::vector<LayerSpec>;
+using Layout = std::vector<LayerSetup>;
 
 // A picture of 64 x 36 with transparent margins around `visible`.
-LayerSpec sticker(std::function<void(AVLayerRenderParams *)> set, const QRect &visible)
+LayerSetup sticker(std::function<void(AVLayerRenderParams *)> set, const QRect &visible)
 {
-    LayerSpec spec;
-    spec.visible = visible;
-    spec.set = std::move(set);
-    return spec;
+    LayerSetup setup;
+    setup.visible = visible;
+    setup.set = std::move(set);
+    return setup;
 }
 
-LayerSpec layer(std::function<void(AVLayerRenderParams *)> set, int width = 64, int height = 36, int planes = 0)
+LayerSetup layer(std::function<void(AVLayerRenderParams *)> set, int width = 64, int height = 36, int planes = 0)
 {
-    LayerSpec spec;
-    spec.pictureWidth = width;
-    spec.pictureHeight = height;
-    spec.planesFormat = planes;
-    spec.set = std::move(set);
-    return spec;
+    LayerSetup setup;
+    setup.pictureWidth = width;
+    setup.pictureHeight = height;
+    setup.planesFormat = planes;
+    setup.set = std::move(set);
+    return setup;
 }
 
 void nothing(AVLayerRenderParams *)
@@ -135,31 +135,31 @@ TestAVGlFrame::Drawn TestAVGlFrame::draw(const Layout &layout, int width, int he
     std::vector<Layer> layers(layout.size());
     std::vector<AVGlLayerFootprint> footprints;
     for (size_t i = 0; i < layout.size(); ++i) {
-        const LayerSpec &spec = layout[i];
+        const LayerSetup &setup = layout[i];
         Layer &l = layers[i];
-        QImage picture = detailedPicture(spec.pictureWidth, spec.pictureHeight, int(i));
-        if (spec.planesFormat != 0) {
-            l.planes = std::make_unique<TestPlanes>(spec.planesFormat, picture, false);
+        QImage picture = detailedPicture(setup.pictureWidth, setup.pictureHeight, int(i));
+        if (setup.planesFormat != 0) {
+            l.planes = std::make_unique<TestPlanes>(setup.planesFormat, picture, false);
         } else {
-            if (!spec.visible.isNull()) {
+            if (!setup.visible.isNull()) {
                 for (int y = 0; y < picture.height(); ++y)
                     for (int x = 0; x < picture.width(); ++x)
-                        if (!spec.visible.contains(x, y))
+                        if (!setup.visible.contains(x, y))
                             picture.setPixel(x, y, 0);
             }
             l.texture = AVTexture2D_Create(picture.width(), picture.height());
             AVTexture2D_SetData(l.texture, picture.constBits(), picture.width(), picture.height(), false);
-            if (!spec.visible.isNull()) {
-                const QRect &v = spec.visible;
+            if (!setup.visible.isNull()) {
+                const QRect &v = setup.visible;
                 const int box[4] = {v.left(), v.top(), v.right() + 1, v.bottom() + 1};
                 AVTexture2D_SetVisibleBox(l.texture, box);
             }
         }
         l.params = testPlainParams();
-        spec.set(&l.params);
+        setup.set(&l.params);
         const AVTexture2D *first = l.planes ? l.planes->y : l.texture;
-        footprints.push_back(AVGlContext_LayerFootprint(spec.planesFormat == 0, first, spec.pictureWidth,
-                                                        spec.pictureHeight, &l.params, width, height));
+        footprints.push_back(AVGlContext_LayerFootprint(setup.planesFormat == 0, first, setup.pictureWidth,
+                                                        setup.pictureHeight, &l.params, width, height));
     }
     struct Context {
         AVGlContext *gl;
@@ -169,10 +169,10 @@ TestAVGlFrame::Drawn TestAVGlFrame::draw(const Layout &layout, int width, int he
     const auto drawLayer = [](int index, void *user) {
         auto *c = static_cast<Context *>(user);
         const Layer &l = (*c->layers)[size_t(index)];
-        const LayerSpec &spec = (*c->layout)[size_t(index)];
+        const LayerSetup &setup = (*c->layout)[size_t(index)];
         if (l.planes)
             AVGlContext_RenderYUV420Texture(c->gl, index + 1, 1, false, l.planes->y, l.planes->u, l.planes->v,
-                                            spec.pictureWidth, spec.pictureHeight, &l.params, false);
+                                            setup.pictureWidth, setup.pictureHeight, &l.params, false);
         else
             AVGlContext_RenderTexture(c->gl, index + 1, 1, true, l.texture, 0, 0, &l.params, false);
     };
