@@ -7,70 +7,25 @@
 
 #include "avframework/avengine.h"
 #include "avframework/composition/avcomposition.h"
+#include "bench/support/standintimeline.h"
 #include "controller/quickmaincontroller.h"
 #include "project/model/segment.h"
 #include "project/storage/projectmanager.h"
 
 #include <QCommandLineParser>
-#include <QDeadlineTimer>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QImage>
-#include <QQuickItem>
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <QThread>
 
 #include <memory>
-#include <mutex>
-#include <vector>
 
 namespace {
 
 constexpr int kTracks = 10;
-constexpr int kTimeoutMs = 600000;
-
-// Answers the controller's timeline requests with plain items, as cheaply as a timeline can.
-class Timeline : public QObject
-{
-public:
-    explicit Timeline(QuickMainController *controller) : m_controller(controller)
-    {
-        connect(controller, &QuickMainController::editAreaScrollView_addEmpty, this, [this](float, float) {
-            m_items.push_back(std::make_unique<QQuickItem>());
-            m_controller->setReturnItem(m_items.back().get());
-        });
-        connect(controller, &QuickMainController::gutterAreaScrollView_addEmpty, this,
-                [this] { m_controller->setReturnInt(++m_tags); });
-        connect(controller, &QuickMainController::trackView_setTag, this,
-                [](QQuickItem *track, int tag) { track->setProperty("tag", tag); });
-        connect(controller, &QuickMainController::trackView_fetchTag, this,
-                [this](QQuickItem *track) { m_controller->setReturnInt(track ? track->property("tag").toInt() : 0); });
-        connect(controller, &QuickMainController::trackView_addSegment, this, [this](QQuickItem *, QuickSegment *) {
-            m_items.push_back(std::make_unique<QQuickItem>());
-            m_controller->setReturnItem(m_items.back().get());
-        });
-        connect(controller, &QuickMainController::editAreaScrollView_removeAllTracks, this, [this] { m_items.clear(); });
-        connect(controller, &QuickMainController::transitionEditing, this, [this] { m_controller->setReturnBool(false); });
-        connect(controller, &QuickMainController::editAreaScrollView_editingSegmentView, this,
-                [this] { m_controller->setReturnItem(nullptr); });
-        connect(controller, &QuickMainController::getPopupCmdId, this, [this] { m_controller->setReturnInt(0); });
-        connect(controller, &QuickMainController::editAreaScrollView_contentOffset, this,
-                [this] { m_controller->setReturnPoint(QPoint()); });
-        connect(controller, &QuickMainController::currentPointerTime, this, [this] { m_controller->setReturnFloat(0); });
-        connect(controller, &QuickMainController::hideWaitingHUD, this, [this] { m_finished = true; });
-        connect(controller, &QuickMainController::setAnimationEnabled, this, [this](bool on) { m_rebuilt = on; });
-    }
-
-    bool m_finished = false;
-    bool m_rebuilt = false;
-
-private:
-    QuickMainController *m_controller;
-    std::vector<std::unique_ptr<QQuickItem>> m_items;
-    int m_tags = 0;
-};
 
 std::unique_ptr<SegmentPropertyMap> segmentMap(const QString &picture, int index)
 {
@@ -83,30 +38,6 @@ std::unique_ptr<SegmentPropertyMap> segmentMap(const QString &picture, int index
     map->setText(QStringLiteral("UserTransparency"), QStringLiteral("0.25"));
     map->setText(QStringLiteral("File"), picture);
     return map;
-}
-
-bool allLoaded(ProjectManager *manager)
-{
-    for (int index = 0; index < manager->segmentCount(); ++index) {
-        const Segment *segment = manager->segmentAt(index);
-        if (segment->state() != Segment::StateLoaded && segment->error() == Segment::NoLoadError)
-            return false;
-    }
-    return true;
-}
-
-template <typename Condition>
-bool processUntil(Condition done)
-{
-    const QDeadlineTimer deadline(kTimeoutMs);
-    while (!done()) {
-        if (deadline.hasExpired())
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents);
-        QThread::usleep(200);
-    }
-    QCoreApplication::processEvents(QEventLoop::AllEvents);
-    return true;
 }
 
 double ms(qint64 ns)
@@ -150,11 +81,11 @@ int main(int argc, char **argv)
             return 1;
 
         QuickMainController controller;
-        Timeline timeline(&controller);
+        StandInTimeline timeline(&controller);
         if (!controller.init(name, QString()))
             return 1;
         controller.setupEngine(nullptr);
-        if (!processUntil([&] { return controller.composition() && controller.composition()->glContext(); }))
+        if (!StandIn_ProcessUntil([&] { return controller.composition() && controller.composition()->glContext(); }))
             return 2;
         ProjectManager *manager = controller.projectManager();
 
@@ -163,10 +94,10 @@ int main(int argc, char **argv)
         QElapsedTimer clock;
         clock.start();
         controller.openProject();
-        if (!processUntil([&] { return manager->segmentCount() == count && allLoaded(manager); }))
+        if (!StandIn_ProcessUntil([&] { return manager->segmentCount() == count && StandIn_AllLoaded(manager); }))
             return 3;
         const qint64 loaded = clock.nsecsElapsed();
-        if (!processUntil([&] { return timeline.m_finished; }))
+        if (!StandIn_ProcessUntil([&] { return timeline.finished(); }))
             return 3;
         const qint64 opened = clock.nsecsElapsed();
 
@@ -180,13 +111,13 @@ int main(int argc, char **argv)
             first->properties()->setText(QStringLiteral("UserTransparency"), QStringLiteral("0.75"));
         }
         controller.setSegmentAVProperties(first);
-        timeline.m_rebuilt = false;
+        timeline.forgetRebuilt();
         clock.restart();
         controller.undoRedo(true);
-        if (!processUntil([&] { return timeline.m_rebuilt; }))
+        if (!StandIn_ProcessUntil([&] { return timeline.rebuilt(); }))
             return 4;
         const qint64 undone = clock.nsecsElapsed();
-        if (!processUntil([&] { return allLoaded(manager); }))
+        if (!StandIn_ProcessUntil([&] { return StandIn_AllLoaded(manager); }))
             return 4;
         const qint64 settled = clock.nsecsElapsed();
 

@@ -11,57 +11,25 @@
 
 #include "avframework/avengine.h"
 #include "avframework/composition/avcomposition.h"
+#include "bench/support/standintimeline.h"
 #include "controller/quickmaincontroller.h"
 #include "project/model/segment.h"
 #include "project/storage/projectmanager.h"
 
 #include <QCommandLineParser>
-#include <QDeadlineTimer>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QImage>
-#include <QQuickItem>
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <QThread>
 
 #include <memory>
-#include <vector>
 
 namespace {
 
 constexpr int kTracks = 10;
-constexpr int kTimeoutMs = 600000;
-
-// Answers the controller's timeline requests with plain items, as cheaply as a timeline can: tracks, header tags,
-// segment views.
-class Timeline : public QObject
-{
-public:
-    explicit Timeline(QuickMainController *controller) : m_controller(controller)
-    {
-        connect(controller, &QuickMainController::editAreaScrollView_addEmpty, this, [this](float, float) {
-            m_items.push_back(std::make_unique<QQuickItem>());
-            m_controller->setReturnItem(m_items.back().get());
-        });
-        connect(controller, &QuickMainController::gutterAreaScrollView_addEmpty, this,
-                [this] { m_controller->setReturnInt(++m_tags); });
-        connect(controller, &QuickMainController::trackView_setTag, this,
-                [](QQuickItem *track, int tag) { track->setProperty("tag", tag); });
-        connect(controller, &QuickMainController::trackView_fetchTag, this,
-                [this](QQuickItem *track) { m_controller->setReturnInt(track->property("tag").toInt()); });
-        connect(controller, &QuickMainController::trackView_addSegment, this, [this](QQuickItem *, QuickSegment *) {
-            m_items.push_back(std::make_unique<QQuickItem>());
-            m_controller->setReturnItem(m_items.back().get());
-        });
-    }
-
-private:
-    QuickMainController *m_controller;
-    std::vector<std::unique_ptr<QQuickItem>> m_items;
-    int m_tags = 0;
-};
 
 std::unique_ptr<SegmentPropertyMap> segmentMap(const QString &kind, const QString &picture, int index)
 {
@@ -76,36 +44,6 @@ std::unique_ptr<SegmentPropertyMap> segmentMap(const QString &kind, const QStrin
     else
         map->setText(QStringLiteral("File"), picture);
     return map;
-}
-
-bool allLoaded(ProjectManager *manager)
-{
-    for (int index = 0; index < manager->segmentCount(); ++index) {
-        const Segment *segment = manager->segmentAt(index);
-        if (segment->state() != Segment::StateLoaded && segment->error() == Segment::NoLoadError)
-            return false;
-    }
-    return true;
-}
-
-// Processes events until `done` and then until nothing is left to do; answers the GUI thread's busy time.
-template <typename Condition>
-bool processUntil(Condition done, qint64 *busyNs)
-{
-    const QDeadlineTimer deadline(kTimeoutMs);
-    QElapsedTimer busy;
-    while (!done()) {
-        if (deadline.hasExpired())
-            return false;
-        busy.start();
-        QCoreApplication::processEvents(QEventLoop::AllEvents);
-        *busyNs += busy.nsecsElapsed();
-        QThread::usleep(200);
-    }
-    busy.start();
-    QCoreApplication::processEvents(QEventLoop::AllEvents);
-    *busyNs += busy.nsecsElapsed();
-    return true;
 }
 
 double ms(qint64 ns)
@@ -153,12 +91,12 @@ int main(int argc, char **argv)
             return 1;
 
         QuickMainController controller;
-        Timeline timeline(&controller);
+        StandInTimeline timeline(&controller);
         if (!controller.init(name, QString()))
             return 1;
         controller.setupEngine(nullptr);
         qint64 ignored = 0;
-        if (!processUntil([&] { return controller.composition() && controller.composition()->glContext(); },
+        if (!StandIn_ProcessUntil([&] { return controller.composition() && controller.composition()->glContext(); },
                           &ignored))
             return 2;
         ProjectManager *manager = controller.projectManager();
@@ -171,7 +109,7 @@ int main(int argc, char **argv)
         controller.buildTimeline(std::move(stored));
         const qint64 built = clock.nsecsElapsed();
         qint64 busy = built;
-        if (!processUntil([manager] { return allLoaded(manager); }, &busy))
+        if (!StandIn_ProcessUntil([manager] { return StandIn_AllLoaded(manager); }, &busy))
             return 3;
         const qint64 loaded = clock.nsecsElapsed();
 
@@ -180,7 +118,7 @@ int main(int argc, char **argv)
         for (int index = 0; index < manager->segmentCount(); ++index)
             controller.segmentStateChanged(manager->segmentAt(index), Segment::StateLoading);
         const qint64 work = clock.nsecsElapsed();
-        processUntil([] { return true; }, &ignored);
+        StandIn_ProcessUntil([] { return true; }, &ignored);
 
         out << QString::asprintf("%8d  %8.1f  %9.1f  %11.1f  %14.1f  %14.1f\n", count, ms(built), ms(loaded),
                                  ms(busy), ms(work), double(work) / 1e3 / count);
