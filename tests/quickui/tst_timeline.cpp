@@ -1956,8 +1956,8 @@ void TestTimeline::videoFileWaitsForItsDuration()
 }
 
 // A GIF search result not downloaded yet is handed to the main view to download; the segment is created once the
-// download has finished, at the place it was dropped, from a copy in the project. Answers for another result, or a
-// second one, change nothing.
+// download has finished, at the place it was dropped, from a copy in the project, at the result's scale. Answers for
+// another result, or a second one, change nothing.
 void TestTimeline::gifSearchResultLandsOnceDownloaded()
 {
     openEditingProject();
@@ -1969,6 +1969,7 @@ void TestTimeline::gifSearchResultLandsOnceDownloaded()
     data.setData(QStringLiteral("media/giphy-gif-url"), "https://media.example.com/g1.gif");
     data.setData(QStringLiteral("media/giphy-gif-path"), "");
     data.setData(QStringLiteral("media/giphy-gif-length"), "0");
+    data.setData(QStringLiteral("media/giphy-gif-scale"), "1.5");
     // 20 s on the first track.
     const QPoint at = inTrackArea(start + 24 * 20 + 10, height / 2 + 20);
     const QStringList before = segmentUids();
@@ -2002,6 +2003,7 @@ void TestTimeline::gifSearchResultLandsOnceDownloaded()
     const QFileInfo copy(picture->filePath());
     QCOMPARE(copy.absoluteDir(), QDir(m_controller->getCurrentProjectDirectory()));
     QCOMPARE(copy.suffix(), QStringLiteral("gif"));
+    QCOMPARE(added->userTransformScale(), QPointF(1.5, 1.5));
     QCOMPARE(undoCount(), undo + 1);
     finish(QStringLiteral("g1"));
     QCOMPARE(segmentUids().size(), before.size() + 1);
@@ -2032,8 +2034,8 @@ void TestTimeline::libraryItemsAreCopiedBeforeTheyLand_data()
 }
 
 // Photo- and music-library items dropped on the empty track: a photo is copied into the project, a video resolved to
-// its file, a song exported into the project; then the segment is created where the item was dropped, with the
-// song's title and artist. A copy that fails shows its message and creates nothing.
+// its file, a song exported into the project; then the segment is created where the item was dropped, the video
+// with its library id, the song with its title and artist. A copy that fails shows its message and creates nothing.
 void TestTimeline::libraryItemsAreCopiedBeforeTheyLand()
 {
     QFETCH(QString, id);
@@ -2083,6 +2085,7 @@ void TestTimeline::libraryItemsAreCopiedBeforeTheyLand()
         QVERIFY(QFileInfo(picture->filePath()).fileName().startsWith(QStringLiteral("albumPhoto-")));
     } else if (auto *movie = dynamic_cast<MovieSegment *>(added)) {
         QCOMPARE(movie->filePath(), placed);
+        QCOMPARE(movie->photoLibraryId(), id);
     } else {
         auto *music = dynamic_cast<MusicSegment *>(added);
         QVERIFY(music);
