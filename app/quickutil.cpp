@@ -2,6 +2,7 @@
 
 #include "media/assetprogress.h"
 #include "media/assetservices.h"
+#include "media/musiclibrary.h"
 
 #include "app/services/util.h"
 
@@ -247,6 +248,26 @@ void QuickUtil::copyImageToDirectoryAsync(const QString &imgId, const QString &d
 void QuickUtil::fetchVideoAssetPath(const QString &videoId)
 {
     IOSAsset_fetchVideoPath(videoId, &videoFetched, &QuickUtil::progressOnThisThread, new LibraryRequest{this});
+}
+
+void QuickUtil::copyMusicToDirectoryAsync(const QString &musicPath, const QString &destDir, const QString &namePrefix)
+{
+    struct Answer
+    {
+        QString path;
+        int error = IOSMusicCopyOk;
+    };
+    auto answer = std::make_shared<Answer>();
+    emit showWaitingHUD(tr("Opening music..."));
+    QThread *thread = QThread::create([musicPath, destDir, namePrefix, answer] {
+        answer->path = IOSMusic_copyMusicToDirectory(musicPath, destDir, namePrefix, &answer->error);
+    });
+    connect(thread, &QThread::finished, this, [this, answer] {
+        emit hideWaitingHUD();
+        emit copyMusicToDirectoryComplete(answer->path, answer->error);
+    });
+    connect(thread, &QThread::finished, thread, &QObject::deleteLater);
+    thread->start();
 }
 
 void QuickUtil::reportTransferProgress(double progress)

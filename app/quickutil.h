@@ -7,8 +7,9 @@
 #include <QUrl>
 
 // The utilities for the QML, published as `util`: most calls go to Util; a few geometry and path helpers; the
-// slow media questions answered on a thread of their own; and the photo library's pictures and videos through the
-// asset services (media/assetservices.h), with their progress on the progress HUD. GUI thread; the duration threads
+// slow media questions answered on a thread of their own; the photo library's pictures and videos through the
+// asset services (media/assetservices.h), with their progress on the progress HUD; and the music library's songs
+// exported on a thread of their own (media/musiclibrary.h). GUI thread; the duration threads
 // touch only their own copy of the path, and every signal is emitted on the GUI thread (a request still running
 // when util is gone reports nothing).
 class QuickUtil : public QObject
@@ -66,6 +67,10 @@ public:
     // copyImageToDirectoryComplete(path, 0), or (empty, error).
     Q_INVOKABLE void copyImageToDirectoryAsync(const QString &imgId, const QString &destDir,
                                                const QString &namePrefix);
+    // Exports the music-library song (media/musiclibrary.h) into destDir as "<namePrefix>-<n>.m4a" on a thread of its
+    // own, with the waiting HUD while it works: copyMusicToDirectoryComplete(path, 0), or (empty, error).
+    Q_INVOKABLE void copyMusicToDirectoryAsync(const QString &musicPath, const QString &destDir,
+                                               const QString &namePrefix);
     Q_INVOKABLE int getVideoOrientationFromFile(const QString &filePath) const;
     // Resolves a library video to its file: fetchVideoAssetPathComplete(path, videoId, 0), or (empty, videoId,
     // error) with the codes of AssetVideoFetcher.
@@ -78,9 +83,13 @@ signals:
     // Transfers from the library: shown with the translated "Reading from the library...", hidden at their end.
     void showProgressHUD(const QString &message, float progress);
     void hideProgressHUD();
+    // The music export: shown with the translated "Opening music...", hidden before its completion.
+    void showWaitingHUD(const QString &message);
+    void hideWaitingHUD();
     void fetchVideoAssetPathComplete(const QString &path, const QString &videoId, int error);
     void downloadImageAssetComplete(const QString &path, int error);
     void copyImageToDirectoryComplete(const QString &path, int error);
+    void copyMusicToDirectoryComplete(const QString &path, int error);
 
 private:
     // Progress of library transfers, on the GUI thread. The callbacks take the request of the transfer: the one

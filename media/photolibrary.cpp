@@ -49,13 +49,13 @@ bool isListedName(const QString &part)
 {
     return !part.isEmpty() && !part.startsWith(QLatin1Char('.'));
 }
+} // namespace
 
-bool isListedRelativePath(const QString &relative)
+bool PhotoLibrary::isListedRelativePath(const QString &relative)
 {
     const QStringList parts = relative.split(QLatin1Char('/'));
     return std::all_of(parts.cbegin(), parts.cend(), isListedName);
 }
-} // namespace
 
 QStringList PhotoLibrary::folders()
 {

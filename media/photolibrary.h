@@ -44,6 +44,10 @@ public:
     // The file need not exist.
     static QString pathForLocalIdentifier(const QString &localIdentifier);
 
+    // Whether a path relative to a library folder names a place the library lists: no part of it empty or hidden (so
+    // no "." or ".."). The music library (media/musiclibrary.h) keeps to the same rule.
+    static bool isListedRelativePath(const QString &relative);
+
     // The kind of media a file name stands for.
     static PhotoAssetMediaType mediaTypeOfFileName(const QString &fileName);
 

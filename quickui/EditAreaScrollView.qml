@@ -77,6 +77,13 @@ Flickable {
     property real draggingTargetStartTime: 0
     property Item segmentDraggingOperationView: null
     property Item draggingTrackFrame: null
+    property Item _draggedTrackView: null
+    // Auto-scroll while a dragged segment or track is held near an edge.
+    property alias draggingSegmentAcceleration: dragAutoScroll.acceleration
+    readonly property alias draggingStickOnLeft: dragAutoScroll.stickOnLeft
+    readonly property alias draggingStickOnRight: dragAutoScroll.stickOnRight
+    readonly property alias draggingStickOnTop: dragAutoScroll.stickOnTop
+    readonly property alias draggingStickOnBottom: dragAutoScroll.stickOnBottom
 
     readonly property real portraitScreenWidth: app.screenSizeRegardlessDeviceOrientation.width
     readonly property real jitter: 3 * Screen.devicePixelRatio
@@ -464,11 +471,13 @@ Flickable {
             draggingOperation = 0
             draggingTargetTrackView = null
             vibrateFeedbackTime = Number.MAX_VALUE
+            dragAutoScroll.clear()
             _showOperationView(false)
             return
         }
         editAreaScrollViewEndDraggingSegment()
         const trash = _endOperationView()
+        dragAutoScroll.clear()
         for (const track of tracks)
             track.hideSegmentDraggingFrameAtTime()
         const segment = view.segment
@@ -510,6 +519,8 @@ Flickable {
                 track.hideSegmentDraggingFrameAtTime()
             }
         }
+        dragAutoScroll.follow(mapFromGlobal(globalPoint.x, globalPoint.y), true, draggingOperation === 0,
+                              metrics.segmentHeight)
     }
 
     function _onTrackDraggingStateChanged(track, dragging) {
@@ -517,12 +528,16 @@ Flickable {
             other.setForbidDrag(dragging, null)
         if (dragging) {
             editAreaScrollViewBeginDraggingTrackView(track)
+            _draggedTrackView = track
             draggingOperation = 0
             draggingTargetTrackView = null
+            dragAutoScroll.clear()
             _showOperationView(true)
             return
         }
         const trash = _endOperationView()
+        dragAutoScroll.clear()
+        _draggedTrackView = null
         if (draggingTrackFrame) {
             draggingTrackFrame.destroy()
             draggingTrackFrame = null
@@ -566,6 +581,7 @@ Flickable {
                 })
         }
         track.setDraggingTargetTrackView(target)
+        dragAutoScroll.follow(mapFromGlobal(globalPoint.x, globalPoint.y), false, draggingOperation === 0, track.height)
     }
 
     // Puts the dragged track directly above the target and re-tags all tracks from the top; true when it moved.
@@ -592,6 +608,28 @@ Flickable {
         const local = root.mapFromGlobal(globalPoint.x, globalPoint.y)
         const size = metrics.eliminateAnimationSize
         eliminateComponent.createObject(root, {x: local.x - size / 2, y: local.y - size / 2})
+    }
+
+    // A dragged segment is told after each step how far the content has moved since the drag began, so that its
+    // glide back after an aborted drop ends on its scrolled place.
+    DragAutoScroll {
+        id: dragAutoScroll
+
+        objectName: "dragAutoScroll"
+        flickable: scrollView
+        initialAcceleration: 1.0
+        maxAcceleration: scrollView.scale
+        accelerationStep: 0.05
+        held: scrollView.draggingSegmentView ? scrollView.draggingSegmentView.segmentTouched
+              : scrollView._draggedTrackView !== null && scrollView._draggedTrackView.trackTouched
+        onScrolled: {
+            if (scrollView.draggingSegmentView) {
+                const offset = scrollView.contentOffset()
+                scrollView.draggingSegmentView.setContentOffsetWhenDragging(
+                    Qt.point(offset.x - scrollView.contentOffsetBeforeDragging.x,
+                             offset.y - scrollView.contentOffsetBeforeDragging.y))
+            }
+        }
     }
 
     Component {

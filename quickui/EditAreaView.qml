@@ -66,6 +66,8 @@ Item {
     signal updateTransformViewWithAnimation(bool animated)
     signal hideMediaPreview()
     signal dismissPopupBox()
+    // A GIF search result dropped on the timeline must be downloaded; the answer is handleDownloadedGiphyGif.
+    signal downloadGiphyGifWithId(string id, string url)
 
     objectName: "editAreaView"
     // The timeline runs left to right in every language.
@@ -106,6 +108,11 @@ Item {
 
     function _movePointerToTime2(time) {
         pointer.moveCenterXTo(time * pointsPerSecond - scrollView.contentOffsetX() + metrics.rulerStartPosition, false)
+    }
+
+    // The main view's answer to downloadGiphyGifWithId: the downloaded file, or empty when the download failed.
+    function handleDownloadedGiphyGif(id, filePath) {
+        mediaDropArea.handleDownloadedGiphyGif(id, filePath)
     }
 
     function makePointerVisible() {
@@ -616,6 +623,8 @@ Item {
     }
 
     MediaDropArea {
+        id: mediaDropArea
+
         x: scrollView.x
         y: scrollView.y
         width: scrollView.width

@@ -30,6 +30,11 @@ QString nativeVideosFolder()
     return videos == nativePicturesFolder() ? QString() : videos;
 }
 
+QString nativeMusicFolder()
+{
+    return libraryFolder(QStandardPaths::MusicLocation);
+}
+
 QString nativeSavedMoviesFolder()
 {
     return savedFolder(nativeVideosFolder());

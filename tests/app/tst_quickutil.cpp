@@ -1,6 +1,11 @@
-// The utilities as the QML calls them: geometry and path helpers, the what's-new rule, and durations answered on a
-// thread of their own with the file they are for (a handler taking only the duration still works).
+// The utilities as the QML calls them: geometry and path helpers, the what's-new rule, durations answered on a
+// thread of their own with the file they are for (a handler taking only the duration still works), and songs of the
+// music library exported into a folder on a thread of their own.
 #include "app/quickutil.h"
+
+#include "media/musiclibrary.h"
+
+#include "app/services/util.h"
 
 #include "tests/testkit/fixturepath.h"
 #include "tests/testkit/isolateduser.h"
@@ -9,6 +14,7 @@
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QSettings>
+#include <QTemporaryDir>
 #include <QtTest>
 
 using KlzTest::fixturePath;
@@ -28,14 +34,26 @@ private slots:
     void whatsNewIsOfferedOncePerVersion();
     void durationsOnAThreadNameTheirFile();
     void qmlHandlersWithOneOrTwoParameters();
+    void musicLibraryUrlsStayInsideTheFolder();
+    void songExportedAsNumberedM4a();
+    void songExportFailures_data();
+    void songExportFailures();
 
 private:
+    // Exports the song into dir and waits for the answer: (path, error), with the waiting HUD's shows and hides.
+    QPair<QString, int> exportSong(const QString &url, const QString &dir, int *shown, int *hidden);
+
     QuickUtil m_util;
+    QString m_music;
 };
 
 void TestQuickUtil::initTestCase()
 {
-    QVERIFY(!KlzTest::isolateUserDirectories().isEmpty());
+    const QString home = KlzTest::isolateUserDirectories();
+    QVERIFY(!home.isEmpty());
+    m_music = home + QStringLiteral("/Music");
+    QVERIFY(QDir().mkpath(m_music + QStringLiteral("/Album")));
+    QVERIFY(QFile::copy(fixturePath(QStringLiteral("tone_440_44100_mono.wav")), m_music + QStringLiteral("/Album/Tone.wav")));
     QCoreApplication::setOrganizationName(QStringLiteral("Korvane"));
     QCoreApplication::setApplicationName(QStringLiteral("Klipzar"));
 }
@@ -148,6 +166,79 @@ void TestQuickUtil::qmlHandlersWithOneOrTwoParameters()
     m_util.getMediaFileDurationInThread(tone);
     QTRY_COMPARE_WITH_TIMEOUT(item->property("file").toString(), tone, 10000);
     QVERIFY(qAbs(item->property("onlyDuration").toReal() - 3.0) < 0.1);
+}
+
+void TestQuickUtil::musicLibraryUrlsStayInsideTheFolder()
+{
+    const QString song = m_music + QStringLiteral("/Album/Tone.wav");
+    QCOMPARE(IOSMusic_urlForPath(song), QStringLiteral("ipod-library://item/Album/Tone.wav"));
+    QCOMPARE(IOSMusic_pathForUrl(QStringLiteral("ipod-library://item/Album/Tone.wav")), song);
+    QCOMPARE(IOSMusic_urlForPath(fixturePath(QStringLiteral("tone_440_44100_mono.wav"))), QString());
+    QCOMPARE(IOSMusic_urlForPath(m_music + QStringLiteral("/.hidden/Tone.wav")), QString());
+    for (const char *url : {"ipod-library://item/../Music/Album/Tone.wav", "ipod-library://item/Album/../../x.wav",
+                            "ipod-library://item//etc/passwd", "ipod-library://item/", "file:///etc/passwd",
+                            "Album/Tone.wav"})
+        QVERIFY2(IOSMusic_pathForUrl(QString::fromLatin1(url)).isEmpty(), url);
+}
+
+QPair<QString, int> TestQuickUtil::exportSong(const QString &url, const QString &dir, int *shown, int *hidden)
+{
+    QSignalSpy done(&m_util, &QuickUtil::copyMusicToDirectoryComplete);
+    QSignalSpy show(&m_util, &QuickUtil::showWaitingHUD);
+    QSignalSpy hide(&m_util, &QuickUtil::hideWaitingHUD);
+    m_util.copyMusicToDirectoryAsync(url, dir, QStringLiteral("ipodMusic"));
+    // The answer always comes later, on this thread.
+    if (!done.isEmpty() || !done.wait(15000))
+        return {QStringLiteral("answered at once or never"), 1};
+    *shown = show.count();
+    *hidden = hide.count();
+    return {done.first().at(0).toString(), done.first().at(1).toInt()};
+}
+
+// The song becomes ipodMusic-1.m4a, then -2: a sound of its own length, behind the waiting HUD.
+void TestQuickUtil::songExportedAsNumberedM4a()
+{
+    QTemporaryDir project;
+    int shown = 0;
+    int hidden = 0;
+    for (int n = 1; n <= 2; ++n) {
+        const auto answer = exportSong(QStringLiteral("ipod-library://item/Album/Tone.wav"), project.path(), &shown,
+                                       &hidden);
+        QCOMPARE(answer.second, 0);
+        QCOMPARE(answer.first, project.filePath(QStringLiteral("ipodMusic-%1.m4a").arg(n)));
+        QVERIFY(qAbs(Util::mediaFileDuration(answer.first) - 3.0f) < 0.1f);
+        QCOMPARE(shown, 1);
+        QCOMPARE(hidden, 1);
+    }
+}
+
+void TestQuickUtil::songExportFailures_data()
+{
+    QTest::addColumn<QString>("url");
+    QTest::addColumn<int>("error");
+    QTest::newRow("empty path") << QString() << -1;
+    QTest::newRow("no such song") << QStringLiteral("ipod-library://item/Album/Gone.wav") << -2;
+    QTest::newRow("outside the folder") << QStringLiteral("ipod-library://item/../Music/Album/Tone.wav") << -2;
+    QTest::newRow("not a sound") << QStringLiteral("ipod-library://item/Album/Notes.wav") << -4;
+}
+
+// A song that cannot be exported is answered with its code, an empty path and no file left behind.
+void TestQuickUtil::songExportFailures()
+{
+    QFETCH(QString, url);
+    QFETCH(int, error);
+    QFile notes(m_music + QStringLiteral("/Album/Notes.wav"));
+    QVERIFY(notes.open(QIODevice::WriteOnly));
+    notes.write("not a sound\n");
+    notes.close();
+    QTemporaryDir project;
+    int shown = 0;
+    int hidden = 0;
+    const auto answer = exportSong(url, project.path(), &shown, &hidden);
+    QCOMPARE(answer.second, error);
+    QCOMPARE(answer.first, QString());
+    QCOMPARE(QDir(project.path()).entryList(QDir::Files), QStringList());
+    QCOMPARE(hidden, shown);
 }
 
 QTEST_MAIN(TestQuickUtil)

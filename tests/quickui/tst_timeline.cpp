@@ -7,12 +7,16 @@
 #include "controller/quickmaincontroller.h"
 #include "controller/quicksegment.h"
 #include "project/model/segment.h"
+#include "project/segments/imagesegment.h"
+#include "project/segments/moviesegment.h"
+#include "project/segments/musicsegment.h"
 #include "project/storage/projectmanager.h"
 #include "tests/controller/support/openedproject.h"
 #include "tests/controller/support/projectfixtures.h"
 #include "tests/quickui/shellstartup.h"
 #include "tests/testkit/fixturepath.h"
 #include "tests/testkit/frameindex.h"
+#include "tests/testkit/isolateduser.h"
 #include "tools/editorprobe/probedump.h"
 #include "views/quicksegmentfrontcover.h"
 #include "views/segmentcovertiling.h"
@@ -167,6 +171,15 @@ private slots:
     void offScreenCoversHoldNoTiles();
     void longCoverIsTiled();
 
+    void segmentDragScrollsAtTheEdges();
+    void trackDragScrollsOnlyUpAndDown();
+    void mediaDragScrollsOnceOverTheTracks();
+    void videoFileWaitsForItsDuration_data();
+    void videoFileWaitsForItsDuration();
+    void gifSearchResultLandsOnceDownloaded();
+    void libraryItemsAreCopiedBeforeTheyLand_data();
+    void libraryItemsAreCopiedBeforeTheyLand();
+
 private:
     bool openWindow(const QString &name, QString *error);
     void closeWindow();
@@ -179,6 +192,7 @@ private:
     QPoint centreOf(QQuickItem *item) const;
     void doubleClick(QQuickItem *item, QPointF local);
     void drag(QPoint from, QPoint to);
+    QPoint holdAndMove(QPoint from, int holdMs, const std::function<QPoint()> &to);
     void holdAndDrag(QPoint from, int holdMs, const std::function<QPoint()> &to);
     void saveGrab(const QString &name);
     QVariant editArea(const char *name) const;
@@ -188,6 +202,10 @@ private:
     QString disagreement() const;
     int undoCount() const;
     QuickSegment *handle(const QString &uid) const;
+    bool sendDrag(QEvent::Type type, const QMimeData &data, QPoint at);
+    QPoint inTrackArea(double x, double y) const;
+    Segment *addedSegment(const QStringList &before) const;
+    QStringList segmentUids() const;
 
     QTemporaryDir m_dir;
     ContextObjects *m_objects = nullptr;
@@ -314,9 +332,9 @@ void TestTimeline::drag(QPoint from, QPoint to)
     QTest::qWait(50);
 }
 
-// A press held for holdMs, a move of 10 points that lifts the item, a pause, moves in steps of 8 points to where `to` says
-// once the drag is on, and a release there.
-void TestTimeline::holdAndDrag(QPoint from, int holdMs, const std::function<QPoint()> &to)
+// A press held for holdMs, a move of 10 points that lifts the item, a pause, and moves in steps of 8 points to where
+// `to` says once the drag is on; the button stays down there. Returns that point.
+QPoint TestTimeline::holdAndMove(QPoint from, int holdMs, const std::function<QPoint()> &to)
 {
     QTest::mousePress(m_view.get(), Qt::LeftButton, Qt::NoModifier, from);
     QTest::qWait(holdMs);
@@ -328,6 +346,13 @@ void TestTimeline::holdAndDrag(QPoint from, int holdMs, const std::function<QPoi
     const int steps = std::max(1, int(std::ceil(QLineF(lifted, target).length() / 8)));
     for (int i = 1; i <= steps; ++i)
         QTest::mouseMove(m_view.get(), lifted + (target - lifted) * i / steps, 5);
+    return target;
+}
+
+// holdAndMove, and a release there.
+void TestTimeline::holdAndDrag(QPoint from, int holdMs, const std::function<QPoint()> &to)
+{
+    const QPoint target = holdAndMove(from, holdMs, to);
     QTest::mouseRelease(m_view.get(), Qt::LeftButton, Qt::NoModifier, target);
     QTest::qWait(100);
 }
@@ -402,6 +427,53 @@ QuickSegment *TestTimeline::handle(const QString &uid) const
 {
     QQuickItem *view = segmentView(uid);
     return view ? qvariant_cast<QuickSegment *>(view->property("segment")) : nullptr;
+}
+
+// A drag of the desktop's drag and drop at a window point: enter, move, drop or leave; whether the window took it.
+bool TestTimeline::sendDrag(QEvent::Type type, const QMimeData &data, QPoint at)
+{
+    if (type == QEvent::DragLeave) {
+        QDragLeaveEvent leave;
+        QCoreApplication::sendEvent(m_view.get(), &leave);
+        return true;
+    }
+    if (type == QEvent::Drop) {
+        QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(m_view.get(), &drop);
+        return drop.isAccepted();
+    }
+    if (type == QEvent::DragEnter) {
+        QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(m_view.get(), &enter);
+    }
+    QDragMoveEvent move(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(m_view.get(), &move);
+    return move.isAccepted();
+}
+
+// A point of the track area (the scroll view, which the drop area covers) in window coordinates.
+QPoint TestTimeline::inTrackArea(double x, double y) const
+{
+    return item(QStringLiteral("editAreaScrollView"))->mapToScene(QPointF(x, y)).toPoint();
+}
+
+QStringList TestTimeline::segmentUids() const
+{
+    QStringList uids;
+    ProjectManager *manager = m_controller->projectManager();
+    for (int i = 0; i < manager->segmentCount(); ++i)
+        uids.append(manager->segmentAt(i)->uid());
+    return uids;
+}
+
+// The one segment whose uid is not among those before; null when there is none.
+Segment *TestTimeline::addedSegment(const QStringList &before) const
+{
+    for (const QString &uid : segmentUids()) {
+        if (!before.contains(uid))
+            return segment(uid);
+    }
+    return nullptr;
 }
 
 // ---- the covers' arithmetic ----
@@ -1671,6 +1743,358 @@ void TestTimeline::longCoverIsTiled()
     const QImage grab = m_view->grabWindow();
     const QPointF middle = cover->mapToScene(QPointF(600, cover->height() / 2)) * grab.devicePixelRatio();
     QCOMPARE(QColor(grab.pixel(middle.toPoint())).name(), QStringLiteral("#ff0000"));
+}
+
+// ---- scrolling while dragging; media brought into the project before it lands ----
+
+// A segment held at the right edge scrolls the timeline 500 ms later, ever faster up to the zoom; dropped on a track
+// there, it lands at the scrolled time. Dropped where no track is, it glides back to its place in the scrolled content.
+void TestTimeline::segmentDragScrollsAtTheEdges()
+{
+    openEditingProject();
+    setZoom(2.0);
+    QQuickItem *scrollView = item(QStringLiteral("editAreaScrollView"));
+    auto *content = scrollView->property("contentItem").value<QQuickItem *>();
+    scrollView->setProperty("contentX", 0);
+    const int start = m_objects->metrics.rulerStartPosition();
+    const int height = m_objects->metrics.segmentHeight();
+    const double p = 24 * 2.0;
+    const int undo = undoCount();
+    auto contentX = [&] { return scrollView->property("contentX").toDouble(); };
+    auto sticksRight = [&] { return scrollView->property("draggingStickOnRight").toBool(); };
+    // In the right edge's zone, over the second track.
+    const QPoint edge = inTrackArea(scrollView->width() - start / 2, height * 1.5);
+
+    QSignalSpy steps(item(QStringLiteral("dragAutoScroll")), SIGNAL(scrolled(double, double)));
+    QQuickItem *b = segmentView(QStringLiteral("B"));
+    QElapsedTimer sinceApproach;
+    holdAndMove(centreOf(b), 400, [&] {
+        sinceApproach.start();
+        return edge;
+    });
+    QVERIFY(sticksRight());
+    if (sinceApproach.elapsed() < 450)
+        QCOMPARE(contentX(), 0.0);
+    QTRY_VERIFY(contentX() > 100);
+    // Half a second's points at the acceleration, which grows by 0.05 a step from 1 up to the zoom, 2.
+    QVERIFY(steps.size() >= 2);
+    for (int i = 0; i < steps.size(); ++i)
+        QVERIFY(near(steps.at(i).at(0).toDouble(), 12 * std::min(2.0, 1.0 + 0.05 * i), 0.01));
+    // The landing follows the next move: the segment's left edge in the scrolled content.
+    QTest::mouseMove(m_view.get(), edge + QPoint(-1, 0), 5);
+    const double landing = scrollView->property("draggingTargetStartTime").toDouble();
+    const double underTheEdge = (b->mapToItem(content, QPointF(0, 0)).x() - start) / p;
+    QVERIFY2(near(landing, underTheEdge, 0.02), qPrintable(QStringLiteral("%1 %2").arg(landing).arg(underTheEdge)));
+    QVERIFY(landing > 12.0);
+    QTest::mouseRelease(m_view.get(), Qt::LeftButton, Qt::NoModifier, edge + QPoint(-1, 0));
+    QTRY_COMPARE(segment(QStringLiteral("B"))->trackId(), 2);
+    QVERIFY2(near(segment(QStringLiteral("B"))->rangeStart(), landing, 0.01),
+             qPrintable(QString::number(segment(QStringLiteral("B"))->rangeStart())));
+    QCOMPARE(undoCount(), undo + 1);
+    QVERIFY(!sticksRight());
+    const int stepsTaken = steps.count();
+    QTest::qWait(200);
+    QCOMPARE(steps.count(), stepsTaken);
+    QTRY_VERIFY2(disagreement().isEmpty(), qPrintable(disagreement()));
+
+    // C over the ruler, where no track is: the content scrolls under it, and it glides back to where its track now
+    // shows it, not to where it was lifted.
+    scrollView->setProperty("contentX", 0);
+    QQuickItem *c = segmentView(QStringLiteral("C"));
+    QQuickItem *home = c->parentItem();
+    const double cStart = segment(QStringLiteral("C"))->rangeStart();
+    QPointF glideEnd;
+    const QMetaObject::Connection watch = connect(c, &QQuickItem::parentChanged, this,
+                                                  [&] { glideEnd = QPointF(c->x(), c->y()); });
+    const QPoint overRuler = inTrackArea(scrollView->width() - start / 2, -8);
+    holdAndMove(centreOf(c), 400, [&] { return overRuler; });
+    QTRY_VERIFY(contentX() > 48);
+    QTest::mouseRelease(m_view.get(), Qt::LeftButton, Qt::NoModifier, overRuler);
+    QTRY_COMPARE(c->parentItem(), home);
+    disconnect(watch);
+    const QPointF slot = c->mapToScene(QPointF(0, 0));
+    QVERIFY2(near(glideEnd.x(), slot.x(), 1.0) && near(glideEnd.y(), slot.y(), 1.0),
+             qPrintable(QStringLiteral("glided to %1,%2, slot at %3,%4").arg(glideEnd.x()).arg(glideEnd.y())
+                            .arg(slot.x()).arg(slot.y())));
+    QCOMPARE(double(segment(QStringLiteral("C"))->rangeStart()), cStart);
+    QCOMPARE(undoCount(), undo + 1);
+    QVERIFY(!sticksRight());
+}
+
+// A track held at the bottom scrolls the tracks down 10 points at a time, never sideways, and not while the finger
+// is on Remove, which lies in the same zone.
+void TestTimeline::trackDragScrollsOnlyUpAndDown()
+{
+    openEditingProject();
+    QQuickItem *scrollView = item(QStringLiteral("editAreaScrollView"));
+    const int start = m_objects->metrics.rulerStartPosition();
+    const int height = m_objects->metrics.segmentHeight();
+    const QSize size = m_view->size();
+    const double contentHeight = scrollView->property("contentHeight").toDouble();
+    m_view->resize(size.width(), int(size.height() - scrollView->height() + contentHeight - 40));
+    QTRY_VERIFY(scrollView->height() < contentHeight - 30);
+    const double maxY = contentHeight - scrollView->height();
+    auto contentY = [&] { return scrollView->property("contentY").toDouble(); };
+    auto sticks = [&](const char *side) { return scrollView->property(side).toBool(); };
+    QSignalSpy steps(item(QStringLiteral("dragAutoScroll")), SIGNAL(scrolled(double, double)));
+
+    QQuickItem *second = item(QStringLiteral("trackView-2"));
+    const QPoint press = second->mapToScene(QPointF(-second->x() + start + 24 * 20, height / 2)).toPoint();
+    QQuickItem *removeButton = nullptr;
+    const QPoint onRemove = holdAndMove(press, 650, [&] {
+        removeButton = item(QStringLiteral("removeDropButton"));
+        return removeButton ? centreOf(removeButton) : QPoint();
+    });
+    QVERIFY(removeButton);
+    const double removeY = scrollView->mapFromScene(onRemove).y();
+    QVERIFY2(removeY > scrollView->height() - height, qPrintable(QString::number(removeY)));
+    QTest::qWait(700);
+    QCOMPARE(contentY(), 0.0);
+    QVERIFY(!sticks("draggingStickOnBottom"));
+
+    // Beside the bar in the bottom right corner: down to the end, and not sideways.
+    const QPoint corner = inTrackArea(scrollView->width() - 5, removeY);
+    QTest::mouseMove(m_view.get(), corner, 5);
+    QVERIFY(sticks("draggingStickOnBottom"));
+    QVERIFY(!sticks("draggingStickOnRight"));
+    QTRY_COMPARE(contentY(), maxY);
+    QCOMPARE(scrollView->property("contentX").toDouble(), 0.0);
+    QVERIFY(!steps.isEmpty());
+    for (int i = 0; i < steps.size(); ++i) {
+        QCOMPARE(steps.at(i).at(0).toDouble(), 0.0);
+        QVERIFY(i == steps.size() - 1 ? steps.at(i).at(1).toDouble() <= 10 : steps.at(i).at(1).toDouble() == 10);
+    }
+    QTest::mouseRelease(m_view.get(), Qt::LeftButton, Qt::NoModifier, corner);
+    QTRY_VERIFY(!item(QStringLiteral("segmentDraggingOperationView")));
+    QVERIFY(!sticks("draggingStickOnBottom"));
+    QTRY_VERIFY2(disagreement().isEmpty(), qPrintable(disagreement()));
+    m_view->resize(size);
+}
+
+// A drag that comes in across the right edge does not scroll until it has been over the tracks; then the edge
+// scrolls by half a second's points each step, the landing time follows the content under the still finger, and the
+// drop lands there. Dropping or leaving stops the scrolling.
+void TestTimeline::mediaDragScrollsOnceOverTheTracks()
+{
+    openEditingProject();
+    m_objects->settings.setPhotoDuration(3);
+    QQuickItem *scrollView = item(QStringLiteral("editAreaScrollView"));
+    QQuickItem *drop = item(QStringLiteral("mediaDropArea"));
+    const int start = m_objects->metrics.rulerStartPosition();
+    const int height = m_objects->metrics.segmentHeight();
+    auto contentX = [&] { return scrollView->property("contentX").toDouble(); };
+    auto sticksRight = [&] { return drop->property("draggingAssetStickOnRight").toBool(); };
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(KlzTest::fixturePath("still_quadrants.png"))});
+    // The landing point is 20 points above the drag position: the second track.
+    const double rowY = height * 1.5 + 20;
+    const QPoint edge = inTrackArea(scrollView->width() - start / 2, rowY);
+    const QPoint inside = inTrackArea(scrollView->width() / 2, rowY);
+
+    QSignalSpy steps(item(QStringLiteral("assetAutoScroll")), SIGNAL(scrolled(double, double)));
+    QVERIFY(sendDrag(QEvent::DragEnter, data, edge));
+    QTest::qWait(800);
+    QCOMPARE(contentX(), 0.0);
+    QVERIFY(!drop->property("draggingAssetTargetPointValid").toBool());
+    QVERIFY(!sticksRight());
+
+    QVERIFY(sendDrag(QEvent::DragMove, data, inside));
+    QVERIFY(drop->property("draggingAssetTargetPointValid").toBool());
+    QVERIFY(sendDrag(QEvent::DragMove, data, edge));
+    QVERIFY(sticksRight());
+    QTRY_VERIFY(contentX() >= 48);
+    for (const QList<QVariant> &step : qAsConst(steps))
+        QCOMPARE(step.at(0).toDouble(), 12.0);
+    const double landing = drop->property("draggingAssetTargetStartTime").toDouble();
+    const double underTheFinger = (scrollView->mapFromScene(edge).x() - 10 + contentX() - start) / 24;
+    QVERIFY2(near(landing, underTheFinger, 0.01), qPrintable(QStringLiteral("%1 %2").arg(landing).arg(underTheFinger)));
+    const QStringList before = segmentUids();
+    QVERIFY(sendDrag(QEvent::Drop, data, edge));
+    Segment *added = nullptr;
+    QTRY_VERIFY((added = addedSegment(before)) != nullptr);
+    QCOMPARE(added->trackId(), 2);
+    QVERIFY2(near(added->rangeStart(), landing, 0.01), qPrintable(QString::number(added->rangeStart())));
+    QVERIFY(!sticksRight());
+    const int stepsTaken = steps.count();
+    QTest::qWait(200);
+    QCOMPARE(steps.count(), stepsTaken);
+
+    QVERIFY(sendDrag(QEvent::DragEnter, data, inside));
+    sendDrag(QEvent::DragMove, data, edge);
+    QVERIFY(sticksRight());
+    sendDrag(QEvent::DragLeave, data, edge);
+    QVERIFY(!sticksRight());
+    QTest::qWait(700);
+    QCOMPARE(steps.count(), stepsTaken);
+    QTRY_VERIFY2(disagreement().isEmpty(), qPrintable(disagreement()));
+}
+
+void TestTimeline::videoFileWaitsForItsDuration_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<double>("duration");
+    QTest::newRow("readable") << QStringLiteral("clip_25fps_gop25.mp4") << 4.0;
+    QTest::newRow("unreadable counts as 2 s") << QStringLiteral("corrupt.mp4") << 2.0;
+}
+
+// A video file dragged in is refused until its duration has been read on its thread.
+void TestTimeline::videoFileWaitsForItsDuration()
+{
+    QFETCH(QString, file);
+    QFETCH(double, duration);
+    openEditingProject();
+    QQuickItem *drop = item(QStringLiteral("mediaDropArea"));
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(KlzTest::fixturePath(file))});
+    // Over the empty bottom track, the only one a video may take here.
+    const QPoint at = inTrackArea(item(QStringLiteral("editAreaScrollView"))->width() / 2,
+                                  m_objects->metrics.segmentHeight() * 2.5 + 20);
+    QVERIFY(!sendDrag(QEvent::DragEnter, data, at));
+    QTRY_VERIFY(sendDrag(QEvent::DragMove, data, at));
+    QVERIFY(near(drop->property("draggingAssetTargetDurationTime").toDouble(), duration, 0.1));
+    sendDrag(QEvent::DragLeave, data, at);
+}
+
+// A GIF search result not downloaded yet is handed to the main view to download; the segment is created once the
+// download has finished, at the place it was dropped, from a copy in the project, at the result's scale. Answers for
+// another result, or a second one, change nothing.
+void TestTimeline::gifSearchResultLandsOnceDownloaded()
+{
+    openEditingProject();
+    QQuickItem *scrollView = item(QStringLiteral("editAreaScrollView"));
+    const int start = m_objects->metrics.rulerStartPosition();
+    const int height = m_objects->metrics.segmentHeight();
+    QMimeData data;
+    data.setData(QStringLiteral("media/giphy-gif-id"), "g1");
+    data.setData(QStringLiteral("media/giphy-gif-url"), "https://media.example.com/g1.gif");
+    data.setData(QStringLiteral("media/giphy-gif-path"), "");
+    data.setData(QStringLiteral("media/giphy-gif-length"), "0");
+    data.setData(QStringLiteral("media/giphy-gif-scale"), "1.5");
+    // 20 s on the first track.
+    const QPoint at = inTrackArea(start + 24 * 20 + 10, height / 2 + 20);
+    const QStringList before = segmentUids();
+    const int undo = undoCount();
+    QVERIFY(sendDrag(QEvent::DragEnter, data, at));
+    QVERIFY(sendDrag(QEvent::Drop, data, at));
+    const QVariantList downloads = m_view->rootObject()->property("giphyDownloads").toList();
+    QCOMPARE(downloads.size(), 1);
+    QCOMPARE(downloads.first().toMap().value(QStringLiteral("id")).toString(), QStringLiteral("g1"));
+    QCOMPARE(downloads.first().toMap().value(QStringLiteral("url")).toString(),
+             QStringLiteral("https://media.example.com/g1.gif"));
+    QCOMPARE(segmentUids(), before);
+    QCOMPARE(undoCount(), undo);
+
+    // The timeline was scrolled meanwhile.
+    scrollView->setProperty("contentX", 200);
+    auto finish = [&](const QString &id) {
+        QMetaObject::invokeMethod(m_view->rootObject(), "finishGiphyDownload", Q_ARG(QVariant, id),
+                                  Q_ARG(QVariant, KlzTest::fixturePath("anim_3frames.gif")));
+    };
+    finish(QStringLiteral("g0"));
+    QCOMPARE(segmentUids(), before);
+    finish(QStringLiteral("g1"));
+    Segment *added = nullptr;
+    QTRY_VERIFY((added = addedSegment(before)) != nullptr);
+    QCOMPARE(added->type(), QStringLiteral("IMAGE"));
+    QCOMPARE(added->trackId(), 1);
+    QVERIFY2(near(added->rangeStart(), 20.0, 0.05), qPrintable(QString::number(added->rangeStart())));
+    auto *picture = dynamic_cast<ImageSegment *>(added);
+    QVERIFY(picture);
+    const QFileInfo copy(picture->filePath());
+    QCOMPARE(copy.absoluteDir(), QDir(m_controller->getCurrentProjectDirectory()));
+    QCOMPARE(copy.suffix(), QStringLiteral("gif"));
+    QCOMPARE(added->userTransformScale(), QPointF(1.5, 1.5));
+    QCOMPARE(undoCount(), undo + 1);
+    finish(QStringLiteral("g1"));
+    QCOMPARE(segmentUids().size(), before.size() + 1);
+    QTRY_VERIFY2(disagreement().isEmpty(), qPrintable(disagreement()));
+}
+
+void TestTimeline::libraryItemsAreCopiedBeforeTheyLand_data()
+{
+    QTest::addColumn<QString>("id");
+    QTest::addColumn<int>("assetType");
+    QTest::addColumn<QString>("fixture");  // placed in the user's folders as the id says; empty: the item is missing
+    QTest::addColumn<QString>("placedAs"); // below the home folder
+    QTest::addColumn<QString>("kind");     // of the new segment; empty: refused with the message
+    QTest::addColumn<QString>("message");
+    QTest::newRow("photo") << QStringLiteral("Pictures/Trip/still.png") << 2 << QStringLiteral("still_red.png")
+                           << QStringLiteral("Pictures/Trip/still.png") << QStringLiteral("IMAGE") << QString();
+    QTest::newRow("missing photo") << QStringLiteral("Pictures/gone.png") << 2 << QString() << QString() << QString()
+                                   << QStringLiteral("Cannot open photo (code=-1)");
+    QTest::newRow("video") << QStringLiteral("Videos/clip.mp4") << 1 << QStringLiteral("clip_25fps_gop25.mp4")
+                           << QStringLiteral("Videos/clip.mp4") << QStringLiteral("MOVIE") << QString();
+    QTest::newRow("missing video") << QStringLiteral("Videos/gone.mp4") << 1 << QString() << QString() << QString()
+                                   << QStringLiteral("Cannot open video (code=-1)");
+    QTest::newRow("music") << QStringLiteral("ipod-library://item/Album/Tone.mp3") << 3
+                           << QStringLiteral("music_tagged.mp3") << QStringLiteral("Music/Album/Tone.mp3")
+                           << QStringLiteral("MUSIC") << QString();
+    QTest::newRow("missing music") << QStringLiteral("ipod-library://item/gone.mp3") << 3 << QString() << QString()
+                                   << QString() << QStringLiteral("Cannot open music (code=-2)");
+}
+
+// Photo- and music-library items dropped on the empty track: a photo is copied into the project, a video resolved to
+// its file, a song exported into the project; then the segment is created where the item was dropped, the video
+// with its library id, the song with its title and artist. A copy that fails shows its message and creates nothing.
+void TestTimeline::libraryItemsAreCopiedBeforeTheyLand()
+{
+    QFETCH(QString, id);
+    QFETCH(int, assetType);
+    QFETCH(QString, fixture);
+    QFETCH(QString, placedAs);
+    QFETCH(QString, kind);
+    QFETCH(QString, message);
+    openEditingProject();
+    const QString placed = KlzTest::isolateUserDirectories() + QStringLiteral("/") + placedAs;
+    if (!fixture.isEmpty()) {
+        QVERIFY(QDir().mkpath(QFileInfo(placed).absolutePath()));
+        QFile::remove(placed);
+        QVERIFY(QFile::copy(KlzTest::fixturePath(fixture), placed));
+    }
+    QMimeData data;
+    data.setData(QStringLiteral("media/asset-id"), id.toUtf8());
+    data.setData(QStringLiteral("media/asset-type"), QByteArray::number(assetType));
+    data.setData(QStringLiteral("media/asset-length"), "3");
+    data.setData(QStringLiteral("media/asset-title"), "Library Tone");
+    data.setData(QStringLiteral("media/asset-artist"), "Klipzar Band");
+    // 2 s on the empty bottom track.
+    const QPoint at = inTrackArea(m_objects->metrics.rulerStartPosition() + 24 * 2 + 10,
+                                  m_objects->metrics.segmentHeight() * 2.5 + 20);
+    QSignalSpy messages(&m_objects->app, &QuickApp::showTextMessage);
+    const QStringList before = segmentUids();
+    const int undo = undoCount();
+    QVERIFY(sendDrag(QEvent::DragEnter, data, at));
+    QVERIFY(sendDrag(QEvent::Drop, data, at));
+    if (kind.isEmpty()) {
+        QTRY_COMPARE(messages.count(), 1);
+        QCOMPARE(messages.first().first().toString(), message);
+        QTest::qWait(100);
+        QCOMPARE(segmentUids(), before);
+        QCOMPARE(undoCount(), undo);
+        return;
+    }
+    Segment *added = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT((added = addedSegment(before)) != nullptr, 15000);
+    QCOMPARE(added->type(), kind);
+    QVERIFY2(near(added->rangeStart(), 2.0, 0.05), qPrintable(QString::number(added->rangeStart())));
+    QCOMPARE(undoCount(), undo + 1);
+    QCOMPARE(messages.count(), 0);
+    const QDir project(m_controller->getCurrentProjectDirectory());
+    if (auto *picture = dynamic_cast<ImageSegment *>(added)) {
+        QCOMPARE(QFileInfo(picture->filePath()).absoluteDir(), project);
+        QVERIFY(QFileInfo(picture->filePath()).fileName().startsWith(QStringLiteral("albumPhoto-")));
+    } else if (auto *movie = dynamic_cast<MovieSegment *>(added)) {
+        QCOMPARE(movie->filePath(), placed);
+        QCOMPARE(movie->photoLibraryId(), id);
+    } else {
+        auto *music = dynamic_cast<MusicSegment *>(added);
+        QVERIFY(music);
+        QCOMPARE(QFileInfo(music->filePath()).absoluteDir(), project);
+        QCOMPARE(QFileInfo(music->filePath()).fileName(), QStringLiteral("ipodMusic-1.m4a"));
+        QCOMPARE(music->title(), QStringLiteral("Library Tone"));
+        QCOMPARE(music->artist(), QStringLiteral("Klipzar Band"));
+    }
+    QTRY_VERIFY2(disagreement().isEmpty(), qPrintable(disagreement()));
 }
 
 int main(int argc, char *argv[])

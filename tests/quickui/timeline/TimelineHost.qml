@@ -17,6 +17,8 @@ Item {
     // The main view's answers to the edit area.
     property Item transformFrame: null
     property bool transitionEditing: false
+    // The GIF downloads the edit area asked for, as {id, url}; the test finishes them with a local file.
+    property var giphyDownloads: []
 
     width: 900
     height: 420
@@ -31,6 +33,7 @@ Item {
 
         onGetTransformView: returnItemValue = host.transformFrame
         onGetTransitionEditing: returnBoolValue = host.transitionEditing
+        onDownloadGiphyGifWithId: host.giphyDownloads.push({id: id, url: url})
     }
 
     Connections {
@@ -47,6 +50,11 @@ Item {
 
     function pointerTime() {
         return editArea.currentPointerTime()
+    }
+
+    // The main view's side of a finished GIF download.
+    function finishGiphyDownload(id, file) {
+        editArea.handleDownloadedGiphyGif(id, file)
     }
 
     function zoom(scale) {
