@@ -320,8 +320,13 @@ Item {
     function _onDidEnterEditingSegment(segment) {
         if (playing) {
             mainController.pauseIfPlaying()
-            _whenReady(function () { return !editArea.playing }, function () { return editArea._viewExists(segment) },
-                       10, function () { editArea._beginEditing(segment) })
+            // Editing may end, or move to another segment, while the preview stops.
+            const stillEdited = function () {
+                const view = editArea.mainController.segmentViewBySegment(segment)
+                return view !== null && view.editing
+            }
+            _whenReady(function () { return !editArea.playing }, stillEdited, 10,
+                       function () { editArea._beginEditing(segment) })
             return
         }
         _beginEditing(segment)
@@ -347,6 +352,7 @@ Item {
         showSegmentEditingViewForSegment(segment, t)
         _timeInImageSegmentTimeRange = t >= start && t < end
         pointer.editing = true
+        scrollView.editingBegun = true
         gutterFade.fadeTo(0, null)
         segmentEditingStateChanged()
     }

@@ -167,6 +167,8 @@ private slots:
     void offScreenCoversHoldNoTiles();
     void longCoverIsTiled();
 
+    void refusedPressesLeaveNoPressMode();
+
 private:
     bool openWindow(const QString &name, QString *error);
     void closeWindow();
@@ -185,6 +187,7 @@ private:
     QList<QQuickItem *> tracks() const;
     double engineTime() const;
     void openEditingProject();
+    bool editingBegun() const;
     QString disagreement() const;
     int undoCount() const;
     QuickSegment *handle(const QString &uid) const;
@@ -364,6 +367,12 @@ void TestTimeline::openEditingProject()
     QString error;
     QVERIFY2(openWindow(kEditingProject, &error), qPrintable(error));
     setZoom(1.0);
+}
+
+// Editing has been entered: the gutter has faded out.
+bool TestTimeline::editingBegun() const
+{
+    return item(QStringLiteral("gutterAreaScrollView"))->opacity() == 0.0;
 }
 
 // Empty when the project's segments, the engine's objects and the segment views agree on every start and length.
@@ -1671,6 +1680,99 @@ void TestTimeline::longCoverIsTiled()
     const QImage grab = m_view->grabWindow();
     const QPointF middle = cover->mapToScene(QPointF(600, cover->height() / 2)) * grab.devicePixelRatio();
     QCOMPARE(QColor(grab.pixel(middle.toPoint())).name(), QStringLiteral("#ff0000"));
+}
+
+// ---- presses refused, the back action, the editing controls, split and failed segments ----
+
+// A press the timeline refuses changes nothing and leaves nothing behind for the next gesture: trim bars while editing
+// waits for the preview to stop, a bar still fading out after its edit ended, long presses on a segment or a track
+// that became forbidden while held.
+void TestTimeline::refusedPressesLeaveNoPressMode()
+{
+    openEditingProject();
+    if (m_controller->getSegmentOverwriteMode())
+        QTest::mouseClick(m_view.get(), Qt::LeftButton, Qt::NoModifier, centreOf(item(QStringLiteral("insertOverwriteButton"))));
+    QVERIFY(m_controller->getSegmentInsertMode());
+    QQuickItem *scrollView = item(QStringLiteral("editAreaScrollView"));
+    const int undo = undoCount();
+    auto rightGrip = [this] {
+        QQuickItem *area = item(QStringLiteral("rightTrimBarArea"));
+        return area ? area->mapToScene(QPointF(area->width() / 2, 8)).toPoint() : QPoint();
+    };
+
+    // The preview is still stopping: B is marked as edited and shows its bars, but they take no trim yet.
+    emit m_controller->updatePlayPause(true);
+    QQuickItem *b = segmentView(QStringLiteral("B"));
+    doubleClick(b, QPointF(20, b->height() - 6));
+    QVERIFY(b->property("editing").toBool());
+    QVERIFY(!editingBegun());
+    QVERIFY(!rightGrip().isNull());
+    drag(rightGrip(), rightGrip() - QPoint(24, 0));
+    QVERIFY(!scrollView->property("draggingTrimBar").toBool());
+    QVERIFY(near(segment(QStringLiteral("B"))->rangeStart(), 5.0, 1e-3));
+    QVERIFY(near(segment(QStringLiteral("B"))->duration(), 3.0, 1e-3));
+    QVERIFY(near(segment(QStringLiteral("C"))->rangeStart(), 9.0, 1e-3));
+    QCOMPARE(undoCount(), undo);
+    // Once stopped, editing begins and the same drag takes 1 s off B's end; C follows in insert mode.
+    emit m_controller->updatePlayPause(false);
+    QTRY_VERIFY(editingBegun());
+    drag(rightGrip(), rightGrip() - QPoint(24, 0));
+    QVERIFY(near(segment(QStringLiteral("B"))->rangeStart(), 5.0, 1e-3));
+    QVERIFY2(near(segment(QStringLiteral("B"))->duration(), 2.0, 1e-3),
+             qPrintable(QString::number(segment(QStringLiteral("B"))->duration())));
+    QVERIFY(near(segment(QStringLiteral("C"))->rangeStart(), 8.0, 1e-3));
+    QCOMPARE(undoCount(), undo + 1);
+    QTRY_VERIFY2(disagreement().isEmpty(), qPrintable(disagreement()));
+
+    // A enters editing: B's bars fade out, and the one still under the mouse trims nothing.
+    emit m_controller->scrollEditAreaToTime(1.0f, false);
+    m_objects->app.setAnimationEnabled(true);
+    const QPoint oldGrip = rightGrip();
+    QQuickItem *a = segmentView(QStringLiteral("A"));
+    QTest::mouseDClick(m_view.get(), Qt::LeftButton, Qt::NoModifier, a->mapToScene(QPointF(60, a->height() - 6)).toPoint());
+    QVERIFY(a->property("editing").toBool());
+    drag(oldGrip, oldGrip - QPoint(24, 0));
+    QTest::qWait(300);
+    m_objects->app.setAnimationEnabled(false);
+    QVERIFY(!scrollView->property("draggingTrimBar").toBool());
+    QVERIFY2(near(segment(QStringLiteral("A"))->duration(), 4.0, 1e-3),
+             qPrintable(QString::number(segment(QStringLiteral("A"))->duration())));
+    QVERIFY(near(segment(QStringLiteral("B"))->duration(), 2.0, 1e-3));
+    QCOMPARE(undoCount(), undo + 1);
+    doubleClick(a, QPointF(60, a->height() - 6));
+    QVERIFY(!a->property("editing").toBool());
+
+    // Dragging is forbidden (as while media is dropped) during a long press on D, then on its track: neither lifts.
+    const auto forbidDragging = [scrollView](bool forbid) {
+        QMetaObject::invokeMethod(scrollView, "enableDisableEditingTracksAndSegments", Q_ARG(QVariant, !forbid));
+    };
+    QQuickItem *d = segmentView(QStringLiteral("D"));
+    QQuickItem *second = item(QStringLiteral("trackView-2"));
+    const int start = m_objects->metrics.rulerStartPosition();
+    const QPoint trackPress = second->mapToScene(QPointF(-second->x() + start + 24 * 20, second->height() / 2)).toPoint();
+    for (const QPoint &press : {centreOf(d), trackPress}) {
+        QTest::mousePress(m_view.get(), Qt::LeftButton, Qt::NoModifier, press);
+        QTest::qWait(100);
+        forbidDragging(true);
+        QTest::qWait(600);
+        QTest::mouseMove(m_view.get(), press + QPoint(0, 5), 5);
+        QTest::mouseMove(m_view.get(), press + QPoint(0, 10), 5);
+        QVERIFY(!d->property("dragging").toBool());
+        QVERIFY(!second->property("dragging").toBool());
+        QVERIFY(!item(QStringLiteral("segmentDraggingOperationView")));
+        QTest::mouseRelease(m_view.get(), Qt::LeftButton, Qt::NoModifier, press + QPoint(0, 10));
+        forbidDragging(false);
+    }
+    QCOMPARE(undoCount(), undo + 1);
+    // Allowed again, the next long press on D drags it onto Duplicate.
+    const int count = m_controller->projectManager()->segmentCount();
+    holdAndDrag(centreOf(d), 400, [&] {
+        QQuickItem *button = item(QStringLiteral("duplicateDropButton"));
+        return button ? centreOf(button) : QPoint();
+    });
+    QTRY_COMPARE(m_controller->projectManager()->segmentCount(), count + 1);
+    QCOMPARE(undoCount(), undo + 2);
+    QTRY_VERIFY2(disagreement().isEmpty(), qPrintable(disagreement()));
 }
 
 int main(int argc, char *argv[])
