@@ -66,6 +66,8 @@ Item {
     signal updateTransformViewWithAnimation(bool animated)
     signal hideMediaPreview()
     signal dismissPopupBox()
+    signal finishEditingTransitionCommand()
+    signal updateEditingMovieTransitionToolBarButtons()
 
     objectName: "editAreaView"
     // The timeline runs left to right in every language.
@@ -455,6 +457,36 @@ Item {
         })
     }
 
+    // The main view's answers: keyframe-span editing mode is on; the volume button of its tool bar is enabled.
+    function _transitionEditing() {
+        returnBoolValue = false
+        getTransitionEditing()
+        return returnBoolValue
+    }
+
+    function _volumeEnabled() {
+        returnBoolValue = false
+        checkVolumeEnabled()
+        return returnBoolValue
+    }
+
+    // Which state of a selected span of 0.2 s or more the time lies on, within 0.1 s: 1 its start (tried first),
+    // 0 its end, -1 neither (also without a selected span).
+    function _spanSideAtTime(segment, tId, time) {
+        if (tId <= 0)
+            return -1
+        const duration = segment.transitionDuration(tId)
+        if (!(duration >= 0.2))
+            return -1
+        const start = segment.rangeStart + segment.transitionStart(tId)
+        if (Math.abs(time - start) <= 0.1)
+            return 1
+        if (Math.abs(time - (start + duration)) <= 0.1)
+            return 0
+        return -1
+    }
+
+    // The transform frame and the tool bars follow the time (the pointer's when negative) while a segment is edited.
     function adjustEditingControlStates(time) {
         const view = scrollView.editingSegmentView
         if (!view || !view.segment)
@@ -462,8 +494,24 @@ Item {
         const segment = view.segment
         const t = time < 0 ? currentPointerTime() : time
         const frame = _transformFrame()
-        if (scrollView.transitionEditingMode)
+        const sound = segment.type === "MUSIC" || segment.type === "VOICE"
+        if (_transitionEditing()) {
+            editingTransitionBeginOrEnd = _spanSideAtTime(segment, view.transitionId, t)
+            if (editingTransitionBeginOrEnd >= 0) {
+                if (!frame) {
+                    updateEditingMovieTransitionToolBarButtons()
+                    showTransformViewAroundSegment(segment)
+                }
+                return
+            }
+            if (frame) {
+                updateEditingMovieTransitionToolBarButtons()
+                hideTransformView()
+            }
+            if (view.transitionId > 0 && sound && _volumeEnabled())
+                updateEditingMovieTransitionToolBarButtons()
             return
+        }
         if (segment.inSegmentEditableArea(t)) {
             if (!frame)
                 showTransformViewAroundSegment(segment)
@@ -472,16 +520,19 @@ Item {
             if (frame)
                 hideTransformView()
             updateEditingSegmentToolBarButtons(t)
+            if (sound && _volumeEnabled())
+                updateEditingSegmentToolBarButtons(t)
         }
-        const inside = t >= segment.rangeStart && t < segment.rangeStart + segment.rangeDuration
+        const now = currentPointerTime()
+        const inside = now >= segment.rangeStart && now < segment.rangeStart + segment.rangeDuration
         if (inside !== _timeInImageSegmentTimeRange) {
             _timeInImageSegmentTimeRange = inside
-            updateEditingSegmentToolBarButtons(t)
+            updateEditingSegmentToolBarButtons(now)
         }
     }
 
     function splitSegment(segment) {
-        if (!segment || scrollView.transitionEditingMode)
+        if (!segment || _transitionEditing())
             return
         const time = currentPointerTime()
         const start = segment.rangeStart
@@ -529,6 +580,28 @@ Item {
                 }, alive, 100, function () { editArea.mainController.removeSegment(segment) })
             })
         })
+    }
+
+    // ---- the back action ----
+
+    // The back or cancel action (Escape on a desktop); true when the timeline used it. While a segment is edited
+    // it leaves keyframe editing mode, or ends the editing; while editing is still being entered (the gutter has
+    // not faded out yet) it is taken and changes nothing.
+    function handleCancelOperation() {
+        const view = scrollView.editingSegmentView
+        if (!view)
+            return false
+        if (_transitionEditing())
+            finishEditingTransitionCommand()
+        else if (gutter.opacity === 0)
+            view.setEditing(false)
+        return true
+    }
+
+    Shortcut {
+        sequence: "Escape"
+        enabled: scrollView.editingSegmentView !== null
+        onActivated: editArea.handleCancelOperation()
     }
 
     // ---- the insert/overwrite toggle ----
@@ -723,11 +796,7 @@ Item {
         function onUpdatePlayPause(playing) { editArea.playing = playing }
         function onCurrentPointerTime() { mainController.returnFloat = editArea.currentPointerTime() }
         function onScrollEditAreaToTime(time, animated) { editArea._scrollEditAreaToTime(time, animated) }
-        function onTransitionEditing() {
-            editArea.returnBoolValue = false
-            editArea.getTransitionEditing()
-            mainController.returnBool = editArea.returnBoolValue
-        }
+        function onTransitionEditing() { mainController.returnBool = editArea._transitionEditing() }
         function onGetTransformView() {
             editArea.returnItemValue = null
             editArea.getTransformView()

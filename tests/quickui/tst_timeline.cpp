@@ -35,6 +35,7 @@ namespace {
 const QString kProject = QStringLiteral("Timeline");
 const QString kLongProject = QStringLiteral("LongTimeline");
 const QString kEditingProject = QStringLiteral("Editing");
+const QString kKeyframeProject = QStringLiteral("Keyframes");
 constexpr int kLongSegments = 100;
 constexpr float kMovieSpeed = 1.5f;
 
@@ -98,6 +99,32 @@ SegmentPropertyMapList editingSegments()
     span->setStateMap(false, std::make_unique<SegmentPropertyMap>());
     maps.back()->appendTransition(std::move(span));
     maps.push_back(map(QStringLiteral("IMAGE"), 0, 3, 2, file, QStringLiteral("D")));
+    return maps;
+}
+
+// A keyframe span of 1-1.5 s in a segment of the given length (spans are stored relative to it).
+void appendSpan(SegmentPropertyMap *segment, double length)
+{
+    auto span = std::make_unique<TransitionMap>();
+    span->setText(QStringLiteral("TStart"), QString::number(1 / length, 'g', 9));
+    span->setText(QStringLiteral("TDuration"), QString::number(0.5 / length, 'g', 9));
+    span->setStateMap(true, std::make_unique<SegmentPropertyMap>());
+    span->setStateMap(false, std::make_unique<SegmentPropertyMap>());
+    segment->appendTransition(std::move(span));
+}
+
+// A picture at 0-4 s with a span at 1-1.5 s and a video whose file is missing at 5-8 s on track 1; a music at
+// 0-3 s with a span at 1-1.5 s on track 2.
+SegmentPropertyMapList keyframeSegments()
+{
+    SegmentPropertyMapList maps;
+    maps.push_back(map(QStringLiteral("IMAGE"), 0, 4, 1, KlzTest::fixturePath("still_red.png"), QStringLiteral("P")));
+    appendSpan(maps.back().get(), 4);
+    maps.push_back(map(QStringLiteral("MOVIE"), 5, 3, 1, QStringLiteral("/nonexistent/gone.mp4"), QStringLiteral("F")));
+    maps.back()->setText(QStringLiteral("TrimDuration"), QStringLiteral("3"));
+    maps.push_back(map(QStringLiteral("MUSIC"), 0, 3, 2, KlzTest::fixturePath("music_tagged.mp3"), QStringLiteral("M")));
+    maps.back()->setText(QStringLiteral("TrimDuration"), QStringLiteral("3"));
+    appendSpan(maps.back().get(), 3);
     return maps;
 }
 
@@ -168,6 +195,10 @@ private slots:
     void longCoverIsTiled();
 
     void refusedPressesLeaveNoPressMode();
+    void backActionFollowsTheCancelOrder();
+    void editingControlsFollowThePointer_data();
+    void editingControlsFollowThePointer();
+    void segmentToolBarRefreshesWhenThePointerCrossesTheSegment();
 
 private:
     bool openWindow(const QString &name, QString *error);
@@ -187,6 +218,9 @@ private:
     QList<QQuickItem *> tracks() const;
     double engineTime() const;
     void openEditingProject();
+    void openKeyframeProject();
+    QStringList mainViewLog() const;
+    void clearMainViewLog();
     bool editingBegun() const;
     QString disagreement() const;
     int undoCount() const;
@@ -367,6 +401,26 @@ void TestTimeline::openEditingProject()
     QString error;
     QVERIFY2(openWindow(kEditingProject, &error), qPrintable(error));
     setZoom(1.0);
+}
+
+void TestTimeline::openKeyframeProject()
+{
+    QVERIFY(ProjectFixtures::writeProject(kKeyframeProject, ProjectFixtures::Settings()));
+    QVERIFY(ProjectFixtures::writeSegments(kKeyframeProject, keyframeSegments()));
+    QString error;
+    QVERIFY2(openWindow(kKeyframeProject, &error), qPrintable(error));
+    setZoom(1.0);
+}
+
+// What the edit area told the host standing for the main view since the last clear.
+QStringList TestTimeline::mainViewLog() const
+{
+    return m_view->rootObject()->property("mainViewLog").toStringList();
+}
+
+void TestTimeline::clearMainViewLog()
+{
+    QMetaObject::invokeMethod(m_view->rootObject(), "clearMainViewLog");
 }
 
 // Editing has been entered: the gutter has faded out.
@@ -1773,6 +1827,188 @@ void TestTimeline::refusedPressesLeaveNoPressMode()
     QTRY_COMPARE(m_controller->projectManager()->segmentCount(), count + 1);
     QCOMPARE(undoCount(), undo + 2);
     QTRY_VERIFY2(disagreement().isEmpty(), qPrintable(disagreement()));
+}
+
+// Escape is the back action: it does nothing without an edited segment; while editing is still being entered it is
+// taken and changes nothing; in keyframe editing mode it asks the main view to leave that mode; else it ends the
+// editing.
+void TestTimeline::backActionFollowsTheCancelOrder()
+{
+    openEditingProject();
+    QObject *host = m_view->rootObject();
+    QObject *editAreaView = item(QStringLiteral("editAreaView"));
+    QQuickItem *gutter = item(QStringLiteral("gutterAreaScrollView"));
+    QQuickItem *a = segmentView(QStringLiteral("A"));
+    m_view->requestActivate();
+    QVERIFY(QTest::qWaitForWindowActive(m_view.get()));
+    const int undo = undoCount();
+    auto cancel = [&] {
+        QVariant used;
+        QMetaObject::invokeMethod(editAreaView, "handleCancelOperation", Q_RETURN_ARG(QVariant, used));
+        return used.toBool();
+    };
+    auto escape = [this] {
+        clearMainViewLog();
+        QTest::keyClick(m_view.get(), Qt::Key_Escape);
+        QTest::qWait(50);
+    };
+
+    QVERIFY(!cancel());
+
+    // Waiting for the preview to stop: the gutter is still there.
+    emit m_controller->updatePlayPause(true);
+    doubleClick(a, QPointF(20, a->height() - 6));
+    QVERIFY(a->property("editing").toBool());
+    escape();
+    QVERIFY(a->property("editing").toBool());
+    QVERIFY(cancel());
+    QVERIFY(a->property("editing").toBool());
+    QVERIFY(mainViewLog().isEmpty());
+    emit m_controller->updatePlayPause(false);
+    QTRY_VERIFY(editingBegun());
+
+    // Keyframe editing mode: the main view is told to leave it; the segment stays edited.
+    host->setProperty("transitionEditing", true);
+    escape();
+    QCOMPARE(mainViewLog(), QStringList{QStringLiteral("finishKeyframeEditing")});
+    QVERIFY(a->property("editing").toBool());
+    host->setProperty("transitionEditing", false);
+
+    // Otherwise editing ends: the others are lit again, the gutter comes back.
+    escape();
+    QVERIFY(!a->property("editing").toBool());
+    QTRY_COMPARE(segmentView(QStringLiteral("B"))->findChild<QQuickItem *>(QStringLiteral("dimmer"))->opacity(), 0.0);
+    QTRY_COMPARE(gutter->opacity(), 1.0);
+    QVERIFY(!cancel());
+
+    // Pressed while the gutter is still fading out after entering editing: taken, nothing changes.
+    m_objects->app.setAnimationEnabled(true);
+    QTest::mouseDClick(m_view.get(), Qt::LeftButton, Qt::NoModifier, a->mapToScene(QPointF(20, a->height() - 6)).toPoint());
+    QVERIFY(a->property("editing").toBool());
+    QVERIFY2(gutter->opacity() > 0.0, qPrintable(QString::number(gutter->opacity())));
+    clearMainViewLog();
+    QTest::keyClick(m_view.get(), Qt::Key_Escape);
+    QVERIFY(a->property("editing").toBool());
+    QTRY_VERIFY(editingBegun());
+    QVERIFY(a->property("editing").toBool());
+    QVERIFY(!mainViewLog().contains(QStringLiteral("finishKeyframeEditing")));
+    m_objects->app.setAnimationEnabled(false);
+    escape();
+    QVERIFY(!a->property("editing").toBool());
+    QCOMPARE(undoCount(), undo);
+    QTRY_VERIFY2(disagreement().isEmpty(), qPrintable(disagreement()));
+}
+
+void TestTimeline::editingControlsFollowThePointer_data()
+{
+    QTest::addColumn<QString>("uid");
+    QTest::addColumn<bool>("keyframeMode");
+    QTest::addColumn<bool>("spanSelected");
+    QTest::addColumn<double>("spanDuration");
+    QTest::addColumn<double>("time");
+    QTest::addColumn<bool>("frameBefore");
+    QTest::addColumn<bool>("volume");
+    QTest::addColumn<int>("side");
+    QTest::addColumn<QStringList>("log");
+    const QString p = QStringLiteral("P");
+    const QString m = QStringLiteral("M");
+    const QString keyframes = QStringLiteral("keyframeToolBar");
+    const QString segmentBar = QStringLiteral("segmentToolBar");
+    const QString show = QStringLiteral("showFrame");
+    const QString hide = QStringLiteral("hideFrame");
+    // P and M have a span at 1-1.5 s.
+    QTest::newRow("keyframes: on the span's start") << p << true << true << 0.5 << 1.0 << false << false << 1 << QStringList{keyframes, show};
+    QTest::newRow("keyframes: 0.07 s after the start, frame shown") << p << true << true << 0.5 << 1.07 << true << false << 1 << QStringList{};
+    QTest::newRow("keyframes: 0.07 s before the end") << p << true << true << 0.5 << 1.43 << false << false << 0 << QStringList{keyframes, show};
+    QTest::newRow("keyframes: 0.07 s after the end") << p << true << true << 0.5 << 1.57 << false << false << 0 << QStringList{keyframes, show};
+    QTest::newRow("keyframes: between the states") << p << true << true << 0.5 << 1.25 << true << false << -1 << QStringList{keyframes, hide};
+    QTest::newRow("keyframes: 0.13 s before the start") << p << true << true << 0.5 << 0.87 << false << false << -1 << QStringList{};
+    QTest::newRow("keyframes: a span shorter than 0.2 s") << p << true << true << 0.15 << 1.0 << true << false << -1 << QStringList{keyframes, hide};
+    QTest::newRow("keyframes: a span of 0.2 s") << p << true << true << 0.2 << 1.15 << false << false << 0 << QStringList{keyframes, show};
+    QTest::newRow("keyframes: no span selected") << p << true << false << 0.5 << 1.0 << true << false << -1 << QStringList{keyframes, hide};
+    QTest::newRow("keyframes: music between the states, volume on") << m << true << true << 0.5 << 1.25 << true << true << -1 << QStringList{keyframes, hide, keyframes};
+    QTest::newRow("keyframes: music between the states, volume off") << m << true << true << 0.5 << 1.25 << false << false << -1 << QStringList{};
+    QTest::newRow("keyframes: music, no span selected, volume on") << m << true << false << 0.5 << 1.25 << false << true << -1 << QStringList{};
+    QTest::newRow("editable area shows the frame") << p << false << false << 0.5 << 0.5 << false << false << -1 << QStringList{show, segmentBar};
+    QTest::newRow("editable area, frame shown") << p << false << false << 0.5 << 0.5 << true << false << -1 << QStringList{segmentBar};
+    QTest::newRow("a span hides the frame") << p << false << false << 0.5 << 1.25 << true << false << -1 << QStringList{hide, segmentBar};
+    QTest::newRow("music after its end, volume on") << m << false << false << 0.5 << 3.5 << true << true << -1 << QStringList{hide, segmentBar, segmentBar};
+    QTest::newRow("music after its end, volume off") << m << false << false << 0.5 << 3.5 << false << false << -1 << QStringList{segmentBar};
+}
+
+// The controller asks after every seek that the transform frame and the tool bars follow the time: in keyframe
+// editing mode by the selected span's states, otherwise by the segment's editable area.
+void TestTimeline::editingControlsFollowThePointer()
+{
+    QFETCH(QString, uid);
+    QFETCH(bool, keyframeMode);
+    QFETCH(bool, spanSelected);
+    QFETCH(double, spanDuration);
+    QFETCH(double, time);
+    QFETCH(bool, frameBefore);
+    QFETCH(bool, volume);
+    QFETCH(int, side);
+    QFETCH(QStringList, log);
+    if (!segmentView(QStringLiteral("P")) || !segmentView(QStringLiteral("M")))
+        openKeyframeProject();
+    QObject *host = m_view->rootObject();
+    host->setProperty("transitionEditing", false);
+    QQuickItem *view = segmentView(uid);
+    // At 2 s, clear of the spans and of the other segment's trim bars.
+    if (!view->property("editing").toBool())
+        doubleClick(view, QPointF(48, view->height() - 6));
+    QVERIFY(view->property("editing").toBool());
+    QTRY_VERIFY(editingBegun());
+    handle(uid)->setTransitionDuration(1, float(spanDuration));
+    emit m_controller->segmentView_setTransitionId(view, spanSelected ? 1 : 0, true);
+    QCOMPARE(view->property("transitionId").toInt(), spanSelected ? 1 : 0);
+    host->setProperty("transitionEditing", keyframeMode);
+    emit m_controller->scrollEditAreaToTime(float(time), false);
+    QTRY_VERIFY(near(dump().value(QStringLiteral("pointerTime")).toDouble(), time, 0.5 / 24 + 1e-6));
+    m_controller->seekToTime(float(time), true);
+
+    host->setProperty("transformFrame", frameBefore ? QVariant::fromValue(item(QStringLiteral("shownTransformFrame")))
+                                                    : QVariant::fromValue<QQuickItem *>(nullptr));
+    host->setProperty("volumeEnabled", volume);
+    clearMainViewLog();
+    emit m_controller->adjustEditingControlStates(float(time));
+    QCOMPARE(mainViewLog(), log);
+    host->setProperty("transformFrame", QVariant::fromValue<QQuickItem *>(nullptr));
+    if (keyframeMode) {
+        // The controller reads which state the pointer sits on.
+        m_controller->setReturnInt(-77);
+        emit m_controller->getEditingTransitionBeginOrEnd();
+        QCOMPARE(m_controller->returnInt(), side);
+    }
+    handle(uid)->setTransitionDuration(1, 0.5f);
+    host->setProperty("transitionEditing", false);
+}
+
+// Outside keyframe editing mode the segment tool bar refreshes once more whenever the pointer, dragged by the user,
+// passes out of or into the edited segment.
+void TestTimeline::segmentToolBarRefreshesWhenThePointerCrossesTheSegment()
+{
+    openKeyframeProject();
+    QQuickItem *p = segmentView(QStringLiteral("P"));
+    doubleClick(p, QPointF(p->width() - 10, p->height() - 6));
+    QTRY_VERIFY(editingBegun());
+    emit m_controller->scrollEditAreaToTime(3.5f, false);
+    QTRY_VERIFY(near(dump().value(QStringLiteral("pointerTime")).toDouble(), 3.5, 0.5 / 24 + 1e-6));
+    QSignalSpy adjustments(m_controller, &QuickMainController::adjustEditingControlStates);
+    clearMainViewLog();
+    // From 3.5 s out to 5.5 s and back to 3.5 s: two crossings of P's end at 4 s.
+    QQuickItem *grip = item(QStringLiteral("pointerGripArea"));
+    const QPoint from = centreOf(grip);
+    QTest::mousePress(m_view.get(), Qt::LeftButton, Qt::NoModifier, from);
+    for (int dx = 8; dx <= 48; dx += 8)
+        QTest::mouseMove(m_view.get(), from + QPoint(dx, 0), 5);
+    for (int dx = 40; dx >= 0; dx -= 8)
+        QTest::mouseMove(m_view.get(), from + QPoint(dx, 0), 5);
+    QTest::mouseRelease(m_view.get(), Qt::LeftButton, Qt::NoModifier, from);
+    QTest::qWait(50);
+    QVERIFY(near(dump().value(QStringLiteral("pointerTime")).toDouble(), 3.5, 0.5 / 24 + 1e-6));
+    QVERIFY(adjustments.count() >= 12);
+    QCOMPARE(mainViewLog().count(QStringLiteral("segmentToolBar")), adjustments.count() + 2);
 }
 
 int main(int argc, char *argv[])

@@ -17,6 +17,9 @@ Item {
     // The main view's answers to the edit area.
     property Item transformFrame: null
     property bool transitionEditing: false
+    property bool volumeEnabled: false
+    // What the edit area told the main view, in order: tool bar refreshes, the transform frame, keyframe commands.
+    property var mainViewLog: []
 
     width: 900
     height: 420
@@ -31,6 +34,17 @@ Item {
 
         onGetTransformView: returnItemValue = host.transformFrame
         onGetTransitionEditing: returnBoolValue = host.transitionEditing
+        onCheckVolumeEnabled: returnBoolValue = host.volumeEnabled
+        onShowTransformViewAroundSegment: host.mainViewLog.push("showFrame")
+        onHideTransformView: host.mainViewLog.push("hideFrame")
+        onUpdateEditingSegmentToolBarButtons: host.mainViewLog.push("segmentToolBar")
+        onUpdateEditingMovieTransitionToolBarButtons: host.mainViewLog.push("keyframeToolBar")
+        onFinishEditingTransitionCommand: host.mainViewLog.push("finishKeyframeEditing")
+    }
+
+    // Stands for the preview's transform frame when a test has it shown.
+    Item {
+        objectName: "shownTransformFrame"
     }
 
     Connections {
@@ -43,6 +57,10 @@ Item {
         function onEditAreaScrollViewTappedOnTransitionBar(tId, beginOrEnd) { host.events.push({name: "tapSpanBar", tId: tId}) }
         function onEditAreaScrollViewDoubleClickedOnFailedSegment(segmentView, pos) { host.events.push({name: "failedDoubleClick"}) }
         function onEditAreaScrollViewDidEnterEditingSegment(segment) { host.events.push({name: "enterEditing"}) }
+    }
+
+    function clearMainViewLog() {
+        mainViewLog = []
     }
 
     function pointerTime() {
