@@ -582,6 +582,18 @@ Item {
         })
     }
 
+    // A segment whose media failed cannot be edited: a double click offers to delete it.
+    function _onDoubleClickedOnFailedSegment(segmentView, globalPoint) {
+        const at = editArea.mapFromGlobal(globalPoint.x, globalPoint.y)
+        const menu = failedSegmentMenuComponent.createObject(editArea, {x: at.x, y: at.y})
+        menu.addCommand(1, qsTr("Delete"))
+        menu.commandClicked.connect(function (cmdId) {
+            if (cmdId === 1)
+                Later.after(editArea, 200, function () { editArea.continueRemoveSegment(segmentView) })
+        })
+        menu.open()
+    }
+
     // ---- the back action ----
 
     // The back or cancel action (Escape on a desktop); true when the timeline used it. While a segment is edited
@@ -672,6 +684,7 @@ Item {
         onEditAreaScrollViewDidEnterEditingSegment: editArea._onDidEnterEditingSegment(segment)
         onEditAreaScrollViewDidFinishEditingSegment: editArea._onDidFinishEditingSegment(segment)
         onEditAreaScrollViewDidFinishEditingSegmentImmediately: editArea._onDidFinishEditingSegmentImmediately(segment)
+        onEditAreaScrollViewDoubleClickedOnFailedSegment: editArea._onDoubleClickedOnFailedSegment(segmentView, pos)
         onEditAreaScrollViewBeginTrimSegment: editArea._onBeginTrimSegment(segment)
         onEditAreaScrollViewSeekToTime: editArea.mainController.issueSeekToTime(time, false)
         onEditAreaScrollViewReloadPreviewForSegment: editArea._onTrimReleased(segment, rangeStart)
@@ -747,7 +760,18 @@ Item {
 
         IconTextPopupMenu {
             objectName: "splitMenu"
+            title: qsTr("How to deal with the existing transition(s)?")
             iconSize: 27
+        }
+    }
+
+    Component {
+        id: failedSegmentMenuComponent
+
+        TextPopupMenu {
+            objectName: "failedSegmentMenu"
+            backColor: "#E6191A1C"
+            selectedBackColor: "#2C2E32"
         }
     }
 

@@ -17,6 +17,9 @@
 #include "views/quicksegmentfrontcover.h"
 #include "views/segmentcovertiling.h"
 
+#include <QColor>
+#include <QElapsedTimer>
+#include <QFont>
 #include <QMimeData>
 #include <QQmlComponent>
 #include <QQmlContext>
@@ -145,6 +148,18 @@ bool near(double a, double b, double tolerance = 0.01)
     return std::abs(a - b) <= tolerance;
 }
 
+// An item below root in the item tree (delegates of a list are not QObject children of the list).
+QQuickItem *descendant(QQuickItem *root, const QString &name)
+{
+    for (QQuickItem *child : root->childItems()) {
+        if (child->objectName() == name)
+            return child;
+        if (QQuickItem *found = descendant(child, name))
+            return found;
+    }
+    return nullptr;
+}
+
 } // namespace
 
 class TestTimeline : public QObject
@@ -199,6 +214,9 @@ private slots:
     void editingControlsFollowThePointer_data();
     void editingControlsFollowThePointer();
     void segmentToolBarRefreshesWhenThePointerCrossesTheSegment();
+    void splitMenuAsksAboutTheSpans_data();
+    void splitMenuAsksAboutTheSpans();
+    void failedSegmentOffersDelete();
 
 private:
     bool openWindow(const QString &name, QString *error);
@@ -644,6 +662,11 @@ void TestTimeline::failedSegmentShowsItsError()
     const QVariantList events = m_view->rootObject()->property("events").toList();
     QVERIFY(!events.isEmpty());
     QCOMPARE(events.last().toMap().value(QStringLiteral("name")).toString(), QStringLiteral("failedDoubleClick"));
+    // It offers to delete the segment; closed without a choice, the segment stays.
+    QTRY_VERIFY(m_view->rootObject()->findChild<QObject *>(QStringLiteral("failedSegmentMenu")));
+    QMetaObject::invokeMethod(m_view->rootObject()->findChild<QObject *>(QStringLiteral("failedSegmentMenu")), "close");
+    QTRY_VERIFY(!m_view->rootObject()->findChild<QObject *>(QStringLiteral("failedSegmentMenu")));
+    QVERIFY(segment(QStringLiteral("missing")));
 }
 
 void TestTimeline::rulerTicksFollowTheZoom()
@@ -2009,6 +2032,136 @@ void TestTimeline::segmentToolBarRefreshesWhenThePointerCrossesTheSegment()
     QVERIFY(near(dump().value(QStringLiteral("pointerTime")).toDouble(), 3.5, 0.5 / 24 + 1e-6));
     QVERIFY(adjustments.count() >= 12);
     QCOMPARE(mainViewLog().count(QStringLiteral("segmentToolBar")), adjustments.count() + 2);
+}
+
+void TestTimeline::splitMenuAsksAboutTheSpans_data()
+{
+    QTest::addColumn<int>("command");
+    QTest::addColumn<double>("spanStart");
+    QTest::addColumn<double>("spanDuration");
+    QTest::addColumn<int>("copySpans");
+    // P (0-4 s, a span at 1-1.5 s) split at 3 s.
+    QTest::newRow("duplicate and shorten") << 0 << 0.75 << 0.375 << 1;
+    QTest::newRow("don't shorten") << 1 << 1.0 << 0.5 << 0;
+}
+
+// Split asks how to deal with a segment's spans; the chosen item splits at the pointer's time when the menu has
+// closed.
+void TestTimeline::splitMenuAsksAboutTheSpans()
+{
+    QFETCH(int, command);
+    QFETCH(double, spanStart);
+    QFETCH(double, spanDuration);
+    QFETCH(int, copySpans);
+    openKeyframeProject();
+    const int undo = undoCount();
+    const int count = m_controller->projectManager()->segmentCount();
+    emit m_controller->scrollEditAreaToTime(2.0f, false);
+    QMetaObject::invokeMethod(item(QStringLiteral("editAreaView")), "splitSegment",
+                              Q_ARG(QVariant, QVariant::fromValue(handle("P"))));
+    QTRY_VERIFY(m_view->rootObject()->findChild<QObject *>(QStringLiteral("splitMenu")));
+    QObject *menu = m_view->rootObject()->findChild<QObject *>(QStringLiteral("splitMenu"));
+    QTRY_VERIFY(menu->property("opened").toBool());
+    QVERIFY(menu->property("modal").toBool());
+    QVERIFY(!menu->property("dim").toBool());
+    QCOMPARE(menu->property("backColor").value<QColor>(), QColor(QStringLiteral("#F007080A")));
+    QCOMPARE(menu->property("background").value<QQuickItem *>()->property("radius").toDouble(), 10.0);
+    QQuickItem *content = menu->property("contentItem").value<QQuickItem *>();
+    QVERIFY(content);
+    QQuickItem *title = descendant(content, QStringLiteral("popupMenuTitle"));
+    QVERIFY(title && title->isVisible());
+    QCOMPARE(title->property("text").toString(), QStringLiteral("How to deal with the existing transition(s)?"));
+    QCOMPARE(title->property("color").value<QColor>(), QColor(QStringLiteral("#36C8FF")));
+    const QFont titleFont = title->property("font").value<QFont>();
+    QVERIFY(titleFont.italic());
+    QCOMPARE(titleFont.pixelSize(), 15);
+    QCOMPARE(title->height(), 50.0);
+    const QStringList texts{QStringLiteral("Duplicate and shorten the transition(s)"), QStringLiteral("Don't shorten the transition(s)")};
+    for (int id = 0; id < 2; ++id) {
+        QTRY_VERIFY(descendant(content, QStringLiteral("menuCommand%1").arg(id)));
+        QQuickItem *row = descendant(content, QStringLiteral("menuCommand%1").arg(id));
+        QCOMPARE(row->height(), 50.0);
+        QVERIFY(row->mapToScene(QPointF(0, 0)).y() >= title->mapToScene(QPointF(0, title->height())).y() - 0.5);
+        QQuickItem *icon = descendant(row, QStringLiteral("menuCommandIcon"));
+        QCOMPARE(icon->property("source").toUrl(), QUrl(QStringLiteral("qrc:/images/split_behavior_%1").arg(id)));
+        QCOMPARE(icon->width(), 27.0);
+        QQuickItem *text = descendant(row, QStringLiteral("menuCommandText"));
+        QVERIFY(text);
+        QCOMPARE(text->property("text").toString(), texts.at(id));
+        QCOMPARE(text->property("font").value<QFont>().pixelSize(), 15);
+    }
+    // Whole title and rows are inside the menu.
+    QVERIFY(menu->property("width").toDouble() >= title->implicitWidth());
+    QTest::qWait(300); // the background is painted once the menu has been laid out
+    saveGrab(QStringLiteral("editarea-splitmenu.png"));
+    QCOMPARE(m_controller->projectManager()->segmentCount(), count);
+
+    // The pointer moves on before the choice: the split happens at the time under it then.
+    emit m_controller->scrollEditAreaToTime(3.0f, false);
+    QTest::mouseClick(m_view.get(), Qt::LeftButton, Qt::NoModifier,
+                      centreOf(descendant(content, QStringLiteral("menuCommand%1").arg(command))));
+    QTRY_COMPARE(m_controller->projectManager()->segmentCount(), count + 1);
+    QTRY_VERIFY(!m_view->rootObject()->findChild<QObject *>(QStringLiteral("splitMenu")));
+    Segment *first = segment(QStringLiteral("P"));
+    Segment *copy = nullptr;
+    for (int i = 0; i < m_controller->projectManager()->segmentCount(); ++i) {
+        Segment *candidate = m_controller->projectManager()->segmentAt(i);
+        if (QStringList{"P", "F", "M"}.indexOf(candidate->uid()) < 0)
+            copy = candidate;
+    }
+    QVERIFY(copy);
+    QVERIFY2(near(first->duration(), 3.0, 1e-3), qPrintable(QString::number(first->duration())));
+    // The track closes up behind the first part once the split has settled.
+    QTRY_VERIFY(near(copy->rangeStart(), 3.0, 1e-3));
+    QVERIFY(near(copy->duration(), 1.0, 1e-3));
+    QVERIFY(near(segment(QStringLiteral("F"))->rangeStart(), 5.0, 1e-3));
+    QCOMPARE(first->transitionCount(), 1);
+    const int id = first->nextTransitionId(0);
+    QVERIFY2(near(first->transitionStart(id), spanStart, 1e-3), qPrintable(QString::number(first->transitionStart(id))));
+    QVERIFY2(near(first->transitionDuration(id), spanDuration, 1e-3),
+             qPrintable(QString::number(first->transitionDuration(id))));
+    QCOMPARE(copy->transitionCount(), copySpans);
+    QCOMPARE(undoCount(), undo + 1);
+    QTRY_VERIFY2(disagreement().isEmpty(), qPrintable(disagreement()));
+}
+
+// A segment whose media failed opens a menu with the single command "Delete" at a double click, which removes the
+// segment 200 ms after the choice.
+void TestTimeline::failedSegmentOffersDelete()
+{
+    openKeyframeProject();
+    QQuickItem *f = segmentView(QStringLiteral("F"));
+    QCOMPARE(viewEntry(QStringLiteral("F")).value(QStringLiteral("fail")).toInt(), 2);
+    const int undo = undoCount();
+    const QPoint tap = centreOf(f);
+    QTest::mouseDClick(m_view.get(), Qt::LeftButton, Qt::NoModifier, tap);
+    QTRY_VERIFY(m_view->rootObject()->findChild<QObject *>(QStringLiteral("failedSegmentMenu")));
+    QVERIFY(!f->property("editing").toBool());
+    QObject *menu = m_view->rootObject()->findChild<QObject *>(QStringLiteral("failedSegmentMenu"));
+    QTRY_VERIFY(menu->property("opened").toBool());
+    QCOMPARE(menu->property("backColor").value<QColor>(), QColor(QStringLiteral("#E6191A1C")));
+    QCOMPARE(menu->property("selectedBackColor").value<QColor>(), QColor(QStringLiteral("#2C2E32")));
+    const QPointF at = item(QStringLiteral("editAreaView"))->mapFromScene(tap);
+    QVERIFY(near(menu->property("x").toDouble(), at.x(), 1.0));
+    QVERIFY(near(menu->property("y").toDouble(), at.y(), 1.0));
+    QCOMPARE(menu->property("items").toList().size(), 1);
+    auto *command = menu->findChild<QQuickItem *>(QStringLiteral("menuCommand1"));
+    QVERIFY(command);
+    QCOMPARE(command->property("text").toString(), QStringLiteral("Delete"));
+    QTest::qWait(300);
+    saveGrab(QStringLiteral("editarea-failedmenu.png"));
+
+    QElapsedTimer clock;
+    clock.start();
+    QTest::mouseClick(m_view.get(), Qt::LeftButton, Qt::NoModifier, centreOf(command));
+    QTest::qWait(100);
+    QVERIFY(segment(QStringLiteral("F")));
+    QTRY_VERIFY(!segment(QStringLiteral("F")));
+    QVERIFY2(clock.elapsed() >= 180, qPrintable(QString::number(clock.elapsed())));
+    QTRY_VERIFY(!segmentView(QStringLiteral("F")));
+    QCOMPARE(undoCount(), undo + 1);
+    QVERIFY(segment(QStringLiteral("P")) && segment(QStringLiteral("M")));
+    QTRY_VERIFY2(disagreement().isEmpty(), qPrintable(disagreement()));
 }
 
 int main(int argc, char *argv[])
