@@ -235,6 +235,7 @@ private:
     QVariant editArea(const char *name) const;
     QList<QQuickItem *> tracks() const;
     double engineTime() const;
+    void openFreshProject(const QString &name, const SegmentPropertyMapList &segments);
     void openEditingProject();
     void openKeyframeProject();
     QStringList mainViewLog() const;
@@ -412,22 +413,24 @@ double TestTimeline::engineTime() const
     return AVEngine_GetPlaybackTime(m_controller->engine());
 }
 
+// A project of the given segments written afresh and opened at zoom 1.
+void TestTimeline::openFreshProject(const QString &name, const SegmentPropertyMapList &segments)
+{
+    QVERIFY(ProjectFixtures::writeProject(name, ProjectFixtures::Settings()));
+    QVERIFY(ProjectFixtures::writeSegments(name, segments));
+    QString error;
+    QVERIFY2(openWindow(name, &error), qPrintable(error));
+    setZoom(1.0);
+}
+
 void TestTimeline::openEditingProject()
 {
-    QVERIFY(ProjectFixtures::writeProject(kEditingProject, ProjectFixtures::Settings()));
-    QVERIFY(ProjectFixtures::writeSegments(kEditingProject, editingSegments()));
-    QString error;
-    QVERIFY2(openWindow(kEditingProject, &error), qPrintable(error));
-    setZoom(1.0);
+    openFreshProject(kEditingProject, editingSegments());
 }
 
 void TestTimeline::openKeyframeProject()
 {
-    QVERIFY(ProjectFixtures::writeProject(kKeyframeProject, ProjectFixtures::Settings()));
-    QVERIFY(ProjectFixtures::writeSegments(kKeyframeProject, keyframeSegments()));
-    QString error;
-    QVERIFY2(openWindow(kKeyframeProject, &error), qPrintable(error));
-    setZoom(1.0);
+    openFreshProject(kKeyframeProject, keyframeSegments());
 }
 
 // What the edit area told the host standing for the main view since the last clear.
