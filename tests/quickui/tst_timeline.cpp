@@ -1857,7 +1857,7 @@ void TestTimeline::refusedPressesLeaveNoPressMode()
 
 // Escape is the back action: it does nothing without an edited segment; while editing is still being entered it is
 // taken and changes nothing; in keyframe editing mode it asks the main view to leave that mode; else it ends the
-// editing.
+// editing. A menu open over the timeline takes it for itself.
 void TestTimeline::backActionFollowsTheCancelOrder()
 {
     openEditingProject();
@@ -1900,16 +1900,33 @@ void TestTimeline::backActionFollowsTheCancelOrder()
     QVERIFY(a->property("editing").toBool());
     host->setProperty("transitionEditing", false);
 
+    // C, with a keyframe span, is edited and split's menu is open: Escape closes the menu, C stays edited.
+    QQuickItem *c = segmentView(QStringLiteral("C"));
+    doubleClick(c, QPointF(20, c->height() - 6));
+    QVERIFY(c->property("editing").toBool());
+    QTRY_VERIFY(editingBegun());
+    emit m_controller->scrollEditAreaToTime(10.0f, false);
+    const int count = m_controller->projectManager()->segmentCount();
+    QMetaObject::invokeMethod(editAreaView, "splitSegment", Q_ARG(QVariant, QVariant::fromValue(handle("C"))));
+    QTRY_VERIFY(m_view->rootObject()->findChild<QObject *>(QStringLiteral("splitMenu")));
+    QTRY_VERIFY(m_view->rootObject()->findChild<QObject *>(QStringLiteral("splitMenu"))->property("opened").toBool());
+    escape();
+    QTRY_VERIFY(!m_view->rootObject()->findChild<QObject *>(QStringLiteral("splitMenu")));
+    QVERIFY(c->property("editing").toBool());
+    QCOMPARE(m_controller->projectManager()->segmentCount(), count);
+    QVERIFY(mainViewLog().isEmpty());
+
     // Otherwise editing ends: the others are lit again, the gutter comes back.
     escape();
-    QVERIFY(!a->property("editing").toBool());
+    QVERIFY(!c->property("editing").toBool());
     QTRY_COMPARE(segmentView(QStringLiteral("B"))->findChild<QQuickItem *>(QStringLiteral("dimmer"))->opacity(), 0.0);
     QTRY_COMPARE(gutter->opacity(), 1.0);
     QVERIFY(!cancel());
 
     // Pressed while the gutter is still fading out after entering editing: taken, nothing changes.
+    emit m_controller->scrollEditAreaToTime(1.0f, false);
     m_objects->app.setAnimationEnabled(true);
-    QTest::mouseDClick(m_view.get(), Qt::LeftButton, Qt::NoModifier, a->mapToScene(QPointF(20, a->height() - 6)).toPoint());
+    QTest::mouseDClick(m_view.get(), Qt::LeftButton, Qt::NoModifier, a->mapToScene(QPointF(60, a->height() - 6)).toPoint());
     QVERIFY(a->property("editing").toBool());
     QVERIFY2(gutter->opacity() > 0.0, qPrintable(QString::number(gutter->opacity())));
     clearMainViewLog();
