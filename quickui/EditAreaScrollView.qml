@@ -29,6 +29,9 @@ Flickable {
     property bool batchSegmentSelecting: false
     property real vibrateFeedbackTime: Number.MAX_VALUE
     property bool transitionEditingMode: false
+    // Set by the edit area once it has taken the edited segment's baseline; until then (editing waits while the
+    // preview stops) the trim and span bars refuse presses, since a trim would be measured against a stale baseline.
+    property bool editingBegun: false
 
     // Where the tracks stand while a first-track segment is edited, and the pending moves that wait for a running
     // track animation.
@@ -700,6 +703,7 @@ Flickable {
             willEditingSegmentViewInFirstTrack = newOnFirst
             editingSegmentView.setEditing(false)
         }
+        editingBegun = false
         editAreaScrollViewDidEnterEditingSegment(view.segment)
         const offset = metrics.firstTrackViewMoveDownOffsetWhenEditing
         let barShift = 0
@@ -717,6 +721,7 @@ Flickable {
     }
 
     function _finishEditing(view) {
+        editingBegun = false
         if (finishEditingImmediately)
             editAreaScrollViewDidFinishEditingSegmentImmediately(view.segment)
         else
@@ -733,6 +738,7 @@ Flickable {
 
     // Forgets an edited view that is going away, without the signals of a finished edit.
     function _endEditingState() {
+        editingBegun = false
         _hideTrimBars()
         _removeTransitionBars()
         editingSegmentView = null
@@ -843,9 +849,14 @@ Flickable {
         }
     }
 
+    // A bar of the present edit that the edit area is ready for; a bar still fading out after its edit ended is not.
+    function _acceptsBarPress(bar, left, right) {
+        return editingBegun && bar !== null && (bar === left || bar === right)
+    }
+
     function _onTrimBarPressed(bar, point) {
         const view = editingSegmentView
-        if (!view || !view.segment)
+        if (!view || !view.segment || !_acceptsBarPress(bar, leftTrimBar, rightTrimBar))
             return
         draggingTrimBar = true
         _bar = {bar: bar, pressX: point.x, centre: bar.centerX, moved: false}
@@ -970,7 +981,7 @@ Flickable {
 
     function _onTransitionBarPressed(bar, point) {
         const view = _spanBar.view
-        if (!view || !view.segment)
+        if (!view || !view.segment || !_acceptsBarPress(bar, leftTransitionBar, rightTransitionBar))
             return
         draggingTransitionBar = true
         _spanBar.pressX = point.x

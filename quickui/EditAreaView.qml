@@ -68,6 +68,8 @@ Item {
     signal dismissPopupBox()
     // A GIF search result dropped on the timeline must be downloaded; the answer is handleDownloadedGiphyGif.
     signal downloadGiphyGifWithId(string id, string url)
+    signal finishEditingTransitionCommand()
+    signal updateEditingMovieTransitionToolBarButtons()
 
     objectName: "editAreaView"
     // The timeline runs left to right in every language.
@@ -327,8 +329,13 @@ Item {
     function _onDidEnterEditingSegment(segment) {
         if (playing) {
             mainController.pauseIfPlaying()
-            _whenReady(function () { return !editArea.playing }, function () { return editArea._viewExists(segment) },
-                       10, function () { editArea._beginEditing(segment) })
+            // Editing may end, or move to another segment, while the preview stops.
+            const stillEdited = function () {
+                const view = editArea.mainController.segmentViewBySegment(segment)
+                return view !== null && view.editing
+            }
+            _whenReady(function () { return !editArea.playing }, stillEdited, 10,
+                       function () { editArea._beginEditing(segment) })
             return
         }
         _beginEditing(segment)
@@ -354,6 +361,7 @@ Item {
         showSegmentEditingViewForSegment(segment, t)
         _timeInImageSegmentTimeRange = t >= start && t < end
         pointer.editing = true
+        scrollView.editingBegun = true
         gutterFade.fadeTo(0, null)
         segmentEditingStateChanged()
     }
@@ -456,6 +464,36 @@ Item {
         })
     }
 
+    // The main view's answers: keyframe-span editing mode is on; the volume button of its tool bar is enabled.
+    function _transitionEditing() {
+        returnBoolValue = false
+        getTransitionEditing()
+        return returnBoolValue
+    }
+
+    function _volumeEnabled() {
+        returnBoolValue = false
+        checkVolumeEnabled()
+        return returnBoolValue
+    }
+
+    // Which state of a selected span of 0.2 s or more the time lies on, within 0.1 s: 1 its start (tried first),
+    // 0 its end, -1 neither (also without a selected span).
+    function _spanSideAtTime(segment, tId, time) {
+        if (tId <= 0)
+            return -1
+        const duration = segment.transitionDuration(tId)
+        if (!(duration >= 0.2))
+            return -1
+        const start = segment.rangeStart + segment.transitionStart(tId)
+        if (Math.abs(time - start) <= 0.1)
+            return 1
+        if (Math.abs(time - (start + duration)) <= 0.1)
+            return 0
+        return -1
+    }
+
+    // The transform frame and the tool bars follow the time (the pointer's when negative) while a segment is edited.
     function adjustEditingControlStates(time) {
         const view = scrollView.editingSegmentView
         if (!view || !view.segment)
@@ -463,8 +501,24 @@ Item {
         const segment = view.segment
         const t = time < 0 ? currentPointerTime() : time
         const frame = _transformFrame()
-        if (scrollView.transitionEditingMode)
+        const sound = segment.type === "MUSIC" || segment.type === "VOICE"
+        if (_transitionEditing()) {
+            editingTransitionBeginOrEnd = _spanSideAtTime(segment, view.transitionId, t)
+            if (editingTransitionBeginOrEnd >= 0) {
+                if (!frame) {
+                    updateEditingMovieTransitionToolBarButtons()
+                    showTransformViewAroundSegment(segment)
+                }
+                return
+            }
+            if (frame) {
+                updateEditingMovieTransitionToolBarButtons()
+                hideTransformView()
+            }
+            if (view.transitionId > 0 && sound && _volumeEnabled())
+                updateEditingMovieTransitionToolBarButtons()
             return
+        }
         if (segment.inSegmentEditableArea(t)) {
             if (!frame)
                 showTransformViewAroundSegment(segment)
@@ -473,16 +527,19 @@ Item {
             if (frame)
                 hideTransformView()
             updateEditingSegmentToolBarButtons(t)
+            if (sound && _volumeEnabled())
+                updateEditingSegmentToolBarButtons(t)
         }
-        const inside = t >= segment.rangeStart && t < segment.rangeStart + segment.rangeDuration
+        const now = currentPointerTime()
+        const inside = now >= segment.rangeStart && now < segment.rangeStart + segment.rangeDuration
         if (inside !== _timeInImageSegmentTimeRange) {
             _timeInImageSegmentTimeRange = inside
-            updateEditingSegmentToolBarButtons(t)
+            updateEditingSegmentToolBarButtons(now)
         }
     }
 
     function splitSegment(segment) {
-        if (!segment || scrollView.transitionEditingMode)
+        if (!segment || _transitionEditing())
             return
         const time = currentPointerTime()
         const start = segment.rangeStart
@@ -530,6 +587,40 @@ Item {
                 }, alive, 100, function () { editArea.mainController.removeSegment(segment) })
             })
         })
+    }
+
+    // A segment whose media failed cannot be edited: a double click offers to delete it.
+    function _onDoubleClickedOnFailedSegment(segmentView, globalPoint) {
+        const at = editArea.mapFromGlobal(globalPoint.x, globalPoint.y)
+        const menu = failedSegmentMenuComponent.createObject(editArea, {x: at.x, y: at.y})
+        menu.addCommand(1, qsTr("Delete"))
+        menu.commandClicked.connect(function (cmdId) {
+            if (cmdId === 1)
+                Later.after(editArea, 200, function () { editArea.continueRemoveSegment(segmentView) })
+        })
+        menu.open()
+    }
+
+    // ---- the back action ----
+
+    // The back or cancel action (Escape on a desktop); true when the timeline used it. While a segment is edited
+    // it leaves keyframe editing mode, or ends the editing; while editing is still being entered (the gutter has
+    // not faded out yet) it is taken and changes nothing.
+    function handleCancelOperation() {
+        const view = scrollView.editingSegmentView
+        if (!view)
+            return false
+        if (_transitionEditing())
+            finishEditingTransitionCommand()
+        else if (gutter.opacity === 0)
+            view.setEditing(false)
+        return true
+    }
+
+    Shortcut {
+        sequence: "Escape"
+        enabled: scrollView.editingSegmentView !== null
+        onActivated: editArea.handleCancelOperation()
     }
 
     // ---- the insert/overwrite toggle ----
@@ -600,6 +691,7 @@ Item {
         onEditAreaScrollViewDidEnterEditingSegment: editArea._onDidEnterEditingSegment(segment)
         onEditAreaScrollViewDidFinishEditingSegment: editArea._onDidFinishEditingSegment(segment)
         onEditAreaScrollViewDidFinishEditingSegmentImmediately: editArea._onDidFinishEditingSegmentImmediately(segment)
+        onEditAreaScrollViewDoubleClickedOnFailedSegment: editArea._onDoubleClickedOnFailedSegment(segmentView, pos)
         onEditAreaScrollViewBeginTrimSegment: editArea._onBeginTrimSegment(segment)
         onEditAreaScrollViewSeekToTime: editArea.mainController.issueSeekToTime(time, false)
         onEditAreaScrollViewReloadPreviewForSegment: editArea._onTrimReleased(segment, rangeStart)
@@ -677,7 +769,18 @@ Item {
 
         IconTextPopupMenu {
             objectName: "splitMenu"
+            title: qsTr("How to deal with the existing transition(s)?")
             iconSize: 27
+        }
+    }
+
+    Component {
+        id: failedSegmentMenuComponent
+
+        TextPopupMenu {
+            objectName: "failedSegmentMenu"
+            backColor: "#E6191A1C"
+            selectedBackColor: "#2C2E32"
         }
     }
 
@@ -726,11 +829,7 @@ Item {
         function onUpdatePlayPause(playing) { editArea.playing = playing }
         function onCurrentPointerTime() { mainController.returnFloat = editArea.currentPointerTime() }
         function onScrollEditAreaToTime(time, animated) { editArea._scrollEditAreaToTime(time, animated) }
-        function onTransitionEditing() {
-            editArea.returnBoolValue = false
-            editArea.getTransitionEditing()
-            mainController.returnBool = editArea.returnBoolValue
-        }
+        function onTransitionEditing() { mainController.returnBool = editArea._transitionEditing() }
         function onGetTransformView() {
             editArea.returnItemValue = null
             editArea.getTransformView()

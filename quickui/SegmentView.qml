@@ -491,8 +491,11 @@ Item {
 
         interval: 300
         onTriggered: {
-            if (view.segmentTouched && !view.editing)
+            // A drag forbidden while the press was held is refused like a press made while it was forbidden.
+            if (view.segmentTouched && !view.editing && !view.forbidDrag)
                 view._startDragging()
+            else
+                view.segmentTouched = false
         }
     }
 

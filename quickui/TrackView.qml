@@ -372,6 +372,11 @@ Item {
         onTriggered: {
             if (!track.trackTouched || touchNumber !== track.trackTouchNumber)
                 return
+            // Forbidden while the press was held: refused, as a press made while forbidden is.
+            if (track.forbidDrag) {
+                track.trackTouched = false
+                return
+            }
             trackArea.preventStealing = true
             track._setDragging(true)
             overlay.visible = true

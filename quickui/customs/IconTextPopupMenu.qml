@@ -30,6 +30,7 @@ PopupListMenu {
     delegate: PopupMenuItem {
         id: row
 
+        objectName: "menuCommand" + model.cmdId
         cmdId: model.cmdId
         width: ListView.view.width
         height: menu.itemHeight
@@ -42,6 +43,7 @@ PopupListMenu {
             spacing: 10
 
             Image {
+                objectName: "menuCommandIcon"
                 anchors.verticalCenter: parent.verticalCenter
                 width: menu.iconSize
                 height: menu.iconSize
@@ -51,6 +53,7 @@ PopupListMenu {
             }
 
             Text {
+                objectName: "menuCommandText"
                 anchors.verticalCenter: parent.verticalCenter
                 text: model.text
                 color: row.enabled ? "white" : "#66ffffff"

@@ -21,6 +21,9 @@
 #include "views/quicksegmentfrontcover.h"
 #include "views/segmentcovertiling.h"
 
+#include <QColor>
+#include <QElapsedTimer>
+#include <QFont>
 #include <QMimeData>
 #include <QQmlComponent>
 #include <QQmlContext>
@@ -39,6 +42,7 @@ namespace {
 const QString kProject = QStringLiteral("Timeline");
 const QString kLongProject = QStringLiteral("LongTimeline");
 const QString kEditingProject = QStringLiteral("Editing");
+const QString kKeyframeProject = QStringLiteral("Keyframes");
 constexpr int kLongSegments = 100;
 constexpr float kMovieSpeed = 1.5f;
 
@@ -105,6 +109,32 @@ SegmentPropertyMapList editingSegments()
     return maps;
 }
 
+// A keyframe span of 1-1.5 s in a segment of the given length (spans are stored relative to it).
+void appendSpan(SegmentPropertyMap *segment, double length)
+{
+    auto span = std::make_unique<TransitionMap>();
+    span->setText(QStringLiteral("TStart"), QString::number(1 / length, 'g', 9));
+    span->setText(QStringLiteral("TDuration"), QString::number(0.5 / length, 'g', 9));
+    span->setStateMap(true, std::make_unique<SegmentPropertyMap>());
+    span->setStateMap(false, std::make_unique<SegmentPropertyMap>());
+    segment->appendTransition(std::move(span));
+}
+
+// A picture at 0-4 s with a span at 1-1.5 s and a video whose file is missing at 5-8 s on track 1; a music at
+// 0-3 s with a span at 1-1.5 s on track 2.
+SegmentPropertyMapList keyframeSegments()
+{
+    SegmentPropertyMapList maps;
+    maps.push_back(map(QStringLiteral("IMAGE"), 0, 4, 1, KlzTest::fixturePath("still_red.png"), QStringLiteral("P")));
+    appendSpan(maps.back().get(), 4);
+    maps.push_back(map(QStringLiteral("MOVIE"), 5, 3, 1, QStringLiteral("/nonexistent/gone.mp4"), QStringLiteral("F")));
+    maps.back()->setText(QStringLiteral("TrimDuration"), QStringLiteral("3"));
+    maps.push_back(map(QStringLiteral("MUSIC"), 0, 3, 2, KlzTest::fixturePath("music_tagged.mp3"), QStringLiteral("M")));
+    maps.back()->setText(QStringLiteral("TrimDuration"), QStringLiteral("3"));
+    appendSpan(maps.back().get(), 3);
+    return maps;
+}
+
 // A hundred pictures of 2 s in a row on one track, and one of 300 s on a second.
 SegmentPropertyMapList longSegments()
 {
@@ -120,6 +150,18 @@ SegmentPropertyMapList longSegments()
 bool near(double a, double b, double tolerance = 0.01)
 {
     return std::abs(a - b) <= tolerance;
+}
+
+// An item below root in the item tree (delegates of a list are not QObject children of the list).
+QQuickItem *descendant(QQuickItem *root, const QString &name)
+{
+    for (QQuickItem *child : root->childItems()) {
+        if (child->objectName() == name)
+            return child;
+        if (QQuickItem *found = descendant(child, name))
+            return found;
+    }
+    return nullptr;
 }
 
 } // namespace
@@ -179,6 +221,14 @@ private slots:
     void gifSearchResultLandsOnceDownloaded();
     void libraryItemsAreCopiedBeforeTheyLand_data();
     void libraryItemsAreCopiedBeforeTheyLand();
+    void refusedPressesLeaveNoPressMode();
+    void backActionFollowsTheCancelOrder();
+    void editingControlsFollowThePointer_data();
+    void editingControlsFollowThePointer();
+    void segmentToolBarRefreshesWhenThePointerCrossesTheSegment();
+    void splitMenuAsksAboutTheSpans_data();
+    void splitMenuAsksAboutTheSpans();
+    void failedSegmentOffersDelete();
 
 private:
     bool openWindow(const QString &name, QString *error);
@@ -198,7 +248,12 @@ private:
     QVariant editArea(const char *name) const;
     QList<QQuickItem *> tracks() const;
     double engineTime() const;
+    void openFreshProject(const QString &name, const SegmentPropertyMapList &segments);
     void openEditingProject();
+    void openKeyframeProject();
+    QStringList mainViewLog() const;
+    void clearMainViewLog();
+    bool editingBegun() const;
     QString disagreement() const;
     int undoCount() const;
     QuickSegment *handle(const QString &uid) const;
@@ -382,13 +437,41 @@ double TestTimeline::engineTime() const
     return AVEngine_GetPlaybackTime(m_controller->engine());
 }
 
+// A project of the given segments written afresh and opened at zoom 1.
+void TestTimeline::openFreshProject(const QString &name, const SegmentPropertyMapList &segments)
+{
+    QVERIFY(ProjectFixtures::writeProject(name, ProjectFixtures::Settings()));
+    QVERIFY(ProjectFixtures::writeSegments(name, segments));
+    QString error;
+    QVERIFY2(openWindow(name, &error), qPrintable(error));
+    setZoom(1.0);
+}
+
 void TestTimeline::openEditingProject()
 {
-    QVERIFY(ProjectFixtures::writeProject(kEditingProject, ProjectFixtures::Settings()));
-    QVERIFY(ProjectFixtures::writeSegments(kEditingProject, editingSegments()));
-    QString error;
-    QVERIFY2(openWindow(kEditingProject, &error), qPrintable(error));
-    setZoom(1.0);
+    openFreshProject(kEditingProject, editingSegments());
+}
+
+void TestTimeline::openKeyframeProject()
+{
+    openFreshProject(kKeyframeProject, keyframeSegments());
+}
+
+// What the edit area told the host standing for the main view since the last clear.
+QStringList TestTimeline::mainViewLog() const
+{
+    return m_view->rootObject()->property("mainViewLog").toStringList();
+}
+
+void TestTimeline::clearMainViewLog()
+{
+    QMetaObject::invokeMethod(m_view->rootObject(), "clearMainViewLog");
+}
+
+// Editing has been entered: the gutter has faded out.
+bool TestTimeline::editingBegun() const
+{
+    return item(QStringLiteral("gutterAreaScrollView"))->opacity() == 0.0;
 }
 
 // Empty when the project's segments, the engine's objects and the segment views agree on every start and length.
@@ -653,6 +736,11 @@ void TestTimeline::failedSegmentShowsItsError()
     const QVariantList events = m_view->rootObject()->property("events").toList();
     QVERIFY(!events.isEmpty());
     QCOMPARE(events.last().toMap().value(QStringLiteral("name")).toString(), QStringLiteral("failedDoubleClick"));
+    // It offers to delete the segment; closed without a choice, the segment stays.
+    QTRY_VERIFY(m_view->rootObject()->findChild<QObject *>(QStringLiteral("failedSegmentMenu")));
+    QMetaObject::invokeMethod(m_view->rootObject()->findChild<QObject *>(QStringLiteral("failedSegmentMenu")), "close");
+    QTRY_VERIFY(!m_view->rootObject()->findChild<QObject *>(QStringLiteral("failedSegmentMenu")));
+    QVERIFY(segment(QStringLiteral("missing")));
 }
 
 void TestTimeline::rulerTicksFollowTheZoom()
@@ -2094,6 +2182,425 @@ void TestTimeline::libraryItemsAreCopiedBeforeTheyLand()
         QCOMPARE(music->title(), QStringLiteral("Library Tone"));
         QCOMPARE(music->artist(), QStringLiteral("Klipzar Band"));
     }
+// ---- presses refused, the back action, the editing controls, split and failed segments ----
+
+// A press the timeline refuses changes nothing and leaves nothing behind for the next gesture: trim bars while editing
+// waits for the preview to stop, a bar still fading out after its edit ended, long presses on a segment or a track
+// that became forbidden while held.
+void TestTimeline::refusedPressesLeaveNoPressMode()
+{
+    openEditingProject();
+    if (m_controller->getSegmentOverwriteMode())
+        QTest::mouseClick(m_view.get(), Qt::LeftButton, Qt::NoModifier, centreOf(item(QStringLiteral("insertOverwriteButton"))));
+    QVERIFY(m_controller->getSegmentInsertMode());
+    QQuickItem *scrollView = item(QStringLiteral("editAreaScrollView"));
+    const int undo = undoCount();
+    auto rightGrip = [this] {
+        QQuickItem *area = item(QStringLiteral("rightTrimBarArea"));
+        return area ? area->mapToScene(QPointF(area->width() / 2, 8)).toPoint() : QPoint();
+    };
+
+    // The preview is still stopping: B is marked as edited and shows its bars, but they take no trim yet.
+    emit m_controller->updatePlayPause(true);
+    QQuickItem *b = segmentView(QStringLiteral("B"));
+    doubleClick(b, QPointF(20, b->height() - 6));
+    QVERIFY(b->property("editing").toBool());
+    QVERIFY(!editingBegun());
+    QVERIFY(!rightGrip().isNull());
+    drag(rightGrip(), rightGrip() - QPoint(24, 0));
+    QVERIFY(!scrollView->property("draggingTrimBar").toBool());
+    QVERIFY(near(segment(QStringLiteral("B"))->rangeStart(), 5.0, 1e-3));
+    QVERIFY(near(segment(QStringLiteral("B"))->duration(), 3.0, 1e-3));
+    QVERIFY(near(segment(QStringLiteral("C"))->rangeStart(), 9.0, 1e-3));
+    QCOMPARE(undoCount(), undo);
+    // Once stopped, editing begins and the same drag takes 1 s off B's end; C follows in insert mode.
+    emit m_controller->updatePlayPause(false);
+    QTRY_VERIFY(editingBegun());
+    drag(rightGrip(), rightGrip() - QPoint(24, 0));
+    QVERIFY(near(segment(QStringLiteral("B"))->rangeStart(), 5.0, 1e-3));
+    QVERIFY2(near(segment(QStringLiteral("B"))->duration(), 2.0, 1e-3),
+             qPrintable(QString::number(segment(QStringLiteral("B"))->duration())));
+    QVERIFY(near(segment(QStringLiteral("C"))->rangeStart(), 8.0, 1e-3));
+    QCOMPARE(undoCount(), undo + 1);
+    QTRY_VERIFY2(disagreement().isEmpty(), qPrintable(disagreement()));
+
+    // A enters editing: B's bars fade out, and the one still under the mouse trims nothing.
+    emit m_controller->scrollEditAreaToTime(1.0f, false);
+    m_objects->app.setAnimationEnabled(true);
+    const QPoint oldGrip = rightGrip();
+    QQuickItem *a = segmentView(QStringLiteral("A"));
+    QTest::mouseDClick(m_view.get(), Qt::LeftButton, Qt::NoModifier, a->mapToScene(QPointF(60, a->height() - 6)).toPoint());
+    QVERIFY(a->property("editing").toBool());
+    drag(oldGrip, oldGrip - QPoint(24, 0));
+    QTest::qWait(300);
+    m_objects->app.setAnimationEnabled(false);
+    QVERIFY(!scrollView->property("draggingTrimBar").toBool());
+    QVERIFY2(near(segment(QStringLiteral("A"))->duration(), 4.0, 1e-3),
+             qPrintable(QString::number(segment(QStringLiteral("A"))->duration())));
+    QVERIFY(near(segment(QStringLiteral("B"))->duration(), 2.0, 1e-3));
+    QCOMPARE(undoCount(), undo + 1);
+    doubleClick(a, QPointF(60, a->height() - 6));
+    QVERIFY(!a->property("editing").toBool());
+
+    // Dragging is forbidden (as while media is dropped) during a long press on D, then on its track: neither lifts.
+    const auto forbidDragging = [scrollView](bool forbid) {
+        QMetaObject::invokeMethod(scrollView, "enableDisableEditingTracksAndSegments", Q_ARG(QVariant, !forbid));
+    };
+    QQuickItem *d = segmentView(QStringLiteral("D"));
+    QQuickItem *second = item(QStringLiteral("trackView-2"));
+    const int start = m_objects->metrics.rulerStartPosition();
+    const QPoint trackPress = second->mapToScene(QPointF(-second->x() + start + 24 * 20, second->height() / 2)).toPoint();
+    for (const QPoint &press : {centreOf(d), trackPress}) {
+        QTest::mousePress(m_view.get(), Qt::LeftButton, Qt::NoModifier, press);
+        QTest::qWait(100);
+        forbidDragging(true);
+        QTest::qWait(600);
+        QTest::mouseMove(m_view.get(), press + QPoint(0, 5), 5);
+        QTest::mouseMove(m_view.get(), press + QPoint(0, 10), 5);
+        QVERIFY(!d->property("dragging").toBool());
+        QVERIFY(!second->property("dragging").toBool());
+        QVERIFY(!item(QStringLiteral("segmentDraggingOperationView")));
+        QTest::mouseRelease(m_view.get(), Qt::LeftButton, Qt::NoModifier, press + QPoint(0, 10));
+        forbidDragging(false);
+    }
+    QCOMPARE(undoCount(), undo + 1);
+    // Allowed again, the next long press on D drags it onto Duplicate.
+    const int count = m_controller->projectManager()->segmentCount();
+    holdAndDrag(centreOf(d), 400, [&] {
+        QQuickItem *button = item(QStringLiteral("duplicateDropButton"));
+        return button ? centreOf(button) : QPoint();
+    });
+    QTRY_COMPARE(m_controller->projectManager()->segmentCount(), count + 1);
+    QCOMPARE(undoCount(), undo + 2);
+    QTRY_VERIFY2(disagreement().isEmpty(), qPrintable(disagreement()));
+}
+
+// Escape is the back action: it does nothing without an edited segment; while editing is still being entered it is
+// taken and changes nothing; in keyframe editing mode it asks the main view to leave that mode; else it ends the
+// editing. A menu open over the timeline takes it for itself.
+void TestTimeline::backActionFollowsTheCancelOrder()
+{
+    openEditingProject();
+    QObject *host = m_view->rootObject();
+    QObject *editAreaView = item(QStringLiteral("editAreaView"));
+    QQuickItem *gutter = item(QStringLiteral("gutterAreaScrollView"));
+    QQuickItem *a = segmentView(QStringLiteral("A"));
+    m_view->requestActivate();
+    QVERIFY(QTest::qWaitForWindowActive(m_view.get()));
+    const int undo = undoCount();
+    auto cancel = [&] {
+        QVariant used;
+        QMetaObject::invokeMethod(editAreaView, "handleCancelOperation", Q_RETURN_ARG(QVariant, used));
+        return used.toBool();
+    };
+    auto escape = [this] {
+        clearMainViewLog();
+        QTest::keyClick(m_view.get(), Qt::Key_Escape);
+        QTest::qWait(50);
+    };
+
+    QVERIFY(!cancel());
+
+    // Waiting for the preview to stop: the gutter is still there.
+    emit m_controller->updatePlayPause(true);
+    doubleClick(a, QPointF(20, a->height() - 6));
+    QVERIFY(a->property("editing").toBool());
+    escape();
+    QVERIFY(a->property("editing").toBool());
+    QVERIFY(cancel());
+    QVERIFY(a->property("editing").toBool());
+    QVERIFY(mainViewLog().isEmpty());
+    emit m_controller->updatePlayPause(false);
+    QTRY_VERIFY(editingBegun());
+
+    // Keyframe editing mode: the main view is told to leave it; the segment stays edited.
+    host->setProperty("transitionEditing", true);
+    escape();
+    QCOMPARE(mainViewLog(), QStringList{QStringLiteral("finishKeyframeEditing")});
+    QVERIFY(a->property("editing").toBool());
+    host->setProperty("transitionEditing", false);
+
+    // C, with a keyframe span, is edited and split's menu is open: Escape closes the menu, C stays edited.
+    QQuickItem *c = segmentView(QStringLiteral("C"));
+    doubleClick(c, QPointF(20, c->height() - 6));
+    QVERIFY(c->property("editing").toBool());
+    QTRY_VERIFY(editingBegun());
+    emit m_controller->scrollEditAreaToTime(10.0f, false);
+    const int count = m_controller->projectManager()->segmentCount();
+    QMetaObject::invokeMethod(editAreaView, "splitSegment", Q_ARG(QVariant, QVariant::fromValue(handle("C"))));
+    QTRY_VERIFY(m_view->rootObject()->findChild<QObject *>(QStringLiteral("splitMenu")));
+    QTRY_VERIFY(m_view->rootObject()->findChild<QObject *>(QStringLiteral("splitMenu"))->property("opened").toBool());
+    escape();
+    QTRY_VERIFY(!m_view->rootObject()->findChild<QObject *>(QStringLiteral("splitMenu")));
+    QVERIFY(c->property("editing").toBool());
+    QCOMPARE(m_controller->projectManager()->segmentCount(), count);
+    QVERIFY(mainViewLog().isEmpty());
+
+    // Otherwise editing ends: the others are lit again, the gutter comes back.
+    escape();
+    QVERIFY(!c->property("editing").toBool());
+    QTRY_COMPARE(segmentView(QStringLiteral("B"))->findChild<QQuickItem *>(QStringLiteral("dimmer"))->opacity(), 0.0);
+    QTRY_COMPARE(gutter->opacity(), 1.0);
+    QVERIFY(!cancel());
+
+    // Pressed while the gutter is still fading out after entering editing: taken, nothing changes.
+    emit m_controller->scrollEditAreaToTime(1.0f, false);
+    m_objects->app.setAnimationEnabled(true);
+    QTest::mouseDClick(m_view.get(), Qt::LeftButton, Qt::NoModifier, a->mapToScene(QPointF(60, a->height() - 6)).toPoint());
+    QVERIFY(a->property("editing").toBool());
+    QVERIFY2(gutter->opacity() > 0.0, qPrintable(QString::number(gutter->opacity())));
+    clearMainViewLog();
+    QTest::keyClick(m_view.get(), Qt::Key_Escape);
+    QVERIFY(a->property("editing").toBool());
+    QTRY_VERIFY(editingBegun());
+    QVERIFY(a->property("editing").toBool());
+    QVERIFY(!mainViewLog().contains(QStringLiteral("finishKeyframeEditing")));
+    m_objects->app.setAnimationEnabled(false);
+    escape();
+    QVERIFY(!a->property("editing").toBool());
+    QCOMPARE(undoCount(), undo);
+    QTRY_VERIFY2(disagreement().isEmpty(), qPrintable(disagreement()));
+}
+
+void TestTimeline::editingControlsFollowThePointer_data()
+{
+    QTest::addColumn<QString>("uid");
+    QTest::addColumn<bool>("keyframeMode");
+    QTest::addColumn<bool>("spanSelected");
+    QTest::addColumn<double>("spanDuration");
+    QTest::addColumn<double>("time");
+    QTest::addColumn<bool>("frameBefore");
+    QTest::addColumn<bool>("volume");
+    QTest::addColumn<int>("side");
+    QTest::addColumn<QStringList>("log");
+    const QString p = QStringLiteral("P");
+    const QString m = QStringLiteral("M");
+    const QString keyframes = QStringLiteral("keyframeToolBar");
+    const QString segmentBar = QStringLiteral("segmentToolBar");
+    const QString show = QStringLiteral("showFrame");
+    const QString hide = QStringLiteral("hideFrame");
+    // P and M have a span at 1-1.5 s.
+    QTest::newRow("keyframes: on the span's start") << p << true << true << 0.5 << 1.0 << false << false << 1 << QStringList{keyframes, show};
+    QTest::newRow("keyframes: 0.07 s after the start, frame shown") << p << true << true << 0.5 << 1.07 << true << false << 1 << QStringList{};
+    QTest::newRow("keyframes: 0.07 s before the end") << p << true << true << 0.5 << 1.43 << false << false << 0 << QStringList{keyframes, show};
+    QTest::newRow("keyframes: 0.07 s after the end") << p << true << true << 0.5 << 1.57 << false << false << 0 << QStringList{keyframes, show};
+    QTest::newRow("keyframes: between the states") << p << true << true << 0.5 << 1.25 << true << false << -1 << QStringList{keyframes, hide};
+    QTest::newRow("keyframes: 0.13 s before the start") << p << true << true << 0.5 << 0.87 << false << false << -1 << QStringList{};
+    QTest::newRow("keyframes: a span shorter than 0.2 s") << p << true << true << 0.15 << 1.0 << true << false << -1 << QStringList{keyframes, hide};
+    QTest::newRow("keyframes: a span of 0.2 s") << p << true << true << 0.2 << 1.15 << false << false << 0 << QStringList{keyframes, show};
+    QTest::newRow("keyframes: no span selected") << p << true << false << 0.5 << 1.0 << true << false << -1 << QStringList{keyframes, hide};
+    QTest::newRow("keyframes: music between the states, volume on") << m << true << true << 0.5 << 1.25 << true << true << -1 << QStringList{keyframes, hide, keyframes};
+    QTest::newRow("keyframes: music between the states, volume off") << m << true << true << 0.5 << 1.25 << false << false << -1 << QStringList{};
+    QTest::newRow("keyframes: music, no span selected, volume on") << m << true << false << 0.5 << 1.25 << false << true << -1 << QStringList{};
+    QTest::newRow("editable area shows the frame") << p << false << false << 0.5 << 0.5 << false << false << -1 << QStringList{show, segmentBar};
+    QTest::newRow("editable area, frame shown") << p << false << false << 0.5 << 0.5 << true << false << -1 << QStringList{segmentBar};
+    QTest::newRow("a span hides the frame") << p << false << false << 0.5 << 1.25 << true << false << -1 << QStringList{hide, segmentBar};
+    QTest::newRow("music after its end, volume on") << m << false << false << 0.5 << 3.5 << true << true << -1 << QStringList{hide, segmentBar, segmentBar};
+    QTest::newRow("music after its end, volume off") << m << false << false << 0.5 << 3.5 << false << false << -1 << QStringList{segmentBar};
+}
+
+// The controller asks after every seek that the transform frame and the tool bars follow the time: in keyframe
+// editing mode by the selected span's states, otherwise by the segment's editable area.
+void TestTimeline::editingControlsFollowThePointer()
+{
+    QFETCH(QString, uid);
+    QFETCH(bool, keyframeMode);
+    QFETCH(bool, spanSelected);
+    QFETCH(double, spanDuration);
+    QFETCH(double, time);
+    QFETCH(bool, frameBefore);
+    QFETCH(bool, volume);
+    QFETCH(int, side);
+    QFETCH(QStringList, log);
+    if (!segmentView(QStringLiteral("P")) || !segmentView(QStringLiteral("M")))
+        openKeyframeProject();
+    QObject *host = m_view->rootObject();
+    host->setProperty("transitionEditing", false);
+    QQuickItem *view = segmentView(uid);
+    // At 2 s, clear of the spans and of the other segment's trim bars.
+    if (!view->property("editing").toBool())
+        doubleClick(view, QPointF(48, view->height() - 6));
+    QVERIFY(view->property("editing").toBool());
+    QTRY_VERIFY(editingBegun());
+    handle(uid)->setTransitionDuration(1, float(spanDuration));
+    emit m_controller->segmentView_setTransitionId(view, spanSelected ? 1 : 0, true);
+    QCOMPARE(view->property("transitionId").toInt(), spanSelected ? 1 : 0);
+    host->setProperty("transitionEditing", keyframeMode);
+    emit m_controller->scrollEditAreaToTime(float(time), false);
+    QTRY_VERIFY(near(dump().value(QStringLiteral("pointerTime")).toDouble(), time, 0.5 / 24 + 1e-6));
+    m_controller->seekToTime(float(time), true);
+
+    host->setProperty("transformFrame", frameBefore ? QVariant::fromValue(item(QStringLiteral("shownTransformFrame")))
+                                                    : QVariant::fromValue<QQuickItem *>(nullptr));
+    host->setProperty("volumeEnabled", volume);
+    clearMainViewLog();
+    emit m_controller->adjustEditingControlStates(float(time));
+    QCOMPARE(mainViewLog(), log);
+    host->setProperty("transformFrame", QVariant::fromValue<QQuickItem *>(nullptr));
+    if (keyframeMode) {
+        // The controller reads which state the pointer sits on.
+        m_controller->setReturnInt(-77);
+        emit m_controller->getEditingTransitionBeginOrEnd();
+        QCOMPARE(m_controller->returnInt(), side);
+    }
+    handle(uid)->setTransitionDuration(1, 0.5f);
+    host->setProperty("transitionEditing", false);
+}
+
+// Outside keyframe editing mode the segment tool bar refreshes once more whenever the pointer, dragged by the user,
+// passes out of or into the edited segment.
+void TestTimeline::segmentToolBarRefreshesWhenThePointerCrossesTheSegment()
+{
+    openKeyframeProject();
+    QQuickItem *p = segmentView(QStringLiteral("P"));
+    doubleClick(p, QPointF(p->width() - 10, p->height() - 6));
+    QTRY_VERIFY(editingBegun());
+    emit m_controller->scrollEditAreaToTime(3.5f, false);
+    QTRY_VERIFY(near(dump().value(QStringLiteral("pointerTime")).toDouble(), 3.5, 0.5 / 24 + 1e-6));
+    QSignalSpy adjustments(m_controller, &QuickMainController::adjustEditingControlStates);
+    clearMainViewLog();
+    // From 3.5 s out to 5.5 s and back to 3.5 s: two crossings of P's end at 4 s.
+    QQuickItem *grip = item(QStringLiteral("pointerGripArea"));
+    const QPoint from = centreOf(grip);
+    QTest::mousePress(m_view.get(), Qt::LeftButton, Qt::NoModifier, from);
+    for (int dx = 8; dx <= 48; dx += 8)
+        QTest::mouseMove(m_view.get(), from + QPoint(dx, 0), 5);
+    for (int dx = 40; dx >= 0; dx -= 8)
+        QTest::mouseMove(m_view.get(), from + QPoint(dx, 0), 5);
+    QTest::mouseRelease(m_view.get(), Qt::LeftButton, Qt::NoModifier, from);
+    QTest::qWait(50);
+    QVERIFY(near(dump().value(QStringLiteral("pointerTime")).toDouble(), 3.5, 0.5 / 24 + 1e-6));
+    QVERIFY(adjustments.count() >= 12);
+    QCOMPARE(mainViewLog().count(QStringLiteral("segmentToolBar")), adjustments.count() + 2);
+}
+
+void TestTimeline::splitMenuAsksAboutTheSpans_data()
+{
+    QTest::addColumn<int>("command");
+    QTest::addColumn<double>("spanStart");
+    QTest::addColumn<double>("spanDuration");
+    QTest::addColumn<int>("copySpans");
+    // P (0-4 s, a span at 1-1.5 s) split at 3 s.
+    QTest::newRow("duplicate and shorten") << 0 << 0.75 << 0.375 << 1;
+    QTest::newRow("don't shorten") << 1 << 1.0 << 0.5 << 0;
+}
+
+// Split asks how to deal with a segment's spans; the chosen item splits at the pointer's time when the menu has
+// closed.
+void TestTimeline::splitMenuAsksAboutTheSpans()
+{
+    QFETCH(int, command);
+    QFETCH(double, spanStart);
+    QFETCH(double, spanDuration);
+    QFETCH(int, copySpans);
+    openKeyframeProject();
+    const int undo = undoCount();
+    const int count = m_controller->projectManager()->segmentCount();
+    emit m_controller->scrollEditAreaToTime(2.0f, false);
+    QMetaObject::invokeMethod(item(QStringLiteral("editAreaView")), "splitSegment",
+                              Q_ARG(QVariant, QVariant::fromValue(handle("P"))));
+    QTRY_VERIFY(m_view->rootObject()->findChild<QObject *>(QStringLiteral("splitMenu")));
+    QObject *menu = m_view->rootObject()->findChild<QObject *>(QStringLiteral("splitMenu"));
+    QTRY_VERIFY(menu->property("opened").toBool());
+    QVERIFY(menu->property("modal").toBool());
+    QVERIFY(!menu->property("dim").toBool());
+    QCOMPARE(menu->property("backColor").value<QColor>(), QColor(QStringLiteral("#F007080A")));
+    QCOMPARE(menu->property("background").value<QQuickItem *>()->property("radius").toDouble(), 10.0);
+    QQuickItem *content = menu->property("contentItem").value<QQuickItem *>();
+    QVERIFY(content);
+    QQuickItem *title = descendant(content, QStringLiteral("popupMenuTitle"));
+    QVERIFY(title && title->isVisible());
+    QCOMPARE(title->property("text").toString(), QStringLiteral("How to deal with the existing transition(s)?"));
+    QCOMPARE(title->property("color").value<QColor>(), QColor(QStringLiteral("#36C8FF")));
+    const QFont titleFont = title->property("font").value<QFont>();
+    QVERIFY(titleFont.italic());
+    QCOMPARE(titleFont.pixelSize(), 15);
+    QCOMPARE(title->height(), 50.0);
+    const QStringList texts{QStringLiteral("Duplicate and shorten the transition(s)"), QStringLiteral("Don't shorten the transition(s)")};
+    for (int id = 0; id < 2; ++id) {
+        QTRY_VERIFY(descendant(content, QStringLiteral("menuCommand%1").arg(id)));
+        QQuickItem *row = descendant(content, QStringLiteral("menuCommand%1").arg(id));
+        QCOMPARE(row->height(), 50.0);
+        QVERIFY(row->mapToScene(QPointF(0, 0)).y() >= title->mapToScene(QPointF(0, title->height())).y() - 0.5);
+        QQuickItem *icon = descendant(row, QStringLiteral("menuCommandIcon"));
+        QCOMPARE(icon->property("source").toUrl(), QUrl(QStringLiteral("qrc:/images/split_behavior_%1").arg(id)));
+        QCOMPARE(icon->width(), 27.0);
+        QQuickItem *text = descendant(row, QStringLiteral("menuCommandText"));
+        QVERIFY(text);
+        QCOMPARE(text->property("text").toString(), texts.at(id));
+        QCOMPARE(text->property("font").value<QFont>().pixelSize(), 15);
+    }
+    // Whole title and rows are inside the menu.
+    QVERIFY(menu->property("width").toDouble() >= title->implicitWidth());
+    QTest::qWait(300); // the background is painted once the menu has been laid out
+    saveGrab(QStringLiteral("editarea-splitmenu.png"));
+    QCOMPARE(m_controller->projectManager()->segmentCount(), count);
+
+    // The pointer moves on before the choice: the split happens at the time under it then.
+    emit m_controller->scrollEditAreaToTime(3.0f, false);
+    QTest::mouseClick(m_view.get(), Qt::LeftButton, Qt::NoModifier,
+                      centreOf(descendant(content, QStringLiteral("menuCommand%1").arg(command))));
+    QTRY_COMPARE(m_controller->projectManager()->segmentCount(), count + 1);
+    QTRY_VERIFY(!m_view->rootObject()->findChild<QObject *>(QStringLiteral("splitMenu")));
+    Segment *first = segment(QStringLiteral("P"));
+    Segment *copy = nullptr;
+    for (int i = 0; i < m_controller->projectManager()->segmentCount(); ++i) {
+        Segment *candidate = m_controller->projectManager()->segmentAt(i);
+        if (QStringList{"P", "F", "M"}.indexOf(candidate->uid()) < 0)
+            copy = candidate;
+    }
+    QVERIFY(copy);
+    QVERIFY2(near(first->duration(), 3.0, 1e-3), qPrintable(QString::number(first->duration())));
+    // The track closes up behind the first part once the split has settled.
+    QTRY_VERIFY(near(copy->rangeStart(), 3.0, 1e-3));
+    QVERIFY(near(copy->duration(), 1.0, 1e-3));
+    QVERIFY(near(segment(QStringLiteral("F"))->rangeStart(), 5.0, 1e-3));
+    QCOMPARE(first->transitionCount(), 1);
+    const int id = first->nextTransitionId(0);
+    QVERIFY2(near(first->transitionStart(id), spanStart, 1e-3), qPrintable(QString::number(first->transitionStart(id))));
+    QVERIFY2(near(first->transitionDuration(id), spanDuration, 1e-3),
+             qPrintable(QString::number(first->transitionDuration(id))));
+    QCOMPARE(copy->transitionCount(), copySpans);
+    QCOMPARE(undoCount(), undo + 1);
+    QTRY_VERIFY2(disagreement().isEmpty(), qPrintable(disagreement()));
+}
+
+// A segment whose media failed opens a menu with the single command "Delete" at a double click, which removes the
+// segment 200 ms after the choice.
+void TestTimeline::failedSegmentOffersDelete()
+{
+    openKeyframeProject();
+    QQuickItem *f = segmentView(QStringLiteral("F"));
+    QCOMPARE(viewEntry(QStringLiteral("F")).value(QStringLiteral("fail")).toInt(), 2);
+    const int undo = undoCount();
+    const QPoint tap = centreOf(f);
+    QTest::mouseDClick(m_view.get(), Qt::LeftButton, Qt::NoModifier, tap);
+    QTRY_VERIFY(m_view->rootObject()->findChild<QObject *>(QStringLiteral("failedSegmentMenu")));
+    QVERIFY(!f->property("editing").toBool());
+    QObject *menu = m_view->rootObject()->findChild<QObject *>(QStringLiteral("failedSegmentMenu"));
+    QTRY_VERIFY(menu->property("opened").toBool());
+    QCOMPARE(menu->property("backColor").value<QColor>(), QColor(QStringLiteral("#E6191A1C")));
+    QCOMPARE(menu->property("selectedBackColor").value<QColor>(), QColor(QStringLiteral("#2C2E32")));
+    const QPointF at = item(QStringLiteral("editAreaView"))->mapFromScene(tap);
+    QVERIFY(near(menu->property("x").toDouble(), at.x(), 1.0));
+    QVERIFY(near(menu->property("y").toDouble(), at.y(), 1.0));
+    QCOMPARE(menu->property("items").toList().size(), 1);
+    auto *command = menu->findChild<QQuickItem *>(QStringLiteral("menuCommand1"));
+    QVERIFY(command);
+    QCOMPARE(command->property("text").toString(), QStringLiteral("Delete"));
+    QTest::qWait(300);
+    saveGrab(QStringLiteral("editarea-failedmenu.png"));
+
+    QElapsedTimer clock;
+    clock.start();
+    QTest::mouseClick(m_view.get(), Qt::LeftButton, Qt::NoModifier, centreOf(command));
+    QTest::qWait(100);
+    QVERIFY(segment(QStringLiteral("F")));
+    QTRY_VERIFY(!segment(QStringLiteral("F")));
+    QVERIFY2(clock.elapsed() >= 180, qPrintable(QString::number(clock.elapsed())));
+    QTRY_VERIFY(!segmentView(QStringLiteral("F")));
+    QCOMPARE(undoCount(), undo + 1);
+    QVERIFY(segment(QStringLiteral("P")) && segment(QStringLiteral("M")));
     QTRY_VERIFY2(disagreement().isEmpty(), qPrintable(disagreement()));
 }
 

@@ -19,6 +19,9 @@ Item {
     property bool transitionEditing: false
     // The GIF downloads the edit area asked for, as {id, url}; the test finishes them with a local file.
     property var giphyDownloads: []
+    property bool volumeEnabled: false
+    // What the edit area told the main view, in order: tool bar refreshes, the transform frame, keyframe commands.
+    property var mainViewLog: []
 
     width: 900
     height: 420
@@ -34,6 +37,17 @@ Item {
         onGetTransformView: returnItemValue = host.transformFrame
         onGetTransitionEditing: returnBoolValue = host.transitionEditing
         onDownloadGiphyGifWithId: host.giphyDownloads.push({id: id, url: url})
+        onCheckVolumeEnabled: returnBoolValue = host.volumeEnabled
+        onShowTransformViewAroundSegment: host.mainViewLog.push("showFrame")
+        onHideTransformView: host.mainViewLog.push("hideFrame")
+        onUpdateEditingSegmentToolBarButtons: host.mainViewLog.push("segmentToolBar")
+        onUpdateEditingMovieTransitionToolBarButtons: host.mainViewLog.push("keyframeToolBar")
+        onFinishEditingTransitionCommand: host.mainViewLog.push("finishKeyframeEditing")
+    }
+
+    // Stands for the preview's transform frame when a test has it shown.
+    Item {
+        objectName: "shownTransformFrame"
     }
 
     Connections {
@@ -46,6 +60,10 @@ Item {
         function onEditAreaScrollViewTappedOnTransitionBar(tId, beginOrEnd) { host.events.push({name: "tapSpanBar", tId: tId}) }
         function onEditAreaScrollViewDoubleClickedOnFailedSegment(segmentView, pos) { host.events.push({name: "failedDoubleClick"}) }
         function onEditAreaScrollViewDidEnterEditingSegment(segment) { host.events.push({name: "enterEditing"}) }
+    }
+
+    function clearMainViewLog() {
+        mainViewLog = []
     }
 
     function pointerTime() {
