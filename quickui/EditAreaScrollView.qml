@@ -162,7 +162,6 @@ Flickable {
                 first = Math.min(first, i)
                 lift += track.height
                 track.trackViewDraggingStateChanged.disconnect(_onTrackDraggingStateChanged)
-            track.trackViewDraggingMoving.disconnect(_onTrackDraggingMoving)
                 track.trackViewDraggingMoving.disconnect(_onTrackDraggingMoving)
                 track.removeAllSegments()
                 track.destroy()

@@ -634,6 +634,12 @@ Item {
 
     // ---- the layout ----
 
+    // The screen's own colour, under every piece.
+    Rectangle {
+        anchors.fill: parent
+        color: "#131415"
+    }
+
     Item {
         id: pointerStrip
 
@@ -643,8 +649,9 @@ Item {
 
         TooltipButton {
             objectName: "insertOverwriteButton"
-            width: gutter.width
-            height: parent.height
+            anchors.right: parent.right
+            width: 40
+            height: 20
             padding: 0
             iconSource: editArea.overwriteMode ? "qrc:/images/segment_overwrite" : "qrc:/images/segment_insert"
             iconSize: 20

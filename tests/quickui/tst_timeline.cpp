@@ -2182,6 +2182,9 @@ void TestTimeline::libraryItemsAreCopiedBeforeTheyLand()
         QCOMPARE(music->title(), QStringLiteral("Library Tone"));
         QCOMPARE(music->artist(), QStringLiteral("Klipzar Band"));
     }
+    QTRY_VERIFY2(disagreement().isEmpty(), qPrintable(disagreement()));
+}
+
 // ---- presses refused, the back action, the editing controls, split and failed segments ----
 
 // A press the timeline refuses changes nothing and leaves nothing behind for the next gesture: trim bars while editing
