@@ -253,6 +253,10 @@ public:
     // report about it any more (at the next event loop pass, and never while a task of it still runs). The caller
     // owns it no longer; its views are the caller's. GUI thread.
     void disposeSegment(Segment *segment);
+    // Room on a track for a segment of `length` seconds arriving at `time`, as a drop or a move makes it: in overwrite
+    // mode what lies under the range is cut away; in insert mode a segment covering the time moves whole, with
+    // everything after it, to begin where the new one ends, else what starts after the time moves right. GUI thread.
+    void makeRoomOnTrack(float time, float length, QQuickItem *trackView, bool animated);
     // The engine id of a segment that a split or an overwrite has just made (0 = none): its end of loading leaves
     // the play head where it is, and clears the id. GUI thread.
     void setQuietLoadSegmentId(int id) { m_quietLoadSegmentId = id; }

@@ -309,6 +309,26 @@ void QuickMainController::pushColorAdjustments(Segment *segment)
                                     float(values[index]), 0, 0, 0);
 }
 
+// ---- Room for a segment arriving on a track ----
+
+void QuickMainController::makeRoomOnTrack(float time, float length, QQuickItem *trackView, bool animated)
+{
+    ProjectManager *manager = projectManager();
+    if (!trackView || !manager)
+        return;
+    if (getSegmentOverwriteMode()) {
+        overwriteStartFromTime(time, length, trackView, nullptr);
+        return;
+    }
+    const int tag = requestInt("trackView_fetchTag", [this, trackView] { emit trackView_fetchTag(trackView); });
+    if (const Segment *under = segmentOfItem(manager->itemAtTrackAndTime(tag, time))) {
+        const float coveredStart = under->rangeStart();
+        addTimeToSegmentsInTrack(length + (time - coveredStart), coveredStart - kInsideDropMargin, tag, animated);
+    } else {
+        addTimeToSegmentsInTrack(length, time, tag, animated);
+    }
+}
+
 // ---- Overwrite placement ----
 
 void QuickMainController::overwriteStartFromTime(float time, float length, QQuickItem *trackView,
@@ -540,17 +560,8 @@ void QuickMainController::moveSegmentToTrack(QuickSegment *qsegment, QQuickItem 
         // Along its own track the drop point follows the segments that just moved left.
         if (destTrackView == source && moved > 0 && start < time - length)
             time -= length;
-        const Segment *under = segmentOfItem(manager->itemAtTrackAndTime(destTag, time));
-        if (under) {
-            const float coveredStart = under->rangeStart();
-            addTimeToSegmentsInTrack(length + (time - coveredStart), coveredStart - kInsideDropMargin, destTag,
-                                     animated);
-        } else {
-            addTimeToSegmentsInTrack(length, time, destTag, animated);
-        }
-    } else if (getSegmentOverwriteMode()) {
-        overwriteStartFromTime(time, length, destTrackView, nullptr);
     }
+    makeRoomOnTrack(time, length, destTrackView, animated);
     {
         std::lock_guard<std::recursive_mutex> locker(segment->propertiesMutex());
         segment->setTrackId(destTag);

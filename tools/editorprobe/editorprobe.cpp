@@ -148,6 +148,7 @@ EditorProbe::Code EditorProbe::runOne(const QJsonObject &operation, QString *rea
         {QStringLiteral("removeTrack"), &EditorProbe::editTimeline},
         {QStringLiteral("shift"), &EditorProbe::editTimeline},
         {QStringLiteral("overwrite"), &EditorProbe::editTimeline},
+        {QStringLiteral("drop"), &EditorProbe::editTimeline},
         {QStringLiteral("setMode"), &EditorProbe::editTimeline},
         {QStringLiteral("pointer"), &EditorProbe::editTimeline},
         {QStringLiteral("select"), &EditorProbe::select},

@@ -124,6 +124,32 @@ EditorProbe::Code EditorProbe::editTimeline(const QJsonObject &operation, QStrin
             return ScriptFailed;
         }
         m_controller->overwriteStartFromTime(time, float(operation.value("length").toDouble()), track, ignore);
+    } else if (op == QLatin1String("drop")) {
+        // As the timeline's drop area lands a file: one undo step, room by the mode for the item's `length`, then the
+        // segment.
+        QQuickItem *track = trackAt(operation, error);
+        if (!track)
+            return ScriptFailed;
+        const QString file = operation.value("file").toString();
+        const float length = float(operation.value("length").toDouble());
+        const QString kind = m_controller->determineMediaTypeForFile(file);
+        const QuickMainController::Media_Asset_Type type =
+            kind == QLatin1String("MOVIE")   ? QuickMainController::MEDIA_ASSET_TYPE_VIDEO
+            : kind == QLatin1String("IMAGE") ? QuickMainController::MEDIA_ASSET_TYPE_PICTURE
+            : kind == QLatin1String("MUSIC") ? QuickMainController::MEDIA_ASSET_TYPE_AUDIO
+                                             : QuickMainController::MEDIA_ASSET_TYPE_UNKNOWN;
+        if (type == QuickMainController::MEDIA_ASSET_TYPE_UNKNOWN || !(length > 0.0f)) {
+            *error = QStringLiteral("\"file\" names a picture, video or sound and \"length\" its seconds (%1, %2 s)")
+                         .arg(file)
+                         .arg(length);
+            return ScriptFailed;
+        }
+        m_controller->addUndo();
+        m_controller->makeRoomOnTrack(time, length, track, false);
+        if (!m_controller->handleDidDropAssetOnTrack(file, type, QVariantMap(), time, track)) {
+            *error = QStringLiteral("the controller refused the dropped file %1").arg(file);
+            return ScriptFailed;
+        }
     } else if (op == QLatin1String("setMode")) {
         const int mode = operation.value("mode").toInt(-1);
         if (mode != 0 && mode != 1) {

@@ -1,9 +1,9 @@
 // Timeline edits scripted through the editor probe on a project of movies, pictures with keyframes, a title and a
 // music: shifting a track, overwriting inside and over segments, splitting an old and a new segment (keeping and
 // shortening keyframes), removing in both modes, moving to the empty track and along a track, removing and
-// reordering tracks, copying. After each step the model has the expected places, the engine agrees with the model (ranges,
-// trims, keyframe spans, drawing order), and each edit recorded exactly one undo step holding the state before it;
-// undoing the steps one by one brings back each earlier state exactly.
+// reordering tracks, copying, dropping files in both modes. After each step the model has the expected places, the
+// engine agrees with the model (ranges, trims, keyframe spans, drawing order), and each edit recorded exactly one undo
+// step holding the state before it; undoing the steps one by one brings back each earlier state exactly.
 #include "tests/controller/support/projectfixtures.h"
 #include "tests/testkit/fixturepath.h"
 #include "tests/testkit/toolrun.h"
@@ -244,6 +244,15 @@ void TestEditorProbeEditing::scriptedEditsKeepModelEngineAndUndoInStep()
         {"a copy goes right after its source; in insert mode later segments make room",
          {op("setMode", {{"mode", 0}}), op("copy", {{"at", QJsonObject{{"track", 2}, {"time", 1.6}}}})}, 1,
          {{"P@2.5", {1.5, 0.5, 2}}, {"P@2", {2, 0.5, 2}}, {"P@1.5", {3, 0.5, 2}}}, 4},
+        {"a picture dropped inside a segment in insert mode moves that segment whole to begin where it ends",
+         {op("drop", {{"file", KlzTest::fixturePath(QStringLiteral("still_green.jpg"))}, {"track", 2}, {"time", 2.25},
+                      {"length", 2}})}, 1,
+         {{"P@2.5", {1.5, 0.5, 2}}, {"P@2.25", {2.25, 2, 2}}, {"P@2", {4.25, 0.5, 2}}, {"P@1.5", {5.25, 0.5, 2}}}, 4},
+        {"a drop in overwrite mode cuts what lies under it",
+         {op("setMode", {{"mode", 1}}),
+          op("drop", {{"file", KlzTest::fixturePath(QStringLiteral("still_red.png"))}, {"track", 2}, {"time", 4},
+                      {"length", 2}})}, 1,
+         {{"P@2.25", {2.25, 1.75, 2}}, {"P@4", {4, 2, 2}}}, 4},
     };
 
     // One probe run: a dump before the edits and after each step.
