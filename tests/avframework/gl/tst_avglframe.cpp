@@ -11,6 +11,7 @@
 #include <QPainter>
 #include <QtTest>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <memory>
@@ -99,6 +100,8 @@ private slots:
     void framesMatchTheWhollyMultisampledFrame_data();
     void framesMatchTheWhollyMultisampledFrame();
     void regionCoversEveryEdgeAcrossPixels();
+    void bandsAroundTheRegionCoverTheRestOnce_data();
+    void bandsAroundTheRegionCoverTheRestOnce();
     void alwaysMultisamplesWhole();
 
 private:
@@ -349,6 +352,19 @@ void TestAVGlFrame::framesMatchTheWhollyMultisampledFrame_data()
         << target << AVGlFrame_Region << -1;
     QTest::newRow("half size on an odd-sized target") << Layout{layer(movedBy(0, 0, 0.5f), 191, 107)} << odd
                                                       << AVGlFrame_Region << -1;
+    // Regions against the target's edges leave fewer plain bands around them.
+    QTest::newRow("small picture across pixels in a corner, partly outside")
+        << Layout{layer(nothing), layer(movedBy(-90.33f, -50.2f, 0.25f))} << target << AVGlFrame_Region << -1;
+    QTest::newRow("small planes across pixels against the far edges")
+        << Layout{layer(nothing), layer(movedBy(90.4f, 50.7f, 0.25f), 64, 36, 1)} << target << AVGlFrame_Region
+        << -1;
+    QTest::newRow("small picture across pixels from top to bottom")
+        << Layout{layer(nothing), layer([](AVLayerRenderParams *p) {
+               p->scale[0] = 0.2f;
+               p->scale[1] = 1.2f;
+               p->translation[0] = 10.3f / kWidth;
+           })}
+        << target << AVGlFrame_Region << -1;
 
     // Edges across pixels over most of the frame, or in reach of a layer that draws into work targets first.
     QTest::newRow("full frame moved by half a pixel") << Layout{layer(movedBy(0.5f, 0.5f))} << target
@@ -405,6 +421,40 @@ void TestAVGlFrame::regionCoversEveryEdgeAcrossPixels()
     QCOMPARE(plan.region[1], int(std::floor(54 - 20 - 6.75)) - 1);
     QCOMPARE(plan.region[0] + plan.region[2], int(std::ceil(116.2 + 12)) + 1);
     QCOMPARE(plan.region[1] + plan.region[3], int(std::ceil(69.6 + 6.75)) + 1);
+}
+
+void TestAVGlFrame::bandsAroundTheRegionCoverTheRestOnce_data()
+{
+    QTest::addColumn<QRect>("box");
+    QTest::addColumn<int>("bands");
+    QTest::newRow("inside") << QRect(QPoint(20, 10), QPoint(59, 39)) << 4;
+    QTest::newRow("in the first corner") << QRect(QPoint(0, 0), QPoint(9, 9)) << 2;
+    QTest::newRow("in the last corner") << QRect(QPoint(150, 80), QPoint(kWidth - 1, kHeight - 1)) << 2;
+    QTest::newRow("on the first rows") << QRect(QPoint(30, 0), QPoint(49, 19)) << 3;
+    QTest::newRow("across the whole width") << QRect(QPoint(0, 40), QPoint(kWidth - 1, 59)) << 2;
+    QTest::newRow("down the whole height") << QRect(QPoint(70, 0), QPoint(79, kHeight - 1)) << 2;
+    QTest::newRow("the whole target") << QRect(QPoint(0, 0), QPoint(kWidth - 1, kHeight - 1)) << 0;
+}
+
+void TestAVGlFrame::bandsAroundTheRegionCoverTheRestOnce()
+{
+    QFETCH(QRect, box);
+    QFETCH(int, bands);
+    const int rect[4] = {box.left(), box.top(), box.right() + 1, box.bottom() + 1};
+    int around[4][4];
+    QCOMPARE(AVGlFrame_Around(rect, kWidth, kHeight, around), bands);
+    // Every pixel of the target lies in the box or in exactly one band.
+    std::vector<int> times(size_t(kWidth * kHeight), 0);
+    const auto mark = [&](const int *r) {
+        QVERIFY(r[0] >= 0 && r[1] >= 0 && r[2] <= kWidth && r[3] <= kHeight && r[2] > r[0] && r[3] > r[1]);
+        for (int y = r[1]; y < r[3]; ++y)
+            for (int x = r[0]; x < r[2]; ++x)
+                ++times[size_t(y * kWidth + x)];
+    };
+    mark(rect);
+    for (int b = 0; b < bands; ++b)
+        mark(around[b]);
+    QVERIFY(std::all_of(times.begin(), times.end(), [](int n) { return n == 1; }));
 }
 
 void TestAVGlFrame::alwaysMultisamplesWhole()
