@@ -86,6 +86,13 @@ void AVComposition::setDoubleBuffered(bool doubleBuffered)
     m_draw.doubleBuffered.store(doubleBuffered, std::memory_order_release);
 }
 
+void AVComposition::setBeforeExportDrawing(AVCompositionDrawHook hook, void *user)
+{
+    AVMutexLocker lock(m_draw.drawLock);
+    m_draw.beforeExportDrawing = hook;
+    m_draw.beforeExportDrawingUser = user;
+}
+
 bool AVComposition::ensureTargets(bool exporting)
 {
     AVCompositionDraw &d = m_draw;
@@ -197,6 +204,8 @@ void AVComposition::drawFrame(int passFlag, int playing, int exporting, double t
                        AVDrawableTexture2D_GetHeight(d.output)};
     evaluateVisualSegments(t, passFlag, playing, exporting, &AVComposition::collectLayer, &frame);
     const int count = int(d.layers.size());
+    if (exporting && d.beforeExportDrawing)
+        d.beforeExportDrawing(d.beforeExportDrawingUser);
     AVGlFramePlan plan = AVGlFrame_Plan(d.footprints.data(), count, frame.width, frame.height,
                                         AVGlFrameMultisample_WhereNeeded);
     if (plan.kind != AVGlFrame_Straight && !ensureMultisampleTarget())
