@@ -22,7 +22,7 @@ struct AVMutex;
 using AVCompositionGrabCallback = void (*)(AVComposition *composition, AVSegment *segment, uint8_t *pixels,
                                            int bytesPerRow, int height, void *user);
 
-// Runs inside an exporting frame before its layers are drawn (AVComposition::setBeforeExportDrawing).
+// Runs inside an exporting frame once it is drawn (AVComposition::setExportFrameDrawn).
 using AVCompositionDrawHook = void (*)(void *user);
 
 // The drawing state of one composition: its GL context, output targets and their locks, and the pending grab. Owned
@@ -42,14 +42,14 @@ struct AVCompositionDraw {
     std::atomic<AVGlContext *> glContext{nullptr};
     std::atomic<bool> doubleBuffered{false};
     const bool multisampled = true;
-    AVCompositionDrawHook beforeExportDrawing = nullptr; // drawLock
-    void *beforeExportDrawingUser = nullptr;             // drawLock
+    AVCompositionDrawHook exportFrameDrawn = nullptr; // drawLock
+    void *exportFrameDrawnUser = nullptr;             // drawLock
 
     AVDrawableTexture2D *output = nullptr;      // the finished frame (the back target when double-buffered)
     // Drawn into, then resolved into `output`, for frames whose layers cross pixels (avglframe.h); made for the
     // first such frame.
     AVDrawableTexture2D *multisample = nullptr;
-    AVDrawableTexture2D *secondOutput = nullptr; // the front target when double-buffered
+    AVDrawableTexture2D *secondOutput = nullptr; // the front target when double-buffered (the preview's, or an export)
     bool exportTargets = false;                  // the output targets are export (sharable) targets
 
     // The layers of the frame being drawn, in drawing order, with their parameters and footprints. Filled anew by

@@ -232,7 +232,7 @@ bool AVExporter::openExport()
     m_readBack = std::make_unique<AVExportReadBack>(framesInFlightLimit, framesLentLimit);
     m_awaiting = AwaitingFrame{};
     m_readBackFailed = false;
-    m_composition->setBeforeExportDrawing(&AVExporter::queueBeforeDrawing, this);
+    m_composition->setExportFrameDrawn(&AVExporter::queueFrameBefore, this);
     if (m_imageLoader)
         m_imageLoader->setOption(1);
     if (m_frameRate >= 31)
@@ -261,7 +261,7 @@ void AVExporter::closeExport()
         m_composition->setOutputFrameRate(30);
     if (m_imageLoader)
         m_imageLoader->setOption(0);
-    m_composition->setBeforeExportDrawing(nullptr, nullptr);
+    m_composition->setExportFrameDrawn(nullptr, nullptr);
     m_awaiting = AwaitingFrame{};
     if (m_readBack) {
         makeGlCurrent();
@@ -417,7 +417,7 @@ bool AVExporter::makeGlCurrent()
 int AVExporter::composeAndQueue(double t, int width, int height, bool dropWhenPaused)
 {
     m_composition->composeFrame(0, 1, AVComposeWhat_Draw, 0, 1, t);
-    // The frame before was queued inside this one; a frame that did not get to drawing left it in the output.
+    // The frame before was queued inside this one; a frame that did not get to drawing left it the front target.
     bool queued = !m_readBackFailed;
     if (queued && m_awaiting.present) {
         queued = makeGlCurrent() && queueAwaitingFrame();
@@ -446,7 +446,7 @@ bool AVExporter::queueAwaitingFrame()
     return queued;
 }
 
-void AVExporter::queueBeforeDrawing(void *exporter)
+void AVExporter::queueFrameBefore(void *exporter)
 {
     static_cast<AVExporter *>(exporter)->queueAwaitingFrame();
 }
