@@ -210,6 +210,8 @@ void AVComposition::drawFrame(int passFlag, int playing, int exporting, double t
                                         AVGlFrameMultisample_WhereNeeded);
     if (plan.kind != AVGlFrame_Straight && !ensureMultisampleTarget())
         plan.kind = AVGlFrame_Straight;
+    // An export reads the frame before back while the GL draws this one.
+    plan.regionFirst = exporting != 0;
     AVGlFrame_Draw(gl, plan, d.output, d.multisample, backgroundColor(), d.footprints.data(), count,
                    &AVComposition::drawCollectedLayer, &frame);
 

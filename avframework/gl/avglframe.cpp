@@ -23,7 +23,7 @@ bool overlaps(const int *a, const int *b)
 AVGlFramePlan AVGlFrame_Plan(const AVGlLayerFootprint *footprints, int count, int width, int height,
                              AVGlFrameMultisample mode)
 {
-    AVGlFramePlan plan{AVGlFrame_Straight, {0, 0, 0, 0}, 0, true, false};
+    AVGlFramePlan plan{AVGlFrame_Straight, {0, 0, 0, 0}, false, 0, true, false};
     if (mode == AVGlFrameMultisample_Always) {
         plan.kind = AVGlFrame_Whole;
         plan.exact = true;
@@ -97,17 +97,16 @@ void AVGlFrame_Draw(AVGlContext *cntx, const AVGlFramePlan &plan, AVDrawableText
     }
 
     AVGlContext_SetRenderTarget(cntx, output);
-    if (plan.kind == AVGlFrame_Straight) {
+    if (plan.kind == AVGlFrame_Straight || !plan.regionFirst) {
         clearBackground();
         for (int i = plan.firstLayer; i < count; ++i)
             draw(i, user);
+    }
+    if (plan.kind == AVGlFrame_Straight) {
         cntx->exactDrawing = false;
         return;
     }
 
-    // The multisampled region first, then the plain rest of the frame around it. The resolve waits until the GL has
-    // drawn everything before it (llvmpipe resolves only a finished target): drawn first, it waits for the small
-    // region alone, and the plain part, most of the frame, is drawn while the caller goes on.
     const int *r = plan.region;
     const int box[4] = {r[0], r[1], r[0] + r[2], r[1] + r[3]};
     const auto drawOver = [&](const int *clip) {
@@ -124,6 +123,10 @@ void AVGlFrame_Draw(AVGlContext *cntx, const AVGlFramePlan &plan, AVDrawableText
     drawOver(box);
     AVGlContext_SetRenderTarget(cntx, output);
     AVGlContext_MSAA_ResolveRegion(cntx, multisample, r);
+    if (!plan.regionFirst) {
+        cntx->exactDrawing = false;
+        return;
+    }
     int bands[4][4];
     const int bandCount = AVGlFrame_Around(box, AVDrawableTexture2D_GetWidth(output),
                                            AVDrawableTexture2D_GetHeight(output), bands);

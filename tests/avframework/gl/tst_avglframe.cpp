@@ -109,7 +109,7 @@ private:
         AVGlFramePlan plan;
         QImage image;
     };
-    Drawn draw(const Layout &layout, int width, int height, AVGlFrameMultisample mode);
+    Drawn draw(const Layout &layout, int width, int height, AVGlFrameMultisample mode, bool regionFirst = false);
 
     KlzTest::GlTestContext m_gl;
     AVGlContext *m_context = nullptr;
@@ -128,7 +128,8 @@ void TestAVGlFrame::cleanupTestCase()
         AVGlContext_Uninit(m_context);
 }
 
-TestAVGlFrame::Drawn TestAVGlFrame::draw(const Layout &layout, int width, int height, AVGlFrameMultisample mode)
+TestAVGlFrame::Drawn TestAVGlFrame::draw(const Layout &layout, int width, int height, AVGlFrameMultisample mode,
+                                         bool regionFirst)
 {
     struct Layer {
         std::unique_ptr<TestPlanes> planes;
@@ -182,6 +183,7 @@ TestAVGlFrame::Drawn TestAVGlFrame::draw(const Layout &layout, int width, int he
 
     Drawn drawn;
     drawn.plan = AVGlFrame_Plan(footprints.data(), int(footprints.size()), width, height, mode);
+    drawn.plan.regionFirst = regionFirst;
     AVDrawableTexture2D *output = AVDrawableTexture2D_Create(width, height);
     AVDrawableTexture2D *multisample = AVDrawableTexture2D_Multisample_Create(width, height);
     const AVColor background{0.1f, 0.2f, 0.3f, 1.0f};
@@ -385,17 +387,22 @@ void TestAVGlFrame::framesMatchTheWhollyMultisampledFrame()
     QFETCH(QSize, target);
     QFETCH(AVGlFrameKind, kind);
     QFETCH(int, cover);
-    const Drawn planned = draw(layout, target.width(), target.height(), AVGlFrameMultisample_WhereNeeded);
-    QCOMPARE(int(planned.plan.kind), int(kind));
-    QCOMPARE(planned.plan.firstLayer, std::max(cover, 0));
-    QCOMPARE(planned.plan.clear, cover < 0);
     const Drawn whole = draw(layout, target.width(), target.height(), AVGlFrameMultisample_Always);
     QCOMPARE(int(whole.plan.kind), int(AVGlFrame_Whole));
-    const int difference = KlzTest::maxImageDifference(planned.image, whole.image);
-    QVERIFY2(difference >= 0 && difference <= 1, qPrintable(QStringLiteral("largest difference %1").arg(difference)));
-    // The layout is really drawn: the frame is not just the background.
     const Drawn background = draw(Layout{}, target.width(), target.height(), AVGlFrameMultisample_WhereNeeded);
-    QVERIFY(KlzTest::maxImageDifference(planned.image, background.image) > 20);
+    // Drawn as the preview draws (straight, then the region) and as an export does (the region, then the rest).
+    for (bool regionFirst : {false, true}) {
+        const Drawn planned =
+            draw(layout, target.width(), target.height(), AVGlFrameMultisample_WhereNeeded, regionFirst);
+        QCOMPARE(int(planned.plan.kind), int(kind));
+        QCOMPARE(planned.plan.firstLayer, std::max(cover, 0));
+        QCOMPARE(planned.plan.clear, cover < 0);
+        const int difference = KlzTest::maxImageDifference(planned.image, whole.image);
+        QVERIFY2(difference >= 0 && difference <= 1,
+                 qPrintable(QStringLiteral("region first %1: largest difference %2").arg(regionFirst).arg(difference)));
+        // The layout is really drawn: the frame is not just the background.
+        QVERIFY(KlzTest::maxImageDifference(planned.image, background.image) > 20);
+    }
 }
 
 void TestAVGlFrame::regionCoversEveryEdgeAcrossPixels()
