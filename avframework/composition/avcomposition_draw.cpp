@@ -86,6 +86,13 @@ void AVComposition::setDoubleBuffered(bool doubleBuffered)
     m_draw.doubleBuffered.store(doubleBuffered, std::memory_order_release);
 }
 
+void AVComposition::setExportFrameDrawn(AVCompositionDrawHook hook, void *user)
+{
+    AVMutexLocker lock(m_draw.drawLock);
+    m_draw.exportFrameDrawn = hook;
+    m_draw.exportFrameDrawnUser = user;
+}
+
 bool AVComposition::ensureTargets(bool exporting)
 {
     AVCompositionDraw &d = m_draw;
@@ -93,7 +100,9 @@ bool AVComposition::ensureTargets(bool exporting)
     // Targets of the other kind (preview targets when an export starts drawing, or the reverse) are made anew.
     if (d.output && d.exportTargets != exporting)
         destroyTargets();
-    const bool doubleBuffered = d.doubleBuffered.load(std::memory_order_acquire);
+    // Exports alternate between two targets as the double-buffered preview does: a frame is read back while the
+    // next one is drawn.
+    const bool doubleBuffered = d.doubleBuffered.load(std::memory_order_acquire) || exporting;
     if (d.output) {
         const AVSize drawn = m_drawnSize.load();
         if (drawn.width != requested.width || drawn.height != requested.height) {
@@ -201,15 +210,19 @@ void AVComposition::drawFrame(int passFlag, int playing, int exporting, double t
                                         AVGlFrameMultisample_WhereNeeded);
     if (plan.kind != AVGlFrame_Straight && !ensureMultisampleTarget())
         plan.kind = AVGlFrame_Straight;
+    // An export reads the frame before back while the GL draws this one.
+    plan.regionFirst = exporting != 0;
     AVGlFrame_Draw(gl, plan, d.output, d.multisample, backgroundColor(), d.footprints.data(), count,
                    &AVComposition::drawCollectedLayer, &frame);
 
-    const bool doubleBuffered = d.doubleBuffered.load(std::memory_order_acquire) && d.secondOutput;
-    // A double-buffered frame goes to the preview window, whose context samples it while this one already draws the
-    // next frame into the other target: it must be complete before its name leaves this thread, since nothing
-    // orders the two contexts' commands. An export fences its own read-back, so a flush is enough there.
+    const bool doubleBuffered = d.secondOutput != nullptr;
+    // A double-buffered preview frame goes to the preview window, whose context samples it while this one already
+    // draws the next frame into the other target: it must be complete before its name leaves this thread, since
+    // nothing orders the two contexts' commands. An export fences its own read-back, so a flush is enough there.
     if (doubleBuffered || exporting)
-        AVGlContext_Flush(doubleBuffered);
+        AVGlContext_Flush(doubleBuffered && !exporting);
+    if (exporting && d.exportFrameDrawn)
+        d.exportFrameDrawn(d.exportFrameDrawnUser);
     AVGlContext_DoneCurrent(owner);
     if (doubleBuffered) {
         AVMutexLocker lock(d.outputLock);
@@ -360,9 +373,8 @@ void AVComposition::serveGrab(AVLayerSegment *layer, AVGlContext *gl)
 AVTexture2D *AVComposition::outputTexture()
 {
     AVMutexLocker lock(m_draw.outputLock);
-    AVDrawableTexture2D *front = m_draw.doubleBuffered.load(std::memory_order_acquire) && m_draw.secondOutput
-                                     ? m_draw.secondOutput
-                                     : m_draw.output;
+    // Two targets swap after every frame: the second is the front one.
+    AVDrawableTexture2D *front = m_draw.secondOutput ? m_draw.secondOutput : m_draw.output;
     return front ? AVDrawableTexture2D_GetTexture(front) : nullptr;
 }
 

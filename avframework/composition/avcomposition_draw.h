@@ -22,6 +22,9 @@ struct AVMutex;
 using AVCompositionGrabCallback = void (*)(AVComposition *composition, AVSegment *segment, uint8_t *pixels,
                                            int bytesPerRow, int height, void *user);
 
+// Runs inside an exporting frame once it is drawn (AVComposition::setExportFrameDrawn).
+using AVCompositionDrawHook = void (*)(void *user);
+
 // The drawing state of one composition: its GL context, output targets and their locks, and the pending grab. Owned
 // by the composition; its targets are GL objects, created and destroyed on the drawing thread with the GL context
 // current (AVComposition::drawFrame, AVComposition::releaseGlResources).
@@ -39,12 +42,14 @@ struct AVCompositionDraw {
     std::atomic<AVGlContext *> glContext{nullptr};
     std::atomic<bool> doubleBuffered{false};
     const bool multisampled = true;
+    AVCompositionDrawHook exportFrameDrawn = nullptr; // drawLock
+    void *exportFrameDrawnUser = nullptr;             // drawLock
 
     AVDrawableTexture2D *output = nullptr;      // the finished frame (the back target when double-buffered)
     // Drawn into, then resolved into `output`, for frames whose layers cross pixels (avglframe.h); made for the
     // first such frame.
     AVDrawableTexture2D *multisample = nullptr;
-    AVDrawableTexture2D *secondOutput = nullptr; // the front target when double-buffered
+    AVDrawableTexture2D *secondOutput = nullptr; // the front target when double-buffered (the preview's, or an export)
     bool exportTargets = false;                  // the output targets are export (sharable) targets
 
     // The layers of the frame being drawn, in drawing order, with their parameters and footprints. Filled anew by

@@ -230,6 +230,9 @@ bool AVExporter::openExport()
     if (!m_gl.glContext)
         return false;
     m_readBack = std::make_unique<AVExportReadBack>(framesInFlightLimit, framesLentLimit);
+    m_awaiting = AwaitingFrame{};
+    m_readBackFailed = false;
+    m_composition->setExportFrameDrawn(&AVExporter::queueFrameBefore, this);
     if (m_imageLoader)
         m_imageLoader->setOption(1);
     if (m_frameRate >= 31)
@@ -258,6 +261,8 @@ void AVExporter::closeExport()
         m_composition->setOutputFrameRate(30);
     if (m_imageLoader)
         m_imageLoader->setOption(0);
+    m_composition->setExportFrameDrawn(nullptr, nullptr);
+    m_awaiting = AwaitingFrame{};
     if (m_readBack) {
         makeGlCurrent();
         m_readBack->release();
@@ -412,26 +417,54 @@ bool AVExporter::makeGlCurrent()
 int AVExporter::composeAndQueue(double t, int width, int height, bool dropWhenPaused)
 {
     m_composition->composeFrame(0, 1, AVComposeWhat_Draw, 0, 1, t);
+    // The frame before was queued inside this one; a frame that did not get to drawing left it the front target.
+    bool queued = !m_readBackFailed;
+    if (queued && m_awaiting.present) {
+        queued = makeGlCurrent() && queueAwaitingFrame();
+        AVGlContext_DoneCurrent(m_owner);
+    }
+    if (!queued)
+        return -1;
     if (dropWhenPaused && m_paused)
         return 0;
-    AVTexture2D *output = makeGlCurrent() ? m_composition->outputTexture() : nullptr;
-    const bool queued = output && m_readBack->queue(output, width, height);
-    AVGlContext_DoneCurrent(m_owner);
-    if (!queued)
-        qWarning("Export: the frame at %.3f s could not be read back (%dx%d wanted)", t, width, height);
-    return queued ? 1 : -1;
+    m_awaiting = AwaitingFrame{true, width, height, t};
+    return 1;
+}
+
+bool AVExporter::queueAwaitingFrame()
+{
+    if (!m_awaiting.present)
+        return true;
+    m_awaiting.present = false;
+    AVTexture2D *output = m_composition->outputTexture();
+    const bool queued = output && m_readBack->queue(output, m_awaiting.width, m_awaiting.height);
+    if (!queued) {
+        qWarning("Export: the frame at %.3f s could not be read back (%dx%d wanted)", m_awaiting.t,
+                 m_awaiting.width, m_awaiting.height);
+        m_readBackFailed = true;
+    }
+    return queued;
+}
+
+void AVExporter::queueFrameBefore(void *exporter)
+{
+    static_cast<AVExporter *>(exporter)->queueAwaitingFrame();
 }
 
 bool AVExporter::takeComposedFrame(uint8_t *destination, int stride, bool bgra)
 {
-    const bool taken = makeGlCurrent() && m_readBack->take(destination, stride, bgra);
+    // The frame awaiting its read-back is the oldest once none is queued.
+    const bool taken = makeGlCurrent() && (m_readBack->queued() > 0 || queueAwaitingFrame())
+                       && m_readBack->take(destination, stride, bgra);
     AVGlContext_DoneCurrent(m_owner);
     return taken;
 }
 
 int AVExporter::lendComposedFrame(const uint8_t **pixels, int *stride)
 {
-    const int loan = makeGlCurrent() ? m_readBack->lend(pixels, stride) : -1;
+    const int loan = makeGlCurrent() && (m_readBack->queued() > 0 || queueAwaitingFrame())
+                         ? m_readBack->lend(pixels, stride)
+                         : -1;
     AVGlContext_DoneCurrent(m_owner);
     return loan;
 }
@@ -443,7 +476,7 @@ void AVExporter::markComposedFrameRead(int loan)
 
 int AVExporter::framesInFlight() const
 {
-    return m_readBack ? m_readBack->queued() : 0;
+    return (m_readBack ? m_readBack->queued() : 0) + (m_awaiting.present ? 1 : 0);
 }
 
 bool AVExporter::isReadBackFull() const

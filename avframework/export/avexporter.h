@@ -163,12 +163,19 @@ private:
     // The frames of the movie: those at n / frame rate before the composition's end (a frame within the engine's
     // tolerance of the end shows nothing of any segment).
     int64_t videoFrameCount() const;
-    // Frames in flight: composing the picture at t (draw only) queues the read-back of its even-sized encoded area
-    // (width x height) and returns at once; the frames come back in order, some frames later, into `destination`
-    // (rows of `stride`, RGBA, or BGRA when `bgra`). Both make the GL context current and release it.
-    // composeAndQueue answers 1 when the frame is queued, -1 when it cannot be read back, and 0 when
-    // `dropWhenPaused` and a pause came while it was composed: it is not queued, and composed again after the pause.
+    // Frames in flight: composing the picture at t (draw only) returns as soon as the GL has it; the read-back of
+    // its even-sized encoded area (width x height) is queued inside the next frame, once that one is submitted into
+    // the other target (so the GL finishes this frame while the next one's pictures are uploaded, and draws the next
+    // one while this one is read back), or when it is taken. The
+    // frames come back in order, some frames later, into `destination` (rows of `stride`, RGBA, or BGRA when
+    // `bgra`). Both make the GL context current and release it. composeAndQueue answers 1 when the frame is in
+    // flight, -1 when it or the frame before cannot be read back, and 0 when `dropWhenPaused` and a pause came while
+    // it was composed: it is not read back, and composed again after the pause.
     int composeAndQueue(double t, int width, int height, bool dropWhenPaused);
+    // Queues the read-back of the frame composed last, if it waits for one; false (logged) when it cannot be
+    // queued. The job's GL context current.
+    bool queueAwaitingFrame();
+    static void queueFrameBefore(void *exporter);
     // The job's GL context current on the worker for the read-back; false (logged) when it cannot be made so.
     bool makeGlCurrent();
     bool takeComposedFrame(uint8_t *destination, int stride, bool bgra);
@@ -178,7 +185,7 @@ private:
     int lendComposedFrame(const uint8_t **pixels, int *stride);
     void markComposedFrameRead(int loan);
     bool isReadBackFull() const;
-    // Frames composed and not taken yet.
+    // Frames composed and not taken yet, the one awaiting its read-back included.
     int framesInFlight() const;
 
     // GL objects of the worker (avframework_qt_imp.h).
@@ -213,6 +220,14 @@ private:
     std::atomic<int> m_encoderResult{resultPending};
 
     // Worker state of one run.
+    // The frame composed last, still in the composition's output until its read-back is queued.
+    struct AwaitingFrame {
+        bool present = false;
+        int width = 0;
+        int height = 0;
+        double t = 0;
+    } m_awaiting;
+    bool m_readBackFailed = false; // a frame could not be queued inside the next one
     std::string m_failureMessage;
     double m_startTime = 0;
     double m_lastRemainingReport = 0;

@@ -87,18 +87,20 @@ bool AVExportReadBack::queue(const AVTexture2D *texture, int width, int height)
     QOpenGLExtraFunctions *gl = AVGl_Functions();
     m_released = false;
     GLint previous = 0;
-    gl->glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
+    // Bound for reading only: a texture bound as a drawing target counts as being drawn into, and llvmpipe would
+    // then finish every frame in flight before reading it.
+    gl->glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &previous);
     if (m_framebuffer == 0)
         gl->glGenFramebuffers(1, &m_framebuffer);
-    gl->glBindFramebuffer(GL_FRAMEBUFFER, m_framebuffer);
+    gl->glBindFramebuffer(GL_READ_FRAMEBUFFER, m_framebuffer);
     // Attached every time: a texture made anew may have the old one's name.
-    gl->glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture->name, 0);
+    gl->glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture->name, 0);
     if (m_attached != texture->name) {
         m_attached = texture->name;
-        m_complete = gl->glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+        m_complete = gl->glCheckFramebufferStatus(GL_READ_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
     }
     if (!m_complete) {
-        gl->glBindFramebuffer(GL_FRAMEBUFFER, GLuint(previous));
+        gl->glBindFramebuffer(GL_READ_FRAMEBUFFER, GLuint(previous));
         return false;
     }
     Slot &slot = m_slots[size_t(index)];
@@ -118,7 +120,7 @@ bool AVExportReadBack::queue(const AVTexture2D *texture, int width, int height)
     slot.width = width;
     slot.height = height;
     slot.state = Queued;
-    gl->glBindFramebuffer(GL_FRAMEBUFFER, GLuint(previous));
+    gl->glBindFramebuffer(GL_READ_FRAMEBUFFER, GLuint(previous));
     // Submitted now, so that the GL works on it while this thread composes the next frame.
     gl->glFlush();
     m_order[size_t((m_first + m_count) % m_depth)] = index;

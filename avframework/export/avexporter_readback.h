@@ -8,9 +8,9 @@
 
 struct AVTexture2D;
 
-// The read-back of composed export frames without waiting for the GL: right after a frame is drawn its pixels are
-// queued for copying into a pixel buffer object, with a fence behind them, and they are taken a few frames later,
-// when the GL has long got there. Meanwhile the export thread composes the next frames, so drawing, read-back and
+// The read-back of composed export frames without waiting for the GL: once a frame is drawn (the exporter queues it
+// while the GL draws the next one) its pixels are queued for copying into a pixel buffer object, with a fence behind
+// them, and they are taken a few frames later, when the GL has long got there. Meanwhile the export thread composes the next frames, so drawing, read-back and
 // encoding overlap instead of following each other.
 //
 // Up to `depth` frames are queued at once; the buffers, fences and the framebuffer the reads go through are made

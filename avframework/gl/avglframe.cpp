@@ -1,9 +1,11 @@
 #include "avframework/gl/avglframe.h"
 
 #include "avframework/core/avassert.h"
+#include "avframework/gl/avdrawabletexture.h"
 #include "avframework/gl/avglcontext.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace {
 
@@ -21,7 +23,7 @@ bool overlaps(const int *a, const int *b)
 AVGlFramePlan AVGlFrame_Plan(const AVGlLayerFootprint *footprints, int count, int width, int height,
                              AVGlFrameMultisample mode)
 {
-    AVGlFramePlan plan{AVGlFrame_Straight, {0, 0, 0, 0}, 0, true, false};
+    AVGlFramePlan plan{AVGlFrame_Straight, {0, 0, 0, 0}, false, 0, true, false};
     if (mode == AVGlFrameMultisample_Always) {
         plan.kind = AVGlFrame_Whole;
         plan.exact = true;
@@ -95,22 +97,56 @@ void AVGlFrame_Draw(AVGlContext *cntx, const AVGlFramePlan &plan, AVDrawableText
     }
 
     AVGlContext_SetRenderTarget(cntx, output);
-    clearBackground();
-    for (int i = plan.firstLayer; i < count; ++i)
-        draw(i, user);
-    if (plan.kind == AVGlFrame_Region) {
-        const int *r = plan.region;
-        const int box[4] = {r[0], r[1], r[0] + r[2], r[1] + r[3]};
-        AVGlContext_SetRenderTarget(cntx, multisample);
-        AVGlContext_SetClip(cntx, r);
+    if (plan.kind == AVGlFrame_Straight || !plan.regionFirst) {
+        clearBackground();
+        for (int i = plan.firstLayer; i < count; ++i)
+            draw(i, user);
+    }
+    if (plan.kind == AVGlFrame_Straight) {
+        cntx->exactDrawing = false;
+        return;
+    }
+
+    const int *r = plan.region;
+    const int box[4] = {r[0], r[1], r[0] + r[2], r[1] + r[3]};
+    const auto drawOver = [&](const int *clip) {
+        const int rect[4] = {clip[0], clip[1], clip[2] - clip[0], clip[3] - clip[1]};
+        AVGlContext_SetClip(cntx, rect);
         clearBackground();
         for (int i = plan.firstLayer; i < count; ++i) {
-            if (footprints[i].draws && overlaps(footprints[i].extent, box))
+            if (footprints[i].draws && overlaps(footprints[i].extent, clip))
                 draw(i, user);
         }
         AVGlContext_SetClip(cntx, nullptr);
-        AVGlContext_SetRenderTarget(cntx, output);
-        AVGlContext_MSAA_ResolveRegion(cntx, multisample, r);
+    };
+    AVGlContext_SetRenderTarget(cntx, multisample);
+    drawOver(box);
+    AVGlContext_SetRenderTarget(cntx, output);
+    AVGlContext_MSAA_ResolveRegion(cntx, multisample, r);
+    if (!plan.regionFirst) {
+        cntx->exactDrawing = false;
+        return;
     }
+    int bands[4][4];
+    const int bandCount = AVGlFrame_Around(box, AVDrawableTexture2D_GetWidth(output),
+                                           AVDrawableTexture2D_GetHeight(output), bands);
+    for (int b = 0; b < bandCount; ++b)
+        drawOver(bands[b]);
     cntx->exactDrawing = false;
+}
+
+int AVGlFrame_Around(const int *box, int width, int height, int (*bands)[4])
+{
+    const int candidates[4][4] = {
+        {0, 0, width, box[1]},           // the rows before the box, across the whole target
+        {0, box[3], width, height},      // the rows after it
+        {0, box[1], box[0], box[3]},     // left of it, on its rows
+        {box[2], box[1], width, box[3]}, // right of it
+    };
+    int count = 0;
+    for (const auto &band : candidates) {
+        if (band[2] > band[0] && band[3] > band[1])
+            std::copy(std::begin(band), std::end(band), bands[count++]);
+    }
+    return count;
 }

@@ -11,6 +11,7 @@
 #include <QPainter>
 #include <QtTest>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <memory>
@@ -99,6 +100,8 @@ private slots:
     void framesMatchTheWhollyMultisampledFrame_data();
     void framesMatchTheWhollyMultisampledFrame();
     void regionCoversEveryEdgeAcrossPixels();
+    void bandsAroundTheRegionCoverTheRestOnce_data();
+    void bandsAroundTheRegionCoverTheRestOnce();
     void alwaysMultisamplesWhole();
 
 private:
@@ -106,7 +109,7 @@ private:
         AVGlFramePlan plan;
         QImage image;
     };
-    Drawn draw(const Layout &layout, int width, int height, AVGlFrameMultisample mode);
+    Drawn draw(const Layout &layout, int width, int height, AVGlFrameMultisample mode, bool regionFirst = false);
 
     KlzTest::GlTestContext m_gl;
     AVGlContext *m_context = nullptr;
@@ -125,7 +128,8 @@ void TestAVGlFrame::cleanupTestCase()
         AVGlContext_Uninit(m_context);
 }
 
-TestAVGlFrame::Drawn TestAVGlFrame::draw(const Layout &layout, int width, int height, AVGlFrameMultisample mode)
+TestAVGlFrame::Drawn TestAVGlFrame::draw(const Layout &layout, int width, int height, AVGlFrameMultisample mode,
+                                         bool regionFirst)
 {
     struct Layer {
         std::unique_ptr<TestPlanes> planes;
@@ -179,6 +183,7 @@ TestAVGlFrame::Drawn TestAVGlFrame::draw(const Layout &layout, int width, int he
 
     Drawn drawn;
     drawn.plan = AVGlFrame_Plan(footprints.data(), int(footprints.size()), width, height, mode);
+    drawn.plan.regionFirst = regionFirst;
     AVDrawableTexture2D *output = AVDrawableTexture2D_Create(width, height);
     AVDrawableTexture2D *multisample = AVDrawableTexture2D_Multisample_Create(width, height);
     const AVColor background{0.1f, 0.2f, 0.3f, 1.0f};
@@ -349,6 +354,19 @@ void TestAVGlFrame::framesMatchTheWhollyMultisampledFrame_data()
         << target << AVGlFrame_Region << -1;
     QTest::newRow("half size on an odd-sized target") << Layout{layer(movedBy(0, 0, 0.5f), 191, 107)} << odd
                                                       << AVGlFrame_Region << -1;
+    // Regions against the target's edges leave fewer plain bands around them.
+    QTest::newRow("small picture across pixels in a corner, partly outside")
+        << Layout{layer(nothing), layer(movedBy(-90.33f, -50.2f, 0.25f))} << target << AVGlFrame_Region << -1;
+    QTest::newRow("small planes across pixels against the far edges")
+        << Layout{layer(nothing), layer(movedBy(90.4f, 50.7f, 0.25f), 64, 36, 1)} << target << AVGlFrame_Region
+        << -1;
+    QTest::newRow("small picture across pixels from top to bottom")
+        << Layout{layer(nothing), layer([](AVLayerRenderParams *p) {
+               p->scale[0] = 0.2f;
+               p->scale[1] = 1.2f;
+               p->translation[0] = 10.3f / kWidth;
+           })}
+        << target << AVGlFrame_Region << -1;
 
     // Edges across pixels over most of the frame, or in reach of a layer that draws into work targets first.
     QTest::newRow("full frame moved by half a pixel") << Layout{layer(movedBy(0.5f, 0.5f))} << target
@@ -369,17 +387,22 @@ void TestAVGlFrame::framesMatchTheWhollyMultisampledFrame()
     QFETCH(QSize, target);
     QFETCH(AVGlFrameKind, kind);
     QFETCH(int, cover);
-    const Drawn planned = draw(layout, target.width(), target.height(), AVGlFrameMultisample_WhereNeeded);
-    QCOMPARE(int(planned.plan.kind), int(kind));
-    QCOMPARE(planned.plan.firstLayer, std::max(cover, 0));
-    QCOMPARE(planned.plan.clear, cover < 0);
     const Drawn whole = draw(layout, target.width(), target.height(), AVGlFrameMultisample_Always);
     QCOMPARE(int(whole.plan.kind), int(AVGlFrame_Whole));
-    const int difference = KlzTest::maxImageDifference(planned.image, whole.image);
-    QVERIFY2(difference >= 0 && difference <= 1, qPrintable(QStringLiteral("largest difference %1").arg(difference)));
-    // The layout is really drawn: the frame is not just the background.
     const Drawn background = draw(Layout{}, target.width(), target.height(), AVGlFrameMultisample_WhereNeeded);
-    QVERIFY(KlzTest::maxImageDifference(planned.image, background.image) > 20);
+    // Drawn as the preview draws (straight, then the region) and as an export does (the region, then the rest).
+    for (bool regionFirst : {false, true}) {
+        const Drawn planned =
+            draw(layout, target.width(), target.height(), AVGlFrameMultisample_WhereNeeded, regionFirst);
+        QCOMPARE(int(planned.plan.kind), int(kind));
+        QCOMPARE(planned.plan.firstLayer, std::max(cover, 0));
+        QCOMPARE(planned.plan.clear, cover < 0);
+        const int difference = KlzTest::maxImageDifference(planned.image, whole.image);
+        QVERIFY2(difference >= 0 && difference <= 1,
+                 qPrintable(QStringLiteral("region first %1: largest difference %2").arg(regionFirst).arg(difference)));
+        // The layout is really drawn: the frame is not just the background.
+        QVERIFY(KlzTest::maxImageDifference(planned.image, background.image) > 20);
+    }
 }
 
 void TestAVGlFrame::regionCoversEveryEdgeAcrossPixels()
@@ -405,6 +428,40 @@ void TestAVGlFrame::regionCoversEveryEdgeAcrossPixels()
     QCOMPARE(plan.region[1], int(std::floor(54 - 20 - 6.75)) - 1);
     QCOMPARE(plan.region[0] + plan.region[2], int(std::ceil(116.2 + 12)) + 1);
     QCOMPARE(plan.region[1] + plan.region[3], int(std::ceil(69.6 + 6.75)) + 1);
+}
+
+void TestAVGlFrame::bandsAroundTheRegionCoverTheRestOnce_data()
+{
+    QTest::addColumn<QRect>("box");
+    QTest::addColumn<int>("bands");
+    QTest::newRow("inside") << QRect(QPoint(20, 10), QPoint(59, 39)) << 4;
+    QTest::newRow("in the first corner") << QRect(QPoint(0, 0), QPoint(9, 9)) << 2;
+    QTest::newRow("in the last corner") << QRect(QPoint(150, 80), QPoint(kWidth - 1, kHeight - 1)) << 2;
+    QTest::newRow("on the first rows") << QRect(QPoint(30, 0), QPoint(49, 19)) << 3;
+    QTest::newRow("across the whole width") << QRect(QPoint(0, 40), QPoint(kWidth - 1, 59)) << 2;
+    QTest::newRow("down the whole height") << QRect(QPoint(70, 0), QPoint(79, kHeight - 1)) << 2;
+    QTest::newRow("the whole target") << QRect(QPoint(0, 0), QPoint(kWidth - 1, kHeight - 1)) << 0;
+}
+
+void TestAVGlFrame::bandsAroundTheRegionCoverTheRestOnce()
+{
+    QFETCH(QRect, box);
+    QFETCH(int, bands);
+    const int rect[4] = {box.left(), box.top(), box.right() + 1, box.bottom() + 1};
+    int around[4][4];
+    QCOMPARE(AVGlFrame_Around(rect, kWidth, kHeight, around), bands);
+    // Every pixel of the target lies in the box or in exactly one band.
+    std::vector<int> times(size_t(kWidth * kHeight), 0);
+    const auto mark = [&](const int *r) {
+        QVERIFY(r[0] >= 0 && r[1] >= 0 && r[2] <= kWidth && r[3] <= kHeight && r[2] > r[0] && r[3] > r[1]);
+        for (int y = r[1]; y < r[3]; ++y)
+            for (int x = r[0]; x < r[2]; ++x)
+                ++times[size_t(y * kWidth + x)];
+    };
+    mark(rect);
+    for (int b = 0; b < bands; ++b)
+        mark(around[b]);
+    QVERIFY(std::all_of(times.begin(), times.end(), [](int n) { return n == 1; }));
 }
 
 void TestAVGlFrame::alwaysMultisamplesWhole()
