@@ -16,17 +16,27 @@
 #include <memory>
 
 namespace {
+
+// Runs `work` on a thread of its own, which deletes itself once it has ended, and then `done` on the receiver's
+// thread.
+template <typename Work, typename Done>
+void runOnOwnThread(QObject *receiver, Work work, Done done)
+{
+    QThread *thread = QThread::create(std::move(work));
+    QObject::connect(thread, &QThread::finished, receiver, std::move(done));
+    QObject::connect(thread, &QThread::finished, thread, &QObject::deleteLater);
+    thread->start();
+}
+
 // Runs compute(file) on a new thread that deletes itself; the answer reaches receiver's signal on the GUI thread,
 // and not at all once the receiver is gone (the queued connection goes with it).
 template<typename Signal>
 void answerOnThread(QuickUtil *receiver, const QString &file, float (*compute)(const QString &), Signal signal)
 {
     auto answer = std::make_shared<float>(0.0f);
-    QThread *thread = QThread::create([file, answer, compute] { *answer = compute(file); });
-    QObject::connect(thread, &QThread::finished, receiver,
-                     [receiver, file, answer, signal] { emit(receiver->*signal)(*answer, file); });
-    QObject::connect(thread, &QThread::finished, thread, &QObject::deleteLater);
-    thread->start();
+    runOnOwnThread(
+        receiver, [file, answer, compute] { *answer = compute(file); },
+        [receiver, file, answer, signal] { emit(receiver->*signal)(*answer, file); });
 }
 
 // One asynchronous library request's way back to util, made on the GUI thread and deleted by its completion.
@@ -259,15 +269,15 @@ void QuickUtil::copyMusicToDirectoryAsync(const QString &musicPath, const QStrin
     };
     auto answer = std::make_shared<Answer>();
     emit showWaitingHUD(tr("Opening music..."));
-    QThread *thread = QThread::create([musicPath, destDir, namePrefix, answer] {
-        answer->path = IOSMusic_copyMusicToDirectory(musicPath, destDir, namePrefix, &answer->error);
-    });
-    connect(thread, &QThread::finished, this, [this, answer] {
-        emit hideWaitingHUD();
-        emit copyMusicToDirectoryComplete(answer->path, answer->error);
-    });
-    connect(thread, &QThread::finished, thread, &QObject::deleteLater);
-    thread->start();
+    runOnOwnThread(
+        this,
+        [musicPath, destDir, namePrefix, answer] {
+            answer->path = IOSMusic_copyMusicToDirectory(musicPath, destDir, namePrefix, &answer->error);
+        },
+        [this, answer] {
+            emit hideWaitingHUD();
+            emit copyMusicToDirectoryComplete(answer->path, answer->error);
+        });
 }
 
 void QuickUtil::reportTransferProgress(double progress)

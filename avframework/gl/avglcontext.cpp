@@ -340,22 +340,34 @@ AVGlLayerFootprint AVGlContext_LayerFootprint(bool hasAlpha, const AVTexture2D *
                                        targetHeight, *params);
 }
 
+namespace {
+
+// Blits the source's rectangle `from` onto the render target's rectangle `to` (each x0, y0, x1, y1), resolving a
+// multisampled source, then discards the source's pixels and binds the render target again.
+void resolveIntoRenderTarget(AVGlContext *cntx, AVDrawableTexture2D *source, const int from[4], const int to[4])
+{
+    QOpenGLExtraFunctions *gl = AVGl_Functions();
+    const GLuint target = AVDrawableTexture2D_GetFramebuffer(cntx->renderTarget);
+    gl->glBindFramebuffer(GL_READ_FRAMEBUFFER, AVDrawableTexture2D_GetFramebuffer(source));
+    gl->glBindFramebuffer(GL_DRAW_FRAMEBUFFER, target);
+    gl->glBlitFramebuffer(from[0], from[1], from[2], from[3], to[0], to[1], to[2], to[3], GL_COLOR_BUFFER_BIT,
+                          GL_NEAREST);
+    const GLenum discard = GL_COLOR_ATTACHMENT0;
+    gl->glInvalidateFramebuffer(GL_READ_FRAMEBUFFER, 1, &discard);
+    gl->glBindFramebuffer(GL_FRAMEBUFFER, target);
+}
+
+} // namespace
+
 void AVGlContext_MSAA_ResolveRegion(AVGlContext *cntx, AVDrawableTexture2D *source, const int *rect)
 {
     AV_ASSERT(cntx != NULL);
     AV_ASSERT(rect != nullptr);
     if (!source || !cntx->renderTarget)
         return;
-    QOpenGLExtraFunctions *gl = AVGl_Functions();
-    const GLuint target = AVDrawableTexture2D_GetFramebuffer(cntx->renderTarget);
-    gl->glBindFramebuffer(GL_READ_FRAMEBUFFER, AVDrawableTexture2D_GetFramebuffer(source));
-    gl->glBindFramebuffer(GL_DRAW_FRAMEBUFFER, target);
-    const int x0 = rect[0], y0 = rect[1], x1 = rect[0] + rect[2], y1 = rect[1] + rect[3];
     // A multisample source resolves only into the same rectangle of the destination.
-    gl->glBlitFramebuffer(x0, y0, x1, y1, x0, y0, x1, y1, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-    const GLenum discard = GL_COLOR_ATTACHMENT0;
-    gl->glInvalidateFramebuffer(GL_READ_FRAMEBUFFER, 1, &discard);
-    gl->glBindFramebuffer(GL_FRAMEBUFFER, target);
+    const int corners[4] = {rect[0], rect[1], rect[0] + rect[2], rect[1] + rect[3]};
+    resolveIntoRenderTarget(cntx, source, corners, corners);
 }
 
 void AVGlContext_MSAA_BlitFramebuffer(AVGlContext *cntx, int, int64_t, bool, AVDrawableTexture2D *source, int,
@@ -364,16 +376,10 @@ void AVGlContext_MSAA_BlitFramebuffer(AVGlContext *cntx, int, int64_t, bool, AVD
     AV_ASSERT(cntx != NULL);
     if (!source || !cntx->renderTarget)
         return;
-    QOpenGLExtraFunctions *gl = AVGl_Functions();
-    const GLuint target = AVDrawableTexture2D_GetFramebuffer(cntx->renderTarget);
-    gl->glBindFramebuffer(GL_READ_FRAMEBUFFER, AVDrawableTexture2D_GetFramebuffer(source));
-    gl->glBindFramebuffer(GL_DRAW_FRAMEBUFFER, target);
-    gl->glBlitFramebuffer(0, 0, AVDrawableTexture2D_GetWidth(source), AVDrawableTexture2D_GetHeight(source), 0, 0,
-                          AVDrawableTexture2D_GetWidth(cntx->renderTarget),
-                          AVDrawableTexture2D_GetHeight(cntx->renderTarget), GL_COLOR_BUFFER_BIT, GL_NEAREST);
-    const GLenum discard = GL_COLOR_ATTACHMENT0;
-    gl->glInvalidateFramebuffer(GL_READ_FRAMEBUFFER, 1, &discard);
-    gl->glBindFramebuffer(GL_FRAMEBUFFER, target);
+    const int from[4] = {0, 0, AVDrawableTexture2D_GetWidth(source), AVDrawableTexture2D_GetHeight(source)};
+    const int to[4] = {0, 0, AVDrawableTexture2D_GetWidth(cntx->renderTarget),
+                       AVDrawableTexture2D_GetHeight(cntx->renderTarget)};
+    resolveIntoRenderTarget(cntx, source, from, to);
     if (flush)
-        gl->glFlush();
+        AVGl_Functions()->glFlush();
 }
