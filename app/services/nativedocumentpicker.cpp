@@ -12,6 +12,7 @@
 #include <QFileInfo>
 #include <QMimeDatabase>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <QTemporaryFile>
 #include <QThread>
@@ -161,14 +162,19 @@ bool exportFile(const QString &source, const QString &target, QString *reason)
 
 QStringList globsOfMimeTypes(const QStringList &prefixes)
 {
+    static const QRegularExpression plainSuffixGlob(QStringLiteral("^\\*\\.[A-Za-z0-9_+-]+$"));
     QStringList globs;
     const QList<QMimeType> types = QMimeDatabase().allMimeTypes();
     for (const QMimeType &type : types) {
         const QString name = type.name();
         const bool wanted = std::any_of(prefixes.cbegin(), prefixes.cend(),
                                         [&](const QString &prefix) { return name.startsWith(prefix); });
-        if (wanted)
-            globs += type.globPatterns();
+        if (!wanted)
+            continue;
+        // Plain suffixes only ("*.mov"): the dialog's filter text takes no other pattern characters.
+        for (const QString &glob : type.globPatterns())
+            if (plainSuffixGlob.match(glob).hasMatch())
+                globs += glob;
     }
     globs.removeDuplicates();
     globs.sort();

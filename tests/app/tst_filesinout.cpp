@@ -16,6 +16,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileSystemModel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QSettings>
@@ -57,8 +58,20 @@ void answerFileDialog(const QString &typed)
         }
         auto *edit = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
         QVERIFY(edit);
-        edit->clear();
-        QTest::keyClicks(edit, typed);
+        // As a user does, once the folder shows the files; set at once rather than typed key by key, since the
+        // name completer's popup would take the Return key.
+        auto *model = dialog->findChild<QFileSystemModel *>();
+        QVERIFY(model);
+        const QStringList names = typed.split(QLatin1Char('"'), Qt::SkipEmptyParts);
+        for (const QString &name : names) {
+            if (name.trimmed().isEmpty() || !QFileInfo::exists(files->directory().filePath(name)))
+                continue;
+            QTRY_VERIFY_WITH_TIMEOUT(model->index(files->directory().filePath(name)).isValid()
+                                         && !model->fileInfo(model->index(files->directory().filePath(name))).fileName().isEmpty(),
+                                     5000);
+        }
+        QTest::qWait(200);
+        edit->setText(typed);
         QTest::keyClick(edit, Qt::Key_Return);
     });
 }
@@ -234,21 +247,35 @@ void TestFilesInOut::feedbackMailHoldsSubjectAndBodyEncoded()
 
 void TestFilesInOut::feedbackMailOnlyWithAMailProgram()
 {
+    // The desktop's own handlers stay out of sight: only those the test names count.
+    const QByteArray dataDirs = qgetenv("XDG_DATA_DIRS");
+    const QByteArray configDirs = qgetenv("XDG_CONFIG_DIRS");
+    const QString empty = m_home + QStringLiteral("/no-system-data");
+    QVERIFY(QDir().mkpath(empty));
+    qputenv("XDG_DATA_DIRS", empty.toLocal8Bit());
+    qputenv("XDG_CONFIG_DIRS", empty.toLocal8Bit());
     KlzTest::UrlRecorder recorder;
     QDesktopServices::setUrlHandler(QStringLiteral("mailto"), &recorder, "open");
     // Without a mail program: nothing is handed over, the caller is told to show the feedback page.
     QVERIFY(!m_native.feedbackBySendingEmail());
     QVERIFY(recorder.urls.isEmpty());
 
-    // With one named for "mailto:" addresses, the mail goes to it.
+    // With one named for "mailto:" addresses (whose program exists), the mail goes to it.
     const QString config = qEnvironmentVariable("XDG_CONFIG_HOME");
-    QVERIFY(!config.isEmpty());
+    const QString applications = qEnvironmentVariable("XDG_DATA_HOME") + QStringLiteral("/applications");
+    QVERIFY(!config.isEmpty() && QDir().mkpath(applications));
+    QVERIFY(writeFile(applications + QStringLiteral("/klz-mailer.desktop"),
+                      "[Desktop Entry]\nType=Application\nName=Mailer\nExec=/bin/true %u\n"
+                      "MimeType=x-scheme-handler/mailto;\n"));
     QVERIFY(writeFile(config + QStringLiteral("/mimeapps.list"),
                       "[Default Applications]\nx-scheme-handler/mailto=klz-mailer.desktop\n"));
     QVERIFY(m_native.feedbackBySendingEmail());
     QCOMPARE(recorder.urls, QList<QUrl>{nativeFeedbackMailUrl(QStringLiteral("2.6.2"))});
     QFile::remove(config + QStringLiteral("/mimeapps.list"));
+    QFile::remove(applications + QStringLiteral("/klz-mailer.desktop"));
     QDesktopServices::unsetUrlHandler(QStringLiteral("mailto"));
+    qputenv("XDG_DATA_DIRS", dataDirs);
+    qputenv("XDG_CONFIG_DIRS", configDirs);
 }
 
 int main(int argc, char *argv[])
@@ -256,12 +283,7 @@ int main(int argc, char *argv[])
     // Before any thread exists.
     if (!KlzTest::enterPrivateMountNamespace(&s_namespaceProblem) && s_namespaceProblem.isEmpty())
         s_namespaceProblem = QStringLiteral("unknown");
-    const QString home = KlzTest::isolateUserDirectories();
-    // The desktop's own handlers stay out of sight: only those the test names count.
-    const QString empty = home + QStringLiteral("/no-system-data");
-    QDir().mkpath(empty);
-    qputenv("XDG_DATA_DIRS", empty.toLocal8Bit());
-    qputenv("XDG_CONFIG_DIRS", empty.toLocal8Bit());
+    KlzTest::isolateUserDirectories();
     qunsetenv("XDG_CURRENT_DESKTOP");
     qunsetenv("DESKTOP_SESSION");
     QApplication application(argc, argv);

@@ -407,6 +407,7 @@ int main(int argc, char *argv[])
 {
     KlzTest::isolateUserDirectories();
     QCoreApplication application(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("Klipzar"));
     TestWifiTransferBrowser test;
     return QTest::qExec(&test, argc, argv);
 }
