@@ -191,10 +191,16 @@ QString archiveGlob()
     return QStringLiteral("*.") + Util::archiveProjectFileExtension();
 }
 
-// Starts a request: closes the dialog of an earlier one, stores the callbacks and shows the busy state.
-quint64 beginRequest(QFileDialog *dialog, NativeDocumentPickerBusyCallback busy,
+// Starts a request with a new dialog of that mode: closes the dialog of an earlier one, stores the callbacks and
+// shows the busy state. The dialog starts in the home folder and deletes itself when closed.
+quint64 beginRequest(QFileDialog *dialog, const char *objectName, const QString &title, QFileDialog::AcceptMode mode,
+                     QFileDialog::FileMode fileMode, NativeDocumentPickerBusyCallback busy,
                      NativeDocumentPickerCompletionCallback completion, void *receiver)
 {
+    dialog->setObjectName(QLatin1String(objectName));
+    dialog->setWindowTitle(title);
+    dialog->setAcceptMode(mode);
+    dialog->setFileMode(fileMode);
     PickerRequest &request = currentRequest();
     if (request.dialog) {
         request.dialog->disconnect();
@@ -235,12 +241,9 @@ void nativeImportWithDocumentPicker(int filterType, const QString &directory,
                                     NativeDocumentPickerCompletionCallback completion, void *receiver)
 {
     auto *dialog = new QFileDialog;
-    dialog->setObjectName(QStringLiteral("documentPickerImport"));
-    dialog->setWindowTitle(tr("Select file(s)"));
-    dialog->setAcceptMode(QFileDialog::AcceptOpen);
-    dialog->setFileMode(QFileDialog::ExistingFiles);
     dialog->setNameFilters(nativeDocumentPickerNameFilters(filterType));
-    const quint64 serial = beginRequest(dialog, busy, completion, receiver);
+    const quint64 serial = beginRequest(dialog, "documentPickerImport", tr("Select file(s)"), QFileDialog::AcceptOpen,
+                                        QFileDialog::ExistingFiles, busy, completion, receiver);
     QObject::connect(dialog, &QFileDialog::filesSelected, dialog, [serial, directory](const QStringList &files) {
         qDebug().noquote() << "Documents picked:" << files.join(QStringLiteral(", "));
         runCopies<ImportResult>([files, directory] { return importFiles(files, directory); },
@@ -258,11 +261,8 @@ void nativeExportWithDocumentPicker(const QString &path, NativeDocumentPickerBus
                                     NativeDocumentPickerCompletionCallback completion, void *receiver)
 {
     auto *dialog = new QFileDialog;
-    dialog->setObjectName(QStringLiteral("documentPickerExport"));
-    dialog->setWindowTitle(tr("Save a Copy"));
-    dialog->setAcceptMode(QFileDialog::AcceptSave);
-    dialog->setFileMode(QFileDialog::AnyFile);
-    const quint64 serial = beginRequest(dialog, busy, completion, receiver);
+    const quint64 serial = beginRequest(dialog, "documentPickerExport", tr("Save a Copy"), QFileDialog::AcceptSave,
+                                        QFileDialog::AnyFile, busy, completion, receiver);
     dialog->selectFile(QFileInfo(path).fileName());
     QObject::connect(dialog, &QFileDialog::fileSelected, dialog, [serial, path](const QString &target) {
         qDebug().noquote() << "Document exported to" << target;

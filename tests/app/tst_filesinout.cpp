@@ -7,6 +7,7 @@
 #include "project/storage/projectmanager.h"
 
 #include "tests/testkit/dialogdriver.h"
+#include "tests/project/support/treelisting.h"
 #include "tests/testkit/isolateduser.h"
 #include "tests/testkit/privatemounts.h"
 #include "tests/testkit/urlrecorder.h"
@@ -28,18 +29,6 @@
 
 namespace {
 QString s_namespaceProblem;
-
-bool writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
-QByteArray readFile(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 QStringList entries(const QString &directory)
 {
@@ -120,10 +109,10 @@ void TestFilesInOut::cleanup()
 
 void TestFilesInOut::importCopiesSeveralFilesByTheNameOneRule()
 {
-    QVERIFY(writeFile(m_documents + QStringLiteral("/clip.mov"), "first"));
-    QVERIFY(writeFile(m_documents + QStringLiteral("/clip-1.mov"), "second"));
-    QVERIFY(writeFile(m_home + QStringLiteral("/clip.mov"), "third"));
-    QVERIFY(writeFile(m_home + QStringLiteral("/Title font.ttf"), "font"));
+    QVERIFY(writeFileContent(m_documents + QStringLiteral("/clip.mov"), "first"));
+    QVERIFY(writeFileContent(m_documents + QStringLiteral("/clip-1.mov"), "second"));
+    QVERIFY(writeFileContent(m_home + QStringLiteral("/clip.mov"), "third"));
+    QVERIFY(writeFileContent(m_home + QStringLiteral("/Title font.ttf"), "font"));
     QSignalSpy shown(&m_native, &QuickNative::showWaitingHUD);
     QSignalSpy hidden(&m_native, &QuickNative::hideWaitingHUD);
     QSignalSpy complete(&m_native, &QuickNative::cloudSpaceUploadDownloadComplete);
@@ -137,10 +126,10 @@ void TestFilesInOut::importCopiesSeveralFilesByTheNameOneRule()
     QCOMPARE(hidden.count(), 1);
 
     QCOMPARE(entries(m_documents), (QStringList{"Title font.ttf", "clip-1.mov", "clip-2.mov", "clip.mov"}));
-    QCOMPARE(readFile(m_documents + QStringLiteral("/clip.mov")), QByteArray("first"));
-    QCOMPARE(readFile(m_documents + QStringLiteral("/clip-2.mov")), QByteArray("third"));
+    QCOMPARE(fileContent(m_documents + QStringLiteral("/clip.mov")), QByteArray("first"));
+    QCOMPARE(fileContent(m_documents + QStringLiteral("/clip-2.mov")), QByteArray("third"));
     // A copy, not a move: the chosen file stays where it was.
-    QCOMPARE(readFile(m_home + QStringLiteral("/clip.mov")), QByteArray("third"));
+    QCOMPARE(fileContent(m_home + QStringLiteral("/clip.mov")), QByteArray("third"));
 }
 
 void TestFilesInOut::importStopsAtTheFirstFailedCopy_data()
@@ -162,8 +151,8 @@ void TestFilesInOut::importStopsAtTheFirstFailedCopy()
     // The working directory on a file system too small for the big file.
     QString why;
     QVERIFY2(KlzTest::mountTmpfs(m_documents, 256 * 1024, &why), qPrintable(why));
-    QVERIFY(writeFile(m_home + QStringLiteral("/big.mov"), QByteArray(1024 * 1024, 'b')));
-    QVERIFY(writeFile(m_home + QStringLiteral("/small.mov"), QByteArray(10 * 1024, 's')));
+    QVERIFY(writeFileContent(m_home + QStringLiteral("/big.mov"), QByteArray(1024 * 1024, 'b')));
+    QVERIFY(writeFileContent(m_home + QStringLiteral("/small.mov"), QByteArray(10 * 1024, 's')));
     QSignalSpy complete(&m_native, &QuickNative::cloudSpaceUploadDownloadComplete);
 
     answerFileDialog(QStringLiteral("\"%1\" \"%2\"").arg(chosen.at(0), chosen.at(1)));
@@ -207,7 +196,7 @@ void TestFilesInOut::exportSavesACopyOrReportsNone()
     QFETCH(QString, typed);
     QFETCH(int, fileNum);
     const QString archive = m_documents + QStringLiteral("/Trip.klipzarproject");
-    QVERIFY(writeFile(archive, "archive bytes"));
+    QVERIFY(writeFileContent(archive, "archive bytes"));
     QFile::remove(m_home + QStringLiteral("/Copy of Trip.klipzarproject"));
     QSignalSpy shown(&m_native, &QuickNative::showWaitingHUD);
     QSignalSpy complete(&m_native, &QuickNative::cloudSpaceUploadDownloadComplete);
@@ -217,9 +206,9 @@ void TestFilesInOut::exportSavesACopyOrReportsNone()
     QCOMPARE(shown.at(0).at(0).toString(), QStringLiteral("Sending file..."));
     QTRY_COMPARE_WITH_TIMEOUT(complete.count(), 1, 10000);
     QCOMPARE(complete.at(0), (QVariantList{true, fileNum}));
-    QCOMPARE(readFile(m_home + QStringLiteral("/Copy of Trip.klipzarproject")),
+    QCOMPARE(fileContent(m_home + QStringLiteral("/Copy of Trip.klipzarproject")),
              fileNum ? QByteArray("archive bytes") : QByteArray());
-    QCOMPARE(readFile(archive), QByteArray("archive bytes"));
+    QCOMPARE(fileContent(archive), QByteArray("archive bytes"));
 }
 
 void TestFilesInOut::feedbackMailHoldsSubjectAndBodyEncoded()
@@ -264,10 +253,10 @@ void TestFilesInOut::feedbackMailOnlyWithAMailProgram()
     const QString config = qEnvironmentVariable("XDG_CONFIG_HOME");
     const QString applications = qEnvironmentVariable("XDG_DATA_HOME") + QStringLiteral("/applications");
     QVERIFY(!config.isEmpty() && QDir().mkpath(applications));
-    QVERIFY(writeFile(applications + QStringLiteral("/klz-mailer.desktop"),
+    QVERIFY(writeFileContent(applications + QStringLiteral("/klz-mailer.desktop"),
                       "[Desktop Entry]\nType=Application\nName=Mailer\nExec=/bin/true %u\n"
                       "MimeType=x-scheme-handler/mailto;\n"));
-    QVERIFY(writeFile(config + QStringLiteral("/mimeapps.list"),
+    QVERIFY(writeFileContent(config + QStringLiteral("/mimeapps.list"),
                       "[Default Applications]\nx-scheme-handler/mailto=klz-mailer.desktop\n"));
     QVERIFY(m_native.feedbackBySendingEmail());
     QCOMPARE(recorder.urls, QList<QUrl>{nativeFeedbackMailUrl(QStringLiteral("2.6.2"))});

@@ -649,6 +649,8 @@ void TestProjectsBrowser::wifiTransferServesWhileItsScreenIsOpen()
     QVERIFY(m_ui.click(m_ui.waitFor(QStringLiteral("naviMenuButton"))));
     QVERIFY(m_ui.click(m_ui.waitFor(QStringLiteral("leftSideEntry105"))));
     QVERIFY(m_ui.click(m_ui.waitFor(QStringLiteral("filesAdd"))));
+    QVERIFY(m_ui.waitFor(QStringLiteral("menuCommand3")));
+    QVERIFY(m_ui.grab(QStringLiteral("browser-addfiles") + ratioSuffix()));
     QVERIFY(m_ui.click(m_ui.waitFor(QStringLiteral("menuCommand2"))));
     QQuickItem *address = m_ui.waitFor(QStringLiteral("wifiTransferAddressText"));
     QVERIFY(address);

@@ -6,6 +6,7 @@
 #include "app/transfer/nativewebserver.h"
 #include "project/storage/projectmanager.h"
 
+#include "tests/project/support/treelisting.h"
 #include "tests/testkit/isolateduser.h"
 
 #include <QDir>
@@ -223,17 +224,6 @@ QByteArray randomBytes(int size)
     return bytes;
 }
 
-bool writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
-QByteArray readFile(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 } // namespace
 
 class TestWifiTransferBrowser : public QObject
@@ -334,7 +324,7 @@ void TestWifiTransferBrowser::uploadListAndDownloadThroughThePage()
 
     const QByteArray bytes = randomBytes(3 * 1024 * 1024 + 17);
     const QString chosen = m_picked + QStringLiteral("/Beach day.mov");
-    QVERIFY(writeFile(chosen, bytes));
+    QVERIFY(writeFileContent(chosen, bytes));
     QVERIFY(chooseFile(session, chosen));
     QCOMPARE(m_browser.evaluate(session, QStringLiteral("document.getElementById('status').dataset.failed || ''"))
                  .toString(),
@@ -343,7 +333,7 @@ void TestWifiTransferBrowser::uploadListAndDownloadThroughThePage()
     // In the folder complete and the same, nothing else beside it; the page's list shows it.
     QCOMPARE(QDir(m_documents).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
              QStringList{QStringLiteral("Beach day.mov")});
-    QCOMPARE(readFile(m_documents + QStringLiteral("/Beach day.mov")), bytes);
+    QCOMPARE(fileContent(m_documents + QStringLiteral("/Beach day.mov")), bytes);
     QCOMPARE(m_browser.poll(session,
                             QStringLiteral("Array.from(document.querySelectorAll('#files a')).map(a => a.textContent)"
                                            ".join('|')"),
@@ -367,7 +357,7 @@ fetch(document.querySelector('#files a').href).then(r => r.arrayBuffer()).then(b
 
     // The same name again is stored beside it, as "-1".
     QVERIFY(chooseFile(session, chosen));
-    QCOMPARE(readFile(m_documents + QStringLiteral("/Beach day-1.mov")), bytes);
+    QCOMPARE(fileContent(m_documents + QStringLiteral("/Beach day-1.mov")), bytes);
 }
 
 void TestWifiTransferBrowser::archivesOnlyPageSaysWhyAFileIsRefused()
@@ -381,7 +371,7 @@ void TestWifiTransferBrowser::archivesOnlyPageSaysWhyAFileIsRefused()
              QStringLiteral("Klipzar - Archives"));
 
     const QString notes = m_picked + QStringLiteral("/notes.txt");
-    QVERIFY(writeFile(notes, "notes"));
+    QVERIFY(writeFileContent(notes, "notes"));
     QVERIFY(chooseFile(session, notes));
     QCOMPARE(m_browser.evaluate(session, QStringLiteral("document.getElementById('status').dataset.failed")).toString(),
              QStringLiteral("Only project archives (.klipzarproject files) can be uploaded here."));
@@ -391,9 +381,9 @@ void TestWifiTransferBrowser::archivesOnlyPageSaysWhyAFileIsRefused()
     QCOMPARE(QDir(m_documents).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), before);
 
     const QString archive = m_picked + QStringLiteral("/Trip.klipzarproject");
-    QVERIFY(writeFile(archive, "klipzar archive"));
+    QVERIFY(writeFileContent(archive, "klipzar archive"));
     QVERIFY(chooseFile(session, archive));
-    QCOMPARE(readFile(m_documents + QStringLiteral("/Trip.klipzarproject")), QByteArray("klipzar archive"));
+    QCOMPARE(fileContent(m_documents + QStringLiteral("/Trip.klipzarproject")), QByteArray("klipzar archive"));
     // The list of an archives page holds archives only.
     QCOMPARE(m_browser.poll(session,
                             QStringLiteral("Array.from(document.querySelectorAll('#files a')).map(a => a.textContent)"

@@ -7,6 +7,7 @@
 #include "app/transfer/wifitransferserver.h"
 #include "project/storage/projectmanager.h"
 
+#include "tests/project/support/treelisting.h"
 #include "tests/testkit/isolateduser.h"
 #include "tests/testkit/rawhttp.h"
 
@@ -40,35 +41,6 @@ QByteArray randomBytes(int size, quint32 seed)
     for (char &c : bytes)
         c = char(random.bounded(256));
     return bytes;
-}
-
-bool writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
-QByteArray readFile(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-// Every entry below root (hidden ones and links too) with its bytes, or its link target.
-QMap<QString, QByteArray> snapshot(const QString &root)
-{
-    QMap<QString, QByteArray> entries;
-    QDirIterator it(root, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        const QFileInfo info = it.fileInfo();
-        const QString key = QDir(root).relativeFilePath(path);
-        entries.insert(key, info.isSymLink() ? "-> " + info.symLinkTarget().toUtf8()
-                            : info.isDir()   ? QByteArray("<dir>")
-                                             : readFile(path));
-    }
-    return entries;
 }
 
 // Files of this process open in directory: the uploads under way (written unnamed until they are stored).
@@ -146,24 +118,24 @@ private:
     QTemporaryDir m_root;
     QString m_documents;
     WifiTransferServer m_server;
-    QMap<QString, QByteArray> m_before;
+    QStringList m_before;
 };
 
 void TestWifiTransferServer::initTestCase()
 {
     QVERIFY(m_root.isValid());
     m_documents = m_root.filePath(QStringLiteral("Documents"));
-    QVERIFY(writeFile(m_root.filePath(QStringLiteral("outside.txt")), "outside"));
+    QVERIFY(writeFileContent(m_root.filePath(QStringLiteral("outside.txt")), "outside"));
 }
 
 void TestWifiTransferServer::init()
 {
     QVERIFY(QDir().mkpath(m_documents));
-    QVERIFY(writeFile(m_documents + QStringLiteral("/present.txt"), "original"));
-    QVERIFY(writeFile(m_documents + QStringLiteral("/.secret"), "hidden"));
-    QVERIFY(writeFile(m_documents + QStringLiteral("/Holiday.klipzarproject"), "archive"));
+    QVERIFY(writeFileContent(m_documents + QStringLiteral("/present.txt"), "original"));
+    QVERIFY(writeFileContent(m_documents + QStringLiteral("/.secret"), "hidden"));
+    QVERIFY(writeFileContent(m_documents + QStringLiteral("/Holiday.klipzarproject"), "archive"));
     QVERIFY(QFile::link(QStringLiteral("../outside.txt"), m_documents + QStringLiteral("/link.txt")));
-    m_before = snapshot(m_root.path());
+    m_before = treeListing(m_root.path());
     startServer(false);
 }
 
@@ -216,7 +188,7 @@ void TestWifiTransferServer::pageListAndDownloadRoundTrip()
     QCOMPARE(upload.status, 200);
     QCOMPARE(QJsonDocument::fromJson(upload.body).object().value("stored").toArray().first().toString(),
              QStringLiteral("Clip one.mov"));
-    QCOMPARE(readFile(m_documents + QStringLiteral("/Clip one.mov")), movie);
+    QCOMPARE(fileContent(m_documents + QStringLiteral("/Clip one.mov")), movie);
 
     // Listed by name: no hidden file, no link.
     const auto list = rawHttp(m_server.port(), rawHttpGetRequest(host(), under("/list")));
@@ -318,9 +290,14 @@ void TestWifiTransferServer::hostileRequestsAreRefusedOrConfined()
         QVERIFY2(!reply.body.contains("present") && !reply.body.contains(token), reply.body.constData());
 
     // Nothing outside the folder, no file changed, only the names expected are new, with the bytes sent.
-    QMap<QString, QByteArray> after = snapshot(m_root.path());
-    for (const QString &name : stored)
-        QCOMPARE(after.take(QStringLiteral("Documents/") + name), QByteArray("payload"));
+    QStringList after = treeListing(m_root.path());
+    for (const QString &name : stored) {
+        QCOMPARE(fileContent(m_documents + QLatin1Char('/') + name), QByteArray("payload"));
+        const QString entry = QStringLiteral("Documents/") + name + QStringLiteral(": ");
+        after.erase(std::remove_if(after.begin(), after.end(),
+                                   [&](const QString &line) { return line.startsWith(entry); }),
+                    after.end());
+    }
     QCOMPARE(after, m_before);
     // The server still answers.
     QCOMPARE(rawHttp(m_server.port(), rawHttpGetRequest(host(), under("/list"))).status, 200);
@@ -332,17 +309,17 @@ void TestWifiTransferServer::uploadLargerThanTheLimitWritesNothing()
     const auto declared = rawHttp(m_server.port(), rawHttpUploadRequest(host(), under("/upload"),
                                                                          {{"big.bin", randomBytes(kMaxFileSize + 70000, 2)}}));
     QCOMPARE(declared.status, 413);
-    QCOMPARE(snapshot(m_root.path()), m_before);
+    QCOMPARE(treeListing(m_root.path()), m_before);
     // Within the length's allowance, yet the file itself is larger: refused as it arrives, nothing left behind.
     const auto arriving = rawHttp(m_server.port(), rawHttpUploadRequest(host(), under("/upload"),
                                                                         {{"big.bin", randomBytes(kMaxFileSize + 1, 3)}}));
     QCOMPARE(arriving.status, 413);
     QVERIFY(QJsonDocument::fromJson(arriving.body).object().value("error").toString().contains("big.bin"));
-    QCOMPARE(snapshot(m_root.path()), m_before);
+    QCOMPARE(treeListing(m_root.path()), m_before);
     // Exactly the limit is taken.
     const QByteArray limit = randomBytes(kMaxFileSize, 4);
     QCOMPARE(rawHttp(m_server.port(), rawHttpUploadRequest(host(), under("/upload"), {{"limit.bin", limit}})).status, 200);
-    QCOMPARE(readFile(m_documents + QStringLiteral("/limit.bin")), limit);
+    QCOMPARE(fileContent(m_documents + QStringLiteral("/limit.bin")), limit);
 }
 
 void TestWifiTransferServer::uploadBeyondTheFreeSpaceIsRefused()
@@ -353,7 +330,7 @@ void TestWifiTransferServer::uploadBeyondTheFreeSpaceIsRefused()
         rawHttp(m_server.port(), rawHttpUploadRequest(host(), under("/upload"), {{"room.bin", randomBytes(4000, 5)}}));
     QCOMPARE(refused.status, 507);
     QVERIFY(!QJsonDocument::fromJson(refused.body).object().value("error").toString().isEmpty());
-    QCOMPARE(snapshot(m_root.path()), m_before);
+    QCOMPARE(treeListing(m_root.path()), m_before);
     s_freeSpace = WifiTransferServer::kReserveBytes + 100000;
     QCOMPARE(rawHttp(m_server.port(), rawHttpUploadRequest(host(), under("/upload"), {{"room.bin", randomBytes(4000, 5)}}))
                  .status,
@@ -375,11 +352,11 @@ void TestWifiTransferServer::archivesOnlyTakesOnlyArchives()
     const auto mixed = rawHttp(m_server.port(), rawHttpUploadRequest(host(), under("/upload"),
                                                                      {{"Trip.klipzarproject", "payload"}, {"x.mov", "payload"}}));
     QCOMPARE(mixed.status, 415);
-    QCOMPARE(snapshot(m_root.path()), m_before);
+    QCOMPARE(treeListing(m_root.path()), m_before);
 
     const auto taken = rawHttp(m_server.port(), rawHttpUploadRequest(host(), under("/upload"), {{"Trip.KLIPZARPROJECT", "payload"}}));
     QCOMPARE(taken.status, 200);
-    QCOMPARE(readFile(m_documents + QStringLiteral("/Trip.KLIPZARPROJECT")), QByteArray("payload"));
+    QCOMPARE(fileContent(m_documents + QStringLiteral("/Trip.KLIPZARPROJECT")), QByteArray("payload"));
     // Only archives are listed and given.
     const auto list = rawHttp(m_server.port(), rawHttpGetRequest(host(), under("/list")));
     QCOMPARE(QJsonDocument::fromJson(list.body).array().size(), 2);
@@ -396,11 +373,11 @@ void TestWifiTransferServer::connectionDroppedHalfwayLeavesNoFile()
     QVERIFY(KlzTest::rawHttpSend(socket, request.left(request.size() / 2)));
     // The upload is being written while the connection lasts...
     QTRY_COMPARE_WITH_TIMEOUT(openFilesIn(m_documents), 1, 5000);
-    QCOMPARE(snapshot(m_root.path()), m_before);
+    QCOMPARE(treeListing(m_root.path()), m_before);
     ::close(socket);
     // ...and goes with it.
     QTRY_COMPARE_WITH_TIMEOUT(openFilesIn(m_documents), 0, 5000);
-    QCOMPARE(snapshot(m_root.path()), m_before);
+    QCOMPARE(treeListing(m_root.path()), m_before);
     QCOMPARE(rawHttp(m_server.port(), rawHttpGetRequest(host(), under("/list"))).status, 200);
 }
 
@@ -423,10 +400,10 @@ void TestWifiTransferServer::twoUploadsOfOneNameAtOnceMakeTwoFiles()
     QCOMPARE(KlzTest::rawHttpReadReply(sockets[1]).status, 200);
     QCOMPARE(KlzTest::rawHttpReadReply(sockets[0]).status, 200);
 
-    const QSet<QByteArray> contents{readFile(m_documents + QStringLiteral("/same.bin")),
-                                    readFile(m_documents + QStringLiteral("/same-1.bin"))};
+    const QSet<QByteArray> contents{fileContent(m_documents + QStringLiteral("/same.bin")),
+                                    fileContent(m_documents + QStringLiteral("/same-1.bin"))};
     QCOMPARE(contents, (QSet<QByteArray>{first, second}));
-    QCOMPARE(snapshot(m_root.path()).size(), m_before.size() + 2);
+    QCOMPARE(treeListing(m_root.path()).size(), m_before.size() + 2);
 }
 
 void TestWifiTransferServer::floodOfConnectionsLeavesTheServerResponsive()
@@ -477,7 +454,7 @@ void TestWifiTransferServer::floodOfConnectionsLeavesTheServerResponsive()
     // Once the flood's connections close, the flooding peer is served again and nothing is left behind.
     for (int socket : qAsConst(flood))
         ::close(socket);
-    QTRY_COMPARE_WITH_TIMEOUT(snapshot(m_root.path()), m_before, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(treeListing(m_root.path()), m_before, 10000);
     QTRY_COMPARE_WITH_TIMEOUT(KlzTest::rawHttpReadReply([this] {
                                   const int socket = KlzTest::rawHttpConnect(m_server.port(), 2000, "127.0.0.2");
                                   KlzTest::rawHttpSend(socket, rawHttpGetRequest(host(), under("/list")));
