@@ -125,9 +125,10 @@ void TestExportFlow::anExportRunsOnceAndCancelsClean()
     };
     const QSize preview = requested();
 
+    // The exporter starts once the preview's render has let the composition go: at once, or after a retry.
     controller->exportMovie(0, QuickMainController::MOVIE_EXPORT_RESOLUTION_720P, 29.97f, QStringLiteral("Once"));
+    QTRY_VERIFY_WITH_TIMEOUT(controller->exporter(), kWaitMs);
     AVExporter *exporter = controller->exporter();
-    QVERIFY(exporter);
     QCOMPARE(exporter->frameRate(), 29);
     QCOMPARE(QSize(exporter->width(), exporter->height()), QSize(1280, 720));
     QCOMPARE(exporter->codec(), 0);
@@ -163,15 +164,16 @@ void TestExportFlow::aPathTooLongIsRefused()
     QVERIFY(project);
     QuickMainController *controller = project->controller();
     QSignalSpy ended(controller, &QuickMainController::popupMovieExportingView_endWithError);
+    // The refusal comes once the preview's render has let the composition go: at once, or after a retry.
     controller->exportMovie(0, QuickMainController::MOVIE_EXPORT_RESOLUTION_540P, 30.0f, name);
-    QCOMPARE(ended.size(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(ended.size(), 1, kWaitMs);
     QVERIFY(!ended.at(0).at(0).toString().isEmpty());
     QVERIFY(ended.at(0).at(1).toInt() != 0);
     QVERIFY(!controller->exporter());
     // Nothing is left running: a later request is served.
     ended.clear();
     controller->exportMovie(0, QuickMainController::MOVIE_EXPORT_RESOLUTION_540P, 30.0f, name);
-    QCOMPARE(ended.size(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(ended.size(), 1, kWaitMs);
 }
 
 QTEST_MAIN(TestExportFlow)
