@@ -862,6 +862,15 @@ int ProjectManager::addUndoBase(const QString &name, const QString &folder)
 int ProjectManager::writeSnapshot(const QString &name, const QString &folder, bool base)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
+    const int result = writeSnapshotLocked(name, folder, base);
+    // A recording that failed has nothing to take back, and a discard after it must not take back an earlier one.
+    if (result != 0 && !base)
+        m_undo.forgetSaved();
+    return result;
+}
+
+int ProjectManager::writeSnapshotLocked(const QString &name, const QString &folder, bool base)
+{
     if (!validProject(name, folder))
         return -1;
     QDir project(projectDirectory(name, folder));

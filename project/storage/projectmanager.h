@@ -251,7 +251,8 @@ public:
     std::unique_ptr<SegmentPropertyMapList> loadUndoSnapshot();
     // GUI thread. The state after the current one; null as for undo.
     std::unique_ptr<SegmentPropertyMapList> loadRedoSnapshot();
-    // GUI thread. Forgets the last recording.
+    // GUI thread. Takes back the last recording (its file stays on disk) while nothing has changed the history
+    // since; nothing after a failed recording, an undo or a redo.
     void discardLastUndo();
     // GUI thread. Deletes the history directory and empties the history.
     void removeHistory(const QString &name, const QString &folder);
@@ -270,6 +271,7 @@ private:
     int indexOf(const Segment *segment) const;
     void insertAt(int index, Segment *segment, QObject *item);
     int writeSnapshot(const QString &name, const QString &folder, bool base);
+    int writeSnapshotLocked(const QString &name, const QString &folder, bool base);
     // Under the lock: the project directory, made when missing (false when it cannot be, or the name is refused),
     // and the documents of the two project files.
     bool makeProjectDirectory(const QString &name, const QString &folder) const;
