@@ -751,7 +751,8 @@ private:
 
     // The export flow (quickmaincontroller_export.cpp), GUI thread.
     QString exportCodecForProject() const;
-    // The export's next step once the render is idle (or the deadline has passed): deliver or start.
+    // The export's next step once the render is idle: deliver or start; a render still busy at the deadline refuses
+    // the export.
     void continueMovieExport(QDeadlineTimer renderIdleDeadline);
     QString exportedMovieFilePath(int resolution, const QString &codec, float frameRate) const;
     // False when there is no engine or an exporter exists.
