@@ -671,7 +671,7 @@ int ProjectManager::saveProjectFiles(const QString &name, const QString &folder,
     if (result == 0)
         result = files.commit();
     if (result != 0) {
-        qWarning().noquote() << "Project save error: neither file of" << name << "was changed";
+        qWarning().noquote() << "Project save error:" << name << "was not saved";
         return result;
     }
     m_version.store(version);
