@@ -45,8 +45,8 @@ ListView {
             height: width
             mode: ImageView.FILLMODE_PRESERVE_ASPECT_CROP
             requestThumbnailSize: width
-            imgId: list.videos ? "" : model.cover
-            videoId: list.videos ? model.cover : ""
+            imgId: list.videos ? 0 : model.cover
+            videoId: list.videos ? model.cover : 0
         }
 
         Column {

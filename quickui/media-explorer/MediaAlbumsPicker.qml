@@ -38,7 +38,7 @@ StackView {
         album = title
         var page = gridComponent.createObject(null, { usage: usage, defaultContentWidth: defaultContentWidth,
                                                       model: albumsModel })
-        push(page, {}, animated ? StackView.PushTransition : StackView.Immediate)
+        push(page, {}, animated && app.animationEnabled ? StackView.PushTransition : StackView.Immediate)
     }
 
     function _listed() {

@@ -66,8 +66,8 @@ Item {
         anchors.rightMargin: 1
         mode: ImageView.FILLMODE_PRESERVE_ASPECT_CROP
         requestThumbnailSize: cell.thumbnailSize
-        imgId: cell.video ? "" : cell.assetId
-        videoId: cell.video ? cell.assetId : ""
+        imgId: cell.video ? 0 : cell.assetId
+        videoId: cell.video ? cell.assetId : 0
         opacity: mouse.pressed ? 0.85 : 1
         visible: !cell.unavailable
     }

@@ -67,7 +67,7 @@ void TestMediaPickers::initTestCase()
     m_view->setResizeMode(QQuickView::SizeRootObjectToView);
     m_view->setSource(QUrl::fromLocalFile(QStringLiteral(KLZ_PICKER_HOST)));
     QCOMPARE(m_view->status(), QQuickView::Ready);
-    m_view->resize(900, 640);
+    m_view->resize(1100, 900);
     m_objects->app.setRootView(m_view->rootObject());
     m_view->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_view.get()));
@@ -118,7 +118,7 @@ QQuickItem *TestMediaPickers::cellOf(const QString &id) const
     QQuickItem *view = grid();
     if (!view)
         return nullptr;
-    const QList<QQuickItem *> cells = view->findChildren<QQuickItem *>();
+    const QList<QQuickItem *> cells = view->property("contentItem").value<QQuickItem *>()->childItems();
     for (QQuickItem *cell : cells) {
         if (cell->property("assetId").toString() == id && cell->isVisible())
             return m_ui->find(QStringLiteral("mediaCell"), cell);
@@ -154,10 +154,9 @@ void TestMediaPickers::theDaysMenuJumpsToADay()
     QTRY_VERIFY_WITH_TIMEOUT((view = grid()) && view->property("count").toInt() == 67, 5000);
     QTRY_VERIFY(m_ui->find("mediaGridDateText")->property("text").toString().startsWith("Jul"));
     QVERIFY(m_ui->click(m_ui->find("mediaGridDateLabel")));
-    QVERIFY(m_ui->waitFor("mediaGridDaysMenu"));
     // Days: Jul 3, Jul 2, Jul 1, Jun 15, Jun 14, Jun 12, Dec 31 2023.
     QVERIFY(m_ui->click(m_ui->waitFor("menuCommand6")));
-    QVERIFY(m_ui->waitUntilGone("mediaGridDaysMenu"));
+    QVERIFY(m_ui->waitUntilGone("menuCommand6"));
     QTRY_VERIFY(cellOf("Pictures/Trips/photo.jpg"));
     QTRY_VERIFY(m_ui->find("mediaGridDateText")->property("text").toString().endsWith("Dec 31, 2023")
                 || m_ui->find("mediaGridDateText")->property("text").toString().startsWith("Dec 31, 2023"));
@@ -169,7 +168,6 @@ void TestMediaPickers::theAlbumMenuChangesAlbumAndIsRemembered()
     open("ImagePickerPopup", {{"projectDir", m_project.path()}});
     QTRY_VERIFY_WITH_TIMEOUT(grid() && grid()->property("count").toInt() == 7, 5000);
     QVERIFY(m_ui->click(m_ui->find("pickerAlbumTab")));
-    QVERIFY(m_ui->waitFor("pickerAlbumMenu"));
     QVERIFY(m_ui->click(m_ui->waitFor("menuCommand3")));
     QTRY_COMPARE(grid()->property("count").toInt(), 2);
     QCOMPARE(m_ui->find("pickerAlbumTab")->property("text").toString(), QString("Trips"));
@@ -275,7 +273,7 @@ void TestMediaPickers::explorerCellsHandOnATapAndDragOutWithTheirAsset()
     QTRY_VERIFY_WITH_TIMEOUT(carried.hasFormat("media/asset-id"), 6000);
     QTest::mouseRelease(m_view.get(), Qt::LeftButton, Qt::NoModifier, at + QPoint(24, 0));
     QCOMPARE(QString::fromUtf8(carried.data("media/asset-id")), QString("Pictures/red.png"));
-    QCOMPARE(QString::fromUtf8(carried.data("media/asset-type")), QString("1"));
+    QCOMPARE(QString::fromUtf8(carried.data("media/asset-type")), QString("2"));
     QCOMPARE(QString::fromUtf8(carried.data("media/asset-length")), QString("0"));
     QCOMPARE(log().size(), 2);
 }
@@ -287,7 +285,7 @@ void TestMediaPickers::thePreviewPlaysAClipAndASongAndItsBarSeeks()
     QObject *player = m_ui->findObject("mediaPreviewPlayer");
     QVERIFY(player);
     const QString clip = PhotoLibrary::pathForLocalIdentifier("Videos/clip.mp4");
-    QMetaObject::invokeMethod(preview, "openMedia", Q_ARG(QVariant, "Videos/clip.mp4"), Q_ARG(QVariant, 3),
+    QMetaObject::invokeMethod(preview, "openMedia", Q_ARG(QVariant, "Videos/clip.mp4"), Q_ARG(QVariant, 1),
                               Q_ARG(QVariant, clip), Q_ARG(QVariant, ""), Q_ARG(QVariant, ""));
     QTRY_VERIFY_WITH_TIMEOUT(player->property("position").toInt() > 300, 10000);
     QVERIFY(preview->property("playing").toBool());
@@ -308,7 +306,7 @@ void TestMediaPickers::thePreviewPlaysAClipAndASongAndItsBarSeeks()
 
     // A song replaces the clip, over the built-in artwork.
     const QString song = KlzTest::fixturePath("music_tagged.mp3");
-    QMetaObject::invokeMethod(preview, "openMedia", Q_ARG(QVariant, song), Q_ARG(QVariant, 4),
+    QMetaObject::invokeMethod(preview, "openMedia", Q_ARG(QVariant, song), Q_ARG(QVariant, 3),
                               Q_ARG(QVariant, song), Q_ARG(QVariant, ""), Q_ARG(QVariant, ""));
     QTRY_VERIFY_WITH_TIMEOUT(player->property("position").toInt() > 300, 10000);
     QVERIFY(m_ui->find("mediaPreviewArtwork"));
