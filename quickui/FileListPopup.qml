@@ -139,7 +139,6 @@ PopupView {
         title: popup.addDialogTitle
         nameFilters: popup.addDialogFilters
         selectMultiple: true
-        folder: shortcuts.home
         onAccepted: {
             var urls = []
             for (var i = 0; i < fileUrls.length; ++i)
@@ -253,7 +252,12 @@ PopupView {
             width: 40
             height: 40
             visible: !popup.editing
-            onClicked: addDialog.open()
+            // The desktop's file dialog takes no folder given before it is shown (it would start where the process
+            // was started): it is sent to the home folder once open.
+            onClicked: {
+                addDialog.open()
+                addDialog.folder = addDialog.shortcuts.home
+            }
 
             background: Rectangle {
                 radius: width / 2
