@@ -2728,8 +2728,10 @@ void TestTimeline::trackDropsLandDirectlyAboveTheirTarget()
     const auto at20s = [&](QQuickItem *track) {
         return track->mapToScene(QPointF(-track->x() + start + 24 * 20, height / 2)).toPoint();
     };
-    holdAndDrag(at20s(from), 650, [&] { return at20s(onto); });
-    QTest::qWait(300);
+    const QPoint held = holdAndMove(at20s(from), 650, [&] { return at20s(onto); });
+    saveGrab(QStringLiteral("editarea-trackdrag-%1.png").arg(QString::fromLatin1(QTest::currentDataTag()).replace(' ', '-')));
+    QTest::mouseRelease(m_view.get(), Qt::LeftButton, Qt::NoModifier, held);
+    QTest::qWait(400);
     const QList<QQuickItem *> rows = tracks();
     for (int i = 0; i < rows.size(); ++i) {
         QCOMPARE(rows[i]->y(), double(i * height));
@@ -2853,6 +2855,7 @@ void TestTimeline::rulerLabelsStandRightOfTheirTicks()
     QMetaObject::invokeMethod(ruler, "updateRulerByScale", Q_ARG(QVariant, 1.0), Q_ARG(QVariant, m_controller->getDuration()));
     QTest::qWait(150);
     const QImage grab = m_view->grabWindow();
+    saveGrab(rightToLeft ? QStringLiteral("editarea-ruler-rtl.png") : QStringLiteral("editarea-ruler-ltr.png"));
     QGuiApplication::setLayoutDirection(Qt::LeftToRight);
     QMetaObject::invokeMethod(ruler, "updateRulerByScale", Q_ARG(QVariant, 1.0), Q_ARG(QVariant, m_controller->getDuration()));
     const QPointF origin = ruler->mapToScene(QPointF(0, 0));
@@ -2876,6 +2879,7 @@ void TestTimeline::rulerLabelsStandRightOfTheirTicks()
 void TestTimeline::timelinePiecesHaveTheirSizes()
 {
     const bool pad = m_objects->app.devicePad();
+    saveGrab(QStringLiteral("editarea-sizes.png"));
     QCOMPARE(item(QStringLiteral("pointerStrip"))->height(), 21.0);
     QCOMPARE(item(QStringLiteral("rulerAreaScrollView"))->height(), 20.0);
     QCOMPARE(item(QStringLiteral("rulerAreaScrollView"))->y(), 21.0);
