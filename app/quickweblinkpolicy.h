@@ -9,8 +9,9 @@
 // address, as in tests); a link the user follows away from the site opens in the desktop's browser; a mail link,
 // like the application's own "contactus:" link, only says the user asks for support (the application composes its
 // own feedback mail: nothing of the link, no address, subject or attachment, leaves it); anything else (local
-// files, scripts, data, other schemes, plain http to other hosts) is refused. The desktop is reached through QDesktopServices, whose URL handlers are the seam tests
-// observe. The site is read once, when the policy is made. GUI thread.
+// files, scripts, data, other schemes, plain http to other hosts) is refused. The desktop is reached through
+// QDesktopServices, whose URL handlers are the seam tests observe. The site is read once, when the policy is made.
+// GUI thread.
 class QuickWebLinkPolicy : public QObject
 {
     Q_OBJECT

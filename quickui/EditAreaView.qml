@@ -51,8 +51,9 @@ Item {
     readonly property alias pointer: pointer
 
     readonly property int pointerAreaHeight: 21
-    readonly property int rulerAreaHeight: app.devicePad ? 20
-                                                         : app.screenSizeRegardlessDeviceOrientation.height <= 568 ? 18 : 20
+    // 18 on small phones, else 20.
+    readonly property int rulerAreaHeight: !app.devicePad && app.screenSizeRegardlessDeviceOrientation.height <= 568
+                                           ? 18 : 20
     readonly property real pointsPerSecond: metrics.defaultRulerSizeForOneSecond * scale
 
     signal showTransformViewAroundSegment(var segment)
@@ -620,8 +621,9 @@ Item {
         if (!segment || tId <= 0)
             return
         if (playing) {
-            _whenReady(function () { return !editArea.playing }, function () { return editArea._editedSegment() === segment },
-                       10, function () { editArea.seekToTransition(tId, beginOrEnd) })
+            _whenReady(function () { return !editArea.playing },
+                       function () { return editArea._editedSegment() === segment }, 10,
+                       function () { editArea.seekToTransition(tId, beginOrEnd) })
             return
         }
         const spanStart = segment.rangeStart + segment.transitionStart(tId)
