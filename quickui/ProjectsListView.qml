@@ -310,7 +310,7 @@ FocusScope {
         exporter.exportProject(project, folder)
     }
 
-    function _exportMessage(front, message, data) {
+    function _exportMessage(message, data) {
         switch (message) {
         case ArchiveExporter.EXPORT_ARCHIVE_MSG_TYPE_START:
             app.showProgressHUD(qsTr("Archiving project..."), 0)
@@ -360,7 +360,7 @@ FocusScope {
         importer.importProject(archiveFile, projectsModel.currentProjectDirectory())
     }
 
-    function _importMessage(front, message, data) {
+    function _importMessage(message, data) {
         switch (message) {
         case ArchiveImporter.IMPORT_ARCHIVE_MSG_TYPE_START:
             app.showProgressHUD(qsTr("Importing archive..."), 0)
@@ -732,7 +732,7 @@ FocusScope {
             id: exportFront
 
             onMessage: {
-                page._exportMessage(exportFront, message, data)
+                page._exportMessage(message, data)
                 if (message >= ArchiveExporter.EXPORT_ARCHIVE_MSG_TYPE_ERROR_GENERAL) {
                     var front = exportFront
                     Later.after(page, 500, function () { front.destroy() })
@@ -751,7 +751,7 @@ FocusScope {
             id: importFront
 
             onMessage: {
-                page._importMessage(importFront, message, data)
+                page._importMessage(message, data)
                 if (message >= ArchiveImporter.IMPORT_ARCHIVE_MSG_TYPE_ERROR_GENERAL) {
                     var front = importFront
                     Later.after(page, 500, function () { front.destroy() })
