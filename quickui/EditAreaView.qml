@@ -777,6 +777,7 @@ Item {
         onEditAreaScrollViewDidTransitionRangeChange: editArea.mainController.setModified(true)
         onEditAreaScrollViewEndTrimTransition: editArea._onEndChangingSpan(trimmed)
         onEditAreaScrollViewSeekToTransition: editArea.seekToTransition(tId, beginOrEnd)
+        onEditAreaScrollViewDidFinishEditingTransition: editArea.editingTransitionBeginOrEnd = -1
         onEditAreaScrollViewReloadPreviewForTransition: editArea._onSpanChanged(tId, beginOrEnd)
         onEditAreaScrollViewBeginDraggingSegment: {
             editArea.mainController.pauseIfPlaying()

@@ -801,7 +801,8 @@ void TestTimeline::rulerTicksFollowTheZoom()
         // The first labelled long tick after 0:00 is drawn where its second lies; the background between ticks.
         const QImage grab = m_view->grabWindow();
         const int tickX = rulerStart + int(std::lround(24 * c.scale * c.labelEvery));
-        const int tickY = int(ruler->mapToScene(QPointF(0, 17)).y());
+        // Long ticks run from 6 points down to 5 above the bottom; short ones only over the lower half + 4.
+        const int tickY = int(ruler->mapToScene(QPointF(0, ruler->height() - 7)).y());
         QCOMPARE(QColor(grab.pixel(tickX, tickY)).name(), QStringLiteral("#656565"));
         const int between = tickX + int(24 * c.scale * c.step / 2);
         QCOMPARE(QColor(grab.pixel(between, tickY)).name(), QStringLiteral("#131415"));
@@ -835,12 +836,15 @@ void TestTimeline::gutterFollowsTracks()
         QCOMPARE(button.value(QStringLiteral("icon")).toString(), QStringLiteral("qrc:/images/") + icons[i] + device);
         QCOMPARE(button.value(QStringLiteral("y")).toDouble(), double(i * m_objects->metrics.segmentHeight()));
     }
-    // A click on a button reports its tag.
+    // A click on a button reports its tag, and the controller acts by the track's type: a video track's button asks
+    // for a video to pick.
     QObject *gutter = item(QStringLiteral("gutterAreaScrollView"));
     QSignalSpy clicked(gutter, SIGNAL(functionButtonClicked(int)));
-    QTest::mouseClick(m_view.get(), Qt::LeftButton, Qt::NoModifier, centreOf(item(QStringLiteral("gutterButton-3"))));
+    QSignalSpy pickVideo(m_controller, SIGNAL(pickVideo(QQuickItem *)));
+    QTest::mouseClick(m_view.get(), Qt::LeftButton, Qt::NoModifier, centreOf(item(QStringLiteral("gutterButton-1"))));
     QCOMPARE(clicked.count(), 1);
-    QCOMPARE(clicked.first().first().toInt(), 3);
+    QCOMPARE(clicked.first().first().toInt(), 1);
+    QTRY_COMPARE(pickVideo.count(), 1);
 
     // A gutter of its own: removing the second of three buttons moves the third up, with its tag; tags keep rising.
     QQmlComponent component(m_view->engine(), QUrl(QStringLiteral("qrc:/quickui/GutterAreaScrollView.qml")));
