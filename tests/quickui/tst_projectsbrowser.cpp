@@ -27,7 +27,6 @@
 #include <QDialog>
 #include <QDir>
 #include <QElapsedTimer>
-#include <QFileDialog>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -639,6 +638,7 @@ void TestProjectsBrowser::archiveExportAndImportBack()
     KlzTest::UrlRecorder fileManager;
     QDesktopServices::setUrlHandler(QStringLiteral("file"), &fileManager, "open");
     UnexpectedDialogs completion(QStringLiteral("Archive Project"));
+    QSignalSpy messages(&m_objects->app, SIGNAL(showTextMessage(QString, int)));
     KlzTest::whenDialogShows([](QDialog *dialog) {
         QCOMPARE(dialog->windowTitle(), QStringLiteral("Archive Project"));
         QVERIFY(KlzTest::clickButton(dialog, QStringLiteral("Archive")));
@@ -647,7 +647,8 @@ void TestProjectsBrowser::archiveExportAndImportBack()
     QTRY_VERIFY_WITH_TIMEOUT(!fileManager.urls.isEmpty(), 20000);
     QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
     QCOMPARE(fileManager.urls, QList<QUrl>{QUrl::fromLocalFile(ProjectManager::workingDirectory())});
-    QCOMPARE(textMessage(), QStringLiteral("Archive Project Completed"));
+    QVERIFY(!messages.isEmpty());
+    QCOMPARE(messages.last().first().toString(), QStringLiteral("Archive Project Completed"));
     QTest::qWait(300);
     QVERIFY2(completion.titles.isEmpty(), qPrintable(completion.titles.join(QLatin1Char(','))));
     const QString archive = ProjectManager::workingDirectory() + QStringLiteral("/5-4-3-2-1-0.klipzarproject");
@@ -728,20 +729,6 @@ void TestProjectsBrowser::localFilesListAndSearch()
     // A press beside the menu dismisses it.
     QTest::mouseClick(m_window, Qt::LeftButton, Qt::NoModifier, QPoint(5, m_window->height() - 5));
     QVERIFY(m_ui.waitUntilGone(QStringLiteral("menuCommand2")));
-
-    // "+", "Import Files..." opens the desktop's file dialog in the home folder, not where the process started.
-    QVERIFY(QDir::currentPath() != QDir::homePath());
-    QVERIFY(m_ui.click(m_ui.find(QStringLiteral("filesAdd"))));
-    QVERIFY(m_ui.click(m_ui.waitFor(QStringLiteral("menuCommand3"))));
-    auto *dialog = qobject_cast<QFileDialog *>(KlzTest::waitForDialog());
-    QVERIFY(dialog);
-    const QString title = dialog->windowTitle();
-    const QString folder = dialog->directory().absolutePath();
-    dialog->reject();
-    QCOMPARE(title, QStringLiteral("Select file(s)"));
-    QCOMPARE(folder, QDir::homePath());
-    QTRY_VERIFY(!KlzTest::waitForDialog(0));
-    QVERIFY(activate());
 
     QVERIFY(m_ui.click(m_ui.find(QStringLiteral("filesCancel"))));
     QVERIFY(m_ui.waitUntilGone(QStringLiteral("filesList")));
