@@ -61,7 +61,9 @@ GridView {
             daysList = model.getDaysList()
         if (daysList.length === 0)
             return
-        var menu = daysMenuComponent.createObject(grid)
+        // The menu keeps the days it lists: the cache goes with the next refresh of the label, which a new listing
+        // of the library brings while the menu is open.
+        var menu = daysMenuComponent.createObject(grid, { days: daysList })
         for (var i = 0; i < daysList.length; ++i)
             menu.addCommand(i, daysList[i].dateString)
         var labelTop = dateLabel.mapToItem(grid, 0, 0).y
@@ -74,8 +76,7 @@ GridView {
         menu.open()
     }
 
-    function _chooseDay(position) {
-        var day = daysList ? daysList[position] : null
+    function _chooseDay(day) {
         if (!day)
             return
         console.log("Selected date:", day.dateString)
@@ -180,8 +181,10 @@ GridView {
         id: daysMenuComponent
 
         TextPopupMenu {
+            property var days: []
+
             objectName: "mediaGridDaysMenu"
-            onCommandClicked: grid._chooseDay(cmdId)
+            onCommandClicked: grid._chooseDay(days[cmdId])
             onClosed: if (grid.daysMenu === this) grid.daysMenu = null
         }
     }

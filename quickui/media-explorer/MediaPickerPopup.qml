@@ -117,6 +117,8 @@ PopupView {
     }
     onOpened: nativeUI.keepBacklightOn(true)
     onClosed: nativeUI.keepBacklightOn(false)
+    // The album menu lives in the root view: it goes with the picker, even one destroyed without closing.
+    Component.onDestruction: if (_albumMenu) _albumMenu.close()
     onWidthChanged: if (_albumMenu) _placeAlbumMenu(_albumMenu)
 
     Timer {

@@ -83,6 +83,9 @@ void TestMediaPickers::cleanup()
 {
     QMetaObject::invokeMethod(m_view->rootObject(), "close");
     QTest::qWait(50);
+    // Each case starts on the first album, whatever the one before chose.
+    QSettings().remove("imagePickerMediaImagesFolderIndex");
+    QSettings().remove("imagePickerMediaImagesFolderName");
 }
 
 void TestMediaPickers::cleanupTestCase()
@@ -144,7 +147,8 @@ void TestMediaPickers::pictureGridListsTheAlbumNewestFirstWithItsDates()
 
 void TestMediaPickers::theDaysMenuJumpsToADay()
 {
-    // Enough pictures on other days that the grid scrolls.
+    // Enough pictures on other days that the grid scrolls: twenty a day on Jul 1, 2 and 3, the newest of Jul 2 being
+    // Zoo/58 at row index 20.
     for (int i = 0; i < 60; ++i) {
         QVERIFY(KlzTest::placeInLibrary(QStringLiteral("Pictures/Zoo/%1.png").arg(i), "still_red.png",
                                         QDateTime(QDate(2024, 7, 1 + i % 3), QTime(12, i))));
@@ -153,14 +157,30 @@ void TestMediaPickers::theDaysMenuJumpsToADay()
     QQuickItem *view = nullptr;
     QTRY_VERIFY_WITH_TIMEOUT((view = grid()) && view->property("count").toInt() == 67, 5000);
     QTRY_VERIFY(m_ui->find("mediaGridDateText")->property("text").toString().startsWith("Jul"));
+    const auto topOf = [&](const QString &id) {
+        QQuickItem *cell = cellOf(id);
+        return cell ? cell->mapToItem(view, QPointF()).y() : qreal(-1e6);
+    };
+
+    // Days: Jul 3, Jul 2, Jul 1, Jun 15, Jun 14, Jun 12, Dec 31 2023. The second puts its newest picture in the top
+    // row, the day before above the view.
     QVERIFY(m_ui->click(m_ui->find("mediaGridDateLabel")));
-    // Days: Jul 3, Jul 2, Jul 1, Jun 15, Jun 14, Jun 12, Dec 31 2023.
+    QQuickItem *second = m_ui->waitFor("menuCommand1");
+    QVERIFY(second);
+    QCOMPARE(m_ui->findObject("mediaGridDaysMenu")->property("days").toList().size(), 7);
+    QVERIFY(m_ui->click(second));
+    QVERIFY(m_ui->waitUntilGone("menuCommand1"));
+    const qreal edge = view->property("cellEdge").toReal();
+    QTRY_VERIFY(qAbs(topOf("Pictures/Zoo/58.png")) < 1);
+    QVERIFY(topOf("Pictures/Zoo/59.png") <= -edge);
+
+    // The last day cannot come to the top: the grid stops at its end, with that day's picture in view.
+    QVERIFY(m_ui->click(m_ui->find("mediaGridDateLabel")));
     QVERIFY(m_ui->click(m_ui->waitFor("menuCommand6")));
     QVERIFY(m_ui->waitUntilGone("menuCommand6"));
-    QTRY_VERIFY(cellOf("Pictures/Trips/photo.jpg"));
-    QTRY_VERIFY(m_ui->find("mediaGridDateText")->property("text").toString().endsWith("Dec 31, 2023")
-                || m_ui->find("mediaGridDateText")->property("text").toString().startsWith("Dec 31, 2023"));
-    QVERIFY(!cellOf("Pictures/Zoo/0.png"));
+    QTRY_VERIFY(m_ui->find("mediaGridDateText")->property("text").toString().startsWith("Dec 31, 2023"));
+    const qreal top = topOf("Pictures/Trips/photo.jpg");
+    QVERIFY(top >= 0 && top + edge <= view->height() + 1);
 }
 
 void TestMediaPickers::theAlbumMenuChangesAlbumAndIsRemembered()
@@ -176,8 +196,6 @@ void TestMediaPickers::theAlbumMenuChangesAlbumAndIsRemembered()
     QTRY_VERIFY_WITH_TIMEOUT(grid() && grid()->property("count").toInt() == 2, 5000);
     QCOMPARE(m_ui->find("pickerAlbumTab")->property("text").toString(), QString("Trips"));
     QVERIFY(cellOf("Pictures/Trips/photo.jpg"));
-    QSettings().remove("imagePickerMediaImagesFolderIndex");
-    QSettings().remove("imagePickerMediaImagesFolderName");
 }
 
 void TestMediaPickers::aTapCopiesThePictureIntoTheProjectAndHandsItOn()
