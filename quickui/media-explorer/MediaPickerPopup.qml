@@ -103,6 +103,9 @@ PopupView {
     }
 
     backColor: "#1f2023"
+    // The panel's blurred shadow is painted on the GUI thread each time a picker opens (half a second at a tablet
+    // picker's size), before the first screen of pictures can show; a picker goes without.
+    dropShadow: false
 
     Settings {
         id: prefs
