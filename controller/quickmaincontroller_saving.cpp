@@ -54,22 +54,25 @@ void QuickMainController::autoSave()
     manager->setModified(false);
 }
 
-void QuickMainController::saveProject()
+bool QuickMainController::saveProject()
 {
     ProjectManager *manager = projectManager();
     if (!manager || !manager->isModified())
-        return;
+        return true;
     manager->setVersion(7.0f);
     clearAllExportedMovieFiles();
-    const bool segmentsSaved = manager->saveSegments(m_projectName, m_projectFolder) == 0;
-    if (!segmentsSaved)
+    // The properties are written only beside the segments they go with: on disk both stay old, or both are new.
+    if (manager->saveSegments(m_projectName, m_projectFolder) != 0) {
         emit showTextMessage(tr("Failed to save movie"));
+        return false;
+    }
     const bool propertiesSaved = manager->saveProperties(m_projectName, m_projectFolder) == 0;
     if (!propertiesSaved)
         emit showTextMessage(tr("Failed to save movie"));
     // What could not be written stays modified, so that no later step takes the unsaved state for saved.
-    if (segmentsSaved && propertiesSaved)
+    if (propertiesSaved)
         manager->setModified(false);
+    return propertiesSaved;
 }
 
 bool QuickMainController::projectDirectoryIsCleanable(QString *directory) const
@@ -103,8 +106,7 @@ void QuickMainController::clearAll()
     ProjectManager *manager = projectManager();
     if (!manager)
         return;
-    for (int index = 0; index < manager->segmentCount(); ++index)
-        emit editAreaScrollView_deregisterStateObserverForSegmentView(qobject_cast<QQuickItem *>(manager->itemAt(index)));
+    deregisterSegmentViews();
     // Unsaved changes (a save that failed): the files on disk still name media that the segments here may not, and
     // the history may be all that is left of the work. Both stay.
     if (manager->isModified()) {

@@ -82,6 +82,7 @@ private slots:
     void cleaningStaysInsideOneProjectDirectory();
     void aFailedSaveKeepsEverything_data();
     void aFailedSaveKeepsEverything();
+    void propertiesAreWrittenOnlyBesideTheirSegments();
 
 private:
     bool openProject(const QString &name, QString *error);
@@ -324,8 +325,8 @@ void TestSavingAndLeaving::aFailedSaveKeepsEverything()
         QVERIFY(KlzTest::fillFileSystem(directory) > 0);
 
     leave();
-    // Told once for each file, still modified, and nothing on disk changed or deleted.
-    QCOMPARE(messagesOf(m_project->log()), (QStringList{"Failed to save movie", "Failed to save movie"}));
+    // Told once, still modified, and nothing on disk changed or deleted.
+    QCOMPARE(messagesOf(m_project->log()), QStringList{"Failed to save movie"});
     QVERIFY(manager->isModified());
     QCOMPARE(readAll(ProjectManager::projectFilePath(name, QString())), segmentsBefore);
     QCOMPARE(readAll(ProjectManager::propertiesFilePath(name, QString())), propertiesBefore);
@@ -350,6 +351,83 @@ void TestSavingAndLeaving::aFailedSaveKeepsEverything()
     QCOMPARE(ProjectManager::loadSegmentProperties(saved, name, QString()), 0);
     QCOMPARE(int(saved.size()), 1);
     QCOMPARE(saved.at(0)->text(QStringLiteral("UserTransparency")), QStringLiteral("0.5"));
+}
+
+// A disk with room for the small properties file but not for the segment list: the save fails as a whole, the
+// properties are not written beside the old segments (an earlier version stays an earlier version on disk).
+// Leaving without saving then keeps both files and every media file and drops the history; with room again the
+// save writes both.
+void TestSavingAndLeaving::propertiesAreWrittenOnlyBesideTheirSegments()
+{
+    if (!s_namespaceProblem.isEmpty())
+        QSKIP(qPrintable(QStringLiteral("no file systems of the test's own here: ") + s_namespaceProblem));
+    const QString name = QStringLiteral("OnePageLeft");
+    const QString directory = ProjectManager::projectDirectory(name, QString());
+    QVERIFY(QDir().mkpath(directory));
+    QString why;
+    QVERIFY2(KlzTest::mountTmpfs(directory, kSmallFileSystem, &why), qPrintable(why));
+    ProjectFixtures::Settings settings;
+    settings.version = 4.0f;
+    QVERIFY(ProjectFixtures::writeProject(name, settings));
+    const QByteArray red = readAll(KlzTest::fixturePath(QStringLiteral("still_red.png")));
+    SegmentPropertyMapList maps;
+    for (int i = 0; i < 30; ++i) {
+        const QString file = QStringLiteral("picture-%1.png").arg(i);
+        QVERIFY(writeFile(directory + "/" + file, red));
+        maps.push_back(pictureIn(directory, file, QStringLiteral("p%1").arg(i), i + 1));
+    }
+    QVERIFY(ProjectFixtures::writeSegments(name, maps));
+    const QByteArray segmentsBefore = readAll(ProjectManager::projectFilePath(name, QString()));
+    const QByteArray propertiesBefore = readAll(ProjectManager::propertiesFilePath(name, QString()));
+    QVERIFY(segmentsBefore.size() > 4096);
+
+    QString error;
+    QVERIFY2(openProject(name, &error), qPrintable(error));
+    QuickMainController *controller = m_project->controller();
+    ProjectManager *manager = controller->projectManager();
+    editPicture(QStringLiteral("p0"), QStringLiteral("0.5"));
+    controller->addUndo();
+    controller->disposeSegment(manager->segmentAt(manager->indexOfSegmentWithUId(QStringLiteral("p29"))));
+    // Every page but one taken.
+    QVERIFY(writeFile(directory + "/reserve.bin", QByteArray(4096, 'r')));
+    QVERIFY(KlzTest::fillFileSystem(directory) > 0);
+    QVERIFY(QFile::remove(directory + "/reserve.bin"));
+
+    QVERIFY(!controller->saveProject());
+    QCOMPARE(messagesOf(m_project->log()), QStringList{"Failed to save movie"});
+    QVERIFY(manager->isModified());
+    QCOMPARE(readAll(ProjectManager::projectFilePath(name, QString())), segmentsBefore);
+    QCOMPARE(readAll(ProjectManager::propertiesFilePath(name, QString())), propertiesBefore);
+
+    // Room again: both written, the save says so.
+    QVERIFY(QFile::remove(directory + "/filler.bin"));
+    QVERIFY(controller->saveProject());
+    QVERIFY(!manager->isModified());
+    SegmentPropertyMapList saved;
+    QCOMPARE(ProjectManager::loadSegmentProperties(saved, name, QString()), 0);
+    QCOMPARE(int(saved.size()), 29);
+    QVERIFY(readAll(ProjectManager::propertiesFilePath(name, QString())).contains("version=\"7\""));
+    // Nothing left to write: saved as well.
+    QVERIFY(controller->saveProject());
+
+    // Another change, the disk full again, and the way out without saving: both files as the last save wrote them,
+    // every picture kept (the files name them all), the history gone.
+    const QByteArray segmentsSaved = readAll(ProjectManager::projectFilePath(name, QString()));
+    const QByteArray propertiesSaved = readAll(ProjectManager::propertiesFilePath(name, QString()));
+    controller->addUndo();
+    controller->disposeSegment(manager->segmentAt(manager->indexOfSegmentWithUId(QStringLiteral("p28"))));
+    controller->setModified(true);
+    QVERIFY(writeFile(directory + "/reserve.bin", QByteArray(4096, 'r')));
+    QVERIFY(KlzTest::fillFileSystem(directory) > 0);
+    QVERIFY(QFile::remove(directory + "/reserve.bin"));
+    QVERIFY(!controller->saveProject());
+    controller->discardUnsavedChanges();
+    QVERIFY(!manager->isModified());
+    QVERIFY(!QFileInfo::exists(ProjectManager::historyDirectory(name, QString())));
+    QCOMPARE(readAll(ProjectManager::projectFilePath(name, QString())), segmentsSaved);
+    QCOMPARE(readAll(ProjectManager::propertiesFilePath(name, QString())), propertiesSaved);
+    for (int i = 0; i < 30; ++i)
+        QVERIFY(QFileInfo::exists(directory + QStringLiteral("/picture-%1.png").arg(i)));
 }
 
 int main(int argc, char **argv)
