@@ -236,6 +236,7 @@ Popup {
 
         EditorKeys {
             session: session
+            scope: content.parent
             onBackRequested: screen.goBack()
         }
 

@@ -72,6 +72,8 @@ Item {
         } else {
             projectSettingsPopup.open()
         }
+        // The keyboard too (Escape closes it), away from the editor below.
+        projectSettingsPopup.forceActiveFocus()
     }
 
     // Each value that differs from the project's marks it modified and goes in; a new size resizes the composition.

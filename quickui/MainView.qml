@@ -176,6 +176,7 @@ Item {
 
     EditorKeys {
         session: session
+        scope: screen
         onBackRequested: screen.goBack()
     }
 

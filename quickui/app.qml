@@ -103,7 +103,9 @@ Window {
         _editorLeft()
     }
 
+    // A tip shown in the editor goes with it.
     function _editorLeft() {
+        tipManagerUI.hideTip()
         if (_closeWhenEditorLeft)
             Qt.callLater(window.close)
     }

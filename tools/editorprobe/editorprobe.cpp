@@ -384,7 +384,18 @@ EditorProbe::Code EditorProbe::play(const QJsonObject &operation, QString *error
             return ScriptFailed;
         }
     }
-    return wait(QJsonObject{{"seconds", seconds}}, error);
+    // The times of the frames the render composes (each shown before the next is composed) while it plays.
+    // The receiver goes with this call: reports still queued for it are dropped with it.
+    QVector<double> times;
+    QObject receiver;
+    QObject::connect(m_controller, &QuickMainController::avrenderProgressChanged, &receiver,
+                     [&times](double time, double) { times.append(time); }, Qt::QueuedConnection);
+    QElapsedTimer clock;
+    clock.start();
+    const Code waited = wait(QJsonObject{{"seconds", seconds}}, error);
+    QObject::disconnect(m_controller, nullptr, &receiver, nullptr);
+    m_playbacks.append(ProbeDump::playback(times, m_controller->getFrameRate(), clock.elapsed() / 1000.0));
+    return waited;
 }
 
 EditorProbe::Code EditorProbe::pause(QString *error)
@@ -656,7 +667,8 @@ QJsonObject EditorProbe::dump() const
     // After leaving the editor screen only the screen and the files are left to show.
     if (!m_controller)
         return QJsonObject{{"screen", screenState()}, {"files", ProbeDump::files(m_projectDirectory)},
-                           {"grabs", m_grabs}, {"exports", m_exports}};
+                           {"grabs", m_grabs}, {"exports", m_exports}, {"playbacks", m_playbacks},
+                           {"opening", m_opening}};
     QJsonArray tracks;
     for (QQuickItem *track : trackItems()) {
         QJsonArray views;
@@ -697,7 +709,9 @@ QJsonObject EditorProbe::dump() const
                        {"grabs", m_grabs},
                        {"segmentImages", m_segmentImages},
                        {"undo", ProbeDump::undo(m_controller)},
-                       {"exports", m_exports}};
+                       {"exports", m_exports},
+                       {"playbacks", m_playbacks},
+                       {"opening", m_opening}};
 }
 
 void EditorProbe::close()

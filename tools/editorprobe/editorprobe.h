@@ -124,4 +124,9 @@ private:
     // One entry per export and per check before one, in script order.
     QJsonArray m_exports;
     QJsonArray m_segmentImages;
+    // One entry per "play": the frames composed and shown against those due at the project's rate.
+    QJsonArray m_playbacks;
+    // On the editor screen: the seconds from the frame's opening to the first preview frame and to the end of
+    // "Opening...".
+    QJsonObject m_opening;
 };

@@ -15,7 +15,11 @@
 #include <QTest>
 #include <QVariant>
 
+#include <QElapsedTimer>
+
+#include <atomic>
 #include <functional>
+#include <memory>
 
 namespace {
 
@@ -70,6 +74,9 @@ QJsonArray rectangle(const QRectF &rect)
 EditorProbe::Code EditorProbe::openScreen(QString *error)
 {
     QQuickWindow *frame = m_applicationWindow;
+    // From what a tap on the project's cell calls: the frame's opening of the editor.
+    auto clock = std::make_shared<QElapsedTimer>();
+    clock->start();
     QMetaObject::invokeMethod(frame, "_openProject", Q_ARG(QVariant, m_projectName), Q_ARG(QVariant, m_folder));
     QObject *screen = frame->property("desktopMainView").value<QObject *>();
     if (!screen) {
@@ -84,6 +91,18 @@ EditorProbe::Code EditorProbe::openScreen(QString *error)
     }
     m_screen = screen;
     watchController();
+    // The first frame composed for the preview (shown before the next is composed), on the render's thread.
+    auto firstFrameMs = std::make_shared<std::atomic<qint64>>(-1);
+    QObject::connect(m_controller, &QuickMainController::offscreenTextureReady, m_controller,
+                     [clock, firstFrameMs](int, QSize) {
+                         qint64 unset = -1;
+                         firstFrameMs->compare_exchange_strong(unset, clock->elapsed());
+                     }, Qt::DirectConnection);
+    QObject::connect(m_controller, &QuickMainController::hideWaitingHUD, m_controller, [this, clock, firstFrameMs] {
+        if (m_opening.isEmpty())
+            m_opening = QJsonObject{{"firstFrameSeconds", firstFrameMs->load() / 1000.0},
+                                    {"openedSeconds", clock->elapsed() / 1000.0}};
+    });
     if (!m_controller->getErrorMessage().isEmpty()) {
         *error = QStringLiteral("the project cannot be opened: %1: %2")
                      .arg(m_controller->getErrorTitle(), m_controller->getErrorMessage());
@@ -131,7 +150,12 @@ QJsonValue EditorProbe::screenState() const
 {
     if (!onScreen())
         return QJsonValue();
-    QJsonObject state{{"title", m_applicationWindow->title()}, {"open", !m_screen.isNull()}};
+    QQuickItem *focus = m_applicationWindow->activeFocusItem();
+    QJsonObject state{{"title", m_applicationWindow->title()},
+                      {"open", !m_screen.isNull()},
+                      {"focus", focus ? QStringLiteral("%1 (%2)").arg(focus->objectName(),
+                                                                     QString::fromLatin1(focus->metaObject()->className()))
+                                      : QString()}};
     if (m_screen) {
         QVariant values;
         QMetaObject::invokeMethod(m_screen, "layoutValues", Q_RETURN_ARG(QVariant, values));
