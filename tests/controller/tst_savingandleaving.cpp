@@ -2,7 +2,11 @@
 // harness answers): saves write only what is modified, the autosave comes on its 30 s tick, leaving saves and then
 // cleans the directory of everything no segment uses (and never outside one project's directory), and a save that
 // fails, on a full file system or a read-only one, keeps the old files, the modified flag, the history and every
-// media file. The failing file systems are small tmpfs mounts in a mount namespace of the test's own.
+// media file. A project of an earlier version whose save fails part-way, or is cut short between its two files, is
+// never read back in the wrong units, and keeps its version while a movie of it is not converted yet. The failing
+// file systems are small tmpfs mounts (and files mounted over themselves) in a mount namespace of the test's own.
+#include "avframework/composition/avcomposition.h"
+#include "avframework/composition/avlayersegment.h"
 #include "controller/exportsizes.h"
 #include "controller/quickmaincontroller.h"
 #include "project/model/segment.h"
@@ -23,6 +27,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <cmath>
 #include <memory>
 #include <mutex>
 
@@ -30,6 +35,8 @@ namespace {
 
 constexpr int kWaitMs = 20000;
 constexpr qint64 kSmallFileSystem = 256 * 1024;
+// The version this editor gives a project it saves.
+constexpr float kCurrentVersion = 7.0f;
 
 QString s_namespaceProblem;
 
@@ -54,6 +61,34 @@ QStringList messagesOf(const QVariantList &log)
             messages << call.value("args").toList().value(0).toString();
     }
     return messages;
+}
+
+// A movie of a version-2 project, rotated a quarter turn in that version's unit (degrees); "Notes", which the
+// project keeps as it is, makes its file larger than a few pages.
+std::unique_ptr<SegmentPropertyMap> legacyMovie(const QString &file)
+{
+    auto map = ProjectFixtures::segmentMap(QStringLiteral("MOVIE"), 0, 4, 1, file);
+    map->setText(QStringLiteral("UId"), QStringLiteral("movie"));
+    map->setText(QStringLiteral("TrimDuration"), QStringLiteral("4"));
+    map->setText(QStringLiteral("UserRotation"), QStringLiteral("90"));
+    map->setText(QStringLiteral("Notes"), QString(24 * 1024, QLatin1Char('n')));
+    return map;
+}
+
+// What the engine draws the project's movie with: its rotation in degrees; NaN without one.
+float engineRotationOfMovie(QuickMainController *controller)
+{
+    ProjectManager *manager = controller->projectManager();
+    const Segment *movie = manager->segmentAt(manager->indexOfSegmentWithUId(QStringLiteral("movie")));
+    auto *layer = movie ? dynamic_cast<AVLayerSegment *>(controller->composition()->findSegment(movie->serial()))
+                        : nullptr;
+    return layer ? layer->rotationDegrees() : std::nanf("");
+}
+
+float storedVersion(const QString &name)
+{
+    ProjectManager manager;
+    return manager.loadProperties(name, QString()) == 0 ? manager.version() : -1.0f;
 }
 
 // A picture segment whose file lies in the project's directory.
@@ -82,7 +117,10 @@ private slots:
     void cleaningStaysInsideOneProjectDirectory();
     void aFailedSaveKeepsEverything_data();
     void aFailedSaveKeepsEverything();
-    void propertiesAreWrittenOnlyBesideTheirSegments();
+    void anEarlierVersionIsNeverReadInTheWrongUnits_data();
+    void anEarlierVersionIsNeverReadInTheWrongUnits();
+    void aMovieNotConvertedYetKeepsTheEarlierVersion();
+    void aFailedSaveIsReportedAndLeavingWithoutSavingKeepsTheFiles();
 
 private:
     bool openProject(const QString &name, QString *error);
@@ -109,6 +147,8 @@ void TestSavingAndLeaving::cleanup()
 
 bool TestSavingAndLeaving::openProject(const QString &name, QString *error)
 {
+    // The editor before goes first, engine and all.
+    m_project.reset();
     m_project = std::make_unique<OpenedProject>();
     if (!m_project->start(name, error) || !m_project->openWithLoader(error, kWaitMs))
         return false;
@@ -353,81 +393,180 @@ void TestSavingAndLeaving::aFailedSaveKeepsEverything()
     QCOMPARE(saved.at(0)->text(QStringLiteral("UserTransparency")), QStringLiteral("0.5"));
 }
 
-// A disk with room for the small properties file but not for the segment list: the save fails as a whole, the
-// properties are not written beside the old segments (an earlier version stays an earlier version on disk).
-// Leaving without saving then keeps both files and every media file and drops the history; with room again the
-// save writes both.
-void TestSavingAndLeaving::propertiesAreWrittenOnlyBesideTheirSegments()
+namespace {
+
+// What goes wrong when the project of an earlier version is saved.
+enum SaveFault {
+    SegmentsReadOnly,       // "project.xml" may not be written
+    RoomForPropertiesOnly,  // the disk has room for the small file, not for the segments
+    PropertiesStayInPlace,  // "properties.xml" cannot be replaced once "project.xml" has been
+    CutShortBetweenTheTwo,  // the save ends after "project.xml" (a crash): the old properties stay
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(SaveFault)
+
+void TestSavingAndLeaving::anEarlierVersionIsNeverReadInTheWrongUnits_data()
 {
+    QTest::addColumn<SaveFault>("fault");
+    QTest::newRow("project.xml read-only") << SegmentsReadOnly;
+    QTest::newRow("room for properties.xml only") << RoomForPropertiesOnly;
+    QTest::newRow("properties.xml not replaceable") << PropertiesStayInPlace;
+    QTest::newRow("cut short between the two") << CutShortBetweenTheTwo;
+}
+
+void TestSavingAndLeaving::anEarlierVersionIsNeverReadInTheWrongUnits()
+{
+    QFETCH(SaveFault, fault);
     if (!s_namespaceProblem.isEmpty())
         QSKIP(qPrintable(QStringLiteral("no file systems of the test's own here: ") + s_namespaceProblem));
-    const QString name = QStringLiteral("OnePageLeft");
+    const QString name = QStringLiteral("Version2-%1").arg(int(fault));
     const QString directory = ProjectManager::projectDirectory(name, QString());
+    const QString segmentsFile = ProjectManager::projectFilePath(name, QString());
+    const QString propertiesFile = ProjectManager::propertiesFilePath(name, QString());
     QVERIFY(QDir().mkpath(directory));
     QString why;
     QVERIFY2(KlzTest::mountTmpfs(directory, kSmallFileSystem, &why), qPrintable(why));
     ProjectFixtures::Settings settings;
-    settings.version = 4.0f;
+    settings.version = 2.0f;
     QVERIFY(ProjectFixtures::writeProject(name, settings));
-    const QByteArray red = readAll(KlzTest::fixturePath(QStringLiteral("still_red.png")));
     SegmentPropertyMapList maps;
-    for (int i = 0; i < 30; ++i) {
-        const QString file = QStringLiteral("picture-%1.png").arg(i);
-        QVERIFY(writeFile(directory + "/" + file, red));
-        maps.push_back(pictureIn(directory, file, QStringLiteral("p%1").arg(i), i + 1));
+    maps.push_back(legacyMovie(KlzTest::fixturePath(QStringLiteral("clip_25fps_gop25.mp4"))));
+    QVERIFY(ProjectFixtures::writeSegments(name, maps));
+    const QByteArray segmentsBefore = readAll(segmentsFile);
+    const QByteArray propertiesBefore = readAll(propertiesFile);
+
+    // Opened, the movie's placement is converted: a quarter turn, as before.
+    QString error;
+    QVERIFY2(openProject(name, &error), qPrintable(error));
+    QVERIFY(std::abs(engineRotationOfMovie(m_project->controller()) - 90.0f) < 0.01f);
+    QVERIFY(m_project->controller()->projectManager()->isModified());
+    QString mounted;
+    switch (fault) {
+    case SegmentsReadOnly:
+        QVERIFY2(KlzTest::bindOverItself(segmentsFile, true, &why), qPrintable(why));
+        mounted = segmentsFile;
+        break;
+    case RoomForPropertiesOnly: {
+        QVERIFY(KlzTest::fillFileSystem(directory) > 0);
+        QFile filler(directory + QStringLiteral("/filler.bin"));
+        QVERIFY(filler.resize(filler.size() - 6000));
+        break;
     }
+    case PropertiesStayInPlace:
+        QVERIFY2(KlzTest::bindOverItself(propertiesFile, false, &why), qPrintable(why));
+        mounted = propertiesFile;
+        break;
+    case CutShortBetweenTheTwo:
+        break;
+    }
+
+    leave();
+    if (fault == CutShortBetweenTheTwo) {
+        QVERIFY(messagesOf(m_project->log()).isEmpty());
+        QVERIFY(readAll(segmentsFile) != segmentsBefore);
+        QVERIFY(writeFile(propertiesFile, propertiesBefore));
+    } else {
+        // Neither file changed, and nothing half-written is left beside them.
+        QCOMPARE(messagesOf(m_project->log()), QStringList{"Failed to save movie"});
+        QVERIFY(m_project->controller()->projectManager()->isModified());
+        QCOMPARE(readAll(segmentsFile), segmentsBefore);
+        QCOMPARE(readAll(propertiesFile), propertiesBefore);
+        QStringList names = QDir(directory).entryList(QDir::Files | QDir::Hidden);
+        names.removeAll(QStringLiteral("filler.bin"));
+        QCOMPARE(names, (QStringList{"project.xml", "properties.xml"}));
+    }
+
+    // Opened again: still of version 2, and the movie turned a quarter, not 90 radians (5156.6 degrees).
+    QVERIFY2(openProject(name, &error), qPrintable(error));
+    QCOMPARE(m_project->controller()->projectManager()->version(), 2.0f);
+    QVERIFY2(std::abs(engineRotationOfMovie(m_project->controller()) - 90.0f) < 0.01f,
+             qPrintable(QString::number(double(engineRotationOfMovie(m_project->controller())))));
+
+    // The fault gone, the next leaving saves both files, and the project opens of the current version, the same.
+    if (!mounted.isEmpty())
+        QVERIFY2(KlzTest::unmount(mounted, &why), qPrintable(why));
+    QFile::remove(directory + QStringLiteral("/filler.bin"));
+    m_project->clearLog();
+    leave();
+    QVERIFY(messagesOf(m_project->log()).isEmpty());
+    QCOMPARE(storedVersion(name), kCurrentVersion);
+    QVERIFY2(openProject(name, &error), qPrintable(error));
+    QVERIFY(!m_project->controller()->projectManager()->isModified());
+    QVERIFY(std::abs(engineRotationOfMovie(m_project->controller()) - 90.0f) < 0.01f);
+}
+
+void TestSavingAndLeaving::aMovieNotConvertedYetKeepsTheEarlierVersion()
+{
+    // The movie's file is missing when the project is opened and saved: its placement could not be converted.
+    const QString name = QStringLiteral("Version2-missing");
+    ProjectFixtures::Settings settings;
+    settings.version = 2.0f;
+    QVERIFY(ProjectFixtures::writeProject(name, settings));
+    const QString movieFile = ProjectManager::projectDirectory(name, QString()) + QStringLiteral("/clip-1.mp4");
+    SegmentPropertyMapList maps;
+    maps.push_back(legacyMovie(movieFile));
+    QVERIFY(ProjectFixtures::writeSegments(name, maps));
+    QString error;
+    QVERIFY2(openProject(name, &error), qPrintable(error));
+    m_project->controller()->setModified(true);
+    m_project->controller()->saveProject();
+    QVERIFY(messagesOf(m_project->log()).isEmpty());
+    QCOMPARE(storedVersion(name), 2.0f);
+
+    // Back, the movie is converted when the project opens again: a quarter turn.
+    QVERIFY(QFile::copy(KlzTest::fixturePath(QStringLiteral("clip_25fps_gop25.mp4")), movieFile));
+    QVERIFY2(openProject(name, &error), qPrintable(error));
+    QVERIFY2(std::abs(engineRotationOfMovie(m_project->controller()) - 90.0f) < 0.01f,
+             qPrintable(QString::number(double(engineRotationOfMovie(m_project->controller())))));
+    m_project->controller()->saveProject();
+    QCOMPARE(storedVersion(name), kCurrentVersion);
+}
+
+// The save says whether the project is on disk as it is. After one that failed, leaving without saving keeps both
+// files and every media file they name (the removed segment's picture too) and drops the session's history.
+void TestSavingAndLeaving::aFailedSaveIsReportedAndLeavingWithoutSavingKeepsTheFiles()
+{
+    if (!s_namespaceProblem.isEmpty())
+        QSKIP(qPrintable(QStringLiteral("no file systems of the test's own here: ") + s_namespaceProblem));
+    const QString name = QStringLiteral("LeftUnsaved");
+    const QString directory = ProjectManager::projectDirectory(name, QString());
+    QVERIFY(QDir().mkpath(directory));
+    QString why;
+    QVERIFY2(KlzTest::mountTmpfs(directory, kSmallFileSystem, &why), qPrintable(why));
+    QVERIFY(ProjectFixtures::writeProject(name, ProjectFixtures::Settings()));
+    const QByteArray red = readAll(KlzTest::fixturePath(QStringLiteral("still_red.png")));
+    QVERIFY(writeFile(directory + "/picture-1.png", red));
+    QVERIFY(writeFile(directory + "/drawing-1.png", red));
+    SegmentPropertyMapList maps;
+    maps.push_back(pictureIn(directory, QStringLiteral("picture-1.png"), QStringLiteral("kept"), 1));
+    maps.push_back(pictureIn(directory, QStringLiteral("drawing-1.png"), QStringLiteral("removed"), 2));
     QVERIFY(ProjectFixtures::writeSegments(name, maps));
     const QByteArray segmentsBefore = readAll(ProjectManager::projectFilePath(name, QString()));
     const QByteArray propertiesBefore = readAll(ProjectManager::propertiesFilePath(name, QString()));
-    QVERIFY(segmentsBefore.size() > 4096);
 
     QString error;
     QVERIFY2(openProject(name, &error), qPrintable(error));
     QuickMainController *controller = m_project->controller();
     ProjectManager *manager = controller->projectManager();
-    editPicture(QStringLiteral("p0"), QStringLiteral("0.5"));
+    // Nothing to write: saved.
+    QVERIFY(controller->saveProject());
+    editPicture(QStringLiteral("kept"), QStringLiteral("0.5"));
     controller->addUndo();
-    controller->disposeSegment(manager->segmentAt(manager->indexOfSegmentWithUId(QStringLiteral("p29"))));
-    // Every page but one taken.
-    QVERIFY(writeFile(directory + "/reserve.bin", QByteArray(4096, 'r')));
-    QVERIFY(KlzTest::fillFileSystem(directory) > 0);
-    QVERIFY(QFile::remove(directory + "/reserve.bin"));
-
+    controller->disposeSegment(manager->segmentAt(manager->indexOfSegmentWithUId(QStringLiteral("removed"))));
+    QVERIFY2(KlzTest::remountTmpfs(directory, kSmallFileSystem, true, &why), qPrintable(why));
     QVERIFY(!controller->saveProject());
-    QCOMPARE(messagesOf(m_project->log()), QStringList{"Failed to save movie"});
     QVERIFY(manager->isModified());
-    QCOMPARE(readAll(ProjectManager::projectFilePath(name, QString())), segmentsBefore);
-    QCOMPARE(readAll(ProjectManager::propertiesFilePath(name, QString())), propertiesBefore);
 
-    // Room again: both written, the save says so.
-    QVERIFY(QFile::remove(directory + "/filler.bin"));
-    QVERIFY(controller->saveProject());
-    QVERIFY(!manager->isModified());
-    SegmentPropertyMapList saved;
-    QCOMPARE(ProjectManager::loadSegmentProperties(saved, name, QString()), 0);
-    QCOMPARE(int(saved.size()), 29);
-    QVERIFY(readAll(ProjectManager::propertiesFilePath(name, QString())).contains("version=\"7\""));
-    // Nothing left to write: saved as well.
-    QVERIFY(controller->saveProject());
-
-    // Another change, the disk full again, and the way out without saving: both files as the last save wrote them,
-    // every picture kept (the files name them all), the history gone.
-    const QByteArray segmentsSaved = readAll(ProjectManager::projectFilePath(name, QString()));
-    const QByteArray propertiesSaved = readAll(ProjectManager::propertiesFilePath(name, QString()));
-    controller->addUndo();
-    controller->disposeSegment(manager->segmentAt(manager->indexOfSegmentWithUId(QStringLiteral("p28"))));
-    controller->setModified(true);
-    QVERIFY(writeFile(directory + "/reserve.bin", QByteArray(4096, 'r')));
-    QVERIFY(KlzTest::fillFileSystem(directory) > 0);
-    QVERIFY(QFile::remove(directory + "/reserve.bin"));
-    QVERIFY(!controller->saveProject());
     controller->discardUnsavedChanges();
     QVERIFY(!manager->isModified());
     QVERIFY(!QFileInfo::exists(ProjectManager::historyDirectory(name, QString())));
-    QCOMPARE(readAll(ProjectManager::projectFilePath(name, QString())), segmentsSaved);
-    QCOMPARE(readAll(ProjectManager::propertiesFilePath(name, QString())), propertiesSaved);
-    for (int i = 0; i < 30; ++i)
-        QVERIFY(QFileInfo::exists(directory + QStringLiteral("/picture-%1.png").arg(i)));
+    QCOMPARE(readAll(ProjectManager::projectFilePath(name, QString())), segmentsBefore);
+    QCOMPARE(readAll(ProjectManager::propertiesFilePath(name, QString())), propertiesBefore);
+    QVERIFY(QFileInfo::exists(directory + "/picture-1.png"));
+    QVERIFY(QFileInfo::exists(directory + "/drawing-1.png"));
+    QVERIFY2(KlzTest::remountTmpfs(directory, kSmallFileSystem, false, &why), qPrintable(why));
 }
 
 int main(int argc, char **argv)
