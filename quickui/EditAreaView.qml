@@ -56,6 +56,8 @@ Item {
     readonly property alias editingSegmentView: scrollView.editingSegmentView
     readonly property alias popupMovieExportingViewBox: popups.popupMovieExportingViewBox
     readonly property alias projectSettingsPopup: popups.projectSettingsPopup
+    readonly property alias imagePickerPopup: popups.imagePickerPopup
+    readonly property alias videoPickerPopup: popups.videoPickerPopup
 
     readonly property int pointerAreaHeight: 21
     // 18 on small phones, else 20.

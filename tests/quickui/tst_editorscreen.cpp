@@ -17,6 +17,7 @@
 #include "app/startup.h"
 #include "controller/quickmaincontroller.h"
 #include "controller/quicksegment.h"
+#include "media/photolibrary.h"
 #include "project/model/segment.h"
 #include "project/storage/projectmanager.h"
 
@@ -27,6 +28,7 @@
 #include "tests/quickui/windowdriver.h"
 #include "tests/testkit/dialogdriver.h"
 #include "tests/testkit/fixturepath.h"
+#include "tests/testkit/photolibraryfixture.h"
 #include "tests/testkit/privatemounts.h"
 #include "tests/testkit/sinkrecorder.h"
 #include "tests/testkit/urlrecorder.h"
@@ -104,6 +106,8 @@ private slots:
     void areasFollowTheScaleAndTheSplitters();
     void trimSplitAndUndo();
     void exportMakesTheMovie();
+    void thePhotoLibraryAndTheCameraAddPictures();
+    void theMediaPreviewPlaysInPlaceOfTheVideo();
     void backSavesAndReturnsWithTheNewCover();
     void reopeningShowsTheSameTimelineAndLayout();
 
@@ -139,6 +143,10 @@ private:
     bool waitForPopupsClosed() const;
     // Where the keyboard is and which popups are open, for a failure's message.
     QString focusReport() const;
+    // The mouse area of the library grid's visible cell that shows that asset, or null.
+    QQuickItem *libraryCell(const QString &id) const;
+    // The type of the segment added last.
+    QString lastSegmentType() const;
     int segmentCount() const { return controller()->projectManager()->segmentCount(); }
     bool allSegmentsSettled() const;
     QStringList movies(const QString &project) const;
@@ -425,6 +433,109 @@ void TestEditorScreen::settingsChangeFrameRateAndBackground()
     QCOMPARE(controller()->getFrameRate(), 25.0f);
     QCOMPARE(controller()->getBackgroundColor(), QColor("#0000ff"));
     QTRY_VERIFY(sameColour(previewPixel(0.5, 0.5), QColor("#0000ff")));
+}
+
+QQuickItem *TestEditorScreen::libraryCell(const QString &id) const
+{
+    QQuickItem *grid = m_ui.find(QStringLiteral("mediaImagesGrid"));
+    if (!grid)
+        grid = m_ui.find(QStringLiteral("mediaVideosGrid"));
+    if (!grid)
+        return nullptr;
+    const QList<QQuickItem *> cells = grid->property("contentItem").value<QQuickItem *>()->childItems();
+    for (QQuickItem *cell : cells) {
+        if (cell->property("assetId").toString() == id && cell->isVisible())
+            return m_ui.find(QStringLiteral("mediaCell"), cell);
+    }
+    return nullptr;
+}
+
+QString TestEditorScreen::lastSegmentType() const
+{
+    ProjectManager *manager = controller()->projectManager();
+    return manager->segmentAt(manager->segmentCount() - 1)->type();
+}
+
+void TestEditorScreen::thePhotoLibraryAndTheCameraAddPictures()
+{
+    QVERIFY(KlzTest::makeDatedFixtureLibrary());
+    const QString projectDir = controller()->getCurrentProjectDirectory();
+    const int atStart = segmentCount();
+
+    // A picture tapped in the picker is copied into the project and inserted.
+    int before = segmentCount();
+    emit controller()->pickImage(nullptr);
+    // Once the picker has slid in.
+    QVERIFY(m_ui.waitFor(QStringLiteral("pickerCancel")));
+    QTRY_VERIFY_WITH_TIMEOUT(libraryCell(QStringLiteral("Pictures/Trip 2/quadrants.png")), 10000);
+    QVERIFY(m_ui.grab(QStringLiteral("editor-picture-picker") + layoutSuffix()));
+    QVERIFY(m_ui.click(libraryCell(QStringLiteral("Pictures/Trip 2/quadrants.png"))));
+    QVERIFY(m_ui.waitUntilGone(QStringLiteral("mediaImagesGrid")));
+    QTRY_VERIFY_WITH_TIMEOUT(segmentCount() == before + 1 && allSegmentsSettled(), 20000);
+    QCOMPARE(lastSegmentType(), QStringLiteral("IMAGE"));
+    QVERIFY(QFileInfo::exists(projectDir + QStringLiteral("/albumPhoto-1.png")));
+
+    // The camera's photo, taken from the picker, is moved into the project and inserted.
+    before = segmentCount();
+    emit controller()->pickImage(nullptr);
+    QVERIFY(m_ui.waitFor(QStringLiteral("pickerCancel")));
+    const QString shot = QDir::temp().filePath(QStringLiteral("editor-camera-shot.jpg"));
+    QFile::remove(shot);
+    QVERIFY(QFile::copy(KlzTest::fixturePath(QStringLiteral("still_green.jpg")), shot));
+    emit m_objects->nativeUI.takePhotoVideoComplete(shot, false);
+    QVERIFY(m_ui.waitUntilGone(QStringLiteral("mediaImagesGrid")));
+    QTRY_VERIFY_WITH_TIMEOUT(segmentCount() == before + 1 && allSegmentsSettled(), 20000);
+    QCOMPARE(lastSegmentType(), QStringLiteral("IMAGE"));
+    QVERIFY(!QFileInfo::exists(shot));
+
+    // Ctrl+Z takes both back, and the pointer returns to the start, for the cases that follow.
+    QVERIFY2(dismissTips(), qPrintable(focusReport()));
+    for (int step = 0; step < 2; ++step) {
+        const int count = segmentCount();
+        m_ui.key(Qt::Key_Z, Qt::ControlModifier);
+        QTRY_VERIFY_WITH_TIMEOUT(segmentCount() == count - 1 && allSegmentsSettled(), kOpenMs);
+    }
+    QCOMPARE(segmentCount(), atStart);
+    emit controller()->scrollEditAreaToTime(0, false);
+    QTest::qWait(300);
+
+    QVERIFY2(dismissTips(), qPrintable(focusReport()));
+    QVERIFY(waitForPopupsClosed());
+}
+
+void TestEditorScreen::theMediaPreviewPlaysInPlaceOfTheVideo()
+{
+    QQuickItem *playback = m_ui.find(QStringLiteral("playbackView"));
+    QVERIFY(playback);
+    const int segments = segmentCount();
+    const QString clip = PhotoLibrary::pathForLocalIdentifier(QStringLiteral("Videos/clip.mp4"));
+    QMetaObject::invokeMethod(playback, "handleMediaItemClicked", Q_ARG(QVariant, QStringLiteral("Videos/clip.mp4")),
+                              Q_ARG(QVariant, int(QuickMainController::MEDIA_ASSET_TYPE_VIDEO)), Q_ARG(QVariant, clip),
+                              Q_ARG(QVariant, QString()), Q_ARG(QVariant, QString()));
+    QQuickItem *preview = m_ui.waitFor(QStringLiteral("mediaPreviewView"));
+    QVERIFY(preview);
+    QObject *player = m_ui.findObject(QStringLiteral("mediaPreviewPlayer"), preview);
+    QTRY_VERIFY_WITH_TIMEOUT(player->property("position").toInt() > 300, 10000);
+    QVERIFY(!m_ui.find(QStringLiteral("videoRect")));
+    // The clip's grey frames where the editor's video was; the editor neither plays nor moves meanwhile.
+    const QImage shot = m_window->grabWindow();
+    const QPointF centre = preview->mapToScene(QPointF(preview->width() / 2, preview->height() / 2));
+    QVERIFY(QColor(shot.pixel(centre.toPoint())).value() > 20);
+    QVERIFY(m_ui.grab(QStringLiteral("editor-media-preview") + layoutSuffix()));
+    QVERIFY(!playing());
+    QCOMPARE(segmentCount(), segments);
+
+    // Its bar seeks; its close button brings the editor's video back.
+    QVERIFY(m_ui.click(m_ui.find(QStringLiteral("mediaPreviewArea"))));
+    QQuickItem *slider = m_ui.waitFor(QStringLiteral("mediaPreviewSlider"), 3000);
+    QVERIFY(slider);
+    slider->setProperty("value", 3000);
+    QMetaObject::invokeMethod(slider, "moved");
+    QTRY_VERIFY(player->property("position").toInt() >= 3000);
+    QVERIFY(m_ui.click(m_ui.find(QStringLiteral("mediaPreviewClose"))));
+    QVERIFY(m_ui.waitUntilGone(QStringLiteral("mediaPreviewView")));
+    QVERIFY(m_ui.find(QStringLiteral("videoRect")));
+    QTRY_COMPARE(player->property("playbackState").toInt(), 0);
 }
 
 void TestEditorScreen::filesDroppedFromTheFileManagerLandOnTheTimeline()
