@@ -155,6 +155,7 @@ EditorProbe::Code EditorProbe::runOne(const QJsonObject &operation, QString *rea
         {QStringLiteral("seek"), &EditorProbe::seek},
         {QStringLiteral("segmentImage"), &EditorProbe::segmentImage},
         {QStringLiteral("engineReport"), &EditorProbe::engineReport},
+        {QStringLiteral("record"), &EditorProbe::recordVoice},
     };
     static const QStringList simple = {QStringLiteral("pause"), QStringLiteral("undo"), QStringLiteral("redo"),
                                        QStringLiteral("leave")};
@@ -642,7 +643,8 @@ QJsonObject EditorProbe::dump() const
                        {"grabs", m_grabs},
                        {"segmentImages", m_segmentImages},
                        {"undo", ProbeDump::undo(m_controller)},
-                       {"exports", m_exports}};
+                       {"exports", m_exports},
+                       {"recordings", m_recordings}};
 }
 
 void EditorProbe::close()

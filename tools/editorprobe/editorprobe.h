@@ -74,6 +74,9 @@ private:
     // A track by its index in "track", -1 (the default) being the trailing empty one.
     QQuickItem *trackAt(const QJsonObject &operation, QString *error) const;
 
+    // A voice-over recorded from the default microphone and handed to the controller (editorprobe_recording.cpp).
+    Code recordVoice(const QJsonObject &operation, QString *error);
+
     // Movie export (editorprobe_export.cpp).
     Code exportMovie(const QJsonObject &operation, QString *error);
     Code beforeExport(const QJsonObject &operation, QString *error);
@@ -98,4 +101,5 @@ private:
     // One entry per export and per check before one, in script order.
     QJsonArray m_exports;
     QJsonArray m_segmentImages;
+    QJsonArray m_recordings;
 };
