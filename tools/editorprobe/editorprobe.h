@@ -82,6 +82,9 @@ private:
 
     // A voice-over recorded from the default microphone and handed to the controller (editorprobe_recording.cpp).
     Code recordVoice(const QJsonObject &operation, QString *error);
+    // The same through the screen's own microphone box: the track's header button clicked ("Voice" in the menu of
+    // the empty track's), then the box's round button, twice.
+    Code recordVoiceOnScreen(QQuickItem *track, double seconds, QString *error);
 
     // Movie export (editorprobe_export.cpp).
     Code exportMovie(const QJsonObject &operation, QString *error);
