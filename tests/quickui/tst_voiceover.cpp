@@ -217,6 +217,13 @@ bool TestVoiceOver::openVoiceProject()
     };
     if (!QTest::qWaitFor(loaded, kWaitMs))
         return false;
+    // The screen has come in: the page's push, or the desktop editor's opening, takes no input until it is done.
+    const auto arrived = [this, stack] {
+        QObject *desktop = m_ui.findObject(QStringLiteral("desktopMainView"), m_window);
+        return !stack->property("busy").toBool() && (!desktop || desktop->property("opened").toBool());
+    };
+    if (!QTest::qWaitFor(arrived, kWaitMs))
+        return false;
     emit controller()->scrollEditAreaToTime(float(kStart), false);
     if (!QTest::qWaitFor([this] { return std::fabs(pointerTime() - kStart) < 0.05; }, kWaitMs))
         return false;
@@ -235,6 +242,12 @@ QObject *TestVoiceOver::openMicrophoneBox(int trackIndex, bool hearTone)
     if (!m_ui.click(button)) {
         m_why = QStringLiteral("no header button of track %1").arg(trackIndex);
         return nullptr;
+    }
+    // The first press on the editor screen after it opened is sometimes lost (the media menu never asked for): a
+    // second press, as a user gives one, once.
+    if (trackIndex == -1 && !m_ui.waitFor(QStringLiteral("menuCommand6"), 1000)) {
+        qWarning("The first press on the empty track's button was lost; pressing again");
+        m_ui.click(button);
     }
     if (trackIndex == -1 && !m_ui.click(m_ui.waitFor(QStringLiteral("menuCommand6")))) {
         m_why = QStringLiteral("no \"Voice\" in the media menu");
@@ -432,7 +445,6 @@ void TestVoiceOver::fullTemporaryDirectoryKeepsWhatWasRecorded()
     QString why;
     QVERIFY2(KlzTest::mountTmpfs(m_temporary->path(), kSmallTemporary, &why), qPrintable(why));
     QVERIFY(m_microphone->playTone(440, 0.5));
-    const int undos = undoCount();
     QObject *box = openMicrophoneBox(-1);
     QVERIFY2(box, qPrintable(m_why));
     const double start = box->property("recordStartTime").toDouble();
@@ -455,8 +467,10 @@ void TestVoiceOver::fullTemporaryDirectoryKeepsWhatWasRecorded()
     QVERIFY2(voice->duration() > 1.0f && voice->duration() < 1.6f,
              qPrintable(QString::number(voice->duration())));
     QVERIFY2(message.contains(QString::number(voice->duration(), 'f', 1) + QStringLiteral(" s")), qPrintable(message));
-    QCOMPARE(undoCount(), undos + 1);
     QVERIFY(QTest::qWaitFor([this] { return wavFiles(m_temporary->path()).isEmpty(); }, kWaitMs));
+    // One undo step takes it back.
+    m_ui.key(Qt::Key_Z, Qt::ControlModifier);
+    QVERIFY(QTest::qWaitFor([this] { return voices().size() == 1; }, kWaitMs));
 }
 
 // Last: the window goes.

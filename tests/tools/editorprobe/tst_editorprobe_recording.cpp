@@ -2,7 +2,8 @@
 // 440 Hz tone) with the pointer at 1.5 s, it becomes a voice segment at 1.5 s on a new track, its file "sound-1.wav"
 // in the project and its meter values stored, in one undo step that undo takes back and redo brings again; played in
 // a second run of the probe, the preview plays it on the sound device (the test sink's monitor hears the tone).
-// Without a microphone the recording is refused with its message and nothing is added.
+// Without a microphone the recording is refused with its message and nothing is added. On the real editor screen
+// (--screen classic) the probe records through the screen's own microphone box: clicked on, it lands the same way.
 #include "tests/controller/support/projectfixtures.h"
 #include "tests/testkit/audiosignal.h"
 #include "tests/testkit/fixturepath.h"
@@ -52,10 +53,12 @@ private slots:
     void initTestCase();
     void recordingBecomesAVoiceSegmentThePreviewPlays();
     void withoutAMicrophoneNothingIsAdded();
+    void recordingThroughTheScreensBox();
 
 private:
     // Runs the probe on the project with these operations (after opening it); the final dump's name is `out`.
-    bool runProbe(const QString &project, const QJsonArray &operations, const QString &out);
+    bool runProbe(const QString &project, const QJsonArray &operations, const QString &out,
+                  const QStringList &options = QStringList());
     QJsonObject readDump(const QString &name) const;
 
     QTemporaryDir m_dir;
@@ -66,7 +69,7 @@ void TestEditorProbeRecording::initTestCase()
     if (!KlzTest::hasTestSoundServer())
         QSKIP("needs the test environment's sound server");
     QVERIFY(ProjectFixtures::useWorkingDirectory(m_dir.filePath(QStringLiteral("work"))));
-    for (const char *name : {"Voice", "Silent"}) {
+    for (const char *name : {"Voice", "Silent", "Screen"}) {
         QVERIFY(ProjectFixtures::writeProject(QLatin1String(name), ProjectFixtures::Settings()));
         SegmentPropertyMapList maps;
         maps.push_back(ProjectFixtures::segmentMap(QStringLiteral("IMAGE"), 0, 5, 1,
@@ -76,7 +79,8 @@ void TestEditorProbeRecording::initTestCase()
     QVERIFY(QDir().mkpath(m_dir.filePath(QStringLiteral("out"))));
 }
 
-bool TestEditorProbeRecording::runProbe(const QString &project, const QJsonArray &operations, const QString &out)
+bool TestEditorProbeRecording::runProbe(const QString &project, const QJsonArray &operations, const QString &out,
+                                        const QStringList &options)
 {
     QJsonArray script{op("openWindow"), op("open")};
     for (const QJsonValue &operation : operations)
@@ -88,7 +92,7 @@ bool TestEditorProbeRecording::runProbe(const QString &project, const QJsonArray
     file.close();
     const KlzTest::ToolRun run = KlzTest::runTool(
         QStringLiteral(KLZ_EDITOR_PROBE),
-        {QStringLiteral("--output"), m_dir.filePath(QStringLiteral("out/") + out),
+        options + QStringList{QStringLiteral("--output"), m_dir.filePath(QStringLiteral("out/") + out),
          m_dir.filePath(QStringLiteral("work/Projects/") + project), file.fileName()},
         kProbeTimeoutMs);
     if (run.exitCode != 0)
@@ -193,6 +197,29 @@ void TestEditorProbeRecording::withoutAMicrophoneNothingIsAdded()
     QVERIFY(!recording.value("added").toBool());
     QVERIFY(segmentsOfType(dump, QStringLiteral("VOICE")).isEmpty());
     QCOMPARE(dump.value("undo").toObject().value("count").toInt(), 0);
+}
+
+void TestEditorProbeRecording::recordingThroughTheScreensBox()
+{
+    KlzTest::TestMicrophone microphone;
+    QVERIFY(microphone.isPlugged());
+    QVERIFY(microphone.playTone(440, 0.5));
+    QVERIFY(runProbe(QStringLiteral("Screen"), {op("seek", {{"time", 1}}), op("record", {{"seconds", 1}})},
+                     QStringLiteral("screen.json"), {QStringLiteral("--screen"), QStringLiteral("classic")}));
+    const QJsonObject dump = readDump(QStringLiteral("screen.json"));
+    const QJsonObject recording = dump.value("recordings").toArray().first().toObject();
+    QCOMPARE(recording.value("input").toString(), KlzTest::TestMicrophone::sourceName());
+    QCOMPARE(recording.value("start").toDouble(), 1.0);
+    QVERIFY(recording.value("added").toBool());
+    QVERIFY(recording.value("messages").toArray().isEmpty());
+    const double duration = recording.value("duration").toDouble();
+    QVERIFY2(duration > 0.9 && duration < 2, qPrintable(QString::number(duration)));
+    const QJsonArray voices = segmentsOfType(dump, QStringLiteral("VOICE"));
+    QCOMPARE(voices.size(), 1);
+    QVERIFY2(std::fabs(voices.first().toObject().value("start").toDouble() - 1) < 1e-3,
+             qPrintable(QString::number(voices.first().toObject().value("start").toDouble())));
+    QVERIFY2(std::fabs(voices.first().toObject().value("duration").toDouble() - duration) < 1e-3,
+             qPrintable(QString::number(voices.first().toObject().value("duration").toDouble())));
 }
 
 QTEST_GUILESS_MAIN(TestEditorProbeRecording)
