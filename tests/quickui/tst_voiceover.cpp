@@ -72,12 +72,6 @@ QStringList wavFiles(const QString &directory)
     return QDir(directory).entryList({QStringLiteral("*.wav")}, QDir::Files);
 }
 
-bool sameColour(QRgb seen, QColor meant, int tolerance = 8)
-{
-    return std::abs(qRed(seen) - meant.red()) <= tolerance && std::abs(qGreen(seen) - meant.green()) <= tolerance
-           && std::abs(qBlue(seen) - meant.blue()) <= tolerance;
-}
-
 } // namespace
 
 class TestVoiceOver : public QObject
@@ -363,8 +357,8 @@ void TestVoiceOver::recordingLandsWhereItStarted()
         return picture.pixel(int(at.x() * ratio), int(at.y() * ratio));
     };
     for (double fx : {0.5, 0.7, 0.9}) {
-        QVERIFY2(sameColour(pixel(fx, 0.5), QColor(0x11, 0x5F, 0x83)), qPrintable(QString::number(pixel(fx, 0.5), 16)));
-        QVERIFY2(!sameColour(pixel(fx, 0.15), QColor(0x11, 0x5F, 0x83)),
+        QVERIFY2(KlzTest::sameColour(pixel(fx, 0.5), QColor(0x11, 0x5F, 0x83)), qPrintable(QString::number(pixel(fx, 0.5), 16)));
+        QVERIFY2(!KlzTest::sameColour(pixel(fx, 0.15), QColor(0x11, 0x5F, 0x83)),
                  qPrintable(QString::number(pixel(fx, 0.15), 16)));
     }
 
@@ -496,18 +490,7 @@ void TestVoiceOver::closingTheWindowWhileRecordingKeepsTheFile()
 
 int main(int argc, char *argv[])
 {
-    // Before any thread exists.
-    if (!KlzTest::enterPrivateMountNamespace(&s_namespaceProblem) && s_namespaceProblem.isEmpty())
-        s_namespaceProblem = QStringLiteral("unknown");
-    ShellStartUp startUp(argv[0]);
-    // The window's closing ends the last test, not the process.
-    startUp.application().setQuitOnLastWindowClosed(false);
-
-    ContextObjects objects;
-    QQmlApplicationEngine engine;
-    QQuickWindow *window = startInterface(startUp.application(), objects, engine, rootDocumentUrl());
-    TestVoiceOver test(window, &objects);
-    return QTest::qExec(&test, argc, argv);
+    return runInApplicationWindow<TestVoiceOver>(argc, argv, &s_namespaceProblem);
 }
 
 #include "tst_voiceover.moc"
