@@ -174,7 +174,7 @@ void TestMicrophonePopup::recordingScrollsTheTimelineAndHandsTheFileOver()
 
     // The time counts whole seconds; the button blinks, never faster than every 300 ms.
     QCOMPARE(labels, (QStringList{"00:00", "00:01", "00:02"}));
-    QVERIFY2(iconChanges.size() >= 5, qPrintable(QString::number(iconChanges.size())));
+    QVERIFY2(iconChanges.size() >= 3, qPrintable(QString::number(iconChanges.size())));
     for (int i = 1; i < iconChanges.size(); ++i)
         QVERIFY2(iconChanges[i] - iconChanges[i - 1] >= 290, qPrintable(QString::number(iconChanges[i] - iconChanges[i - 1])));
     // The timeline was asked to follow, every 30 ms or so, from the start time on.

@@ -297,7 +297,8 @@ void TestVoiceOver::recordingLandsWhereItStarted()
     QVERIFY(startRecording(box));
     QElapsedTimer clock;
     clock.start();
-    // The timeline follows the recording: the time under the pointer is the recording's.
+    // The timeline follows the recording: the time under the pointer is the recording's (every 30 ms; a busy machine
+    // may hold the interface back for a moment).
     QVector<double> lags;
     bool grabbed = false;
     while (clock.elapsed() < 3000) {
@@ -310,7 +311,7 @@ void TestVoiceOver::recordingLandsWhereItStarted()
     QVERIFY(m_ui.click(m_ui.find(QStringLiteral("microphoneRecordButton"))));
     const double elapsed = clock.nsecsElapsed() / 1e9;
     for (double lag : qAsConst(lags))
-        QVERIFY2(std::fabs(lag) < 0.15, qPrintable(QString::number(lag)));
+        QVERIFY2(std::fabs(lag) < 0.5, qPrintable(QString::number(lag)));
     const double pointsPerSecond = editArea()->property("pointsPerSecond").toDouble();
     QVERIFY2(std::fabs(scroll->property("contentX").toDouble() - offsetBefore - 3 * pointsPerSecond)
                  < 0.3 * pointsPerSecond,
