@@ -1,5 +1,7 @@
 #include "views/viewsqmltypes.h"
 
+#include "views/quickaudiolevelmeterview.h"
+#include "views/quickaudiorecorder.h"
 #include "views/quicksegmentbackcover.h"
 #include "views/quicksegmentfrontcover.h"
 #include "views/quickthreadvideoview.h"
@@ -11,4 +13,6 @@ void registerViewsQmlTypes()
     qmlRegisterType<QuickThreadVideoView>("com.korvane.qml.avtypes", 1, 0, "AVVideoView");
     qmlRegisterType<QuickSegmentFrontCover>("com.korvane.qml.avtypes", 1, 0, "AVSegmentFrontCover");
     qmlRegisterType<QuickSegmentBackCover>("com.korvane.qml.avtypes", 1, 0, "AVSegmentBackCover");
+    qmlRegisterType<QuickAudioRecorder>("com.korvane.qml.avtypes", 1, 0, "AudioRecorder");
+    qmlRegisterType<QuickAudioLevelMeterView>("com.korvane.qml.avtypes", 1, 0, "AudioLevelMeterView");
 }

@@ -75,13 +75,6 @@ bool near(double a, double b, double tolerance)
     return std::abs(a - b) <= tolerance;
 }
 
-// A colour seen on screen against the one meant, channel by channel.
-bool sameColour(QRgb seen, QColor meant, int tolerance = 6)
-{
-    return std::abs(qRed(seen) - meant.red()) <= tolerance && std::abs(qGreen(seen) - meant.green()) <= tolerance
-           && std::abs(qBlue(seen) - meant.blue()) <= tolerance;
-}
-
 } // namespace
 
 class TestEditorScreen : public QObject
@@ -398,7 +391,7 @@ void TestEditorScreen::newProjectOpensInTheEditor()
     // The media area stays collapsed, its splitter hidden, while there is no media explorer.
     QVERIFY(!m_ui.find(QStringLiteral("mediaArea")));
     QVERIFY(!m_ui.find(QStringLiteral("dashboardSplitter")));
-    QVERIFY(sameColour(previewPixel(0.5, 0.5), Qt::black));
+    QVERIFY(KlzTest::sameColour(previewPixel(0.5, 0.5), Qt::black));
     QVERIFY(m_ui.grab(QStringLiteral("editor-opened") + layoutSuffix()));
 }
 
@@ -424,7 +417,7 @@ void TestEditorScreen::settingsChangeFrameRateAndBackground()
 
     QCOMPARE(controller()->getFrameRate(), 25.0f);
     QCOMPARE(controller()->getBackgroundColor(), QColor("#0000ff"));
-    QTRY_VERIFY(sameColour(previewPixel(0.5, 0.5), QColor("#0000ff")));
+    QTRY_VERIFY(KlzTest::sameColour(previewPixel(0.5, 0.5), QColor("#0000ff")));
 }
 
 void TestEditorScreen::filesDroppedFromTheFileManagerLandOnTheTimeline()
@@ -915,18 +908,7 @@ void TestEditorScreen::closingTheWindowWhileExportingCancelsIt()
 
 int main(int argc, char *argv[])
 {
-    // Before any thread exists.
-    if (!KlzTest::enterPrivateMountNamespace(&s_namespaceProblem) && s_namespaceProblem.isEmpty())
-        s_namespaceProblem = QStringLiteral("unknown");
-    ShellStartUp startUp(argv[0]);
-    // The window's closing ends the last test, not the process.
-    startUp.application().setQuitOnLastWindowClosed(false);
-
-    ContextObjects objects;
-    QQmlApplicationEngine engine;
-    QQuickWindow *window = startInterface(startUp.application(), objects, engine, rootDocumentUrl());
-    TestEditorScreen test(window, &objects);
-    return QTest::qExec(&test, argc, argv);
+    return runInApplicationWindow<TestEditorScreen>(argc, argv, &s_namespaceProblem);
 }
 
 #include "tst_editorscreen.moc"

@@ -180,6 +180,7 @@ EditorProbe::Code EditorProbe::runOne(const QJsonObject &operation, QString *rea
         {QStringLiteral("seek"), &EditorProbe::seek},
         {QStringLiteral("segmentImage"), &EditorProbe::segmentImage},
         {QStringLiteral("engineReport"), &EditorProbe::engineReport},
+        {QStringLiteral("record"), &EditorProbe::recordVoice},
         {QStringLiteral("click"), &EditorProbe::click},
         {QStringLiteral("key"), &EditorProbe::key},
         {QStringLiteral("drag"), &EditorProbe::drag},
@@ -743,6 +744,7 @@ QJsonObject EditorProbe::dump() const
                        {"segmentImages", m_segmentImages},
                        {"undo", ProbeDump::undo(m_controller)},
                        {"exports", m_exports},
+                       {"recordings", m_recordings},
                        {"playbacks", m_playbacks},
                        {"opening", m_opening}};
 }
