@@ -183,6 +183,7 @@ EditorProbe::Code EditorProbe::runOne(const QJsonObject &operation, QString *rea
         {QStringLiteral("click"), &EditorProbe::click},
         {QStringLiteral("key"), &EditorProbe::key},
         {QStringLiteral("drag"), &EditorProbe::drag},
+        {QStringLiteral("wheel"), &EditorProbe::wheel},
     };
     static const QStringList simple = {QStringLiteral("pause"), QStringLiteral("undo"), QStringLiteral("redo"),
                                        QStringLiteral("leave")};
@@ -701,7 +702,7 @@ QJsonObject EditorProbe::dump() const
     if (!m_controller)
         return QJsonObject{{"screen", screenState()}, {"files", ProbeDump::files(m_projectDirectory)},
                            {"grabs", m_grabs}, {"exports", m_exports}, {"playbacks", m_playbacks},
-                           {"opening", m_opening}};
+                           {"opening", m_opening}, {"drags", m_drags}};
     QJsonArray tracks;
     for (QQuickItem *track : trackItems()) {
         QJsonArray views;
@@ -744,7 +745,8 @@ QJsonObject EditorProbe::dump() const
                        {"undo", ProbeDump::undo(m_controller)},
                        {"exports", m_exports},
                        {"playbacks", m_playbacks},
-                       {"opening", m_opening}};
+                       {"opening", m_opening},
+                       {"drags", m_drags}};
 }
 
 void EditorProbe::close()
