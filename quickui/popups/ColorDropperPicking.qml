@@ -44,8 +44,7 @@ Item {
             if (!mainController || !colorPickingParent)
                 return
             _used = true
-            _picture = pictureComponent.createObject(colorPickingParent,
-                                                     { image: mainController.getColorPickingImage() })
+            _picture = pictureComponent.createObject(colorPickingParent)
             place()
         }
         pickingState = 2
@@ -96,6 +95,8 @@ Item {
             }
 
             objectName: "colorPickingPicture"
+            // Taken once, as the picture is made.
+            image: picking.mainController.getColorPickingImage()
             visible: picking.picking
             mode: ImageView.FILLMODE_STRETCH
             z: 100

@@ -116,8 +116,7 @@ Item {
             // Highlighted while picking.
             NaviIconButton {
                 objectName: "colorDropperButton"
-                anchors.right: parent.right
-                anchors.verticalCenter: parent.verticalCenter
+                anchors.right: parent ? parent.right : undefined
                 height: label.height + 6
                 width: height
                 visible: grid.colorDropperEnabled && grid.mainController !== null
