@@ -20,6 +20,7 @@
 
 #include "tests/controller/support/projectfixtures.h"
 #include "tests/quickui/projectsgrid.h"
+#include "tests/quickui/segmentsettling.h"
 #include "tests/quickui/shellstartup.h"
 #include "tests/quickui/windowdriver.h"
 #include "tests/testkit/fixturepath.h"
@@ -94,7 +95,7 @@ private:
     Segment *segmentOfType(const QString &type) const;
     bool openProject();
     bool startEditing(const QString &type);
-    bool allSegmentsSettled() const;
+    bool allSegmentsSettled() const { return KlzTest::allSegmentsSettled(controller()); }
     // The undo history's position: one more for each step recorded (an undo takes it back one, and the next step
     // drops what could have been redone).
     int undoCount() const { return ProbeDump::undo(controller()).value("position").toInt(); }
@@ -164,17 +165,6 @@ QuickSegment *TestPreviewEditing::pictureHandle() const
 {
     auto *view = qobject_cast<QQuickItem *>(controller()->projectManager()->itemForSegment(segmentOfType("IMAGE")));
     return view ? qvariant_cast<QuickSegment *>(view->property("segment")) : nullptr;
-}
-
-bool TestPreviewEditing::allSegmentsSettled() const
-{
-    ProjectManager *manager = controller()->projectManager();
-    for (int index = 0; index < manager->segmentCount(); ++index) {
-        const Segment *segment = manager->segmentAt(index);
-        if (segment->state() != Segment::StateLoaded && segment->error() == Segment::NoLoadError)
-            return false;
-    }
-    return true;
 }
 
 bool TestPreviewEditing::openProject()
