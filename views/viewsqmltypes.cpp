@@ -2,9 +2,11 @@
 
 #include "views/quickaudiolevelmeterview.h"
 #include "views/quickaudiorecorder.h"
+#include "views/quickcolordropperview.h"
 #include "views/quicksegmentbackcover.h"
 #include "views/quicksegmentfrontcover.h"
 #include "views/quickthreadvideoview.h"
+#include "views/quicktransformview.h"
 
 #include <QtQml>
 
@@ -13,6 +15,8 @@ void registerViewsQmlTypes()
     qmlRegisterType<QuickThreadVideoView>("com.korvane.qml.avtypes", 1, 0, "AVVideoView");
     qmlRegisterType<QuickSegmentFrontCover>("com.korvane.qml.avtypes", 1, 0, "AVSegmentFrontCover");
     qmlRegisterType<QuickSegmentBackCover>("com.korvane.qml.avtypes", 1, 0, "AVSegmentBackCover");
+    qmlRegisterType<QuickTransformView>("com.korvane.qml.avtypes", 1, 0, "TransformView");
+    qmlRegisterType<QuickColorDropperView>("com.korvane.qml.avtypes", 1, 0, "ColorDropperView");
     qmlRegisterType<QuickAudioRecorder>("com.korvane.qml.avtypes", 1, 0, "AudioRecorder");
     qmlRegisterType<QuickAudioLevelMeterView>("com.korvane.qml.avtypes", 1, 0, "AudioLevelMeterView");
 }

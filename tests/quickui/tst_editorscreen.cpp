@@ -23,6 +23,7 @@
 #include "tests/avframework/export/tst_avexporter_support.h"
 #include "tests/controller/support/projectfixtures.h"
 #include "tests/quickui/projectsgrid.h"
+#include "tests/quickui/segmentsettling.h"
 #include "tests/quickui/shellstartup.h"
 #include "tests/quickui/windowdriver.h"
 #include "tests/testkit/dialogdriver.h"
@@ -133,7 +134,7 @@ private:
     // Where the keyboard is and which popups are open, for a failure's message.
     QString focusReport() const;
     int segmentCount() const { return controller()->projectManager()->segmentCount(); }
-    bool allSegmentsSettled() const;
+    bool allSegmentsSettled() const { return KlzTest::allSegmentsSettled(controller()); }
     QStringList movies(const QString &project) const;
     // Opens the export popup and starts an export with its settings; the popup.
     QObject *startExport();
@@ -192,17 +193,6 @@ QuickMainController *TestEditorScreen::controller() const
 QQuickItem *TestEditorScreen::editorItem(const QString &name) const
 {
     return m_ui.find(name);
-}
-
-bool TestEditorScreen::allSegmentsSettled() const
-{
-    ProjectManager *manager = controller()->projectManager();
-    for (int index = 0; index < manager->segmentCount(); ++index) {
-        const Segment *segment = manager->segmentAt(index);
-        if (segment->state() != Segment::StateLoaded && segment->error() == Segment::NoLoadError)
-            return false;
-    }
-    return true;
 }
 
 bool TestEditorScreen::waitForHudsGone(int timeoutMs) const

@@ -184,6 +184,7 @@ EditorProbe::Code EditorProbe::runOne(const QJsonObject &operation, QString *rea
         {QStringLiteral("click"), &EditorProbe::click},
         {QStringLiteral("key"), &EditorProbe::key},
         {QStringLiteral("drag"), &EditorProbe::drag},
+        {QStringLiteral("wheel"), &EditorProbe::wheel},
     };
     static const QStringList simple = {QStringLiteral("pause"), QStringLiteral("undo"), QStringLiteral("redo"),
                                        QStringLiteral("leave")};
@@ -702,7 +703,7 @@ QJsonObject EditorProbe::dump() const
     if (!m_controller)
         return QJsonObject{{"screen", screenState()}, {"files", ProbeDump::files(m_projectDirectory)},
                            {"grabs", m_grabs}, {"exports", m_exports}, {"playbacks", m_playbacks},
-                           {"opening", m_opening}};
+                           {"opening", m_opening}, {"drags", m_drags}};
     QJsonArray tracks;
     for (QQuickItem *track : trackItems()) {
         QJsonArray views;
@@ -746,7 +747,8 @@ QJsonObject EditorProbe::dump() const
                        {"exports", m_exports},
                        {"recordings", m_recordings},
                        {"playbacks", m_playbacks},
-                       {"opening", m_opening}};
+                       {"opening", m_opening},
+                       {"drags", m_drags}};
 }
 
 void EditorProbe::close()

@@ -100,9 +100,12 @@ private:
     QList<QQuickItem *> screenTracks() const;
     QJsonArray screenGutter() const;
     QJsonValue screenState() const;
+    // The crop view on show (its crop rectangle and feathering), null when none is.
+    QJsonValue cropState() const;
     Code click(const QJsonObject &operation, QString *error);
     Code key(const QJsonObject &operation, QString *error);
     Code drag(const QJsonObject &operation, QString *error);
+    Code wheel(const QJsonObject &operation, QString *error);
     Code leaveScreen(QString *error);
     // The timeline's pointer moved to the time, as the harness is told or as the real timeline scrolls.
     void setPointerTime(double time);
@@ -137,4 +140,6 @@ private:
     // On the editor screen: the seconds from the frame's opening to the first preview frame and to the end of
     // "Opening...".
     QJsonObject m_opening;
+    // One entry per measured drag: the window's frame-to-frame times while the pointer moved.
+    QJsonArray m_drags;
 };
