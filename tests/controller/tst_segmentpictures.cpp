@@ -21,6 +21,8 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QImageReader>
+#include <QOpenGLContext>
+#include <QOpenGLFunctions>
 #include <QQmlComponent>
 #include <QQuickItem>
 #include <QQuickView>
@@ -38,9 +40,9 @@ namespace {
 
 constexpr int kWaitMs = 20000;
 
-// An item whose drawing, once armed, takes longer than a window grab may wait, in the third drawing after arming:
-// the first is the frame arming asks for, the second the grab's frame, the third the grab's own drawing after it.
-// The render thread sleeps while the GUI thread, free, gives up the grab.
+// An item whose drawing into a grab, once armed, takes longer than a window grab may wait. The grab draws the item
+// into a framebuffer of its own on the render thread, after the window's frame, while the GUI thread is free to
+// give the grab up; the window's own frames are drawn as usual.
 class SlowGrabItem : public QQuickItem
 {
     Q_OBJECT
@@ -50,36 +52,35 @@ public:
     static constexpr int kSlowMs = 2800;
 
     SlowGrabItem() { setFlag(ItemHasContents); }
-    bool armed() const { return m_drawingsLeft > 0; }
-    void arm(bool on)
-    {
-        m_drawingsLeft = on ? 3 : 0;
-        update();
-    }
+    bool armed() const { return m_armed; }
+    void arm(bool on) { m_armed = on; }
 
 protected:
     QSGNode *updatePaintNode(QSGNode *old, UpdatePaintNodeData *) override
     {
-        return old ? old : new Node(&m_drawingsLeft);
+        return old ? old : new Node(&m_armed);
     }
 
 private:
     class Node : public QSGRenderNode
     {
     public:
-        explicit Node(std::atomic<int> *drawingsLeft) : m_drawingsLeft(drawingsLeft) {}
+        explicit Node(std::atomic<bool> *armed) : m_armed(armed) {}
         void render(const RenderState *) override
         {
-            if (m_drawingsLeft->load() > 0 && m_drawingsLeft->fetch_sub(1) == 1)
+            GLint framebuffer = 0;
+            QOpenGLContext::currentContext()->functions()->glGetIntegerv(GL_FRAMEBUFFER_BINDING, &framebuffer);
+            const bool intoGrab = GLuint(framebuffer) != QOpenGLContext::currentContext()->defaultFramebufferObject();
+            if (intoGrab && m_armed->exchange(false))
                 std::this_thread::sleep_for(std::chrono::milliseconds(kSlowMs));
         }
         StateFlags changedStates() const override { return {}; }
 
     private:
-        std::atomic<int> *m_drawingsLeft;
+        std::atomic<bool> *m_armed;
     };
 
-    std::atomic<int> m_drawingsLeft{0};
+    std::atomic<bool> m_armed{false};
 };
 
 // A window whose playback view is 390 x 500 with the preview inside.
@@ -453,7 +454,6 @@ void TestSegmentPictures::aCoverGrabGivenUpOnIsRenderedLaterHarmlessly()
     QTest::qWait(200);
 
     root->findChild<QQuickItem *>(QStringLiteral("slow"))->setProperty("armed", true);
-    QTest::qWait(300);
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("gave no picture of the item")));
     QElapsedTimer clock;
     clock.start();
