@@ -7,9 +7,11 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 
 class QQuickItem;
 class QuickMainController;
+class QuickPropertyEditingHandlers;
 class QuickSegment;
 class Segment;
 
@@ -56,6 +58,7 @@ private:
     Code edit(const QJsonObject &operation, QString *error);
     Code select(const QJsonObject &operation, QString *error);
     Code spanTimes(const QJsonObject &operation, QString *error);
+    Code editProperty(const QJsonObject &operation, QString *error);
     Code seek(const QJsonObject &operation, QString *error);
     Code saveProject(QString *error);
     Code leave(QString *error);
@@ -130,4 +133,6 @@ private:
     // On the editor screen: the seconds from the frame's opening to the first preview frame and to the end of
     // "Opening...".
     QJsonObject m_opening;
+    // The property editing handlers of "property" operations, made on the first.
+    std::unique_ptr<QuickPropertyEditingHandlers> m_propertyHandlers;
 };
