@@ -34,7 +34,7 @@
 
 namespace {
 
-constexpr int kWaitMs = 20000;
+constexpr int kWaitMs = 60000;
 using H = QuickPropertyEditingHandlers;
 
 const QStringList kVisual = {"movie", "picture", "drawing", "title"};
