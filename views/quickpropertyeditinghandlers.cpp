@@ -39,6 +39,27 @@ Kind kindOf(const QString &type)
     return Kind::Other;
 }
 
+template <typename T>
+struct NotDeduced {
+    using type = T;
+};
+
+// The remembered style of the segment's kind, through that kind's put (null: the kind keeps no such style; every
+// style has a picture's put, which gives the value's type).
+template <typename Value, typename Arg>
+void rememberForKind(Kind kind, typename NotDeduced<void (UserHabits::*)(Value)>::type text,
+                     void (UserHabits::*image)(Value), typename NotDeduced<void (UserHabits::*)(Value)>::type drawing,
+                     typename NotDeduced<void (UserHabits::*)(Value)>::type movie, const Arg &value)
+{
+    void (UserHabits::*put)(Value) = kind == Kind::Text      ? text
+                                     : kind == Kind::Image   ? image
+                                     : kind == Kind::Drawing ? drawing
+                                     : kind == Kind::Movie   ? movie
+                                                             : nullptr;
+    if (put)
+        (habits()->*put)(value);
+}
+
 // The segment's own value of a colour channel, and its setter.
 int colorOf(QuickSegment *s, int channel)
 {
@@ -346,25 +367,18 @@ bool QuickPropertyEditingHandlers::sliderValueChanged(int tag, double v, const Q
         m_segment->setCornerRadiusFraction(float(fraction));
         m_segment->setCornerRadius(0);
         send(QuickMainController::SEGMENT_PROP_CORNER_RADIUS, fraction);
-        if (remember && kind == Kind::Image)
-            habits()->putImageCornerRadiusFraction(float(fraction));
-        else if (remember && kind == Kind::Drawing)
-            habits()->putDrawingCornerRadiusFraction(float(fraction));
-        else if (remember && kind == Kind::Movie)
-            habits()->putMovieCornerRadiusFraction(float(fraction));
+        if (remember)
+            rememberForKind(kind, nullptr, &UserHabits::putImageCornerRadiusFraction,
+                            &UserHabits::putDrawingCornerRadiusFraction, &UserHabits::putMovieCornerRadiusFraction,
+                            float(fraction));
         break;
     }
     case ShadowTag:
         m_segment->setShadowOpacity(float(v));
         send(QuickMainController::SEGMENT_PROP_SHADOW_OPACITY, m_segment->shadowOpacity());
-        if (remember && kind == Kind::Text)
-            habits()->putTextShadowOpacity(float(v));
-        else if (remember && kind == Kind::Image)
-            habits()->putImageShadowOpacity(float(v));
-        else if (remember && kind == Kind::Drawing)
-            habits()->putDrawingShadowOpacity(float(v));
-        else if (remember && kind == Kind::Movie)
-            habits()->putMovieShadowOpacity(float(v));
+        if (remember)
+            rememberForKind(kind, &UserHabits::putTextShadowOpacity, &UserHabits::putImageShadowOpacity,
+                            &UserHabits::putDrawingShadowOpacity, &UserHabits::putMovieShadowOpacity, float(v));
         break;
     case TextBorderTag:
         m_segment->setBorderWidth(float(v));
@@ -383,12 +397,10 @@ bool QuickPropertyEditingHandlers::sliderValueChanged(int tag, double v, const Q
         m_segment->setBorderColor(sliderColor);
         if (v > 0)
             sendColor(QuickMainController::SEGMENT_PROP_BORDER_COLOR, m_segment->borderColor());
-        if (remember && kind == Kind::Image)
-            habits()->putImageBorderSizeFraction(float(fraction));
-        else if (remember && kind == Kind::Drawing)
-            habits()->putDrawingBorderSizeFraction(float(fraction));
-        else if (remember && kind == Kind::Movie)
-            habits()->putMovieBorderSizeFraction(float(fraction));
+        if (remember)
+            rememberForKind(kind, nullptr, &UserHabits::putImageBorderSizeFraction,
+                            &UserHabits::putDrawingBorderSizeFraction, &UserHabits::putMovieBorderSizeFraction,
+                            float(fraction));
         break;
     }
     case FontSizeTag:
@@ -489,14 +501,10 @@ void QuickPropertyEditingHandlers::sliderValue2Changed(int tag, double v)
         m_segment->setShadowRadiusWithVideoWidth(float(v), float(w));
         const float fraction = m_segment->shadowRadiusFraction();
         send(QuickMainController::SEGMENT_PROP_SHADOW_RADIUS, fraction);
-        if (remember && kind == Kind::Text)
-            habits()->putTextShadowRadiusFraction(fraction);
-        else if (remember && kind == Kind::Image)
-            habits()->putImageShadowRadiusFraction(fraction);
-        else if (remember && kind == Kind::Drawing)
-            habits()->putDrawingShadowRadiusFraction(fraction);
-        else if (remember && kind == Kind::Movie)
-            habits()->putMovieShadowRadiusFraction(fraction);
+        if (remember)
+            rememberForKind(kind, &UserHabits::putTextShadowRadiusFraction, &UserHabits::putImageShadowRadiusFraction,
+                            &UserHabits::putDrawingShadowRadiusFraction, &UserHabits::putMovieShadowRadiusFraction,
+                            fraction);
         break;
     }
     default:
@@ -591,12 +599,9 @@ void QuickPropertyEditingHandlers::sliderColorChanged(int tag, const QColor &c)
         beginCommit();
         m_segment->setBorderColor(c);
         sendColor(QuickMainController::SEGMENT_PROP_BORDER_COLOR, m_segment->borderColor());
-        if (remember && kind == Kind::Image)
-            habits()->putImageBorderColor(c.rgb());
-        else if (remember && kind == Kind::Drawing)
-            habits()->putDrawingBorderColor(c.rgb());
-        else if (remember && kind == Kind::Movie)
-            habits()->putMovieBorderColor(c.rgb());
+        if (remember)
+            rememberForKind(kind, nullptr, &UserHabits::putImageBorderColor,
+                            &UserHabits::putDrawingBorderColor, &UserHabits::putMovieBorderColor, c.rgb());
         break;
     case ChromaKeyTag:
         beginCommit();
@@ -609,14 +614,9 @@ void QuickPropertyEditingHandlers::sliderColorChanged(int tag, const QColor &c)
         beginCommit();
         m_segment->setShadowColor(c);
         sendColor(QuickMainController::SEGMENT_PROP_SHADOW_COLOR, m_segment->shadowColor());
-        if (remember && kind == Kind::Text)
-            habits()->putTextShadowColor(c.rgb());
-        else if (remember && kind == Kind::Image)
-            habits()->putImageShadowColor(c.rgb());
-        else if (remember && kind == Kind::Drawing)
-            habits()->putDrawingShadowColor(c.rgb());
-        else if (remember && kind == Kind::Movie)
-            habits()->putMovieShadowColor(c.rgb());
+        if (remember)
+            rememberForKind(kind, &UserHabits::putTextShadowColor, &UserHabits::putImageShadowColor,
+                            &UserHabits::putDrawingShadowColor, &UserHabits::putMovieShadowColor, c.rgb());
         break;
     default:
         return;
@@ -635,12 +635,9 @@ void QuickPropertyEditingHandlers::sliderSwitchValueChanged(int tag, bool on)
         beginCommit();
         m_segment->setBorderStroke(on);
         send(QuickMainController::SEGMENT_PROP_BORDER_STROKE, m_segment->borderStroke() ? 1 : 0);
-        if (remember && kind == Kind::Image)
-            habits()->putImageBorderStroke(on);
-        else if (remember && kind == Kind::Drawing)
-            habits()->putDrawingBorderStroke(on);
-        else if (remember && kind == Kind::Movie)
-            habits()->putMovieBorderStroke(on);
+        if (remember)
+            rememberForKind(kind, nullptr, &UserHabits::putImageBorderStroke,
+                            &UserHabits::putDrawingBorderStroke, &UserHabits::putMovieBorderStroke, on);
         break;
     case ChromaKeyTag:
         beginCommit();
@@ -673,15 +670,10 @@ void QuickPropertyEditingHandlers::sliderShadowOffsetChanged(int tag, const QSiz
     m_segment->setShadowPixelOffset(QSizeF(0, 0));
     const QSizeF stored = m_segment->shadowOffsetFraction();
     send(QuickMainController::SEGMENT_PROP_SHADOW_OFFSET, stored.width(), stored.height());
-    if (remembering()) {
-        switch (kindOf(type())) {
-        case Kind::Text: habits()->putTextShadowOffsetFraction(stored); break;
-        case Kind::Image: habits()->putImageShadowOffsetFraction(stored); break;
-        case Kind::Drawing: habits()->putDrawingShadowOffsetFraction(stored); break;
-        case Kind::Movie: habits()->putMovieShadowOffsetFraction(stored); break;
-        case Kind::Other: break;
-        }
-    }
+    if (remembering())
+        rememberForKind(kindOf(type()), &UserHabits::putTextShadowOffsetFraction,
+                        &UserHabits::putImageShadowOffsetFraction, &UserHabits::putDrawingShadowOffsetFraction,
+                        &UserHabits::putMovieShadowOffsetFraction, stored);
     refreshPicture();
 }
 
