@@ -3,6 +3,7 @@
 #include "views/quickaudiolevelmeterview.h"
 #include "views/quickaudiorecorder.h"
 #include "views/quickcolordropperview.h"
+#include "views/quickpropertyeditinghandlers.h"
 #include "views/quicksegmentbackcover.h"
 #include "views/quicksegmentfrontcover.h"
 #include "views/quickthreadvideoview.h"
@@ -19,4 +20,5 @@ void registerViewsQmlTypes()
     qmlRegisterType<QuickColorDropperView>("com.korvane.qml.avtypes", 1, 0, "ColorDropperView");
     qmlRegisterType<QuickAudioRecorder>("com.korvane.qml.avtypes", 1, 0, "AudioRecorder");
     qmlRegisterType<QuickAudioLevelMeterView>("com.korvane.qml.avtypes", 1, 0, "AudioLevelMeterView");
+    qmlRegisterType<QuickPropertyEditingHandlers>("com.korvane.qml.avtypes", 1, 0, "AVPropertyEditingHandlers");
 }
