@@ -799,7 +799,7 @@ void VideoFrameReader::aheadMain()
     }
 }
 
-bool VideoFrameReader::takeAhead(bool, VideoFrameReaderFrame *frame)
+bool VideoFrameReader::takeAhead(bool wait, VideoFrameReaderFrame *frame)
 {
     std::unique_lock<std::mutex> lock(m_aheadLock);
     uint64_t progress = m_progress.load(std::memory_order_relaxed);
@@ -822,7 +822,7 @@ bool VideoFrameReader::takeAhead(bool, VideoFrameReaderFrame *frame)
             reportTaken(*frame);
             return true;
         }
-        if (!m_ahead || m_aheadStop || (m_aheadAtEnd && !seekRequested()))
+        if (!wait || !m_ahead || m_aheadStop || (m_aheadAtEnd && !seekRequested()))
             return false;
         m_aheadChanged.wait_for(lock, std::chrono::milliseconds(50));
         // A decoder that does nothing at all for this long will not deliver.
@@ -850,11 +850,24 @@ void VideoFrameReader::sleep()
 
 void VideoFrameReader::awake()
 {
-    std::lock_guard<std::mutex> lock(m_playerLock);
-    if (!m_ready.load() || m_player || m_cleanedUp)
-        return;
-    setUpPlayer();
+    // The composition wakes its layers on every frame: while the decode-ahead thread runs there is nothing to do, and
+    // the player lock, which that thread holds while it decodes, is not waited for.
+    {
+        std::lock_guard<std::mutex> lock(m_aheadLock);
+        if (m_ahead && !m_aheadStop)
+            return;
+    }
+    {
+        std::lock_guard<std::mutex> lock(m_playerLock);
+        if (!m_ready.load() || m_player || m_cleanedUp)
+            return;
+        // While exporting, the decode-ahead thread sets the player up and decodes the first frames, so that the
+        // clips of a frame get ready side by side rather than one after the other on the export thread.
+        if (!m_exporting.load())
+            setUpPlayer();
+    }
     updateJumpFactor();
+    startAhead();
 }
 
 void VideoFrameReader::cleanUp()

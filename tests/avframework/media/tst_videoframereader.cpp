@@ -97,7 +97,7 @@ Frame takeFrame(VideoFrameReader *reader)
 {
     Frame frame;
     VideoFrameReaderFrame taken;
-    if (!reader->getFrame(false, &taken))
+    if (!reader->getFrame(true, &taken))
         return frame;
     frame.valid = true;
     frame.time = taken.time();
