@@ -171,6 +171,10 @@ public:
     // Any thread; under the output lock. The front target's texture (owned by the composition, valid until the
     // next frame or release), its GL name (0 without one) and size ((0, 0) without one).
     AVTexture2D *outputTexture();
+    // Export thread (the drawing thread), with the GL context current, in the hook of setExportFrameDrawn or between
+    // frames: completes the front frame and returns its texture, as outputTexture. An exporting frame leaves the
+    // resolve of its multisampled regions until it is taken, so that drawing it never waits for the GL.
+    AVTexture2D *completeFrontFrame();
     unsigned outputTextureName();
     AVSize outputTextureSize();
     // GUI thread. Asks the next preview frame that draws video segment `id` to render it alone at its natural size

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "avframework/gl/avglframe.h"
 #include "avframework/gl/avgllayerrenderer.h"
 #include "avframework/gl/avlayerrenderparams.h"
 
@@ -51,6 +52,11 @@ struct AVCompositionDraw {
     AVDrawableTexture2D *multisample = nullptr;
     AVDrawableTexture2D *secondOutput = nullptr; // the front target when double-buffered (the preview's, or an export)
     bool exportTargets = false;                  // the output targets are export (sharable) targets
+    // An exporting frame leaves its multisampled regions to be resolved when it is taken (avglframe.h): each output
+    // target has its multisample target and its regions left, swapped with it. Drawing thread only.
+    AVDrawableTexture2D *secondMultisample = nullptr;
+    AVGlFrameDeferred deferred{};       // of `output`'s frame
+    AVGlFrameDeferred secondDeferred{}; // of `secondOutput`'s frame
 
     // The layers of the frame being drawn, in drawing order, with their parameters and footprints. Filled anew by
     // every frame; the vectors keep their room, so a frame allocates nothing once they have grown.

@@ -436,7 +436,7 @@ bool AVExporter::queueAwaitingFrame()
     if (!m_awaiting.present)
         return true;
     m_awaiting.present = false;
-    AVTexture2D *output = m_composition->outputTexture();
+    AVTexture2D *output = m_composition->completeFrontFrame();
     const bool queued = output && m_readBack->queue(output, m_awaiting.width, m_awaiting.height);
     if (!queued) {
         qWarning("Export: the frame at %.3f s could not be read back (%dx%d wanted)", m_awaiting.t,

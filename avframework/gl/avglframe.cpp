@@ -110,12 +110,33 @@ AVGlFramePlan AVGlFrame_Plan(const AVGlLayerFootprint *footprints, int count, in
     return plan;
 }
 
+void AVGlFrame_Resolve(AVGlContext *cntx, AVDrawableTexture2D *output, AVDrawableTexture2D *multisample,
+                       AVGlFrameDeferred *deferred)
+{
+    AV_ASSERT(cntx != nullptr && output != nullptr && deferred != nullptr);
+    AVGlContext_SetRenderTarget(cntx, output);
+    for (int r = 0; r < deferred->count; ++r) {
+        const int *box = deferred->regions[r];
+        const int rect[4] = {box[0], box[1], box[2] - box[0], box[3] - box[1]};
+        AVGlContext_MSAA_ResolveRegion(cntx, multisample, rect);
+    }
+    deferred->count = 0;
+}
+
 void AVGlFrame_Draw(AVGlContext *cntx, const AVGlFramePlan &plan, AVDrawableTexture2D *output,
                     AVDrawableTexture2D *multisample, AVColor background, const AVGlLayerFootprint *footprints,
                     int count, AVGlFrameLayerDrawer draw, void *user)
 {
+    AVGlFrame_Draw(cntx, plan, output, multisample, background, footprints, count, draw, user, nullptr);
+}
+
+void AVGlFrame_Draw(AVGlContext *cntx, const AVGlFramePlan &plan, AVDrawableTexture2D *output,
+                    AVDrawableTexture2D *multisample, AVColor background, const AVGlLayerFootprint *footprints,
+                    int count, AVGlFrameLayerDrawer draw, void *user, AVGlFrameDeferred *deferred)
+{
     AV_ASSERT(cntx != nullptr && output != nullptr);
     AV_ASSERT(plan.kind == AVGlFrame_Straight || multisample != nullptr);
+    AV_ASSERT(!deferred || deferred->count == 0);
     const auto clearBackground = [&]() {
         if (plan.clear)
             AVGlContext_ClearToColor(cntx, background.red, background.green, background.blue, background.alpha);
@@ -157,16 +178,37 @@ void AVGlFrame_Draw(AVGlContext *cntx, const AVGlFramePlan &plan, AVDrawableText
         }
         AVGlContext_SetClip(cntx, nullptr);
     };
-    // Each region is resolved before the next one is drawn: llvmpipe's multisampled drawing reaches a row beyond the
-    // clip, into the region before.
-    for (int r = 0; r < plan.regionCount; ++r) {
-        const int *box = plan.regions[r];
+    // llvmpipe's multisampled drawing reaches a row above and a column left of its clip: a region is drawn after
+    // those it could reach into are resolved. Taken from the bottom right up, the bands of one layer reach only into
+    // those still to come (which clear and draw their own pixels again), so they all go into the multisample target
+    // before a single resolve, which waits for the GL once.
+    int order[AVGlFrame_MaxRegions];
+    for (int r = 0; r < plan.regionCount; ++r)
+        order[r] = r;
+    std::sort(order, order + plan.regionCount, [&](int a, int b) {
+        const int *ra = plan.regions[a], *rb = plan.regions[b];
+        return ra[1] != rb[1] ? ra[1] > rb[1] : ra[0] > rb[0];
+    });
+    AVGlFrameDeferred unresolved{};
+    for (int k = 0; k < plan.regionCount; ++k) {
+        const int *box = plan.regions[order[k]];
+        const int above[4] = {box[0] - 1, box[1] - 1, box[2], box[1]};
+        const int left[4] = {box[0] - 1, box[1] - 1, box[0], box[3]};
+        for (int r = 0; r < unresolved.count; ++r) {
+            if (overlaps(above, unresolved.regions[r]) || overlaps(left, unresolved.regions[r])) {
+                AVGlFrame_Resolve(cntx, output, multisample, &unresolved);
+                break;
+            }
+        }
         AVGlContext_SetRenderTarget(cntx, multisample);
         drawOver(box);
-        AVGlContext_SetRenderTarget(cntx, output);
-        const int rect[4] = {box[0], box[1], box[2] - box[0], box[3] - box[1]};
-        AVGlContext_MSAA_ResolveRegion(cntx, multisample, rect);
+        std::copy(box, box + 4, unresolved.regions[unresolved.count++]);
     }
+    if (deferred && plan.regionFirst)
+        *deferred = unresolved;
+    else
+        AVGlFrame_Resolve(cntx, output, multisample, &unresolved);
+    AVGlContext_SetRenderTarget(cntx, output);
     if (plan.regionFirst) {
         int parts[AVGlFrame_MaxOutsideParts][4];
         const int partCount = AVGlFrame_Outside(plan.regions, plan.regionCount, AVDrawableTexture2D_GetWidth(output),

@@ -41,12 +41,13 @@ struct AVGlFramePlan {
     // AVGlFrame_Region: the rectangles multisampled, left, top, right, bottom in window pixels (they may overlap).
     int regionCount;
     int regions[AVGlFrame_MaxRegions][4];
-    // AVGlFrame_Region: the regions are drawn and resolved first and the plain rest around them after, in the parts
-    // AVGlFrame_Outside gives. The resolve waits until the GL has drawn everything before it (llvmpipe resolves only a
-    // finished target): drawn first, it waits for the small regions alone, and the plain part, most of the frame, is
-    // drawn while the caller goes on (an export reads the frame before back meanwhile). Else (false, as
-    // AVGlFrame_Plan answers) the frame is drawn straight whole, then the regions again: fewer draws where the caller
-    // waits for the frame anyway (the preview). The pixels are the same either way.
+    // AVGlFrame_Region: the regions are drawn first and the plain rest around them after, in the parts
+    // AVGlFrame_Outside gives; their resolve may then wait for a later moment (AVGlFrameDeferred). A resolve waits until
+    // the GL has drawn everything before it (llvmpipe resolves only a finished target): put off until the frame is
+    // taken, it waits for nothing, and the frame is drawn while the caller goes on (an export reads the frame before
+    // back meanwhile). Else (false, as AVGlFrame_Plan answers) the frame is drawn straight whole, then the regions
+    // again and resolved: fewer draws where the caller waits for the frame anyway (the preview). The pixels are the
+    // same either way.
     bool regionFirst;
     int firstLayer;  // the layers before it lie under an opaque one that covers the target: not drawn
     bool clear;      // the background shows (no layer covers the target opaque)
@@ -72,9 +73,26 @@ constexpr int AVGlFrame_MaxOutsideParts = 64;
 // the same pixel. Their number, or -1 when more parts than that would be needed. Pure: any thread.
 int AVGlFrame_Outside(const int (*boxes)[4], int count, int width, int height, int (*parts)[4]);
 
+// The regions of a frame drawn multisampled and not resolved yet: AVGlFrame_Draw leaves them for a region-first plan
+// when it is given one, and AVGlFrame_Resolve resolves them into the frame's output once the frame is wanted.
+struct AVGlFrameDeferred {
+    int count;
+    int regions[AVGlFrame_MaxRegions][4];
+};
+
+// GL thread, context current. Resolves the deferred regions of `multisample` into the same places of `output` and
+// empties `deferred`; leaves `output` the current render target.
+void AVGlFrame_Resolve(AVGlContext *cntx, AVDrawableTexture2D *output, AVDrawableTexture2D *multisample,
+                       AVGlFrameDeferred *deferred);
+
 // GL thread, context current. Draws the frame by `plan`: `output` is the plain target that receives the frame,
 // `multisample` a multisample target of the same size (needed unless the plan is AVGlFrame_Straight). Leaves
 // `output` the current render target, with no clip.
 void AVGlFrame_Draw(AVGlContext *cntx, const AVGlFramePlan &plan, AVDrawableTexture2D *output,
                     AVDrawableTexture2D *multisample, AVColor background, const AVGlLayerFootprint *footprints,
                     int count, AVGlFrameLayerDrawer draw, void *user);
+// The same, leaving the regions of a region-first plan unresolved in `deferred` (which must be empty): the frame in
+// `output` is complete once they are resolved (AVGlFrame_Resolve), with `multisample` left as it is until then.
+void AVGlFrame_Draw(AVGlContext *cntx, const AVGlFramePlan &plan, AVDrawableTexture2D *output,
+                    AVDrawableTexture2D *multisample, AVColor background, const AVGlLayerFootprint *footprints,
+                    int count, AVGlFrameLayerDrawer draw, void *user, AVGlFrameDeferred *deferred);

@@ -188,8 +188,25 @@ TestAVGlFrame::Drawn TestAVGlFrame::draw(const Layout &layout, int width, int he
     AVDrawableTexture2D *output = AVDrawableTexture2D_Create(width, height);
     AVDrawableTexture2D *multisample = AVDrawableTexture2D_Multisample_Create(width, height);
     const AVColor background{0.1f, 0.2f, 0.3f, 1.0f};
-    AVGlFrame_Draw(m_context, drawn.plan, output, multisample, background, footprints.data(),
-                   int(footprints.size()), drawLayer, &context);
+    if (regionFirst) {
+        // As an export draws: the regions are resolved when the frame is taken, after a frame drawn into other
+        // targets (which must leave these as they are).
+        AVGlFrameDeferred deferred{};
+        AVGlFrame_Draw(m_context, drawn.plan, output, multisample, background, footprints.data(),
+                       int(footprints.size()), drawLayer, &context, &deferred);
+        AVDrawableTexture2D *otherOutput = AVDrawableTexture2D_Create(width, height);
+        AVDrawableTexture2D *otherMultisample = AVDrawableTexture2D_Multisample_Create(width, height);
+        AVGlFrameDeferred otherDeferred{};
+        AVGlFrame_Draw(m_context, drawn.plan, otherOutput, otherMultisample, AVColor{1, 0, 0, 1}, footprints.data(),
+                       int(footprints.size()), drawLayer, &context, &otherDeferred);
+        AVGlFrame_Resolve(m_context, output, multisample, &deferred);
+        AVGlFrame_Resolve(m_context, otherOutput, otherMultisample, &otherDeferred);
+        AVDrawableTexture2D_Multisample_Destroy(otherMultisample);
+        AVDrawableTexture2D_Destroy(otherOutput);
+    } else {
+        AVGlFrame_Draw(m_context, drawn.plan, output, multisample, background, footprints.data(),
+                       int(footprints.size()), drawLayer, &context);
+    }
     drawn.image = KlzTest::readFramebuffer(AVDrawableTexture2D_GetFramebuffer(output), width, height);
     AVDrawableTexture2D_Multisample_Destroy(multisample);
     AVDrawableTexture2D_Destroy(output);
@@ -423,7 +440,8 @@ void TestAVGlFrame::framesMatchTheWhollyMultisampledFrame()
     const Drawn whole = draw(layout, target.width(), target.height(), AVGlFrameMultisample_Always);
     QCOMPARE(int(whole.plan.kind), int(AVGlFrame_Whole));
     const Drawn background = draw(Layout{}, target.width(), target.height(), AVGlFrameMultisample_WhereNeeded);
-    // Drawn as the preview draws (straight, then the region) and as an export does (the region, then the rest).
+    // Drawn as the preview draws (straight, then the regions) and as an export does (the regions, then the rest, the
+    // regions resolved when the frame is taken).
     for (bool regionFirst : {false, true}) {
         const Drawn planned =
             draw(layout, target.width(), target.height(), AVGlFrameMultisample_WhereNeeded, regionFirst);
