@@ -4,7 +4,7 @@
 //   the picture-in-picture job (pipscene.h: two full-frame clips at once, the second scaled down, half transparent
 //   and moving, a title on a plate, both sounds mixed), and the first scene (benchscene.h: two clips one after the
 //   other, an eased picture, a title, music). For each:
-//   1. the exports alternate, `rounds` times each, on all processors and then pinned to two of them
+//   1. the exports alternate, `rounds` times each on all processors, then `pinned-rounds` times pinned to two of them
 //      (taskset -c 0,1): the engine, then (with --baseline) another build's engine, then ffmpeg's command, and for
 //      the picture-in-picture job the floor (the same ffmpeg command without the composition: both clips decoded,
 //      one encoded, the same sound). Each wall time with its CPU time, and the medians with their ratios to ffmpeg
@@ -15,7 +15,8 @@
 //   The load average before and after is printed: wall times mean little on a busy machine, CPU times more.
 //
 //   usage: bench_export [--scene pip|first|both] [--seconds <scene length, default 10>] [--rounds <default 3>]
-//                       [--software-video] [--baseline <another bench_export>] [--keep <directory for the movies>]
+//                       [--pinned-rounds <rounds pinned to two processors, default --rounds>] [--software-video]
+//                       [--baseline <another bench_export>] [--keep <directory for the movies>]
 //                       [--media <directory for the media, kept between runs>]
 //   (needs a display for the offscreen GL context: xvfb-run -a bench_export, or scripts/with-test-env.sh)
 //
@@ -158,18 +159,20 @@ struct Side {
     std::function<ChildRun(const QStringList &prefix)> run;
 };
 
-struct Setting {
-    const char *name;
-    QStringList prefix;
-};
-
-// The sides in turn, `rounds` times, for each setting; prints every run and the medians with their ratios to the
-// sides named `against` (their labels). False, with the failure printed, when a run failed.
-bool alternate(QTextStream &console, const std::vector<Side> &sides, const QStringList &against, int rounds)
+// The sides in turn, `rounds` times on all processors and `pinnedRounds` times pinned to two; prints every run and
+// the medians with their ratios to the sides named `against` (their labels). False, with the failure printed, when a
+// run failed.
+bool alternate(QTextStream &console, const std::vector<Side> &sides, const QStringList &against, int rounds,
+               int pinnedRounds)
 {
+    struct Setting {
+        const char *name;
+        QStringList prefix;
+        int rounds;
+    };
     const std::vector<Setting> settings = {
-        {"all processors", {}},
-        {"two processors", {QStringLiteral("taskset"), QStringLiteral("-c"), QStringLiteral("0,1")}},
+        {"all processors", {}, rounds},
+        {"two processors", {QStringLiteral("taskset"), QStringLiteral("-c"), QStringLiteral("0,1")}, pinnedRounds},
     };
     console << QStringLiteral("\n%1").arg(QString(), -20);
     for (const Side &side : sides)
@@ -177,7 +180,7 @@ bool alternate(QTextStream &console, const std::vector<Side> &sides, const QStri
     console << "\n";
     for (const Setting &setting : settings) {
         std::vector<std::vector<double>> wall(sides.size()), cpu(sides.size());
-        for (int round = 1; round <= rounds; ++round) {
+        for (int round = 1; round <= setting.rounds; ++round) {
             console << QStringLiteral("%1 #%2").arg(QLatin1String(setting.name), -16).arg(round, -2);
             for (size_t i = 0; i < sides.size(); ++i) {
                 const ChildRun run = sides[i].run(setting.prefix);
@@ -249,8 +252,12 @@ int main(int argc, char **argv)
                                          QStringLiteral("scene"), QStringLiteral("both"));
     const QCommandLineOption secondsOption(QStringLiteral("seconds"), QStringLiteral("Scene length."),
                                            QStringLiteral("seconds"), QStringLiteral("10"));
-    const QCommandLineOption roundsOption(QStringLiteral("rounds"), QStringLiteral("Runs of each side per setting."),
+    const QCommandLineOption roundsOption(QStringLiteral("rounds"),
+                                          QStringLiteral("Runs of each side on all processors."),
                                           QStringLiteral("rounds"), QStringLiteral("3"));
+    const QCommandLineOption pinnedRoundsOption(QStringLiteral("pinned-rounds"),
+                                                QStringLiteral("Runs of each side pinned to two processors."),
+                                                QStringLiteral("rounds"));
     const QCommandLineOption softwareOption(QStringLiteral("software-video"),
                                             QStringLiteral("Clips through the software video segment."));
     const QCommandLineOption baselineOption(QStringLiteral("baseline"),
@@ -265,11 +272,13 @@ int main(int argc, char **argv)
                                          QStringLiteral("directory"));
     const QCommandLineOption outOption(QStringLiteral("out"), QStringLiteral("Child run: movie."),
                                        QStringLiteral("file"));
-    parser.addOptions({sceneOption, secondsOption, roundsOption, softwareOption, baselineOption, keepOption,
-                       runOption, mediaOption, outOption});
+    parser.addOptions({sceneOption, secondsOption, roundsOption, pinnedRoundsOption, softwareOption, baselineOption,
+                       keepOption, runOption, mediaOption, outOption});
     parser.process(app);
     const int seconds = std::max(2, parser.value(secondsOption).toInt());
     const int rounds = std::max(1, parser.value(roundsOption).toInt());
+    const int pinnedRounds =
+        parser.isSet(pinnedRoundsOption) ? std::max(1, parser.value(pinnedRoundsOption).toInt()) : rounds;
     const BenchVideoPath videoPath = parser.isSet(softwareOption) ? BenchVideo_Software : BenchVideo_Reader;
     if (parser.isSet(runOption))
         return runExport(parser.value(runOption), QDir(parser.value(mediaOption)), seconds, videoPath,
@@ -344,7 +353,7 @@ int main(int argc, char **argv)
                              return runChild(prefix, QStringLiteral("ffmpeg"),
                                              BenchPip_FloorCommand(pipMedia, out.filePath(QStringLiteral("pip-floor.mp4"))));
                          }});
-        if (!alternate(console, sides, {QStringLiteral("ffmpeg"), QStringLiteral("floor")}, rounds)
+        if (!alternate(console, sides, {QStringLiteral("ffmpeg"), QStringLiteral("floor")}, rounds, pinnedRounds)
             || !quality(QStringLiteral("pip-"), movie, out.filePath(QStringLiteral("pip-engine-prores.mov"))))
             return 2;
     }
@@ -358,7 +367,7 @@ int main(int argc, char **argv)
                                              BenchScene_FfmpegCommand(media, seconds,
                                                                       out.filePath(QStringLiteral("ffmpeg.mp4"))));
                          }});
-        if (!alternate(console, sides, {QStringLiteral("ffmpeg")}, rounds)
+        if (!alternate(console, sides, {QStringLiteral("ffmpeg")}, rounds, pinnedRounds)
             || !quality(QString(), movie, out.filePath(QStringLiteral("engine-prores.mov"))))
             return 2;
 
