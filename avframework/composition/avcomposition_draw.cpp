@@ -88,11 +88,11 @@ void AVComposition::setDoubleBuffered(bool doubleBuffered)
     m_draw.doubleBuffered.store(doubleBuffered, std::memory_order_release);
 }
 
-void AVComposition::setExportFrameDrawn(AVCompositionDrawHook hook, void *user)
+void AVComposition::setExportBeforeDrawing(AVCompositionDrawHook hook, void *user)
 {
     AVMutexLocker lock(m_draw.drawLock);
-    m_draw.exportFrameDrawn = hook;
-    m_draw.exportFrameDrawnUser = user;
+    m_draw.exportBeforeDrawing = hook;
+    m_draw.exportBeforeDrawingUser = user;
 }
 
 bool AVComposition::ensureTargets(bool exporting)
@@ -214,13 +214,19 @@ void AVComposition::drawFrame(int passFlag, int playing, int exporting, double t
     FrameContext frame{this, gl, exporting != 0, AVDrawableTexture2D_GetWidth(d.output),
                        AVDrawableTexture2D_GetHeight(d.output)};
     evaluateVisualSegments(t, passFlag, playing, exporting, &AVComposition::collectLayer, &frame);
+    // An export reads the frame before back now, with this one's pictures uploaded and nothing of it drawn yet. The
+    // GL finished that frame while they were uploaded, and reading it waits for nothing else: llvmpipe finishes
+    // everything it has been given before a target it still draws into is read, and this frame given first would
+    // be rasterized while this thread waits for it, with nothing left to do beside it.
+    if (exporting && d.exportBeforeDrawing)
+        d.exportBeforeDrawing(d.exportBeforeDrawingUser);
     const int count = int(d.layers.size());
     AVGlFramePlan plan = AVGlFrame_Plan(d.footprints.data(), count, frame.width, frame.height,
                                         AVGlFrameMultisample_WhereNeeded);
     if (plan.kind != AVGlFrame_Straight && !ensureMultisampleTarget())
         plan.kind = AVGlFrame_Straight;
-    // An export reads the frame before back while the GL draws this one, and resolves this one's multisampled
-    // regions only when it takes it (completeFrontFrame). A frame drawn over before it was taken is not wanted.
+    // An export resolves this frame's multisampled regions only when it takes it (completeFrontFrame), in the next
+    // frame or after the last. A frame drawn over before it was taken is not wanted.
     plan.regionFirst = exporting != 0;
     d.deferred.count = 0;
     AVGlFrame_Draw(gl, plan, d.output, d.multisample, backgroundColor(), d.footprints.data(), count,
@@ -232,8 +238,6 @@ void AVComposition::drawFrame(int passFlag, int playing, int exporting, double t
     // nothing orders the two contexts' commands. An export fences its own read-back, so a flush is enough there.
     if (doubleBuffered || exporting)
         AVGlContext_Flush(doubleBuffered && !exporting);
-    if (exporting && d.exportFrameDrawn)
-        d.exportFrameDrawn(d.exportFrameDrawnUser);
     AVGlContext_DoneCurrent(owner);
     if (doubleBuffered) {
         AVMutexLocker lock(d.outputLock);

@@ -23,7 +23,7 @@ struct AVMutex;
 using AVCompositionGrabCallback = void (*)(AVComposition *composition, AVSegment *segment, uint8_t *pixels,
                                            int bytesPerRow, int height, void *user);
 
-// Runs inside an exporting frame once it is drawn (AVComposition::setExportFrameDrawn).
+// Runs inside an exporting frame before it is drawn (AVComposition::setExportBeforeDrawing).
 using AVCompositionDrawHook = void (*)(void *user);
 
 // The drawing state of one composition: its GL context, output targets and their locks, and the pending grab. Owned
@@ -43,8 +43,8 @@ struct AVCompositionDraw {
     std::atomic<AVGlContext *> glContext{nullptr};
     std::atomic<bool> doubleBuffered{false};
     const bool multisampled = true;
-    AVCompositionDrawHook exportFrameDrawn = nullptr; // drawLock
-    void *exportFrameDrawnUser = nullptr;             // drawLock
+    AVCompositionDrawHook exportBeforeDrawing = nullptr; // drawLock
+    void *exportBeforeDrawingUser = nullptr;             // drawLock
 
     AVDrawableTexture2D *output = nullptr;      // the finished frame (the back target when double-buffered)
     // Drawn into, then resolved into `output`, for frames whose layers cross pixels (avglframe.h); made for the

@@ -232,7 +232,7 @@ bool AVExporter::openExport()
     m_readBack = std::make_unique<AVExportReadBack>(framesInFlightLimit, framesLentLimit);
     m_awaiting = AwaitingFrame{};
     m_readBackFailed = false;
-    m_composition->setExportFrameDrawn(&AVExporter::queueFrameBefore, this);
+    m_composition->setExportBeforeDrawing(&AVExporter::queueFrameBefore, this);
     if (m_imageLoader)
         m_imageLoader->setOption(1);
     if (m_frameRate >= 31)
@@ -261,7 +261,7 @@ void AVExporter::closeExport()
         m_composition->setOutputFrameRate(30);
     if (m_imageLoader)
         m_imageLoader->setOption(0);
-    m_composition->setExportFrameDrawn(nullptr, nullptr);
+    m_composition->setExportBeforeDrawing(nullptr, nullptr);
     m_awaiting = AwaitingFrame{};
     if (m_readBack) {
         makeGlCurrent();
