@@ -765,6 +765,11 @@ bool VideoFrameReader::seekRequested()
     return m_seekReq;
 }
 
+bool VideoFrameReader::aheadSeekDecodable()
+{
+    return m_failure.load() == 0 && seekRequested();
+}
+
 void VideoFrameReader::aheadEntry(AVThread_QThread_Type *, void *user)
 {
     static_cast<VideoFrameReader *>(user)->aheadMain();
@@ -776,8 +781,9 @@ void VideoFrameReader::aheadMain()
     for (;;) {
         {
             std::unique_lock<std::mutex> lock(m_aheadLock);
-            // Room in the queue, and something to decode: the media's next frame, or a seek's.
-            while (!m_aheadStop && (m_aheadCount == aheadFrames || (m_aheadAtEnd && !seekRequested())))
+            // Room in the queue, and something to decode: the media's next frame, or a seek's. A seek is not
+            // retried once the media cannot be opened: it stays pending until the reader sleeps or stops.
+            while (!m_aheadStop && (m_aheadCount == aheadFrames || (m_aheadAtEnd && !aheadSeekDecodable())))
                 m_aheadChanged.wait_for(lock, poll);
             if (m_aheadStop)
                 return;
@@ -822,7 +828,7 @@ bool VideoFrameReader::takeAhead(bool wait, VideoFrameReaderFrame *frame)
             reportTaken(*frame);
             return true;
         }
-        if (!wait || !m_ahead || m_aheadStop || (m_aheadAtEnd && !seekRequested()))
+        if (!wait || !m_ahead || m_aheadStop || (m_aheadAtEnd && !aheadSeekDecodable()))
             return false;
         m_aheadChanged.wait_for(lock, std::chrono::milliseconds(50));
         // A decoder that does nothing at all for this long will not deliver.

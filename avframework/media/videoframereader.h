@@ -203,6 +203,8 @@ private:
     void stopAhead();
     bool takeAhead(bool wait, VideoFrameReaderFrame *frame);
     bool seekRequested();
+    // A seek is pending, for media that opened: the decode-ahead thread has a frame to look for once at the end.
+    bool aheadSeekDecodable();
 
     const std::string m_path;
     const QString m_fileName;
