@@ -84,27 +84,9 @@ private:
     std::atomic<bool> m_armed{false};
 };
 
-// A window whose playback view is 390 x 500 with the preview inside.
+// A window whose playback view is 390 x 500 with the preview inside, and an item whose drawing into a grab can be
+// made slow.
 const char *const kCoverScene = R"(
-import QtQuick 2.15
-import com.korvane.qml.avtypes 1.0
-import "qrc:/harness"
-Item {
-    width: 600; height: 600
-    AVMainController { id: controller; objectName: "controller" }
-    TimelineHarness { objectName: "harness"; mainController: controller; playbackView: playback }
-    Rectangle {
-        id: playback; objectName: "playback"; width: 390; height: 500; color: "#336699"
-        Loader {
-            objectName: "loader"; anchors.fill: parent; active: false
-            sourceComponent: AVVideoView { objectName: "preview"; anchors.fill: parent; mainController: controller }
-        }
-    }
-}
-)";
-
-// The cover scene with an item in the playback view whose drawing can be made slow.
-const char *const kSlowCoverScene = R"(
 import QtQuick 2.15
 import com.korvane.qml.avtypes 1.0
 import KlzTest 1.0
@@ -123,6 +105,7 @@ Item {
     }
 }
 )";
+
 
 std::unique_ptr<SegmentPropertyMap> withUid(std::unique_ptr<SegmentPropertyMap> map, const QString &uid)
 {
@@ -441,7 +424,7 @@ void TestSegmentPictures::aCoverGrabGivenUpOnIsRenderedLaterHarmlessly()
     QFile::remove(cover);
     QQuickView view;
     QQmlComponent component(view.engine());
-    component.setData(kSlowCoverScene, QUrl());
+    component.setData(kCoverScene, QUrl());
     auto *root = qobject_cast<QQuickItem *>(component.create());
     QVERIFY2(root, qPrintable(component.errorString()));
     view.setContent(QUrl(), &component, root);
