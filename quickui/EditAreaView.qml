@@ -58,6 +58,9 @@ Item {
     readonly property alias projectSettingsPopup: popups.projectSettingsPopup
     readonly property alias imagePickerPopup: popups.imagePickerPopup
     readonly property alias videoPickerPopup: popups.videoPickerPopup
+    readonly property alias popupMicrophoneViewBox: popups.popupMicrophoneViewBox
+    // The property editing handlers (the inspector's and the editing popups' values applied to the edited segment).
+    readonly property alias propertyEditing: propertyEditing
 
     readonly property int pointerAreaHeight: 21
     // 18 on small phones, else 20.
@@ -734,10 +737,19 @@ Item {
     function cancelRunningExport() { popups.cancelRunningExport() }
     function closePopups() { popups.closePopups() }
 
+    SegmentPropertyEditing {
+        id: propertyEditing
+
+        editArea: editArea
+        mainController: editArea.mainController
+    }
+
     EditAreaPopups {
         id: popups
 
         mainController: editArea.mainController
+        segmentEditing: scrollView.editingSegmentView !== null
+        onRequestScrollToTime: editArea._scrollEditAreaToTime(time, false)
         onNotifyVideoSizeChanged: editArea.notifyVideoSizeChanged()
         onNotifyVideoBackgroundColorChanged: editArea.notifyVideoBackgroundColorChanged()
     }

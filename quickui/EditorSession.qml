@@ -223,6 +223,7 @@ Item {
         }
         function onGetPlaybackView() { session.mainController.returnItem = session.playbackView }
         function onHideMediaPreview() { session.playbackView.hideMediaPreview() }
+        function onEditTextOnSegment(segment) { session.playbackView.editTextOnSegment(segment) }
         // Nothing is saved: the project stays as it is on disk.
         function onOpenProjectFailed() {
             session.playbackView.unshowVideoView()

@@ -1,8 +1,13 @@
 #include "views/viewsqmltypes.h"
 
+#include "views/quickaudiolevelmeterview.h"
+#include "views/quickaudiorecorder.h"
+#include "views/quickcolordropperview.h"
+#include "views/quickpropertyeditinghandlers.h"
 #include "views/quicksegmentbackcover.h"
 #include "views/quicksegmentfrontcover.h"
 #include "views/quickthreadvideoview.h"
+#include "views/quicktransformview.h"
 
 #include <QtQml>
 
@@ -11,4 +16,9 @@ void registerViewsQmlTypes()
     qmlRegisterType<QuickThreadVideoView>("com.korvane.qml.avtypes", 1, 0, "AVVideoView");
     qmlRegisterType<QuickSegmentFrontCover>("com.korvane.qml.avtypes", 1, 0, "AVSegmentFrontCover");
     qmlRegisterType<QuickSegmentBackCover>("com.korvane.qml.avtypes", 1, 0, "AVSegmentBackCover");
+    qmlRegisterType<QuickTransformView>("com.korvane.qml.avtypes", 1, 0, "TransformView");
+    qmlRegisterType<QuickColorDropperView>("com.korvane.qml.avtypes", 1, 0, "ColorDropperView");
+    qmlRegisterType<QuickAudioRecorder>("com.korvane.qml.avtypes", 1, 0, "AudioRecorder");
+    qmlRegisterType<QuickAudioLevelMeterView>("com.korvane.qml.avtypes", 1, 0, "AudioLevelMeterView");
+    qmlRegisterType<QuickPropertyEditingHandlers>("com.korvane.qml.avtypes", 1, 0, "AVPropertyEditingHandlers");
 }

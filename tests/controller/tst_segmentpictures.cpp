@@ -3,7 +3,7 @@
 // clip's frame at the play head), null at once for a movie not drawn now and for a request while another is
 // pending, null when the segment leaves during the wait, an asynchronous grab that cannot be served failing alone
 // and in time; and the cover "shot.jpg" from the preview in a window under Xvfb: fitted into 640 x 640, kept when
-// the cover is fixed.
+// the cover is fixed, and a cover grab given up on that the window renders later, harmlessly.
 #include "avframework/avengine.h"
 #include "avframework/composition/avcomposition.h"
 #include "avframework/playback/avrender.h"
@@ -21,24 +21,75 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QImageReader>
+#include <QOpenGLContext>
+#include <QOpenGLFunctions>
 #include <QQmlComponent>
 #include <QQuickItem>
 #include <QQuickView>
+#include <QSGRenderNode>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
 
+#include <algorithm>
+#include <atomic>
 #include <memory>
+#include <thread>
 
 namespace {
 
 constexpr int kWaitMs = 20000;
 
-// A window whose playback view is 390 x 500 with the preview inside.
+// An item whose drawing into a grab, once armed, takes longer than a window grab may wait. The grab draws the item
+// into a framebuffer of its own on the render thread, after the window's frame, while the GUI thread is free to
+// give the grab up; the window's own frames are drawn as usual.
+class SlowGrabItem : public QQuickItem
+{
+    Q_OBJECT
+    Q_PROPERTY(bool armed READ armed WRITE arm)
+
+public:
+    static constexpr int kSlowMs = 2800;
+
+    SlowGrabItem() { setFlag(ItemHasContents); }
+    bool armed() const { return m_armed; }
+    void arm(bool on) { m_armed = on; }
+
+protected:
+    QSGNode *updatePaintNode(QSGNode *old, UpdatePaintNodeData *) override
+    {
+        return old ? old : new Node(&m_armed);
+    }
+
+private:
+    class Node : public QSGRenderNode
+    {
+    public:
+        explicit Node(std::atomic<bool> *armed) : m_armed(armed) {}
+        void render(const RenderState *) override
+        {
+            GLint framebuffer = 0;
+            QOpenGLContext::currentContext()->functions()->glGetIntegerv(GL_FRAMEBUFFER_BINDING, &framebuffer);
+            const bool intoGrab = GLuint(framebuffer) != QOpenGLContext::currentContext()->defaultFramebufferObject();
+            if (intoGrab && m_armed->exchange(false))
+                std::this_thread::sleep_for(std::chrono::milliseconds(kSlowMs));
+        }
+        StateFlags changedStates() const override { return {}; }
+
+    private:
+        std::atomic<bool> *m_armed;
+    };
+
+    std::atomic<bool> m_armed{false};
+};
+
+// A window whose playback view is 390 x 500 with the preview inside, and an item whose drawing into a grab can be
+// made slow.
 const char *const kCoverScene = R"(
 import QtQuick 2.15
 import com.korvane.qml.avtypes 1.0
+import KlzTest 1.0
 import "qrc:/harness"
 Item {
     width: 600; height: 600
@@ -50,9 +101,11 @@ Item {
             objectName: "loader"; anchors.fill: parent; active: false
             sourceComponent: AVVideoView { objectName: "preview"; anchors.fill: parent; mainController: controller }
         }
+        SlowGrabItem { objectName: "slow"; width: 10; height: 10 }
     }
 }
 )";
+
 
 std::unique_ptr<SegmentPropertyMap> withUid(std::unique_ptr<SegmentPropertyMap> map, const QString &uid)
 {
@@ -79,6 +132,7 @@ private slots:
     void anAsynchronousGrabNotServedFailsAloneAndInTime();
     void theCoverIsThePreviewFittedInto640_data();
     void theCoverIsThePreviewFittedInto640();
+    void aCoverGrabGivenUpOnIsRenderedLaterHarmlessly();
 
 private:
     QuickSegment *handleOf(const QString &uid) const;
@@ -95,6 +149,7 @@ void TestSegmentPictures::initTestCase()
     QVERIFY(m_dir.isValid());
     QVERIFY(ProjectFixtures::useWorkingDirectory(m_dir.filePath(QStringLiteral("work"))));
     registerControllerQmlTypes();
+    qmlRegisterType<SlowGrabItem>("KlzTest", 1, 0, "SlowGrabItem");
     registerViewsQmlTypes();
     SegmentPropertyMapList maps;
     maps.push_back(withUid(ProjectFixtures::segmentMap(QStringLiteral("MOVIE"), 0, 4, 1,
@@ -359,4 +414,45 @@ void TestSegmentPictures::theCoverIsThePreviewFittedInto640()
 }
 
 QTEST_MAIN(TestSegmentPictures)
+// The window renders the grab after the controller stopped waiting for it: the grab's result must still be there
+// to be served (it was deleted under the render thread, which then posted its completion to freed memory), and the
+// next cover is taken as usual.
+void TestSegmentPictures::aCoverGrabGivenUpOnIsRenderedLaterHarmlessly()
+{
+    QVERIFY(ProjectFixtures::writeProject(QStringLiteral("SlowCover"), ProjectFixtures::Settings()));
+    const QString cover = ProjectManager::projectDirectory(QStringLiteral("SlowCover"), QString()) + "/shot.jpg";
+    QFile::remove(cover);
+    QQuickView view;
+    QQmlComponent component(view.engine());
+    component.setData(kCoverScene, QUrl());
+    auto *root = qobject_cast<QQuickItem *>(component.create());
+    QVERIFY2(root, qPrintable(component.errorString()));
+    view.setContent(QUrl(), &component, root);
+    auto *controller = root->findChild<QuickMainController *>(QStringLiteral("controller"));
+    QVERIFY(controller->init(QStringLiteral("SlowCover"), QString()));
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    auto *loader = root->findChild<QQuickItem *>(QStringLiteral("loader"));
+    loader->setProperty("active", true);
+    QVERIFY(QTest::qWaitFor([controller] { return controller->videoView() != nullptr; }, kWaitMs));
+    QTest::qWait(200);
+
+    root->findChild<QQuickItem *>(QStringLiteral("slow"))->setProperty("armed", true);
+    QElapsedTimer clock;
+    clock.start();
+    controller->takeScreenshot();
+    // The controller gives the grab up unless the GUI thread was held meanwhile (a frame of the window's own waiting
+    // for the render thread), in which case the grab was served late but in full.
+    const bool givenUp = !QFileInfo::exists(cover);
+    // The render thread finishes the grab now and hands it over.
+    QTest::qWait(std::max(0, SlowGrabItem::kSlowMs - int(clock.elapsed())) + 500);
+
+    controller->takeScreenshot();
+    QVERIFY(QFileInfo::exists(cover));
+    loader->setProperty("active", false);
+    QVERIFY(QTest::qWaitFor([controller] { return !controller->engine(); }, kWaitMs));
+    if (!givenUp)
+        QSKIP("the window's own frame held the controller until the slow grab was served: nothing was given up");
+}
+
 #include "tst_segmentpictures.moc"
