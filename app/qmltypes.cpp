@@ -12,6 +12,7 @@
 #include "app/userfontsmodel.h"
 #include "controller/controllerqmltypes.h"
 #include "media/localfilesmodel.h"
+#include "media/localmusicmodel.h"
 #include "media/mediaimagesmodel.h"
 #include "media/mediavideosmodel.h"
 #include "media/quickimageview.h"
@@ -42,6 +43,7 @@ void registerQmlTypes()
     qmlRegisterType<QuickArchiveExporter>(kModule, 1, 0, "ArchiveExporter");
     qmlRegisterType<QuickArchiveImporter>(kModule, 1, 0, "ArchiveImporter");
     qmlRegisterType<QuickImageView>(kModule, 1, 0, "ImageView");
+    qmlRegisterType<LocalMusicModel>(kModule, 1, 0, "LocalMusicModel");
     qmlRegisterType<MediaImagesModel>(kModule, 1, 0, "MediaImagesModel");
     qmlRegisterType<MediaVideosModel>(kModule, 1, 0, "MediaVideosModel");
     qmlRegisterType<LocalFilesModel>(kModule, 1, 0, "LocalFilesModel");

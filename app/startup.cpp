@@ -7,6 +7,7 @@
 #include "media/artworkimageprovider.h"
 #include "media/assetimageprovider.h"
 #include "media/localfileimageprovider.h"
+#include "media/musiclibrary.h"
 #include "app/platform/nativedevice.h"
 #include "app/services/metrics.h"
 #include "app/services/usersettings.h"
@@ -91,7 +92,7 @@ void installImageProviders(QQmlEngine &engine, QuickApp &app)
             [hud] { emit hud->hideProgressHUD(); }));
     // No music library on this desktop gives covers yet: every music item shows the placeholder.
     engine.addImageProvider(QStringLiteral("ios-artwork"),
-                            new ArtworkImageProvider(nullptr, Metrics::devicePixelRatio()));
+                            new ArtworkImageProvider(IOSMusic_artworkImage, Metrics::devicePixelRatio()));
     engine.addImageProvider(QStringLiteral("full-scrn"), new LocalFileImageProvider(screenEdge));
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QImage>
 #include <QString>
 
 // The music library of this desktop: the sound files inside the user's Music folder
@@ -26,3 +27,13 @@ QString IOSMusic_pathForUrl(const QString &url);
 // Returns the new file's path with *error 0, or empty with *error an IOSMusicCopyError (a partly written file is
 // removed). Blocks while it converts: callers run it on a thread of their own. dir must exist.
 QString IOSMusic_copyMusicToDirectory(const QString &musicPath, const QString &dir, const QString &prefix, int *error);
+
+// The persistent id of the song at a music-library URL: a 64-bit number of the URL's own (the upper half of the
+// range is used as well, so it is written and read as unsigned). Any thread.
+quint64 IOSMusic_persistentId(const QString &url);
+// Remembers the song's file for the cover look-up below. Any thread.
+void IOSMusic_rememberArtworkSource(quint64 persistentId, const QString &path);
+// The cover of the song of that persistent id (written in decimal), scaled to fit edge x edge pixels: the picture
+// embedded in the file, else a "cover.jpg" or "folder.jpg" beside it (any letter case); null when there is none or
+// the id was never listed. Any thread.
+QImage IOSMusic_artworkImage(const QString &persistentId, int edge);

@@ -42,17 +42,17 @@ Popup {
     readonly property real defaultTopAreaViewHeight: _screenWidth >= 1000 ? 450 : 350
     readonly property real topAreaViewMinHeight: 200
     readonly property real topAreaViewMaxHeight: 0.7 * height
-    readonly property real mediaAreaWidth: 0
+    readonly property real mediaAreaWidth: mediaArea.size
     readonly property real defaultMediaAreaViewWidth: _screenHeight >= 1366 ? 400 : _screenHeight >= 1112 ? 360 : 300
     readonly property int playbackViewMargin: 40
     readonly property int playbackViewMinWidth: 200
+    readonly property real mediaAreaViewMinWidth: 250
+    readonly property real mediaAreaViewMaxWidth: Math.min(0.7 * topArea.width,
+                                                           topArea.width - playbackViewMinWidth - 10)
     property real previewScale: 1.0
     // A segment inspector is on show (while a segment is edited): the inspector area may not collapse.
     readonly property bool segmentInspectorVisible: editAreaView.editingSegmentView !== null
 
-    // The media area's stored width and state, kept until the media explorer fills the area.
-    property int _storedMediaAreaWidth: -1
-    property bool _storedMediaAreaHidden: true
     property bool _initialized: false
     property bool _playPauseEnabled: true
     property bool _undoEnabled: true
@@ -83,7 +83,7 @@ Popup {
 
     // The layout values as the project keeps them.
     function layoutValues() {
-        return {layout: "desktop", mediaAreaWidth: _storedMediaAreaWidth, mediaAreaHidden: _storedMediaAreaHidden,
+        return {layout: "desktop", mediaAreaWidth: Math.floor(mediaAreaWidth), mediaAreaHidden: mediaArea.collapsed,
                 topAreaHeight: Math.floor(topAreaHeight), inspectorWidth: Math.floor(inspectorWidth),
                 savedInspectorWidth: Math.floor(savedInspectorWidth), previewScale: previewScale}
     }
@@ -91,8 +91,10 @@ Popup {
     function _readLayoutValues() {
         const top = mainController.layoutParametersL1PreviewAreaSize()
         topAreaHeight = top < 0 ? defaultTopAreaViewHeight : Math.max(topAreaViewMinHeight, top)
-        _storedMediaAreaWidth = mainController.layoutParametersL1MediaAreaSize()
-        _storedMediaAreaHidden = mainController.layoutParametersL1MediaAreaHidden()
+        const media = mainController.layoutParametersL1MediaAreaSize()
+        mediaArea.restore(mainController.layoutParametersL1MediaAreaHidden() ? 0
+                          : media < 0 ? defaultMediaAreaViewWidth
+                          : _clamp(media, mediaAreaViewMinWidth, Math.max(mediaAreaViewMinWidth, mediaAreaViewMaxWidth)))
         const inspector = mainController.layoutParametersL1InspectorAreaSize()
         savedInspectorWidth = inspector < 0 ? defaultInspectorAreaViewWidth
                                             : Math.max(inspectorAreaViewMinWidth,
@@ -218,11 +220,12 @@ Popup {
             playbackView: playbackView
             editAreaView: editAreaView
             mainView: content
+            mediaAreaView: mediaArea
             playbackViewMargin: screen.playbackViewMargin
             onGoBack: screen.goBack()
             onLeavingAbandoned: screen.leavingAbandoned()
             onSaveLayoutParameters: screen.mainController.saveL1LayoutParameters(
-                                        screen._storedMediaAreaWidth, screen._storedMediaAreaHidden,
+                                        screen.mediaAreaWidth, mediaArea.collapsed,
                                         screen.topAreaHeight, screen.savedInspectorWidth)
             onPlayPauseDisplayChanged: controlBar.playing = playing
             onShowSegmentEditingView: {
@@ -259,25 +262,37 @@ Popup {
                 width: parent.width
                 height: screen.topAreaHeight
 
-                // The media explorer's place (collapsed while it is not there).
-                Item {
+                MediaArea {
                     id: mediaArea
 
                     objectName: "mediaArea"
-                    width: screen.mediaAreaWidth
+                    width: size
                     height: parent.height
                     visible: width > 0
+                    verticalBars: true
+                    minSize: screen.mediaAreaViewMinWidth
+                    maxSize: screen.mediaAreaViewMaxWidth
+                    mainController: mainController
+                    playbackView: playbackView
+                    editAreaView: editAreaView
                 }
 
                 Item {
                     id: previewArea
 
                     objectName: "previewArea"
-                    x: mediaArea.width
+                    x: mediaArea.collapsed ? 0 : mediaArea.width + screen.splitterStickBarInset
                     width: parent.width - x
                     height: parent.height - controlBar.height
                     clip: true
-                    onWidthChanged: screen._resizePlaybackViewSoon()
+                    // The preview keeps at least 200 points: a narrower one takes the room back from the media area.
+                    onWidthChanged: {
+                        if (width > 0 && width < screen.playbackViewMinWidth && !mediaArea.collapsed
+                                && !mediaArea.animating)
+                            mediaArea.size = Math.max(0, topArea.width - screen.playbackViewMinWidth
+                                                         - screen.splitterStickBarInset)
+                        screen._resizePlaybackViewSoon()
+                    }
                     onHeightChanged: screen._resizePlaybackViewSoon()
 
                     PlaybackView {
@@ -314,6 +329,19 @@ Popup {
                     onUndoClicked: screen.undoCommand()
                     onSettingsClicked: screen.settingsCommand(button)
                     onShareClicked: screen.shareCommand()
+                }
+
+                SplitterBar {
+                    objectName: "topSplitter"
+                    x: screen.mediaAreaWidth - screen.splitterStickBarInset
+                    width: screen.splitterStickBarSize
+                    height: parent.height
+                    vertical: true
+                    stickSize: Qt.size(6, 118)
+                    trackThickness: screen.splitterStickBarInset
+                    onDragStarted: mediaArea.dragStarted()
+                    onDragMoved: mediaArea.dragMoved(distance)
+                    onDragEnded: mediaArea.dragEnded()
                 }
             }
 

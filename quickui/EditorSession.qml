@@ -233,8 +233,9 @@ Item {
             session.mainController.returnBool = tipManager.showTip(tipType, pointerView, session.tipContainer,
                                                                    delay, false)
         }
-        // The media area stays collapsed until the media explorer is there to fill it.
-        function onCheckMediaAreaVisible() { session.mainController.returnBool = false }
+        function onCheckMediaAreaVisible() {
+            session.mainController.returnBool = session.mediaAreaView !== null && !session.mediaAreaView.collapsed
+        }
         function onGetMediaAreaView() { session.mainController.returnItem = session.mediaAreaView }
         function onGetMediaAreaSplitterView() { session.mainController.returnItem = session.mediaAreaSplitterView }
         // No popup box of the segment tool bars is open.
@@ -264,6 +265,10 @@ Item {
             session.editAreaView.setScrollAreaUserInteractionEnabled(enabled)
         }
         function onAdjustEditingControlStates() { session.editAreaView.adjustEditingControlStates(-1) }
+        function onSetMediaExplorerUserInteractionEnabled(enabled) {
+            if (session.mediaAreaView)
+                session.mediaAreaView.setUserInteractionEnabled(enabled)
+        }
     }
 
     Connections {
@@ -298,9 +303,8 @@ Item {
         function onNotifyVideoBackgroundColorChanged() {
             session.playbackView.backgroundColor = session.mainController.backgroundColor()
         }
-        // A GIF search result dropped on the timeline: the media explorer downloads them; without it, the drop
-        // learns at once that there is no file.
-        function onDownloadGiphyGifWithId(id, url) { session.editAreaView.handleDownloadedGiphyGif(id, "") }
+        // A GIF search result dropped on the timeline: the media area's explorer downloads it.
+        function onDownloadGiphyGifWithId(id, url) { session.mediaAreaView.downloadGiphyGifWithId(id, url) }
         function onHideMediaPreview() { session.playbackView.hideMediaPreview() }
         function onGoBack() { session.goBack() }
     }

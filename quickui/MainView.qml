@@ -10,9 +10,9 @@ import com.korvane.qml.avtypes 1.0
 // the frame to leave it, which runs the leaving sequence (issueBack) while the preview is shown and pops the page
 // after.
 //
-// The media area shows the media explorer, which is not there yet: until then it stays collapsed, its splitter
-// hidden, and its stored size is written back as it was read. The segment tool bars of this layout, which come with
-// their own work, appear over the screen when a segment is edited.
+// The media area over the timeline holds the media explorer; the dashboard splitter under it opens, sizes and
+// collapses it, and its size is kept per project. The segment tool bars of this layout, which come with their own
+// work, appear over the screen when a segment is edited.
 Item {
     id: screen
 
@@ -40,13 +40,11 @@ Item {
     readonly property int splitterStickBarSize: 20
     readonly property int splitterStickBarInset: 10
     readonly property int playbackViewMargin: _pad ? 28 : 15
-    readonly property real mediaAreaSize: 0
+    readonly property real mediaAreaSize: mediaArea.size
     readonly property real defaultMediaAreaSize: _pad ? (_screenWidth >= 800 ? 250 : 220) : 160
     readonly property real mediaAreaMinSize: _pad ? 200 : 150
     readonly property real mediaAreaMaxSize: _pad ? 600 : 400
 
-    // The media area's stored size, kept until the media explorer fills the area.
-    property int _storedMediaAreaSize: -1
     property bool _initialized: false
     property real _splitterDragStart: 0
 
@@ -92,7 +90,7 @@ Item {
 
     // The layout values as the project keeps them.
     function layoutValues() {
-        return {layout: "classic", mediaAreaSize: _storedMediaAreaSize, previewAreaHeight: Math.floor(previewAreaHeight),
+        return {layout: "classic", mediaAreaSize: Math.floor(mediaAreaSize), previewAreaHeight: Math.floor(previewAreaHeight),
                 previewAreaWidth: Math.floor(previewAreaWidth)}
     }
 
@@ -101,7 +99,10 @@ Item {
         previewAreaHeight = height < 0 ? defaultPreviewAreaSize : Math.max(previewAreaMinHeight, height)
         const width = mainController.layoutParametersL0PreviewAreaLandscapeSize()
         previewAreaWidth = width < 0 ? defaultPreviewAreaSize : Math.max(previewAreaMinWidth, width)
-        _storedMediaAreaSize = mainController.layoutParametersL0MediaAreaSize()
+        // Phones start with the media area collapsed; a kept 0 stays collapsed.
+        const media = mainController.layoutParametersL0MediaAreaSize()
+        mediaArea.restore(media < 0 ? (_pad ? defaultMediaAreaSize : 0)
+                                    : media === 0 ? 0 : Math.max(mediaAreaMinSize, Math.min(mediaAreaMaxSize, media)))
     }
 
     // The main splitter's range: from the smallest preview area to the one whose preview fills the screen across.
@@ -160,11 +161,12 @@ Item {
         editAreaView: editAreaView
         mainView: screen
         playbackViewMargin: screen.playbackViewMargin
+        mediaAreaView: mediaArea
         mediaAreaSplitterView: dashboardSplitter
         onGoBack: screen.goBack()
         onLeavingAbandoned: screen.leavingAbandoned()
         onSaveLayoutParameters: screen.mainController.saveL0LayoutParameters(
-                                    screen._storedMediaAreaSize, screen.previewAreaHeight, screen.previewAreaWidth)
+                                    screen.mediaAreaSize, screen.previewAreaHeight, screen.previewAreaWidth)
         onPlayPauseDisplayChanged: screen.updatePlayPauseButton(playing)
         onVideoSizeChanged: {
             screen.videoSizeRatio = screen.mainController.videoSizeRatio()
@@ -249,25 +251,18 @@ Item {
         width: screen.portrait ? screen.width : screen.width - x - screenObserver.safeAreaRightMargin
         height: screen.height - y
 
-        // The media explorer's place (collapsed while it is not there), and its splitter.
-        Item {
+        MediaArea {
             id: mediaArea
 
             objectName: "mediaArea"
             width: parent.width
-            height: screen.mediaAreaSize
+            height: size
             visible: height > 0
-        }
-
-        SplitterBar {
-            id: dashboardSplitter
-
-            objectName: "dashboardSplitter"
-            y: screen.mediaAreaSize - screen.splitterStickBarInset
-            width: parent.width
-            height: 20
-            stickSize: screen.portrait ? Qt.size(62, 6) : Qt.size(118, 6)
-            visible: mediaArea.visible
+            minSize: screen.mediaAreaMinSize
+            maxSize: screen.mediaAreaMaxSize
+            mainController: mainController
+            playbackView: playbackView
+            editAreaView: editAreaView
         }
 
         EditAreaView {
@@ -280,6 +275,23 @@ Item {
             escapeKeyEnabled: false
             onSetPlayPauseButtonEnabled: screen.setPlayPauseButtonEnabled(enabled)
             onSetUndoButtonEnabled: screen.setUndoButtonEnabled(enabled)
+        }
+
+        // On phones held upright only its right 70 points take drags, so the timeline keeps the rest.
+        SplitterBar {
+            id: dashboardSplitter
+
+            readonly property bool _narrowGrip: !screen._pad && screen.portrait
+
+            objectName: "dashboardSplitter"
+            x: _narrowGrip ? parent.width - 70 : 0
+            y: screen.mediaAreaSize - screen.splitterStickBarInset
+            width: _narrowGrip ? 70 : parent.width
+            height: 20
+            stickSize: screen.portrait ? Qt.size(62, 6) : Qt.size(118, 6)
+            onDragStarted: mediaArea.dragStarted()
+            onDragMoved: mediaArea.dragMoved(distance)
+            onDragEnded: mediaArea.dragEnded()
         }
     }
 }

@@ -149,12 +149,17 @@ void WindowDriver::drag(QPointF from, QPointF to, int steps) const
 
 bool WindowDriver::dropFiles(QQuickItem *item, const QList<QUrl> &files, QPointF at) const
 {
+    QMimeData data;
+    data.setUrls(files);
+    return dropData(item, data, at);
+}
+
+bool WindowDriver::dropData(QQuickItem *item, const QMimeData &data, QPointF at) const
+{
     if (!item)
         return false;
     const QPointF local = at.x() < 0 ? QPointF(item->width() / 2, item->height() / 2) : at;
     const QPoint point = item->mapToScene(local).toPoint();
-    QMimeData data;
-    data.setUrls(files);
     QDragEnterEvent enter(point, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(m_window, &enter);
     // The hand keeps moving a little, as it does over a target that first has to learn what it gets.

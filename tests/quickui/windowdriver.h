@@ -11,6 +11,8 @@ class QObject;
 class QQuickItem;
 class QQuickWindow;
 
+class QMimeData;
+
 namespace KlzTest {
 
 // A colour seen on screen against the one meant, channel by channel.
@@ -43,6 +45,8 @@ public:
     // Files dragged from the file manager and dropped at a point of the item (its centre unless given): enter, moves
     // until the target takes them (at most 5 s), drop. Whether the drop was taken.
     bool dropFiles(QQuickItem *item, const QList<QUrl> &files, QPointF at = QPointF(-1, -1)) const;
+    // The same with any drag data (what a drag out of the window's own views carries).
+    bool dropData(QQuickItem *item, const QMimeData &data, QPointF at = QPointF(-1, -1)) const;
     // Turns the wheel over the item's centre by that many notches (positive: away from the user, scrolling up).
     bool wheel(QQuickItem *item, int notches) const;
     // Latin-1 text only.

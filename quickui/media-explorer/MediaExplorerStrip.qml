@@ -1,0 +1,88 @@
+import QtQuick 2.15
+import "../customs"
+
+// One button strip of the media panel, down a side or across (horizontal). buttons lists its entries in order:
+// {name, icon, tip, enabled, selected, mirrored} for a button (name its objectName; mirrored flips the icon in
+// right-to-left layouts) or {separator: true} for a line. A click reports buttonClicked with the button's place
+// among the buttons (separators not counted). The selected button is drawn lit, on a rounded tab when tabbed.
+Rectangle {
+    id: strip
+
+    property bool horizontal: false
+    property bool tabbed: false
+    property var buttons: []
+
+    signal buttonClicked(int index)
+
+    color: "#151618"
+
+    Grid {
+        anchors.centerIn: parent
+        columns: strip.horizontal ? strip.buttons.length : 1
+        spacing: 6
+
+        Repeater {
+            model: strip.buttons.length
+
+            Item {
+                id: entry
+
+                readonly property var spec: strip.buttons[index]
+                readonly property bool separator: spec.separator === true
+                readonly property int buttonIndex: {
+                    let n = 0
+                    for (let i = 0; i < index; ++i)
+                        if (strip.buttons[i].separator !== true)
+                            ++n
+                    return n
+                }
+                readonly property real edge: Math.min(44, strip.horizontal ? strip.height : strip.width)
+
+                width: separator ? (strip.horizontal ? 1 : edge * 0.6) : edge
+                height: separator ? (strip.horizontal ? edge * 0.6 : 1) : edge
+
+                Rectangle {
+                    anchors.fill: parent
+                    visible: entry.separator
+                    color: "#3a3b3f"
+                }
+
+                Rectangle {
+                    anchors.fill: parent
+                    anchors.margins: 3
+                    radius: 8
+                    visible: !entry.separator && strip.tabbed && entry.spec.selected
+                    color: "#2C2E32"
+                }
+
+                CustomIconButton {
+                    id: button
+
+                    objectName: entry.separator ? "" : entry.spec.name
+                    anchors.fill: parent
+                    visible: !entry.separator
+                    enabled: !entry.separator && entry.spec.enabled
+                    iconSource: entry.separator ? "" : entry.spec.icon
+                    iconColor: !entry.separator && entry.spec.selected ? "#36C8FF" : "white"
+                    property bool selected: !entry.separator && entry.spec.selected === true
+                    transform: Scale {
+                        origin.x: button.width / 2
+                        xScale: !entry.separator && entry.spec.mirrored === true
+                                && Qt.application.layoutDirection === Qt.RightToLeft ? -1 : 1
+                    }
+                    onClicked: strip.buttonClicked(entry.buttonIndex)
+
+                    HoverHandler {
+                        id: hover
+                    }
+
+                    CustomTooltip {
+                        visible: hover.hovered && !entry.separator
+                        text: entry.separator ? "" : entry.spec.tip
+                        delay: 600
+                    }
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,355 @@
+// The media explorer in the editor of the real application window, as a user meets it: the media area opened and
+// collapsed with its splitter, the filter and location buttons switching pickers, the panel's location, filter,
+// album, size and collapsed state kept per project across leaving and reopening, and a local file tapped (shown in
+// place of the preview) and dragged onto the timeline (a segment in the model and the engine, one undo step).
+//
+// ctest runs it in the desktop layout (a pad; strips across the top and bottom, the area beside the preview) and in
+// the classic one (a phone; strips at the sides, the area over the timeline, collapsed at first).
+#include "app/contextobjects.h"
+#include "controller/quickmaincontroller.h"
+#include "project/model/segment.h"
+#include "project/storage/projectmanager.h"
+
+#include "tests/controller/support/projectfixtures.h"
+#include "tests/quickui/projectsgrid.h"
+#include "tests/quickui/segmentsettling.h"
+#include "tests/quickui/shellstartup.h"
+#include "tests/quickui/windowdriver.h"
+#include "tests/testkit/fixturepath.h"
+#include "tests/testkit/photolibraryfixture.h"
+#include "tools/editorprobe/probedump.h"
+
+#include <QDir>
+#include <QDrag>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QMimeData>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QtTest>
+
+namespace {
+
+constexpr int kOpenMs = 30000;
+const QString kProject = QStringLiteral("Explorer");
+
+QString s_namespaceProblem;
+
+bool desktopLayout()
+{
+    return qEnvironmentVariable("KLIPZAR_DEVICE") != QLatin1String("phone");
+}
+
+} // namespace
+
+class TestMediaExplorer : public QObject
+{
+    Q_OBJECT
+
+public:
+    TestMediaExplorer(QQuickWindow *window, ContextObjects *objects) : m_window(window), m_objects(objects), m_ui(window)
+    {
+    }
+
+private slots:
+    void initTestCase();
+
+    void theSplitterOpensAndCollapsesTheArea();
+    void filtersAndLocationsSwitchPickers();
+    void thePanelIsKeptPerProject();
+    void aTappedFileIsPreviewedAndADraggedOneLandsOnTheTimeline();
+
+private:
+    QObject *editor() const;
+    QuickMainController *controller() const;
+    QQuickItem *mediaArea() const { return qobject_cast<QQuickItem *>(m_ui.findObject("mediaArea", m_window)); }
+    QQuickItem *splitter() const { return m_ui.find(desktopLayout() ? "topSplitter" : "dashboardSplitter"); }
+    QObject *explorer() const { return m_ui.findObject("mediaExplorer", m_window); }
+    double areaSize() const { return mediaArea()->property("size").toDouble(); }
+    // The picker on show: its objectName, empty when the panel shows none.
+    QString pickerName() const;
+    bool openProject();
+    // Puts away the tips that come (the media explorer's help among them) until none has come for a second.
+    void dismissTips();
+    bool leaveEditor();
+    // Drags the media area's splitter by that far along its axis (towards a larger area when positive).
+    void dragSplitter(int distance);
+    // Opens a collapsed area to its smallest size.
+    bool openArea();
+    bool clickButton(const char *name) { return m_ui.click(m_ui.waitFor(QString::fromLatin1(name))); }
+
+    QQuickWindow *m_window;
+    ContextObjects *m_objects;
+    KlzTest::WindowDriver m_ui;
+};
+
+void TestMediaExplorer::initTestCase()
+{
+    QVERIFY(QTest::qWaitForWindowExposed(m_window));
+    QVERIFY(m_ui.waitFor(QStringLiteral("projectsGrid")));
+    QVERIFY(KlzTest::makeDatedFixtureLibrary());
+    QVERIFY(ProjectFixtures::writeProject(kProject, ProjectFixtures::Settings()));
+    // The local files: a picture and a clip where files handed to the application land.
+    const QDir files(ProjectManager::workingDirectory());
+    QVERIFY(QFile::copy(KlzTest::fixturePath("still_quadrants.png"), files.filePath("quadrants.png")));
+    QVERIFY(QFile::copy(KlzTest::fixturePath("clip_25fps_gop25.mp4"), files.filePath("clip.mp4")));
+    QVERIFY(openProject());
+}
+
+QObject *TestMediaExplorer::editor() const
+{
+    if (desktopLayout()) {
+        QObject *screen = m_ui.findObject(QStringLiteral("desktopMainView"), m_window);
+        return screen && screen->property("visible").toBool() ? screen : nullptr;
+    }
+    auto *stack = m_ui.find(QStringLiteral("stackView"));
+    auto *top = stack ? qvariant_cast<QQuickItem *>(stack->property("currentItem")) : nullptr;
+    return top && top->objectName() == QLatin1String("mainView") ? top : nullptr;
+}
+
+QuickMainController *TestMediaExplorer::controller() const
+{
+    QObject *screen = editor();
+    return screen ? qvariant_cast<QuickMainController *>(screen->property("mainController")) : nullptr;
+}
+
+QString TestMediaExplorer::pickerName() const
+{
+    QObject *panel = explorer();
+    QObject *picker = panel ? panel->property("picker").value<QObject *>() : nullptr;
+    return picker ? picker->objectName() : QString();
+}
+
+bool TestMediaExplorer::openProject()
+{
+    auto *stack = m_ui.find(QStringLiteral("stackView"));
+    auto *page = stack ? qvariant_cast<QQuickItem *>(stack->property("currentItem")) : nullptr;
+    QMetaObject::invokeMethod(page, "refresh");
+    if (!m_ui.click(KlzTest::projectCell(m_ui, page, kProject)))
+        return false;
+    if (!QTest::qWaitFor([this] { return editor() && controller(); }, kOpenMs))
+        return false;
+    if (!m_ui.waitFor(QStringLiteral("videoView"), kOpenMs))
+        return false;
+    if (!QTest::qWaitFor([this] { return KlzTest::allSegmentsSettled(controller()); }, kOpenMs))
+        return false;
+    dismissTips();
+    m_window->requestActivate();
+    return QTest::qWaitForWindowActive(m_window);
+}
+
+void TestMediaExplorer::dismissTips()
+{
+    // Tips that come put away with Escape, until none has come for a second.
+    QObject *tips = m_ui.findObject(QStringLiteral("tipManagerUI"), m_window);
+    QElapsedTimer quiet;
+    quiet.start();
+    QDeadlineTimer deadline(15000);
+    while (quiet.elapsed() < 1000 && !deadline.hasExpired()) {
+        if (tips && tips->property("currentView").value<QObject *>()) {
+            m_ui.key(Qt::Key_Escape);
+            QTest::qWait(400);
+            quiet.restart();
+        }
+        QTest::qWait(50);
+    }
+}
+
+bool TestMediaExplorer::leaveEditor()
+{
+    if (!m_ui.click(m_ui.find(desktopLayout() ? "previewHideButton" : "naviBackButton")))
+        return false;
+    return QTest::qWaitFor([this] {
+        return !editor() && !m_ui.findObject(QStringLiteral("desktopMainView"), m_window)
+               && m_ui.find(QStringLiteral("projectsGrid"));
+    }, kOpenMs);
+}
+
+void TestMediaExplorer::dragSplitter(int distance)
+{
+    QQuickItem *bar = splitter();
+    QVERIFY(bar);
+    const QPointF from = bar->mapToScene(QPointF(bar->width() / 2, bar->height() / 2));
+    const QPointF to = from + (desktopLayout() ? QPointF(distance, 0) : QPointF(0, distance));
+    dismissTips();
+    m_ui.drag(from, to, 16);
+    QTest::qWait(300);
+}
+
+bool TestMediaExplorer::openArea()
+{
+    if (areaSize() > 0)
+        return true;
+    dragSplitter(int(mediaArea()->property("minSize").toDouble()));
+    return QTest::qWaitFor([this] { return areaSize() > 0 && explorer(); }, 3000);
+}
+
+void TestMediaExplorer::theSplitterOpensAndCollapsesTheArea()
+{
+    // A project opened for the first time: open on a tablet at the default width, collapsed on a phone.
+    if (desktopLayout()) {
+        QCOMPARE(areaSize(), editor()->property("defaultMediaAreaViewWidth").toDouble());
+        QVERIFY(explorer());
+        QCOMPARE(explorer()->property("verticalBars").toBool(), true);
+    } else {
+        QCOMPARE(areaSize(), 0.0);
+        QVERIFY(!explorer());
+        QVERIFY(splitter());
+    }
+    // It shows the photo library's pictures.
+    QVERIFY(openArea());
+    QTRY_COMPARE(pickerName(), QString("mediaImagesPicker"));
+    const double minSize = mediaArea()->property("minSize").toDouble();
+    const double open = areaSize();
+    QVERIFY(open >= minSize);
+
+    // Dragged back less than half the smallest size beyond it: the size stops at the smallest.
+    dragSplitter(int(minSize - open - minSize / 2 + 10));
+    QTRY_COMPARE(areaSize(), minSize);
+    QVERIFY(explorer());
+    // Past half of it: the area collapses and, released, the explorer is gone.
+    dragSplitter(int(-minSize / 2 - 10));
+    QTRY_COMPARE(areaSize(), 0.0);
+    QTRY_VERIFY(!explorer());
+    // A short pull does not open it; a long one does, and the size follows the drag.
+    dragSplitter(int(minSize / 2 - 20));
+    QCOMPARE(areaSize(), 0.0);
+    dragSplitter(int(minSize + 40));
+    QTRY_COMPARE(areaSize(), minSize + 40);
+    QTRY_VERIFY(explorer() && explorer()->property("opacity").toDouble() == 1.0);
+}
+
+void TestMediaExplorer::filtersAndLocationsSwitchPickers()
+{
+    QVERIFY(openArea());
+    struct Step
+    {
+        const char *button;
+        const char *picker;
+        int filter;
+        bool videosEnabled;
+    };
+    // A change of location falls back to pictures; the built-in library has no videos.
+    const Step steps[] = {
+        {"mediaExplorerVideosButton", "mediaVideosPicker", 1, true},
+        {"mediaExplorerFilesButton", "localFilesView", 0, true},
+        {"mediaExplorerVideosButton", "localFilesView", 1, true},
+        {"mediaExplorerBuiltinButton", "", 0, false},
+        {"mediaExplorerVideosButton", "", 0, false},
+        {"mediaExplorerLibraryButton", "mediaImagesPicker", 0, true},
+    };
+    for (const Step &step : steps) {
+        QVERIFY2(clickButton(step.button), step.button);
+        QTRY_COMPARE(pickerName(), QString::fromLatin1(step.picker));
+        QCOMPARE(explorer()->property("filterType").toInt(), step.filter);
+        QCOMPARE(m_ui.find("mediaExplorerVideosButton")->isEnabled(), step.videosEnabled);
+        if (pickerName() == QLatin1String("localFilesView")) {
+            const QString filter = explorer()->property("picker").value<QObject *>()->property("filter").toString();
+            QCOMPARE(filter, QString(step.filter == 0 ? "image/*" : "video/*"));
+        }
+    }
+    // The back button follows the picker: enabled inside an album, and it leaves the album.
+    QQuickItem *back = m_ui.find("mediaExplorerBackButton");
+    QVERIFY(!back->isEnabled());
+    QVERIFY(m_ui.click(m_ui.waitFor("mediaAlbumRow", 10000)));
+    QTRY_VERIFY(back->isEnabled());
+    QVERIFY(m_ui.click(back));
+    QTRY_VERIFY(!back->isEnabled());
+}
+
+void TestMediaExplorer::thePanelIsKeptPerProject()
+{
+    QVERIFY(openArea());
+    // An album left open in the photo library's videos, at a size of the user's.
+    QVERIFY(clickButton("mediaExplorerVideosButton"));
+    QTRY_COMPARE(pickerName(), QString("mediaVideosPicker"));
+    QVERIFY(m_ui.click(m_ui.waitFor("mediaAlbumRow", 10000)));
+    QTRY_VERIFY(m_ui.find("mediaVideosGrid"));
+    const QString album = explorer()->property("picker").value<QObject *>()->property("album").toString();
+    QVERIFY(!album.isEmpty());
+    dragSplitter(30);
+    const double size = areaSize();
+
+    QVERIFY(leaveEditor());
+    QVERIFY(openProject());
+    QTRY_VERIFY(explorer());
+    QCOMPARE(areaSize(), size);
+    QTRY_COMPARE(pickerName(), QString("mediaVideosPicker"));
+    QTRY_VERIFY(m_ui.find("mediaVideosGrid"));
+    QCOMPARE(explorer()->property("picker").value<QObject *>()->property("album").toString(), album);
+    // Switching pickers starts the next one at its top level.
+    QVERIFY(clickButton("mediaExplorerPicturesButton"));
+    QTRY_COMPARE(pickerName(), QString("mediaImagesPicker"));
+    QVERIFY(!m_ui.find("mediaImagesGrid"));
+
+    // Collapsed, the area stays collapsed when the project is opened again.
+    dragSplitter(int(-areaSize()));
+    QTRY_VERIFY(!explorer());
+    QVERIFY(leaveEditor());
+    QVERIFY(openProject());
+    QCOMPARE(areaSize(), 0.0);
+    QVERIFY(!explorer());
+}
+
+void TestMediaExplorer::aTappedFileIsPreviewedAndADraggedOneLandsOnTheTimeline()
+{
+    QVERIFY(openArea());
+    QVERIFY(clickButton("mediaExplorerFilesButton"));
+    QTRY_COMPARE(pickerName(), QString("localFilesView"));
+    const QString picture = QDir(ProjectManager::workingDirectory()).filePath("quadrants.png");
+    QQuickItem *row = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT((row = m_ui.find("localFileRow")), 5000);
+
+    // A tap shows the picture in place of the editor's preview; nothing is inserted.
+    const int segments = controller()->projectManager()->segmentCount();
+    QVERIFY(m_ui.click(row));
+    QQuickItem *preview = m_ui.waitFor("mediaPreviewView");
+    QVERIFY(preview);
+    QCOMPARE(preview->property("currentMediaId").toString(), picture);
+    QCOMPARE(preview->property("currentType").toInt(), int(QuickMainController::MEDIA_ASSET_TYPE_PICTURE));
+    QCOMPARE(controller()->projectManager()->segmentCount(), segments);
+    QVERIFY(m_ui.click(row));
+    QVERIFY(m_ui.waitUntilGone("mediaPreviewView"));
+
+    // Held 150 ms and moved: the drag carries the file. The drag's own loop runs until it is cancelled.
+    const QPoint at = row->mapToScene(QPointF(20, row->height() / 2)).toPoint();
+    QMimeData carried;
+    QTimer::singleShot(3000, [&] {
+        if (QDrag *drag = row->findChild<QDrag *>()) {
+            for (const QString &format : drag->mimeData()->formats())
+                carried.setData(format, drag->mimeData()->data(format));
+        }
+        QDrag::cancel();
+    });
+    QTest::mousePress(m_window, Qt::LeftButton, Qt::NoModifier, at);
+    QTest::qWait(250);
+    for (int step = 1; step <= 4; ++step)
+        QTest::mouseMove(m_window, at + QPoint(6 * step, 0));
+    QTRY_VERIFY_WITH_TIMEOUT(carried.hasFormat("text/uri-list"), 6000);
+    QTest::mouseRelease(m_window, Qt::LeftButton, Qt::NoModifier, at + QPoint(24, 0));
+    QCOMPARE(carried.urls(), QList<QUrl>({QUrl::fromLocalFile(picture)}));
+    QCOMPARE(QString::fromUtf8(carried.data("data/hotspot-x")), QString("20"));
+    QCOMPARE(QString::fromUtf8(carried.data("data/hotspot-y")), QString::number(row->height()));
+
+    // That drag data dropped on the timeline inserts the picture: one segment, one undo step, in the engine too.
+    const int undo = ProbeDump::undo(controller()).value("position").toInt();
+    QQuickItem *tracks = m_ui.find("editAreaScrollView");
+    QVERIFY(tracks);
+    auto *emptyTrack = qvariant_cast<QQuickItem *>(tracks->property("tracks").toList().last());
+    const double rowY = emptyTrack->mapToItem(tracks, QPointF(0, emptyTrack->height() / 2)).y() + 20;
+    QVERIFY(m_ui.dropData(tracks, carried, QPointF(m_objects->metrics.rulerStartPosition() + 40, rowY)));
+    QTRY_VERIFY_WITH_TIMEOUT(controller()->projectManager()->segmentCount() == segments + 1
+                                 && KlzTest::allSegmentsSettled(controller()), 20000);
+    QCOMPARE(ProbeDump::undo(controller()).value("position").toInt(), undo + 1);
+    const Segment *inserted = controller()->projectManager()->segmentAt(segments);
+    QCOMPARE(inserted->type(), QString("IMAGE"));
+    QTRY_VERIFY_WITH_TIMEOUT(ProbeDump::engine(controller()).toObject().value("drawingOrder").toArray()
+                                 .contains(inserted->serial()), 10000);
+}
+
+int main(int argc, char *argv[])
+{
+    return runInApplicationWindow<TestMediaExplorer>(argc, argv, &s_namespaceProblem);
+}
+
+#include "tst_mediaexplorer.moc"
