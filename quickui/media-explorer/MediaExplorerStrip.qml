@@ -1,10 +1,11 @@
 import QtQuick 2.15
-import "../customs"
+import ".."
 
 // One button strip of the media panel, down a side or across (horizontal). buttons lists its entries in order:
 // {name, icon, tip, enabled, selected, mirrored} for a button (name its objectName; mirrored flips the icon in
 // right-to-left layouts) or {separator: true} for a line. A click reports buttonClicked with the button's place
-// among the buttons (separators not counted). The selected button is drawn lit, on a rounded tab when tabbed.
+// among the buttons (separators not counted). The selected button is drawn lit, on a rounded tab when tabbed; the
+// tooltip shows under a resting pointer.
 Rectangle {
     id: strip
 
@@ -55,32 +56,22 @@ Rectangle {
                     color: "#2C2E32"
                 }
 
-                CustomIconButton {
-                    id: button
-
+                TooltipButton {
                     objectName: entry.separator ? "" : entry.spec.name
                     anchors.fill: parent
                     visible: !entry.separator
                     enabled: !entry.separator && entry.spec.enabled
                     iconSource: entry.separator ? "" : entry.spec.icon
-                    iconColor: !entry.separator && entry.spec.selected ? "#36C8FF" : "white"
-                    property bool selected: !entry.separator && entry.spec.selected === true
+                    iconSize: 24
+                    selected: !entry.separator && entry.spec.selected === true
+                    tipText: entry.separator ? "" : entry.spec.tip
+                    focusPolicy: Qt.NoFocus
                     transform: Scale {
-                        origin.x: button.width / 2
+                        origin.x: entry.width / 2
                         xScale: !entry.separator && entry.spec.mirrored === true
                                 && Qt.application.layoutDirection === Qt.RightToLeft ? -1 : 1
                     }
                     onClicked: strip.buttonClicked(entry.buttonIndex)
-
-                    HoverHandler {
-                        id: hover
-                    }
-
-                    CustomTooltip {
-                        visible: hover.hovered && !entry.separator
-                        text: entry.separator ? "" : entry.spec.tip
-                        delay: 600
-                    }
                 }
             }
         }

@@ -386,9 +386,14 @@ void TestEditorScreen::newProjectOpensInTheEditor()
         QVERIFY(m_ui.find(QStringLiteral("naviBackButton")));
         QCOMPARE(m_window->title(), QString());
     }
-    // The media area stays collapsed, its splitter hidden, while there is no media explorer.
-    QVERIFY(!m_ui.find(QStringLiteral("mediaArea")));
-    QVERIFY(!m_ui.find(QStringLiteral("dashboardSplitter")));
+    // A new project shows the media explorer beside the preview on a tablet; on a phone the area starts collapsed
+    // with its splitter ready to open it.
+    if (desktopLayout()) {
+        QVERIFY(m_ui.find(QStringLiteral("mediaExplorer")));
+    } else {
+        QVERIFY(!m_ui.find(QStringLiteral("mediaArea")));
+        QVERIFY(m_ui.find(QStringLiteral("dashboardSplitter")));
+    }
     QVERIFY(KlzTest::sameColour(previewPixel(0.5, 0.5), Qt::black));
     QVERIFY(m_ui.grab(QStringLiteral("editor-opened") + layoutSuffix()));
 }

@@ -172,6 +172,9 @@ void TestMediaExplorer::dragSplitter(int distance)
     const QPointF from = bar->mapToScene(QPointF(bar->width() / 2, bar->height() / 2));
     const QPointF to = from + (desktopLayout() ? QPointF(distance, 0) : QPointF(0, distance));
     dismissTips();
+    // The hand comes to the splitter first: what it hovered before (a button's tooltip) lets go.
+    QTest::mouseMove(m_window, from.toPoint());
+    QTest::qWait(100);
     m_ui.drag(from, to, 16);
     QTest::qWait(300);
 }
