@@ -25,6 +25,9 @@ Item {
 
     property real _dragStartSize: 0
     property bool _dragging: false
+    property real _lastCandidate: 0
+    // An opening that a drag started: when it ends, the area catches up with where the pointer went meanwhile.
+    property bool _catchUp: false
     property bool _userInteractionEnabled: true
 
     // The size the project kept, shown without animation.
@@ -43,11 +46,14 @@ Item {
     function dragMoved(distance) {
         const candidate = _dragStartSize + distance
         const half = minSize / 2
+        _lastCandidate = candidate
         if (motion.running)
             return
         if (collapsed) {
-            if (candidate > half)
+            if (candidate > half) {
                 animateTo(_clamp(candidate))
+                _catchUp = true
+            }
             return
         }
         if (candidate < half) {
@@ -64,6 +70,7 @@ Item {
     }
 
     function animateTo(value) {
+        _catchUp = false
         motion.stop()
         motion.to = value
         if (value > 0)
@@ -111,7 +118,12 @@ Item {
         duration: app.animationEnabled ? 200 : 0
         easing.type: Easing.InOutQuad
         onFinished: {
+            const catchUp = area._catchUp
+            area._catchUp = false
             if (area.size > 0) {
+                // The pointer moved on while the area opened: it catches up.
+                if (catchUp && area._lastCandidate > area.minSize / 2)
+                    area.size = area._clamp(area._lastCandidate)
                 tipManager.hideTipPermanently(TipManager.Tip_Media_Explorer_Activation)
                 area.mainController.showTip(TipManager.Tip_Media_Explorer_Help, area, 1000)
             } else {

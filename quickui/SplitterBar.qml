@@ -51,6 +51,8 @@ Item {
         width: splitter.vertical ? parent.width - splitter.passiveEnd : parent.width
         height: splitter.vertical ? parent.height : parent.height - splitter.passiveEnd
         preventStealing: true
+        // It takes the hover too, so that no tooltip of what lies under it opens over the bar.
+        hoverEnabled: true
         cursorShape: splitter.vertical ? Qt.SplitHCursor : Qt.SplitVCursor
         onPressed: {
             start = along(mouse)

@@ -37,7 +37,13 @@ Rectangle {
                             ++n
                     return n
                 }
-                readonly property real edge: Math.min(44, strip.horizontal ? strip.height : strip.width)
+                // Buttons shrink to share a short strip; separators keep 12 points.
+                readonly property real edge: {
+                    const length = strip.horizontal ? strip.width : strip.height
+                    const count = strip.buttons.filter(function (b) { return b.separator !== true }).length
+                    const room = (length - 12 - 6 * strip.buttons.length) / Math.max(1, count)
+                    return Math.max(16, Math.min(44, strip.horizontal ? strip.height : strip.width, room))
+                }
 
                 width: separator ? (strip.horizontal ? 1 : edge * 0.6) : edge
                 height: separator ? (strip.horizontal ? edge * 0.6 : 1) : edge
