@@ -28,8 +28,8 @@ Rectangle {
             Item {
                 id: entry
 
-                readonly property var spec: strip.buttons[index]
-                readonly property bool separator: spec.separator === true
+                readonly property var info: strip.buttons[index]
+                readonly property bool separator: info.separator === true
                 readonly property int buttonIndex: {
                     let n = 0
                     for (let i = 0; i < index; ++i)
@@ -58,23 +58,23 @@ Rectangle {
                     anchors.fill: parent
                     anchors.margins: 3
                     radius: 8
-                    visible: !entry.separator && strip.tabbed && entry.spec.selected
+                    visible: !entry.separator && strip.tabbed && entry.info.selected
                     color: "#2C2E32"
                 }
 
                 TooltipButton {
-                    objectName: entry.separator ? "" : entry.spec.name
+                    objectName: entry.separator ? "" : entry.info.name
                     anchors.fill: parent
                     visible: !entry.separator
-                    enabled: !entry.separator && entry.spec.enabled
-                    iconSource: entry.separator ? "" : entry.spec.icon
+                    enabled: !entry.separator && entry.info.enabled
+                    iconSource: entry.separator ? "" : entry.info.icon
                     iconSize: 24
-                    selected: !entry.separator && entry.spec.selected === true
-                    tipText: entry.separator ? "" : entry.spec.tip
+                    selected: !entry.separator && entry.info.selected === true
+                    tipText: entry.separator ? "" : entry.info.tip
                     focusPolicy: Qt.NoFocus
                     transform: Scale {
                         origin.x: entry.width / 2
-                        xScale: !entry.separator && entry.spec.mirrored === true
+                        xScale: !entry.separator && entry.info.mirrored === true
                                 && Qt.application.layoutDirection === Qt.RightToLeft ? -1 : 1
                     }
                     onClicked: strip.buttonClicked(entry.buttonIndex)
