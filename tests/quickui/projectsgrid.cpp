@@ -4,6 +4,7 @@
 
 #include <QAbstractItemModel>
 #include <QDeadlineTimer>
+#include <QElapsedTimer>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QtTest>
@@ -47,6 +48,40 @@ QQuickItem *projectCell(const WindowDriver &ui, QQuickItem *page, const QString 
                            << candidate->mapRectToScene(QRectF(0, 0, candidate->width(), candidate->height()));
             return nullptr;
         }
+    }
+}
+
+bool openProjectInEditor(const WindowDriver &ui, const QString &name, const std::function<bool()> &opened,
+                         const std::function<bool()> &settled)
+{
+    constexpr int kOpenMs = 30000;
+    auto *stack = ui.find(QStringLiteral("stackView"));
+    auto *page = stack ? qvariant_cast<QQuickItem *>(stack->property("currentItem")) : nullptr;
+    QMetaObject::invokeMethod(page, "refresh");
+    if (!ui.click(projectCell(ui, page, name)))
+        return false;
+    if (!QTest::qWaitFor(opened, kOpenMs) || !ui.waitFor(QStringLiteral("videoView"), kOpenMs))
+        return false;
+    if (!QTest::qWaitFor(settled, kOpenMs))
+        return false;
+    putAwayTips(ui);
+    ui.window()->requestActivate();
+    return QTest::qWaitForWindowActive(ui.window());
+}
+
+void putAwayTips(const WindowDriver &ui)
+{
+    QObject *tips = ui.findObject(QStringLiteral("tipManagerUI"), ui.window());
+    QElapsedTimer quiet;
+    quiet.start();
+    QDeadlineTimer deadline(15000);
+    while (quiet.elapsed() < 1000 && !deadline.hasExpired()) {
+        if (tips && tips->property("currentView").value<QObject *>()) {
+            ui.key(Qt::Key_Escape);
+            QTest::qWait(400);
+            quiet.restart();
+        }
+        QTest::qWait(50);
     }
 }
 

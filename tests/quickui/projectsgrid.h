@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 class QQuickItem;
 class QQuickWindow;
 
@@ -17,5 +19,13 @@ QStringList projectRowNames(QQuickItem *page);
 // The cell of the named row, scrolled into view first as a user would (again while the grid still changes its
 // height); only a cell whose centre lies inside the grid and the window counts. Null after 5 s without one.
 QQuickItem *projectCell(const WindowDriver &ui, QQuickItem *page, const QString &name);
+
+// Opens the named project of the current page into the editor as a user does, and waits until opened() says the
+// editor is there, its preview shows and settled() says its segments are loaded (each within 30 s); then the tips
+// that come are put away and the window is active again.
+bool openProjectInEditor(const WindowDriver &ui, const QString &name, const std::function<bool()> &opened,
+                         const std::function<bool()> &settled);
+// Puts away with Escape the tips that come, until none has come for a second (15 s at the most).
+void putAwayTips(const WindowDriver &ui);
 
 } // namespace KlzTest

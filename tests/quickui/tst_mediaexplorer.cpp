@@ -21,7 +21,6 @@
 
 #include <QDir>
 #include <QDrag>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QMimeData>
 #include <QQuickItem>
@@ -69,8 +68,6 @@ private:
     // The picker on show: its objectName, empty when the panel shows none.
     QString pickerName() const;
     bool openProject();
-    // Puts away the tips that come (the media explorer's help among them) until none has come for a second.
-    void dismissTips();
     bool leaveEditor();
     // Drags the media area's splitter by that far along its axis (towards a larger area when positive).
     void dragSplitter(int distance);
@@ -122,37 +119,8 @@ QString TestMediaExplorer::pickerName() const
 
 bool TestMediaExplorer::openProject()
 {
-    auto *stack = m_ui.find(QStringLiteral("stackView"));
-    auto *page = stack ? qvariant_cast<QQuickItem *>(stack->property("currentItem")) : nullptr;
-    QMetaObject::invokeMethod(page, "refresh");
-    if (!m_ui.click(KlzTest::projectCell(m_ui, page, kProject)))
-        return false;
-    if (!QTest::qWaitFor([this] { return editor() && controller(); }, kOpenMs))
-        return false;
-    if (!m_ui.waitFor(QStringLiteral("videoView"), kOpenMs))
-        return false;
-    if (!QTest::qWaitFor([this] { return KlzTest::allSegmentsSettled(controller()); }, kOpenMs))
-        return false;
-    dismissTips();
-    m_window->requestActivate();
-    return QTest::qWaitForWindowActive(m_window);
-}
-
-void TestMediaExplorer::dismissTips()
-{
-    // Tips that come put away with Escape, until none has come for a second.
-    QObject *tips = m_ui.findObject(QStringLiteral("tipManagerUI"), m_window);
-    QElapsedTimer quiet;
-    quiet.start();
-    QDeadlineTimer deadline(15000);
-    while (quiet.elapsed() < 1000 && !deadline.hasExpired()) {
-        if (tips && tips->property("currentView").value<QObject *>()) {
-            m_ui.key(Qt::Key_Escape);
-            QTest::qWait(400);
-            quiet.restart();
-        }
-        QTest::qWait(50);
-    }
+    return KlzTest::openProjectInEditor(m_ui, kProject, [this] { return editor() && controller(); },
+                                        [this] { return KlzTest::allSegmentsSettled(controller()); });
 }
 
 bool TestMediaExplorer::leaveEditor()
@@ -171,7 +139,8 @@ void TestMediaExplorer::dragSplitter(int distance)
     QVERIFY(bar);
     const QPointF from = bar->mapToScene(QPointF(bar->width() / 2, bar->height() / 2));
     const QPointF to = from + (desktopLayout() ? QPointF(distance, 0) : QPointF(0, distance));
-    dismissTips();
+    // The media explorer's help among the tips that come.
+    KlzTest::putAwayTips(m_ui);
     // The hand comes to the splitter first: what it hovered before (a button's tooltip) lets go.
     QTest::mouseMove(m_window, from.toPoint());
     QTest::qWait(100);

@@ -26,7 +26,6 @@
 #include "tests/testkit/fixturepath.h"
 #include "tools/editorprobe/probedump.h"
 
-#include <QElapsedTimer>
 #include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -41,7 +40,6 @@
 
 namespace {
 
-constexpr int kOpenMs = 30000;
 constexpr double kPi = 3.14159265358979323846;
 const QString kProject = QStringLiteral("Preview editing");
 
@@ -169,32 +167,8 @@ QuickSegment *TestPreviewEditing::pictureHandle() const
 
 bool TestPreviewEditing::openProject()
 {
-    auto *stack = m_ui.find(QStringLiteral("stackView"));
-    auto *page = stack ? qvariant_cast<QQuickItem *>(stack->property("currentItem")) : nullptr;
-    QMetaObject::invokeMethod(page, "refresh");
-    if (!m_ui.click(KlzTest::projectCell(m_ui, page, kProject)))
-        return false;
-    if (!QTest::qWaitFor([this] { return editor() && controller(); }, kOpenMs))
-        return false;
-    if (!m_ui.waitFor(QStringLiteral("videoView"), kOpenMs))
-        return false;
-    if (!QTest::qWaitFor([this] { return allSegmentsSettled(); }, kOpenMs))
-        return false;
-    // Tips that come put away with Escape, until none has come for a second.
-    QObject *tips = m_ui.findObject(QStringLiteral("tipManagerUI"), m_window);
-    QElapsedTimer quiet;
-    quiet.start();
-    QDeadlineTimer deadline(15000);
-    while (quiet.elapsed() < 1000 && !deadline.hasExpired()) {
-        if (tips && tips->property("currentView").value<QObject *>()) {
-            m_ui.key(Qt::Key_Escape);
-            QTest::qWait(400);
-            quiet.restart();
-        }
-        QTest::qWait(50);
-    }
-    m_window->requestActivate();
-    return QTest::qWaitForWindowActive(m_window);
+    return KlzTest::openProjectInEditor(m_ui, kProject, [this] { return editor() && controller(); },
+                                        [this] { return allSegmentsSettled(); });
 }
 
 // A double-click on the lower part of the segment's view on the timeline, as the user starts editing it.
