@@ -26,6 +26,7 @@
 #include "tests/testkit/fixturepath.h"
 #include "tools/editorprobe/probedump.h"
 
+#include <QFile>
 #include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -129,6 +130,11 @@ void TestPreviewEditing::initTestCase()
     maps.back()->setText(QStringLiteral("UId"), QStringLiteral("title"));
     maps.back()->setText(QStringLiteral("Text"), QStringLiteral("Hi"));
     QVERIFY(ProjectFixtures::writeSegments(kProject, maps));
+    // The media area collapsed, as its user left it: the preview has the screen's width.
+    QFile layout(ProjectManager::projectDirectory(kProject, QString()) + QStringLiteral("/layout.xml"));
+    QVERIFY(layout.open(QIODevice::WriteOnly));
+    layout.write("<?xml version=\"1.0\"?><Layout L1_MediaAreaHidden=\"1\"/>");
+    layout.close();
     QVERIFY(openProject());
 }
 
