@@ -113,6 +113,11 @@ void TestInspector::initTestCase()
     maps.back()->setText(QStringLiteral("Text"), QStringLiteral("Wg"));
     QVERIFY(ProjectFixtures::writeProject(kProject, ProjectFixtures::Settings()));
     QVERIFY(ProjectFixtures::writeSegments(kProject, maps));
+    // The media area collapsed, as its user left it: the preview keeps room for all its controls beside the inspector.
+    QFile layout(ProjectManager::projectDirectory(kProject, QString()) + QStringLiteral("/layout.xml"));
+    QVERIFY(layout.open(QIODevice::WriteOnly));
+    layout.write("<?xml version=\"1.0\"?><Layout L1_MediaAreaHidden=\"1\"/>");
+    layout.close();
     QMetaObject::invokeMethod(page(), "refresh");
     QVERIFY(m_ui.click(KlzTest::projectCell(m_ui, page(), kProject)));
     QVERIFY(QTest::qWaitFor([this] { return controller() != nullptr; }, kOpenMs));
