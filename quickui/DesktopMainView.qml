@@ -218,6 +218,7 @@ Popup {
             playbackView: playbackView
             editAreaView: editAreaView
             mainView: content
+            transitionEditing: inspectorSeam.transitionEditing
             playbackViewMargin: screen.playbackViewMargin
             onGoBack: screen.goBack()
             onLeavingAbandoned: screen.leavingAbandoned()

@@ -17,6 +17,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <cmath>
+
 namespace {
 
 KlzTest::ToolRun runProbe(const QStringList &arguments)
@@ -110,6 +112,13 @@ void TestEditorProbeScreen::theRealScreenIsDrivenAndDumped()
     operations.append(op("select", {{"uid", "red"}}));
     operations.append(op("wait", {{"seconds", 0.6}}));
     operations.append(op("dump", {{"file", "editing.json"}}));
+    if (desktop) {
+        // The inspector's transparency slider dragged with the mouse, its row named on the way to its thumb.
+        operations.append(op("drag", {{"name", "sliderView1/sliderViewMainSlider"}, {"at", QJsonArray{0.02, 0.5}},
+                                      {"by", QJsonArray{120, 0}}}));
+        operations.append(op("wait", {{"seconds", 0.5}}));
+        operations.append(op("dump", {{"file", "dragged.json"}}));
+    }
     operations.append(op("leave"));
     const QString script = writeScript(name + ".json", operations);
     const QString output = m_dir.filePath(name + "-dump.json");
@@ -140,6 +149,19 @@ void TestEditorProbeScreen::theRealScreenIsDrivenAndDumped()
         QVERIFY(namesOf(settings.value("popups").toArray()).contains(QStringLiteral("editorProjectSettingsPopup")));
         QVERIFY(!namesOf(screen.value("popups").toArray()).contains(QStringLiteral("editorProjectSettingsPopup")));
         QCOMPARE(screen.value("title").toString(), name);
+        // The drag is one undo step; the model and the engine hold the value it ended on.
+        const QJsonObject dragged = readDump(m_dir.filePath("dragged.json"));
+        QCOMPARE(dragged.value("undo").toObject().value("count").toInt(),
+                 editing.value("undo").toObject().value("count").toInt() + 1);
+        const double stored = dragged.value("segments").toArray().at(0).toObject().value("properties").toObject()
+                                  .value("UserTransparency").toString().toDouble();
+        QVERIFY2(stored > 0.1 && stored <= 1, qPrintable(QString::number(stored)));
+        const QJsonArray engine = dragged.value("engine").toObject().value("segments").toArray();
+        double shown = -1;
+        for (const QJsonValue &segment : engine)
+            if (segment.toObject().value("values").toObject().contains("transparency"))
+                shown = segment.toObject().value("values").toObject().value("transparency").toDouble();
+        QVERIFY2(std::fabs(shown - stored) < 1e-4, qPrintable(QStringLiteral("%1 %2").arg(shown).arg(stored)));
     } else {
         QVERIFY(screen.value("layout").toObject().value("previewAreaWidth").toInt() > 0);
     }
