@@ -13,6 +13,37 @@
 #include <QRegularExpression>
 #include <QTest>
 
+namespace {
+
+// A render playing one second of a tone on the silent device, its events recorded.
+struct SilentPlayback {
+    SilentPlayback() : composition(64, 36, 44100, 2), owner(&composition), render(nullptr, 64, 36)
+    {
+        const QByteArray path = KlzTest::fixturePath("tone_440_660_44100_stereo.wav").toUtf8();
+        segment = new AVAudioSegment(path.constData(), 44100, 2, 0.0, 0.0, 1.0);
+        composition.addSegment(segment, 1);
+        owner.setRender(&render);
+        render.setOwner(&owner);
+        render.setComposition(&composition);
+        render.setProgressCallback(&RenderEvents::callback, &events);
+        QTest::ignoreMessage(QtWarningMsg, "No audio output device: playback goes on without sound");
+        render.startThreads();
+    }
+    ~SilentPlayback()
+    {
+        render.stop(true);
+        render.setComposition(nullptr);
+    }
+
+    AVComposition composition;
+    RenderTestOwner owner;
+    AVRender render;
+    AVAudioSegment *segment = nullptr;
+    RenderEvents events;
+};
+
+} // namespace
+
 // Runs with PULSE_SERVER pointing nowhere (see CMakeLists.txt): Qt finds no output device at all.
 class TestAVSoundOutputNoDevice : public QObject
 {
@@ -21,7 +52,6 @@ class TestAVSoundOutputNoDevice : public QObject
 private slots:
     void outputPlaysSilentlyInRealTime();
     void renderClockRunsToTheEnd();
-    void pauseAfterTheOutputSuspendedAtTheEndIsAnsweredAtOnce();
     void renderPausedAfterItsSoundRanOutPlaysAgain();
 };
 
@@ -48,50 +78,6 @@ void TestAVSoundOutputNoDevice::outputPlaysSilentlyInRealTime()
     QTRY_VERIFY2_WITH_TIMEOUT(states.last() == QAudio::SuspendedState, qPrintable(states.describe()), 5000);
     QVERIFY(test.composition()->isAudioAtDuration());
     QVERIFY2(timer.elapsed() > 900 && timer.elapsed() < 2500, qPrintable(QString::number(timer.elapsed())));
-}
-
-void TestAVSoundOutputNoDevice::renderClockRunsToTheEnd()
-{
-    AVComposition composition(64, 36, 44100, 2);
-    const QByteArray path = KlzTest::fixturePath("tone_440_660_44100_stereo.wav").toUtf8();
-    auto *segment = new AVAudioSegment(path.constData(), 44100, 2, 0.0, 0.0, 1.0);
-    composition.addSegment(segment, 1);
-    RenderTestOwner owner(&composition);
-    AVRender render(nullptr, 64, 36);
-    RenderEvents events;
-    owner.setRender(&render);
-    render.setOwner(&owner);
-    render.setComposition(&composition);
-    render.setProgressCallback(&RenderEvents::callback, &events);
-    QTest::ignoreMessage(QtWarningMsg, "No audio output device: playback goes on without sound");
-    render.startThreads();
-    QTRY_VERIFY_WITH_TIMEOUT(segment->loadStatus() == 0, 5000);
-
-    const double started = AVTime_MonotonicMicros() * 1e-6;
-    render.play();
-    QTRY_COMPARE_WITH_TIMEOUT(events.count(AVRenderEvent_Started), 1, 3000);
-    QTRY_COMPARE_WITH_TIMEOUT(events.count(AVRenderEvent_EndReached), 1, 5000);
-    const double elapsed = AVTime_MonotonicMicros() * 1e-6 - started;
-    QVERIFY2(elapsed > 0.9 && elapsed < 2.5, qPrintable(QString::number(elapsed)));
-    QCOMPARE(render.currentTime(), 1.0);
-    render.stop(true);
-    render.setComposition(nullptr);
-}
-
-void TestAVSoundOutputNoDevice::pauseAfterTheOutputSuspendedAtTheEndIsAnsweredAtOnce()
-{
-    SoundTestComposition test;
-    QVERIFY(test.isValid());
-    test.addAudio(1, KlzTest::fixturePath("tone_440_660_44100_stereo.wav"), 0.0, 0.0, 1.0);
-    QVERIFY(test.waitReady());
-    MixPump pump(test.composition());
-    StateRecorder states;
-    QTest::ignoreMessage(QtWarningMsg, "No audio output device: playback goes on without sound");
-    AVSoundOutput output(test.composition(), 44100, 2);
-    output.setListener(&states);
-    output.play();
-    QTRY_VERIFY_WITH_TIMEOUT(states.contains(QAudio::ActiveState), 2000);
-    QTRY_VERIFY2_WITH_TIMEOUT(states.last() == QAudio::SuspendedState, qPrintable(states.describe()), 5000);
 
     // The owner's pause comes after the output has suspended itself at the end: there is nothing left to fade, and
     // the pause is answered without waiting for a state change that would never come.
@@ -106,22 +92,29 @@ void TestAVSoundOutputNoDevice::pauseAfterTheOutputSuspendedAtTheEndIsAnsweredAt
     QTRY_VERIFY2_WITH_TIMEOUT(states.contains(QAudio::ActiveState), qPrintable(states.describe()), 2000);
 }
 
+void TestAVSoundOutputNoDevice::renderClockRunsToTheEnd()
+{
+    SilentPlayback playback;
+    AVRender &render = playback.render;
+    RenderEvents &events = playback.events;
+    QTRY_VERIFY_WITH_TIMEOUT(playback.segment->loadStatus() == 0, 5000);
+
+    const double started = AVTime_MonotonicMicros() * 1e-6;
+    render.play();
+    QTRY_COMPARE_WITH_TIMEOUT(events.count(AVRenderEvent_Started), 1, 3000);
+    QTRY_COMPARE_WITH_TIMEOUT(events.count(AVRenderEvent_EndReached), 1, 5000);
+    const double elapsed = AVTime_MonotonicMicros() * 1e-6 - started;
+    QVERIFY2(elapsed > 0.9 && elapsed < 2.5, qPrintable(QString::number(elapsed)));
+    QCOMPARE(render.currentTime(), 1.0);
+}
+
 void TestAVSoundOutputNoDevice::renderPausedAfterItsSoundRanOutPlaysAgain()
 {
-    AVComposition composition(64, 36, 44100, 2);
-    const QByteArray path = KlzTest::fixturePath("tone_440_660_44100_stereo.wav").toUtf8();
-    auto *segment = new AVAudioSegment(path.constData(), 44100, 2, 0.0, 0.0, 1.0);
-    composition.addSegment(segment, 1);
-    RenderTestOwner owner(&composition);
-    AVRender render(nullptr, 64, 36);
-    RenderEvents events;
-    owner.setRender(&render);
-    render.setOwner(&owner);
-    render.setComposition(&composition);
-    render.setProgressCallback(&RenderEvents::callback, &events);
-    QTest::ignoreMessage(QtWarningMsg, "No audio output device: playback goes on without sound");
-    render.startThreads();
-    QTRY_VERIFY_WITH_TIMEOUT(segment->loadStatus() == 0, 5000);
+    SilentPlayback playback;
+    AVComposition &composition = playback.composition;
+    AVRender &render = playback.render;
+    RenderEvents &events = playback.events;
+    QTRY_VERIFY_WITH_TIMEOUT(playback.segment->loadStatus() == 0, 5000);
 
     // Nobody takes the frames: the video thread stays on the first picture of the play, as a starved one does on a
     // loaded machine, and the clock does not get to the end while the sound plays out and suspends itself there.
@@ -147,8 +140,6 @@ void TestAVSoundOutputNoDevice::renderPausedAfterItsSoundRanOutPlaysAgain()
     QVERIFY(render.isPlaying());
     render.setWaitForFrameConsumed(false);
     render.setFrameConsumed(true);
-    render.stop(true);
-    render.setComposition(nullptr);
 }
 
 QTEST_MAIN(TestAVSoundOutputNoDevice)
