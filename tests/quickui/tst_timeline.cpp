@@ -1545,7 +1545,8 @@ void TestTimeline::playbackScrollsUnderAFixedPointer()
 }
 
 // The press of pause comes just as the render reaches the end, before its stop has reached the controller: the
-// playback stops there and does not start again.
+// playback stops there, and no new play starts at the end (the play button would flicker and the sound output start
+// for nothing).
 void TestTimeline::pausePressedAsTheEndIsReachedDoesNotPlayOn()
 {
     AVEngine *engine = m_controller->engine();
@@ -1560,8 +1561,13 @@ void TestTimeline::pausePressedAsTheEndIsReachedDoesNotPlayOn()
         QThread::msleep(1);
     QVERIFY(!engine->render->isPlaying());
     QVERIFY(editArea("playing").toBool());
+    QList<bool> shown;
+    QObject receiver;
+    connect(m_controller, &QuickMainController::updatePlayPause, &receiver, [&shown](bool playing) { shown << playing; });
     m_controller->playPause();
     QTest::qWait(1000);
+    // The end's stop, and no new play behind it.
+    QCOMPARE(shown, QList<bool>{false});
     QVERIFY(!engine->render->isPlaying());
     QVERIFY(!editArea("playing").toBool());
     QVERIFY2(std::fabs(engineTime() - duration) < 0.01, qPrintable(QString::number(engineTime())));
