@@ -96,6 +96,7 @@ private slots:
     void filesDroppedFromTheFileManagerLandOnTheTimeline();
     void spaceAndThePlayButtonPlayAndPause();
     void areasFollowTheScaleAndTheSplitters();
+    void dragAlongTheWindowEdgeStaysInTheEditor();
     void trimSplitAndUndo();
     void exportMakesTheMovie();
     void backSavesAndReturnsWithTheNewCover();
@@ -520,6 +521,23 @@ void TestEditorScreen::areasFollowTheScaleAndTheSplitters()
         m_ui.drag(moved, moved + QPointF(0, 200));
         QTRY_VERIFY(near(preview->width(), screen->property("width").toDouble() - 2 * 15, 1));
     }
+}
+
+// The grid's edge swipe pulls its frame open from a strip along the window's leading edge. The editor covers that
+// strip: a drag that starts there, on the gutter's buttons, is the editor's, and the frame under it stays shut.
+void TestEditorScreen::dragAlongTheWindowEdgeStaysInTheEditor()
+{
+    QQuickItem *gutter = m_ui.find(QStringLiteral("gutterAreaScrollView"));
+    QVERIFY(gutter);
+    const QVariantList buttons = gutter->property("buttons").toList();
+    QVERIFY(!buttons.isEmpty());
+    auto *button = qvariant_cast<QQuickItem *>(buttons.first());
+    const QPointF from = button->mapToScene(QPointF(button->width() / 2, button->height() / 2));
+    QVERIFY2(from.x() < 50, qPrintable(QString::number(from.x())));
+    m_ui.drag(from, from + QPointF(300, 0));
+    QTest::qWait(300);
+    QCOMPARE(m_window->property("leftSideExpanded").toBool(), false);
+    QCOMPARE(m_ui.findObject(QStringLiteral("appView"), m_window)->property("x").toDouble(), 0.0);
 }
 
 void TestEditorScreen::trimSplitAndUndo()

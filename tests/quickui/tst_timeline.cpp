@@ -3,6 +3,7 @@
 // mouse and the wheel on items found by objectName, checked by the model behind the views and by grabs of the window.
 #include "app/contextobjects.h"
 #include "avframework/avengine.h"
+#include "avframework/playback/avrender.h"
 #include "app/qmltypes.h"
 #include "controller/quickmaincontroller.h"
 #include "controller/quicksegment.h"
@@ -36,6 +37,7 @@
 #include <QQuickItem>
 #include <QQuickView>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QtTest>
 
 #include <cmath>
@@ -209,6 +211,7 @@ private slots:
     void zoomKeepsThePointerTime();
     void pointerDragAutoScrolls();
     void playbackScrollsUnderAFixedPointer();
+    void pausePressedAsTheEndIsReachedDoesNotPlayOn();
     void trimCommitsByTheModeRule_data();
     void trimCommitsByTheModeRule();
     void splitAndRemove();
@@ -1539,6 +1542,35 @@ void TestTimeline::playbackScrollsUnderAFixedPointer()
              qPrintable(QStringLiteral("%1 / %2").arg(dump().value(QStringLiteral("pointerTime")).toDouble())
                             .arg(engineTime())));
     QVERIFY(engineTime() > 2.4);
+}
+
+// The press of pause comes just as the render reaches the end, before its stop has reached the controller: the
+// playback stops there, and no new play starts at the end (the play button would flicker and the sound output start
+// for nothing).
+void TestTimeline::pausePressedAsTheEndIsReachedDoesNotPlayOn()
+{
+    AVEngine *engine = m_controller->engine();
+    const double duration = m_controller->getDuration();
+    m_controller->seekToTime(float(duration - 0.5), true);
+    m_controller->playPause();
+    QTRY_VERIFY_WITH_TIMEOUT(editArea("playing").toBool(), 5000);
+    // No events are processed here: the render's reports wait in the queue, as they do behind a busy GUI thread.
+    QElapsedTimer waiting;
+    waiting.start();
+    while (engine->render->isPlaying() && waiting.elapsed() < 5000)
+        QThread::msleep(1);
+    QVERIFY(!engine->render->isPlaying());
+    QVERIFY(editArea("playing").toBool());
+    QList<bool> shown;
+    QObject receiver;
+    connect(m_controller, &QuickMainController::updatePlayPause, &receiver, [&shown](bool playing) { shown << playing; });
+    m_controller->playPause();
+    QTest::qWait(1000);
+    // The end's stop, and no new play behind it.
+    QCOMPARE(shown, QList<bool>{false});
+    QVERIFY(!engine->render->isPlaying());
+    QVERIFY(!editArea("playing").toBool());
+    QVERIFY2(std::fabs(engineTime() - duration) < 0.01, qPrintable(QString::number(engineTime())));
 }
 
 void TestTimeline::trimCommitsByTheModeRule_data()
