@@ -98,7 +98,7 @@ Item {
     signal notifyVideoBackgroundColorChanged()
     signal goBack()
 
-    // The ready-made keyframe spans of the transitions popup (KeyframeSpanEditing.presets describes each).
+    // The commands of the transitions popup: a custom span and the ready-made ones (KeyframeSpanEditing.presetGroups).
     enum TransitionCommand {
         Command_Id_Transition_Type_Custom = 10201,
         Command_Id_Transition_Type_FadeInFadeOut = 10202,

@@ -28,41 +28,51 @@ QtObject {
     // look: the side (-1 left or up, 1 right or down) or the scale factor.
     readonly property var presetGroups: [
         [
-         {cmdId: EditAreaView.Command_Id_Transition_Type_FadeInFadeOut, text: qsTr("Fade In & Fade Out"), family: "fade", head: 1, end: 1},
+         {cmdId: EditAreaView.Command_Id_Transition_Type_FadeInFadeOut, text: qsTr("Fade In & Fade Out"),
+          family: "fade", head: 1, end: 1},
          {cmdId: EditAreaView.Command_Id_Transition_Type_FadeIn, text: qsTr("Fade In"), family: "fade", head: 1},
          {cmdId: EditAreaView.Command_Id_Transition_Type_FadeOut, text: qsTr("Fade Out"), family: "fade", end: 1}
         ],
         [
-         {cmdId: EditAreaView.Command_Id_Transition_Type_LeftInRightOut, text: qsTr("Left In & Right Out"), family: "across", head: -1, end: 1},
-         {cmdId: EditAreaView.Command_Id_Transition_Type_RightInLeftOut, text: qsTr("Right In & Left Out"), family: "across", head: 1, end: -1},
+         {cmdId: EditAreaView.Command_Id_Transition_Type_LeftInRightOut, text: qsTr("Left In & Right Out"),
+          family: "across", head: -1, end: 1},
+         {cmdId: EditAreaView.Command_Id_Transition_Type_RightInLeftOut, text: qsTr("Right In & Left Out"),
+          family: "across", head: 1, end: -1},
          {cmdId: EditAreaView.Command_Id_Transition_Type_LeftIn, text: qsTr("Left In"), family: "across", head: -1},
          {cmdId: EditAreaView.Command_Id_Transition_Type_LeftOut, text: qsTr("Left Out"), family: "across", end: -1},
          {cmdId: EditAreaView.Command_Id_Transition_Type_RightIn, text: qsTr("Right In"), family: "across", head: 1},
          {cmdId: EditAreaView.Command_Id_Transition_Type_RightOut, text: qsTr("Right Out"), family: "across", end: 1}
         ],
         [
-         {cmdId: EditAreaView.Command_Id_Transition_Type_UpInDownOut, text: qsTr("Up In & Down Out"), family: "upright", head: -1, end: 1},
-         {cmdId: EditAreaView.Command_Id_Transition_Type_DownInUpOut, text: qsTr("Down In & Up Out"), family: "upright", head: 1, end: -1},
+         {cmdId: EditAreaView.Command_Id_Transition_Type_UpInDownOut, text: qsTr("Up In & Down Out"),
+          family: "upright", head: -1, end: 1},
+         {cmdId: EditAreaView.Command_Id_Transition_Type_DownInUpOut, text: qsTr("Down In & Up Out"),
+          family: "upright", head: 1, end: -1},
          {cmdId: EditAreaView.Command_Id_Transition_Type_UpIn, text: qsTr("Up In"), family: "upright", head: -1},
          {cmdId: EditAreaView.Command_Id_Transition_Type_UpOut, text: qsTr("Up Out"), family: "upright", end: -1},
          {cmdId: EditAreaView.Command_Id_Transition_Type_DownIn, text: qsTr("Down In"), family: "upright", head: 1},
          {cmdId: EditAreaView.Command_Id_Transition_Type_DownOut, text: qsTr("Down Out"), family: "upright", end: 1}
         ],
         [
-         {cmdId: EditAreaView.Command_Id_Transition_Type_ShrinkInShrinkOut, text: qsTr("Shrink In & Shrink Out"), family: "scale", head: 5.0, end: 0.2},
-         {cmdId: EditAreaView.Command_Id_Transition_Type_GrowInGrowOut, text: qsTr("Grow In & Grow Out"), family: "scale", head: 0.2, end: 5.0},
+         {cmdId: EditAreaView.Command_Id_Transition_Type_ShrinkInShrinkOut, text: qsTr("Shrink In & Shrink Out"),
+          family: "scale", head: 5.0, end: 0.2},
+         {cmdId: EditAreaView.Command_Id_Transition_Type_GrowInGrowOut, text: qsTr("Grow In & Grow Out"),
+          family: "scale", head: 0.2, end: 5.0},
          {cmdId: EditAreaView.Command_Id_Transition_Type_ShrinkIn, text: qsTr("Shrink In"), family: "scale", head: 5.0},
-         {cmdId: EditAreaView.Command_Id_Transition_Type_ShrinkOut, text: qsTr("Shrink Out"), family: "scale", end: 0.2},
+         {cmdId: EditAreaView.Command_Id_Transition_Type_ShrinkOut, text: qsTr("Shrink Out"),
+          family: "scale", end: 0.2},
          {cmdId: EditAreaView.Command_Id_Transition_Type_GrowIn, text: qsTr("Grow In"), family: "scale", head: 0.2},
          {cmdId: EditAreaView.Command_Id_Transition_Type_GrowOut, text: qsTr("Grow Out"), family: "scale", end: 5.0}
         ],
         [
-         {cmdId: EditAreaView.Command_Id_Transition_Type_OpenInCloseOut, text: qsTr("Open In & Close Out"), family: "open", head: 1, end: 1},
+         {cmdId: EditAreaView.Command_Id_Transition_Type_OpenInCloseOut, text: qsTr("Open In & Close Out"),
+          family: "open", head: 1, end: 1},
          {cmdId: EditAreaView.Command_Id_Transition_Type_OpenIn, text: qsTr("Open In"), family: "open", head: 1},
          {cmdId: EditAreaView.Command_Id_Transition_Type_CloseOut, text: qsTr("Close Out"), family: "open", end: 1}
         ],
         [
-         {cmdId: EditAreaView.Command_Id_Transition_Type_WipeInWipeOut, text: qsTr("Wipe In & Wipe Out"), family: "wipe", head: 1, end: 1},
+         {cmdId: EditAreaView.Command_Id_Transition_Type_WipeInWipeOut, text: qsTr("Wipe In & Wipe Out"),
+          family: "wipe", head: 1, end: 1},
          {cmdId: EditAreaView.Command_Id_Transition_Type_WipeIn, text: qsTr("Wipe In"), family: "wipe", head: 1},
          {cmdId: EditAreaView.Command_Id_Transition_Type_WipeOut, text: qsTr("Wipe Out"), family: "wipe", end: 1}
         ]
@@ -156,8 +166,8 @@ QtObject {
     function buildTransitionSelectionList(segment) {
         const head = freeSideLength(segment, false) > 0
         const end = freeSideLength(segment, true) > 0
-        const list = [{text: qsTr("Custom Transition"), cmdId: EditAreaView.Command_Id_Transition_Type_Custom, sep: true,
-                     bold: true}]
+        const list = [{text: qsTr("Custom Transition"), cmdId: EditAreaView.Command_Id_Transition_Type_Custom,
+                       sep: true, bold: true}]
         const groups = _hasPicture(segment) ? presetGroups : presetGroups.slice(0, 1)
         for (const group of groups) {
             let added = 0
@@ -188,7 +198,8 @@ QtObject {
         const layer = segment.layerPropertiesWithDestinationSize(Qt.size(playback.width, playback.height))
         const width = layer.xscale !== 1 ? rect.width * layer.xscale : rect.width
         const height = layer.yscale !== 1 ? rect.height * layer.yscale : rect.height
-        return {f: (layer.position.x + width / 2) / playback.width, g: (layer.position.y + height / 2) / playback.height}
+        return {f: (layer.position.x + width / 2) / playback.width,
+                g: (layer.position.y + height / 2) / playback.height}
     }
 
     // One state of a new span takes the preset's look.

@@ -57,7 +57,8 @@ SegmentPropertyMapList spanSegments(const QList<QPair<double, double>> &pictureS
     maps.push_back(map(QStringLiteral("IMAGE"), 0, 4, 1, KlzTest::fixturePath("still_red.png"), QStringLiteral("P")));
     for (const auto &span : pictureSpans)
         appendSpan(maps.back().get(), 4, span.first, span.second);
-    maps.push_back(map(QStringLiteral("MUSIC"), 0, 3, 2, KlzTest::fixturePath("music_tagged.mp3"), QStringLiteral("M")));
+    maps.push_back(map(QStringLiteral("MUSIC"), 0, 3, 2, KlzTest::fixturePath("music_tagged.mp3"),
+                       QStringLiteral("M")));
     maps.back()->setText(QStringLiteral("TrimDuration"), QStringLiteral("3"));
     return maps;
 }
@@ -223,7 +224,8 @@ double TestKeyframeSpans::evaluated(const QString &property, double time)
         return kNone;
     QTest::qWait(30);
     AVComposition *composition = AVEngine_GetComposition(m_controller->engine());
-    const auto *layer = dynamic_cast<AVLayerSegment *>(composition->findSegment(segment(QStringLiteral("P"))->serial()));
+    const int id = segment(QStringLiteral("P"))->serial();
+    const auto *layer = dynamic_cast<AVLayerSegment *>(composition->findSegment(id));
     if (!layer)
         return kNone;
     if (property == QLatin1String("transparency"))
@@ -386,6 +388,10 @@ void TestKeyframeSpans::popupOffersWhatFits()
     for (const QVariant &entry : popup->property("listData").toList())
         offered.append(entry.toMap().value(QStringLiteral("cmdId")).toInt());
     QCOMPARE(offered, commands);
+    // The popup as the user sees it lands beside the executable.
+    const QImage grab = m_view->grabWindow();
+    QVERIFY(grab.save(QCoreApplication::applicationDirPath()
+                      + QStringLiteral("/keyframespans-popup-%1.png").arg(uid)));
 
     // A tap on "Fade In" adds it at the head and closes the popup.
     const int spans = segment(uid)->transitionCount();

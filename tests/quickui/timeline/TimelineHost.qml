@@ -37,7 +37,9 @@ Item {
         onGetTransformView: returnItemValue = host.transformFrame
         // The preview a layer fills whole: the ready-made moving transitions reach just outside it.
         onGetPlaybackView: returnItemValue = playbackStandIn
-        onGetDefaultTransformViewLayerRect: returnRectValue = Qt.rect(0, 0, playbackStandIn.width, playbackStandIn.height)
+        onGetDefaultTransformViewLayerRect: {
+            returnRectValue = Qt.rect(0, 0, playbackStandIn.width, playbackStandIn.height)
+        }
         onGetTransitionEditing: returnBoolValue = host.transitionEditing
         onDownloadGiphyGifWithId: host.giphyDownloads.push({id: id, url: url})
         onCheckVolumeEnabled: returnBoolValue = host.volumeEnabled
