@@ -1,7 +1,7 @@
 // The timeline's keyframe span commands as the user meets them: the edit area in a window under Xvfb with the real
 // controller, its engine and a project on disk; spans added from the ready-made transitions, duplicated, removed and
 // given an easing through the popups, checked in the model, in the engine's spans and in the values the engine
-// evaluates when it draws a frame.
+// evaluates for a frame at a given time.
 #include "app/contextobjects.h"
 #include "avframework/avengine.h"
 #include "avframework/composition/avcomposition.h"
@@ -213,21 +213,19 @@ QString TestKeyframeSpans::spansDisagree(const QString &uid) const
     return QString();
 }
 
-// The value of the picture's property as the engine evaluated it for the frame drawn at the time.
+// The value of the picture's property as the engine evaluates it for a frame at the time. The render is left idle
+// first, so that no frame it draws meanwhile changes the layer's current values.
 double TestKeyframeSpans::evaluated(const QString &property, double time)
 {
-    m_controller->seekToTime(float(time), true);
-    const auto drawn = [this, time] {
-        return m_controller->isRenderIdle() && near(AVEngine_GetPlaybackTime(m_controller->engine()), time, 1e-4);
-    };
-    if (!QTest::qWaitFor(drawn, 5000))
+    m_controller->pauseIfPlaying();
+    if (!QTest::qWaitFor([this] { return m_controller->isRenderIdle(); }, 5000))
         return kNone;
-    QTest::qWait(30);
     AVComposition *composition = AVEngine_GetComposition(m_controller->engine());
     const int id = segment(QStringLiteral("P"))->serial();
-    const auto *layer = dynamic_cast<AVLayerSegment *>(composition->findSegment(id));
+    auto *layer = dynamic_cast<AVLayerSegment *>(composition->findSegment(id));
     if (!layer)
         return kNone;
+    layer->updateAtTime(time, 0, 0);
     if (property == QLatin1String("transparency"))
         return layer->currentTransparency();
     if (property == QLatin1String("translationX"))
