@@ -4,7 +4,6 @@
 #include "app/contextobjects.h"
 #include "avframework/avengine.h"
 #include "avframework/playback/avrender.h"
-#include "app/qmltypes.h"
 #include "controller/quickmaincontroller.h"
 #include "controller/quicksegment.h"
 #include "project/model/segment.h"
@@ -15,6 +14,7 @@
 #include "tests/controller/support/openedproject.h"
 #include "tests/controller/support/projectfixtures.h"
 #include "tests/quickui/shellstartup.h"
+#include "tests/quickui/timelinehostwindow.h"
 #include "tests/testkit/fixturepath.h"
 #include "tests/testkit/frameindex.h"
 #include "tests/testkit/isolateduser.h"
@@ -290,10 +290,8 @@ private:
 void TestTimeline::initTestCase()
 {
     QVERIFY(m_dir.isValid());
-    QVERIFY(ProjectFixtures::useWorkingDirectory(m_dir.filePath(QStringLiteral("work"))));
-    registerQmlTypes();
-    m_objects = new ContextObjects;
-    m_objects->app.setAnimationEnabled(false);
+    m_objects = TimelineHostWindow::prepare(m_dir.filePath(QStringLiteral("work")));
+    QVERIFY(m_objects);
     m_objects->settings.setAutoDragDropAlign(true);
     QVERIFY(ProjectFixtures::writeProject(kProject, ProjectFixtures::Settings()));
     QVERIFY(ProjectFixtures::writeSegments(kProject, timelineSegments()));
@@ -311,35 +309,12 @@ void TestTimeline::cleanupTestCase()
 
 bool TestTimeline::openWindow(const QString &name, QString *error)
 {
-    closeWindow();
-    m_view = std::make_unique<QQuickView>();
-    m_objects->publish(m_view->engine()->rootContext());
-    m_view->setResizeMode(QQuickView::SizeRootObjectToView);
-    m_view->setSource(QUrl::fromLocalFile(QStringLiteral(KLZ_TIMELINE_HOST)));
-    m_view->resize(900, 420);
-    if (m_view->status() != QQuickView::Ready) {
-        *error = QStringLiteral("the host does not load");
-        return false;
-    }
-    m_objects->app.setRootView(m_view->rootObject());
-    m_controller = m_view->rootObject()->findChild<QuickMainController *>(QStringLiteral("controller"));
-    m_view->show();
-    if (!QTest::qWaitForWindowExposed(m_view.get())) {
-        *error = QStringLiteral("the window was not shown");
-        return false;
-    }
-    return OpenedProjectSteps::start(m_controller, name, error) && OpenedProjectSteps::open(m_controller, error);
+    return TimelineHostWindow::open(m_objects, name, m_view, m_controller, error);
 }
 
 void TestTimeline::closeWindow()
 {
-    if (!m_view)
-        return;
-    if (m_controller)
-        m_controller->releaseEngine();
-    m_objects->app.setRootView(nullptr);
-    m_view.reset();
-    m_controller = nullptr;
+    TimelineHostWindow::close(m_objects, m_view, m_controller);
 }
 
 QVariantMap TestTimeline::dump() const

@@ -187,6 +187,7 @@ EditorProbe::Code EditorProbe::runOne(const QJsonObject &operation, QString *rea
         {QStringLiteral("key"), &EditorProbe::key},
         {QStringLiteral("drag"), &EditorProbe::drag},
         {QStringLiteral("wheel"), &EditorProbe::wheel},
+        {QStringLiteral("span"), &EditorProbe::spanCommand},
     };
     static const QStringList simple = {QStringLiteral("pause"), QStringLiteral("undo"), QStringLiteral("redo"),
                                        QStringLiteral("leave")};

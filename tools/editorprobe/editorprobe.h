@@ -109,6 +109,8 @@ private:
     Code key(const QJsonObject &operation, QString *error);
     Code drag(const QJsonObject &operation, QString *error);
     Code wheel(const QJsonObject &operation, QString *error);
+    // The keyframe span commands of the edited segment (editorprobe_spans.cpp).
+    Code spanCommand(const QJsonObject &operation, QString *error);
     Code leaveScreen(QString *error);
     // The timeline's pointer moved to the time, as the harness is told or as the real timeline scrolls.
     void setPointerTime(double time);

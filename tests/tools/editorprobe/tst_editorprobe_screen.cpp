@@ -50,6 +50,8 @@ private slots:
     void initTestCase();
     void theRealScreenIsDrivenAndDumped_data();
     void theRealScreenIsDrivenAndDumped();
+    void keyframeSpanCommandsAreScriptedAndDumped_data();
+    void keyframeSpanCommandsAreScriptedAndDumped();
     void aRefusedProjectEndsWithItsMessage();
 
 private:
@@ -172,6 +174,68 @@ void TestEditorProbeScreen::theRealScreenIsDrivenAndDumped()
     const QString directory = ProjectManager::projectDirectory(name, QString());
     QVERIFY(QFileInfo::exists(directory + QStringLiteral("/layout.xml")));
     QVERIFY(QFileInfo::exists(directory + QStringLiteral("/shot.jpg")));
+}
+
+void TestEditorProbeScreen::keyframeSpanCommandsAreScriptedAndDumped_data()
+{
+    theRealScreenIsDrivenAndDumped_data();
+}
+
+// The span commands on the edited segment of either screen: the transitions popup's row chosen by a click ("Left
+// In & Right Out"), the easing popup's cell, a removal and its undo, each step in the model and the engine of the
+// dump.
+void TestEditorProbeScreen::keyframeSpanCommandsAreScriptedAndDumped()
+{
+    QFETCH(QString, layout);
+    const QString name = QStringLiteral("Spans-") + layout;
+    QVERIFY(ProjectFixtures::writeProject(name, ProjectFixtures::Settings()));
+    SegmentPropertyMapList maps;
+    maps.push_back(ProjectFixtures::segmentMap(QStringLiteral("IMAGE"), 0, 4, 1,
+                                               KlzTest::fixturePath(QStringLiteral("still_red.png"))));
+    maps.back()->setText(QStringLiteral("UId"), QStringLiteral("red"));
+    QVERIFY(ProjectFixtures::writeSegments(name, maps));
+
+    const QJsonArray operations{
+        op("openWindow", {{"width", 1280}, {"height", 800}}), op("open"),
+        op("select", {{"uid", "red"}}), op("wait", {{"seconds", 0.6}}),
+        op("span", {{"command", "addPopup"}}), op("dump", {{"file", "popup.json"}}),
+        op("click", {{"name", "transitionPreset10205"}}), op("dump", {{"file", "pair.json"}}),
+        op("span", {{"command", "easingPopup"}}), op("click", {{"name", "easingCell1"}}),
+        op("dump", {{"file", "easing.json"}}),
+        op("span", {{"command", "remove"}, {"transitionId", 1}}), op("dump", {{"file", "removed.json"}}),
+        op("undo"), op("dump", {{"file", "undone.json"}}),
+        op("span", {{"command", "explode"}})};
+    const QString script = writeScript(name + ".json", operations);
+    const QString output = m_dir.filePath(name + "-dump.json");
+    const KlzTest::ToolRun run = runProbe({QStringLiteral("--screen"), layout, QStringLiteral("--output"), output,
+                                           ProjectManager::projectDirectory(name, QString()), script});
+    // The last command is refused by name.
+    QCOMPARE(run.exitCode, 5);
+    QVERIFY2(run.err.contains("\"command\" is add"), run.err.right(600).constData());
+
+    const auto spansOf = [this](const QString &file) {
+        const QJsonObject dump = readDump(m_dir.filePath(file));
+        const QJsonObject segment = dump.value("segments").toArray().at(0).toObject();
+        QJsonArray engine;
+        for (const QJsonValue &object : dump.value("engine").toObject().value("segments").toArray()) {
+            if (object.toObject().value("id").toInt() == segment.value("serial").toInt())
+                engine = object.toObject().value("spans").toArray();
+        }
+        return qMakePair(segment, engine);
+    };
+    QVERIFY(namesOf(readDump(m_dir.filePath("popup.json")).value("screen").toObject().value("popups").toArray())
+                .contains(QStringLiteral("popupTransitionsViewBox")));
+    const auto pair = spansOf("pair.json");
+    QCOMPARE(pair.first.value("transitions").toInt(), 2);
+    QCOMPARE(pair.second.size(), 2);
+    const auto easing = spansOf("easing.json");
+    QVERIFY(easing.second.at(1).toObject().value("easing") != pair.second.at(1).toObject().value("easing"));
+    QCOMPARE(easing.second.at(0).toObject().value("easing"), pair.second.at(0).toObject().value("easing"));
+    const auto removed = spansOf("removed.json");
+    QCOMPARE(removed.first.value("transitions").toInt(), 1);
+    QCOMPARE(removed.second.size(), 1);
+    QCOMPARE(removed.second.at(0).toObject().value("id").toInt(), 1);
+    QCOMPARE(spansOf("undone.json").first.value("transitions").toInt(), 2);
 }
 
 void TestEditorProbeScreen::aRefusedProjectEndsWithItsMessage()
