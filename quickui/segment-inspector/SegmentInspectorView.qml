@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
+import com.korvane.qml.avtypes 1.0
 import "../customs"
 import ".."
 
@@ -14,6 +15,8 @@ Rectangle {
 
     property Item popupParent: null
     property rect playbackViewRect: Qt.rect(0, 0, 0, 0)
+    // Handed to the rows for the colour dropper.
+    property AVMainController mainController: null
     property size videoSizeForCanvas: Qt.size(0, 0)
     property bool transitionEditing: false
     property int transitionId: 0
@@ -148,7 +151,9 @@ Rectangle {
         }
         row = component.createObject(column, {popupParent: Qt.binding(function () { return inspector.popupParent }),
                                               playbackViewRect: Qt.binding(function () {
-                                                  return inspector.playbackViewRect })})
+                                                  return inspector.playbackViewRect }),
+                                              mainController: Qt.binding(function () {
+                                                  return inspector.mainController })})
         for (const name of _relayed)
             if (row[name] && inspector[name])
                 row[name].connect(inspector[name])
