@@ -49,7 +49,8 @@ Item {
             return null
         }
         const inspector = component.createObject(inspectorArea, {
-            popupParent: popupParent, videoSizeForCanvas: _canvasSize(), visible: false, opacity: 0,
+            popupParent: popupParent, mainController: mainController, videoSizeForCanvas: _canvasSize(),
+            visible: false, opacity: 0,
             width: Qt.binding(function () { return seam.inspectorArea.width }),
             height: Qt.binding(function () { return seam.inspectorArea.height })})
         _connect(inspector)

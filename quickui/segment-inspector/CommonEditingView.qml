@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import com.korvane.qml.avtypes 1.0
 
 // The base of every row of the segment inspector: a content area (padding 12 on every side) holding the row's
 // content component, and under it a one-pixel separator inset 10 on each side. `enabled`-ness for the current
@@ -18,9 +19,11 @@ Item {
     readonly property alias contentView: loader.item
     readonly property int contentPadding: 12
     property bool editingEnabled: false
-    // Where the row's popups open, and the preview's rectangle there (for picking colours from it).
+    // Where the row's popups open, and the preview's rectangle there and the controller whose preview picture the
+    // colour dropper picks from.
     property Item popupParent: null
     property rect playbackViewRect: Qt.rect(0, 0, 0, 0)
+    property AVMainController mainController: null
 
     property bool transitionEditing: false
     property int transitionId: 0

@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
+import com.korvane.qml.avtypes 1.0
 import "../customs"
 import ".."
 
@@ -14,6 +15,8 @@ Rectangle {
 
     property Item popupParent: null
     property rect playbackViewRect: Qt.rect(0, 0, 0, 0)
+    // Handed to the rows for the colour dropper.
+    property AVMainController mainController: null
     property size videoSizeForCanvas: Qt.size(0, 0)
     property bool transitionEditing: false
     property int transitionId: 0
@@ -182,6 +185,8 @@ Rectangle {
         row = component.createObject(column, {popupParent: Qt.binding(function () { return inspector.popupParent }),
                                               playbackViewRect: Qt.binding(function () {
                                                   return inspector.playbackViewRect }),
+                                              mainController: Qt.binding(function () {
+                                                  return inspector.mainController }),
                                               transitionEditing: id >= 190 && id <= 220})
         for (const name of _relayed)
             if (row[name] && inspector[name])

@@ -83,6 +83,7 @@ CommonEditingView {
         switchTitle: row.switchTitle
         popupParent: row.popupParent
         playbackViewRect: row.playbackViewRect
+        mainController: row.mainController
         Component.onCompleted: loadContentOfType(row.layout)
         onSliderViewValueChanging: row.sliderViewValueChanging(this, row.tag, value)
         onSliderViewValueChanged: row.sliderViewValueChanged(this, row.tag, value)
