@@ -188,12 +188,12 @@ Item {
         inspector.removeTransitionWithId.connect(function (tId) {
             const view = seam.editAreaView.editingSegmentView
             if (view && tId > 0 && tId === view.transitionId)
-                seam._timeline("segmentTransitionEditingRemove", [])
+                seam._timeline("segmentTransitionEditingRemove", [seam._editedSegment(), tId])
         })
         inspector.duplicateTransitionWithId.connect(function (tId) {
             const view = seam.editAreaView.editingSegmentView
             if (view && tId > 0 && tId === view.transitionId)
-                seam._timeline("segmentTransitionEditingDuplicate", [])
+                seam._timeline("segmentTransitionEditingDuplicate", [seam._editedSegment(), tId])
         })
     }
 
