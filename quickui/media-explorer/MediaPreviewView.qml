@@ -27,7 +27,7 @@ Item {
         switch (type) {
         case AVMainController.MEDIA_ASSET_TYPE_PICTURE:
             picture.source = filePath.startsWith(":") ? "qrc" + filePath
-                           : filePath.startsWith("/") ? "image://full-scrn" + filePath
+                           : filePath.startsWith("/") ? "image://full-scrn/" + filePath
                            : "image://ios-asset/" + filePath
             break
         case AVMainController.MEDIA_ASSET_TYPE_ANIMATED_PICTURE:

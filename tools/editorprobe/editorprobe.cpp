@@ -187,6 +187,7 @@ EditorProbe::Code EditorProbe::runOne(const QJsonObject &operation, QString *rea
         {QStringLiteral("key"), &EditorProbe::key},
         {QStringLiteral("drag"), &EditorProbe::drag},
         {QStringLiteral("wheel"), &EditorProbe::wheel},
+        {QStringLiteral("mediaPreview"), &EditorProbe::mediaPreview},
     };
     static const QStringList simple = {QStringLiteral("pause"), QStringLiteral("undo"), QStringLiteral("redo"),
                                        QStringLiteral("leave")};
