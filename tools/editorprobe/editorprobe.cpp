@@ -188,6 +188,7 @@ EditorProbe::Code EditorProbe::runOne(const QJsonObject &operation, QString *rea
         {QStringLiteral("drag"), &EditorProbe::drag},
         {QStringLiteral("wheel"), &EditorProbe::wheel},
         {QStringLiteral("span"), &EditorProbe::spanCommand},
+        {QStringLiteral("mediaPreview"), &EditorProbe::mediaPreview},
     };
     static const QStringList simple = {QStringLiteral("pause"), QStringLiteral("undo"), QStringLiteral("redo"),
                                        QStringLiteral("leave")};

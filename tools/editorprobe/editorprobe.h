@@ -112,6 +112,11 @@ private:
     // The keyframe span commands of the edited segment (editorprobe_spans.cpp).
     Code spanCommand(const QJsonObject &operation, QString *error);
     Code leaveScreen(QString *error);
+    // The media preview in place of the editor's video (editorprobe_mediapreview.cpp): an item shown as a click on
+    // it in the media explorer shows it, its play bar's slider moved, its close button; the view on show, or null.
+    Code mediaPreview(const QJsonObject &operation, QString *error);
+    QObject *mediaPreviewView() const;
+    QJsonValue mediaPreviewState() const;
     // The timeline's pointer moved to the time, as the harness is told or as the real timeline scrolls.
     void setPointerTime(double time);
 

@@ -233,6 +233,7 @@ QJsonValue EditorProbe::screenState() const
             state.insert("editingMode", preview->property("editingMode").toInt());
             state.insert("transformFrame", transformFrameState(preview));
             state.insert("crop", cropState());
+            state.insert("mediaPreview", mediaPreviewState());
         }
     }
     QJsonArray popups;

@@ -11,10 +11,13 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QColor>
+#include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTemporaryDir>
+#include <QUrl>
 #include <QtTest>
 
 #include <cmath>
@@ -52,6 +55,7 @@ private slots:
     void theRealScreenIsDrivenAndDumped();
     void keyframeSpanCommandsAreScriptedAndDumped_data();
     void keyframeSpanCommandsAreScriptedAndDumped();
+    void theMediaPreviewShowsInPlaceOfTheVideo();
     void aRefusedProjectEndsWithItsMessage();
 
 private:
@@ -236,6 +240,65 @@ void TestEditorProbeScreen::keyframeSpanCommandsAreScriptedAndDumped()
     QCOMPARE(removed.second.size(), 1);
     QCOMPARE(removed.second.at(0).toObject().value("id").toInt(), 1);
     QCOMPARE(spansOf("undone.json").first.value("transitions").toInt(), 2);
+void TestEditorProbeScreen::theMediaPreviewShowsInPlaceOfTheVideo()
+{
+    const QString name = QStringLiteral("MediaPreview");
+    QVERIFY(ProjectFixtures::writeProject(name, ProjectFixtures::Settings()));
+    SegmentPropertyMapList maps;
+    maps.push_back(ProjectFixtures::segmentMap(QStringLiteral("IMAGE"), 0, 3, 1,
+                                               KlzTest::fixturePath(QStringLiteral("still_red.png"))));
+    QVERIFY(ProjectFixtures::writeSegments(name, maps));
+    const QString clip = KlzTest::fixturePath(QStringLiteral("clip_25fps_gop25.mp4"));
+    const QString picture = KlzTest::fixturePath(QStringLiteral("still_green.jpg"));
+
+    const QJsonArray operations{
+        op("openWindow", {{"width", 1280}, {"height", 800}}), op("open"), op("grab", {{"file", "before.png"}}),
+        op("mediaPreview", {{"type", "video"}, {"file", clip}, {"id", "Videos/clip.mp4"}, {"seconds", 0.5}}),
+        op("mediaPreview", {{"seek", 2.5}}), op("dump", {{"file", "video.json"}}),
+        // A picture replaces the video.
+        op("mediaPreview", {{"type", "picture"}, {"file", picture}}), op("wait", {{"seconds", 0.5}}),
+        op("grab", {{"file", "picture.png"}}), op("dump", {{"file", "picture.json"}}),
+        op("mediaPreview", {{"close", true}}), op("grab", {{"file", "closed.png"}}),
+        // Nothing left to close.
+        op("mediaPreview", {{"close", true}})};
+    const QString output = m_dir.filePath(name + "-dump.json");
+    const KlzTest::ToolRun run = runProbe({QStringLiteral("--screen"), QStringLiteral("desktop"),
+                                           QStringLiteral("--output"), output,
+                                           ProjectManager::projectDirectory(name, QString()),
+                                           writeScript(name + ".json", operations)});
+    const QByteArray failure = run.err.mid(run.err.lastIndexOf("operation "), 300);
+    QVERIFY2(run.exitCode == 5, failure.constData());
+    QVERIFY2(failure.startsWith("operation 13 (\"mediaPreview\"): no media preview on show"), failure.constData());
+
+    const QJsonObject video = readDump(m_dir.filePath("video.json")).value("screen").toObject()
+                                  .value("mediaPreview").toObject();
+    QCOMPARE(video.value("id").toString(), QStringLiteral("Videos/clip.mp4"));
+    QCOMPARE(video.value("type").toString(), QStringLiteral("video"));
+    QCOMPARE(video.value("source").toString(), QUrl::fromLocalFile(clip).toString());
+    QVERIFY(video.value("playing").toBool());
+    QVERIFY2(video.value("position").toDouble() >= 2.5, qPrintable(QString::number(video.value("position").toDouble())));
+    QVERIFY(video.value("duration").toDouble() > 2.9);
+    const QJsonObject shown = readDump(m_dir.filePath("picture.json"));
+    const QJsonObject still = shown.value("screen").toObject().value("mediaPreview").toObject();
+    QCOMPARE(still.value("type").toString(), QStringLiteral("picture"));
+    QCOMPARE(still.value("source").toString(), QStringLiteral("image://full-scrn/") + picture);
+    // The editor neither played nor changed meanwhile.
+    QVERIFY(!shown.value("screen").toObject().value("playing").toBool());
+    QVERIFY(!shown.value("project").toObject().value("modified").toBool());
+    const QJsonObject left = readDump(output);
+    QCOMPARE(left.value("screen").toObject().value("mediaPreview"), QJsonValue());
+
+    // The editor's red picture, the library's green one in its place, and the red one back once closed.
+    const auto centre = [this](const char *file) {
+        const QImage image(m_dir.filePath(QString::fromLatin1(file)));
+        return QColor(image.pixel(image.width() / 2, image.height() / 2));
+    };
+    for (const char *file : {"before.png", "picture.png", "closed.png"}) {
+        const QColor colour = centre(file);
+        const bool green = QByteArray(file) == "picture.png";
+        QVERIFY2((green ? colour.green() : colour.red()) > 200 && (green ? colour.red() : colour.green()) < 60,
+                 qPrintable(QStringLiteral("%1: %2").arg(QString::fromLatin1(file), colour.name())));
+    }
 }
 
 void TestEditorProbeScreen::aRefusedProjectEndsWithItsMessage()
