@@ -240,6 +240,8 @@ void TestEditorProbeScreen::keyframeSpanCommandsAreScriptedAndDumped()
     QCOMPARE(removed.second.size(), 1);
     QCOMPARE(removed.second.at(0).toObject().value("id").toInt(), 1);
     QCOMPARE(spansOf("undone.json").first.value("transitions").toInt(), 2);
+}
+
 void TestEditorProbeScreen::theMediaPreviewShowsInPlaceOfTheVideo()
 {
     const QString name = QStringLiteral("MediaPreview");
