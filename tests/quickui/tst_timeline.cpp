@@ -824,6 +824,11 @@ void TestTimeline::gutterFollowsTracks()
     QCOMPARE(clicked.count(), 1);
     QCOMPARE(clicked.first().first().toInt(), 1);
     QTRY_COMPARE(pickVideo.count(), 1);
+    // The video picker opens over the timeline; it is closed before the next gesture.
+    QQuickItem *editArea = item(QStringLiteral("editAreaView"));
+    QTRY_VERIFY(editArea->property("videoPickerPopup").value<QObject *>());
+    QMetaObject::invokeMethod(editArea->property("videoPickerPopup").value<QObject *>(), "close");
+    QTRY_VERIFY(!editArea->property("videoPickerPopup").value<QObject *>());
 
     // A gutter of its own: removing the second of three buttons moves the third up, with its tag; tags keep rising.
     QQmlComponent component(m_view->engine(), QUrl(QStringLiteral("qrc:/quickui/GutterAreaScrollView.qml")));
