@@ -51,6 +51,9 @@ private:
     Code play(const QJsonObject &operation, QString *error);
     Code pause(QString *error);
     Code wait(const QJsonObject &operation, QString *error);
+    // After a change: a short settle for the layout, then a frame composed from now on (asked for here) and a
+    // window frame that shows it, so that a grab or a dump that follows sees the change on a slow machine too.
+    Code settlePreview(QString *error);
     Code grab(const QJsonObject &operation, QString *error);
     // The dump as it is now, into a file of the output directory.
     Code writeDump(const QJsonObject &operation, QString *error);

@@ -58,6 +58,5 @@ EditorProbe::Code EditorProbe::spanCommand(const QJsonObject &operation, QString
                                 "rotateCounterClockwise, flipHorizontally, flipVertically or perspective");
         return ScriptFailed;
     }
-    // The span's view is laid out again and the preview follows within this.
-    return wait(QJsonObject{{"seconds", 0.3}}, error);
+    return settlePreview(error);
 }
