@@ -46,6 +46,21 @@ int MediaAlbumsModel::rowCount(const QModelIndex &parent) const
     return m_assets->numberOfAssetsInCollection(m_currentFolder);
 }
 
+QVariant MediaAlbumsModel::data(const QModelIndex &index, int role) const
+{
+    const QString id = assetIdAtRow(index.row());
+    if (id.isEmpty())
+        return QVariant();
+    switch (role) {
+    case IdRole:
+        return id;
+    case PathRole:
+        return QString();
+    default:
+        return QVariant();
+    }
+}
+
 QString MediaAlbumsModel::assetIdAtRow(int row) const
 {
     return m_assets->assetIdAtIndex(row, m_currentFolder);

@@ -28,6 +28,8 @@ public:
     ~MediaAlbumsModel() override;
 
     int rowCount(const QModelIndex &parent = QModelIndex()) const override;
+    // The "id" and "path" roles of a row; invalid for a row without an asset or another role.
+    QVariant data(const QModelIndex &index, int role) const override;
 
     Q_INVOKABLE QStringList getFolderList() const;
     Q_INVOKABLE QString selectFolder(int folderIndex);

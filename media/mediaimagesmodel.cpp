@@ -14,21 +14,6 @@ QHash<int, QByteArray> MediaImagesModel::roleNames() const
     return {{IdRole, "id"}, {PathRole, "path"}};
 }
 
-QVariant MediaImagesModel::data(const QModelIndex &index, int role) const
-{
-    const QString id = assetIdAtRow(index.row());
-    if (id.isEmpty())
-        return QVariant();
-    switch (role) {
-    case IdRole:
-        return id;
-    case PathRole:
-        return QString();
-    default:
-        return QVariant();
-    }
-}
-
 void MediaImagesModel::setProjectDir(const QString &projectDir)
 {
     if (projectDir == m_projectDir)

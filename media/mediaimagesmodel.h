@@ -15,7 +15,6 @@ class MediaImagesModel : public MediaAlbumsModel
 public:
     explicit MediaImagesModel(QObject *parent = nullptr);
 
-    QVariant data(const QModelIndex &index, int role) const override;
     QHash<int, QByteArray> roleNames() const override;
 
     QString projectDir() const { return m_projectDir; }

@@ -20,14 +20,12 @@ QHash<int, QByteArray> MediaVideosModel::roleNames() const
 
 QVariant MediaVideosModel::data(const QModelIndex &index, int role) const
 {
+    if (role != DurationRole && role != DateRole)
+        return MediaAlbumsModel::data(index, role);
     const QString id = assetIdAtRow(index.row());
     if (id.isEmpty())
         return QVariant();
     switch (role) {
-    case IdRole:
-        return id;
-    case PathRole:
-        return QString();
     case DurationRole:
         return assets()->assetIsVideoAtIndex(index.row(), currentFolder()) ? durationOf(id) : 0.0;
     case DateRole:

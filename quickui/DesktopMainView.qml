@@ -221,6 +221,7 @@ Popup {
             editAreaView: editAreaView
             mainView: content
             mediaAreaView: mediaArea
+            transitionEditing: inspectorSeam.transitionEditing
             playbackViewMargin: screen.playbackViewMargin
             onGoBack: screen.goBack()
             onLeavingAbandoned: screen.leavingAbandoned()

@@ -2,6 +2,7 @@
 // folder of a user of its own with <count> JPEG photos (a few distinct pictures copied over and over, one minute
 // apart, a third of them in sub-folders), then reports
 //   - the listing alone: a MediaImagesModel from its construction to the rows of "All" (median of the repeats),
+//   - the picker's documents compiled, as the editor compiles them when it loads,
 //   - the first screen: from opening the picker (ImagePickerPopup in the pickers' test host) to the first frame that
 //     shows every visible cell with its thumbnail, and to the first frame that shows the grid at all,
 //   - the frames while the grid scrolls <step> points a frame, back and forth between its ends: each frame's work
@@ -9,7 +10,7 @@
 //     synchronisation and its rendering), the time from the scroll to the frame on screen and the interval between
 //     frames (both paced by the display), each as median and 95th percentile.
 // Targets: first screen under 0.5 s, 95th percentile of the frame time under 16 ms. The first opening in a process
-// also compiles the documents and, on a software renderer such as the test display's, the shaders.
+// also makes, on a software renderer such as the test display's, the shaders.
 //
 //   usage: bench_photogrid [--count 5000] [--edge 1600] [--repeat 3] [--frames 600] [--step 40]
 //   (needs a display: bash scripts/with-test-env.sh build/bench/photogrid/bench_photogrid)
@@ -29,6 +30,7 @@
 #include <QImage>
 #include <QLinearGradient>
 #include <QPainter>
+#include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -267,8 +269,19 @@ int main(int argc, char **argv)
     runUntil([&] { return view.isExposed(); }, 5000);
     nextFrame(&view);
 
-    // The first screen, twice: in a fresh process (the documents compiled, and on a software renderer the shaders
-    // made, on the way) and opened again.
+    // The picker's documents compiled first, as the editor compiles them with its own document when it loads; the
+    // engine keeps them for the openings that follow.
+    QElapsedTimer compiling;
+    compiling.start();
+    QQmlComponent picker(view.engine(), QUrl(QStringLiteral("qrc:/quickui/media-explorer/ImagePickerPopup.qml")));
+    if (!picker.isReady()) {
+        out << "bench_photogrid: the picture picker does not compile: " << picker.errorString() << "\n";
+        return 1;
+    }
+    const double compiledMs = double(compiling.nsecsElapsed()) / 1e6;
+
+    // The first screen, twice: in a fresh process (on a software renderer the shaders made on the way, the first
+    // thumbnails' decoders loaded) and opened again.
     FirstScreen cold = openPicker(&view, count);
     QMetaObject::invokeMethod(view.rootObject(), "close");
     // The closed picker goes for good (the loop run here delivers no deferred deletion of its own).
@@ -280,6 +293,8 @@ int main(int argc, char **argv)
         out << "bench_photogrid: the grid did not show its first screen\n";
         return 1;
     }
+    out << "  the picker's documents compiled in " << QString::number(compiledMs, 'f', 0)
+        << " ms (the editor does it as it loads)\n";
     out << "  first screen (" << warm.cells << " cells), opened first / again: grid shown after "
         << QString::number(cold.gridShownMs, 'f', 0) << " / " << QString::number(warm.gridShownMs, 'f', 0)
         << " ms, every thumbnail after " << QString::number(cold.thumbnailsMs, 'f', 0) << " / "

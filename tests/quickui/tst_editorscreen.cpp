@@ -15,10 +15,14 @@
 #include "app/application.h"
 #include "app/contextobjects.h"
 #include "app/startup.h"
+#include "avframework/avengine.h"
+#include "avframework/composition/avcomposition.h"
 #include "controller/quickmaincontroller.h"
 #include "controller/quicksegment.h"
 #include "media/photolibrary.h"
 #include "project/model/segment.h"
+#include "project/segments/moviesegment.h"
+#include "project/segments/musicsegment.h"
 #include "project/storage/projectmanager.h"
 
 #include "tests/avframework/export/tst_avexporter_support.h"
@@ -45,6 +49,7 @@
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QSettings>
 #include <QtTest>
 
 #include <cmath>
@@ -98,9 +103,11 @@ private slots:
     void filesDroppedFromTheFileManagerLandOnTheTimeline();
     void spaceAndThePlayButtonPlayAndPause();
     void areasFollowTheScaleAndTheSplitters();
+    void dragAlongTheWindowEdgeStaysInTheEditor();
     void trimSplitAndUndo();
     void exportMakesTheMovie();
     void thePhotoLibraryAndTheCameraAddPictures();
+    void theVideoPickerAddsAClipOrItsSound();
     void theMediaPreviewPlaysInPlaceOfTheVideo();
     void backSavesAndReturnsWithTheNewCover();
     void reopeningShowsTheSameTimelineAndLayout();
@@ -491,6 +498,81 @@ void TestEditorScreen::thePhotoLibraryAndTheCameraAddPictures()
     QVERIFY(waitForPopupsClosed());
 }
 
+void TestEditorScreen::theVideoPickerAddsAClipOrItsSound()
+{
+    QVERIFY(KlzTest::makeDatedFixtureLibrary());
+    const QString id = QStringLiteral("Videos/clip.mp4");
+    const QString file = PhotoLibrary::pathForLocalIdentifier(id);
+    const int atStart = segmentCount();
+    // The first chosen video warns once that only its address is kept.
+    QSettings().remove(QStringLiteral("SaveVideoAddressWarning"));
+    QString warning;
+    KlzTest::whenDialogShows([&warning](QDialog *dialog) {
+        warning = dialog->windowTitle();
+        KlzTest::clickButton(dialog, QStringLiteral("Got it"));
+    }, 20000);
+
+    struct Choice
+    {
+        const char *button;
+        const char *type;
+    };
+    for (const Choice &choice : {Choice{"videoPickerChoose", "MOVIE"}, Choice{"videoPickerExtractAudio", "MUSIC"}}) {
+        const int before = segmentCount();
+        emit controller()->pickVideo(nullptr);
+        QVERIFY(m_ui.waitFor(QStringLiteral("pickerCancel")));
+        QTRY_VERIFY_WITH_TIMEOUT(libraryCell(id), 10000);
+        QVERIFY(m_ui.click(libraryCell(id)));
+        QQuickItem *button = m_ui.waitFor(QString::fromLatin1(choice.button), 10000);
+        QVERIFY2(button, choice.button);
+        QVERIFY(m_ui.grab(QStringLiteral("editor-video-picker") + layoutSuffix()));
+        QVERIFY(m_ui.click(button));
+        QVERIFY2(m_ui.waitUntilGone(QStringLiteral("mediaVideosGrid"), 10000), qPrintable(focusReport()));
+        QTRY_VERIFY_WITH_TIMEOUT(segmentCount() == before + 1 && allSegmentsSettled(), 20000);
+
+        // The model holds the library file at the pointer, the engine plays it and the timeline shows it on a track
+        // of its kind.
+        ProjectManager *manager = controller()->projectManager();
+        const Segment *segment = manager->segmentAt(manager->segmentCount() - 1);
+        QCOMPARE(segment->type(), QString::fromLatin1(choice.type));
+        QCOMPARE(segment->rangeStart(), 0.0f);
+        QCOMPARE(segment->state(), int(Segment::StateLoaded));
+        QQuickItem *view = m_ui.find(QStringLiteral("segmentView-") + segment->uid());
+        QVERIFY(view);
+        QString trackType;
+        for (const QVariant &track : m_ui.find(QStringLiteral("editAreaScrollView"))->property("tracks").toList()) {
+            auto *item = qvariant_cast<QQuickItem *>(track);
+            for (const QVariant &shown : item->property("segmentViews").toList()) {
+                if (qvariant_cast<QQuickItem *>(shown) == view)
+                    trackType = item->property("type").toString();
+            }
+        }
+        QCOMPARE(trackType, QString::fromLatin1(choice.type));
+        if (const auto *movie = dynamic_cast<const MovieSegment *>(segment)) {
+            QCOMPARE(movie->filePath(), file);
+            QCOMPARE(movie->photoLibraryId(), id);
+            QVERIFY(AVEngine_GetComposition(controller()->engine())->findSegment(segment->serial()));
+        } else {
+            const auto *music = dynamic_cast<const MusicSegment *>(segment);
+            QVERIFY(music);
+            QCOMPARE(music->filePath(), file);
+            QCOMPARE(music->title(), QStringLiteral("Audio from clip.mp4"));
+            QVERIFY(AVEngine_GetSoundDuration(controller()->engine(), segment->serial()) > 1.0f);
+        }
+        // The tips a new segment brings go before the next picker opens beneath them.
+        QVERIFY2(dismissTips(), qPrintable(focusReport()));
+    }
+    QCOMPARE(warning, QStringLiteral("For Your Attention"));
+
+    for (int step = 0; step < 2; ++step) {
+        const int count = segmentCount();
+        m_ui.key(Qt::Key_Z, Qt::ControlModifier);
+        QTRY_VERIFY_WITH_TIMEOUT(segmentCount() == count - 1 && allSegmentsSettled(), kOpenMs);
+    }
+    QCOMPARE(segmentCount(), atStart);
+    QVERIFY(waitForPopupsClosed());
+}
+
 void TestEditorScreen::theMediaPreviewPlaysInPlaceOfTheVideo()
 {
     QQuickItem *playback = m_ui.find(QStringLiteral("playbackView"));
@@ -636,6 +718,23 @@ void TestEditorScreen::areasFollowTheScaleAndTheSplitters()
         m_ui.drag(moved, moved + QPointF(0, 200));
         QTRY_VERIFY(near(preview->width(), screen->property("width").toDouble() - 2 * 15, 1));
     }
+}
+
+// The grid's edge swipe pulls its frame open from a strip along the window's leading edge. The editor covers that
+// strip: a drag that starts there, on the gutter's buttons, is the editor's, and the frame under it stays shut.
+void TestEditorScreen::dragAlongTheWindowEdgeStaysInTheEditor()
+{
+    QQuickItem *gutter = m_ui.find(QStringLiteral("gutterAreaScrollView"));
+    QVERIFY(gutter);
+    const QVariantList buttons = gutter->property("buttons").toList();
+    QVERIFY(!buttons.isEmpty());
+    auto *button = qvariant_cast<QQuickItem *>(buttons.first());
+    const QPointF from = button->mapToScene(QPointF(button->width() / 2, button->height() / 2));
+    QVERIFY2(from.x() < 50, qPrintable(QString::number(from.x())));
+    m_ui.drag(from, from + QPointF(300, 0));
+    QTest::qWait(300);
+    QCOMPARE(m_window->property("leftSideExpanded").toBool(), false);
+    QCOMPARE(m_ui.findObject(QStringLiteral("appView"), m_window)->property("x").toDouble(), 0.0);
 }
 
 void TestEditorScreen::trimSplitAndUndo()
