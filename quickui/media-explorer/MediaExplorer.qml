@@ -58,7 +58,7 @@ Rectangle {
             return localFilesComponent
         if (loc === 0)
             return [imagesPickerComponent, videosPickerComponent, localMusicPickerComponent][filter] || null
-        return null
+        return filter === 2 ? libraryMusicPickerComponent : null
     }
 
     function _rebuildPicker() {
@@ -241,6 +241,15 @@ Rectangle {
             usage: 1
             onMusicClicked: explorer.mediaClicked(musicPath, AVMainController.MEDIA_ASSET_TYPE_AUDIO, musicPath,
                                                   artwork, "")
+        }
+    }
+
+    Component {
+        id: libraryMusicPickerComponent
+
+        LibraryMusicPicker {
+            usage: 1
+            onMusicClicked: explorer.mediaClicked(musicPath, AVMainController.MEDIA_ASSET_TYPE_AUDIO, musicPath, "", "")
         }
     }
 

@@ -8,6 +8,7 @@
 #include "app/contextobjects.h"
 #include "controller/quickmaincontroller.h"
 #include "project/model/segment.h"
+#include "project/segments/musicsegment.h"
 #include "project/storage/projectmanager.h"
 
 #include "tests/controller/support/projectfixtures.h"
@@ -57,6 +58,7 @@ private slots:
     void filtersAndLocationsSwitchPickers();
     void thePanelIsKeptPerProject();
     void aTappedFileIsPreviewedAndADraggedOneLandsOnTheTimeline();
+    void theBuiltInSoundsPreviewInsertAndKeepTheirCategory();
 
 private:
     QObject *editor() const;
@@ -74,6 +76,10 @@ private:
     // Opens a collapsed area to its smallest size.
     bool openArea();
     bool clickButton(const char *name) { return m_ui.click(m_ui.waitFor(QString::fromLatin1(name))); }
+    // Holds a row 250 ms and moves it: what the drag that starts carries (cancelled once read).
+    QMimeData *dragRow(QQuickItem *row, int pressX);
+    // Drops drag data on the timeline's empty track and waits for the segment it inserts: that segment, or null.
+    const Segment *dropOnTimeline(const QMimeData &data);
 
     QQuickWindow *m_window;
     ContextObjects *m_objects;
@@ -208,6 +214,7 @@ void TestMediaExplorer::filtersAndLocationsSwitchPickers()
         {"mediaExplorerVideosButton", "localFilesView", 1, true},
         {"mediaExplorerBuiltinButton", "", 0, false},
         {"mediaExplorerVideosButton", "", 0, false},
+        {"mediaExplorerMusicButton", "libraryMusicPicker", 2, false},
         {"mediaExplorerLibraryButton", "mediaImagesPicker", 0, true},
     };
     for (const Step &step : steps) {
@@ -283,13 +290,91 @@ void TestMediaExplorer::aTappedFileIsPreviewedAndADraggedOneLandsOnTheTimeline()
     QVERIFY(m_ui.click(row));
     QVERIFY(m_ui.waitUntilGone("mediaPreviewView"));
 
-    // Held 150 ms and moved: the drag carries the file. The drag's own loop runs until it is cancelled.
-    const QPoint at = row->mapToScene(QPointF(20, row->height() / 2)).toPoint();
-    QMimeData carried;
+    // Held 150 ms and moved: the drag carries the file.
+    std::unique_ptr<QMimeData> carried(dragRow(row, 20));
+    QCOMPARE(carried->urls(), QList<QUrl>({QUrl::fromLocalFile(picture)}));
+    QCOMPARE(QString::fromUtf8(carried->data("data/hotspot-x")), QString("20"));
+    QCOMPARE(QString::fromUtf8(carried->data("data/hotspot-y")), QString::number(row->height()));
+
+    // That drag data dropped on the timeline inserts the picture.
+    const Segment *inserted = dropOnTimeline(*carried);
+    QVERIFY(inserted);
+    QCOMPARE(inserted->type(), QString("IMAGE"));
+}
+
+void TestMediaExplorer::theBuiltInSoundsPreviewInsertAndKeepTheirCategory()
+{
+    QVERIFY(openArea());
+    QVERIFY(clickButton("mediaExplorerBuiltinButton"));
+    QVERIFY(clickButton("mediaExplorerMusicButton"));
+    QTRY_COMPARE(pickerName(), QString("libraryMusicPicker"));
+    QQuickItem *back = m_ui.find("mediaExplorerBackButton");
+    QVERIFY(!back->isEnabled());
+
+    // "Music" lists the built-in tracks; back returns to the two pages.
+    QList<QQuickItem *> pages = m_ui.findAll("musicFolderRow");
+    QCOMPARE(pages.size(), 2);
+    QVERIFY(m_ui.click(pages[0]));
+    QQuickItem *tracks = nullptr;
+    QTRY_VERIFY((tracks = m_ui.find("musicListView")));
+    QCOMPARE(tracks->property("count").toInt(), 13);
+    QTRY_VERIFY(back->isEnabled());
+    QVERIFY(m_ui.click(back));
+    QTRY_VERIFY(!back->isEnabled());
+
+    // "Sound FX", the "Event" category: its sounds; a tap previews one (nothing inserted), a second tap hides it.
+    QVERIFY(m_ui.click(m_ui.findAll("musicFolderRow")[1]));
+    QVERIFY(m_ui.waitFor("soundFxCategories"));
+    QList<QQuickItem *> chips;
+    QTRY_COMPARE((chips = m_ui.findAll("soundFxCategory")).size() >= 3, true);
+    QVERIFY(m_ui.click(chips[2]));
+    QQuickItem *sounds = m_ui.find("soundFxList");
+    QTRY_COMPARE(sounds->property("count").toInt(), 19);
+    QCOMPARE(explorer()->property("picker").value<QObject *>()->property("tagIndex").toInt(), 2);
+    QQuickItem *row = nullptr;
+    QTRY_VERIFY((row = m_ui.find("musicRow", sounds)));
+    const int segments = controller()->projectManager()->segmentCount();
+    QVERIFY(m_ui.click(row));
+    QQuickItem *preview = m_ui.waitFor("mediaPreviewView");
+    QVERIFY(preview);
+    QCOMPARE(preview->property("currentMediaId").toString(), QString(":/soundfx/event/Appears.mp3"));
+    QCOMPARE(preview->property("currentType").toInt(), int(QuickMainController::MEDIA_ASSET_TYPE_AUDIO));
+    QCOMPARE(controller()->projectManager()->segmentCount(), segments);
+    QVERIFY(m_ui.click(row));
+    QVERIFY(m_ui.waitUntilGone("mediaPreviewView"));
+
+    // Dragged onto the timeline: a music segment over a copy of the sound in the project, as long as the sound.
+    std::unique_ptr<QMimeData> carried(dragRow(row, 30));
+    QCOMPARE(QString::fromUtf8(carried->data("media/resource-asset-path")), QString(":/soundfx/event/Appears.mp3"));
+    QCOMPARE(QString::fromUtf8(carried->data("media/resource-asset-type")),
+             QString::number(QuickMainController::MEDIA_ASSET_TYPE_AUDIO));
+    const Segment *inserted = dropOnTimeline(*carried);
+    QVERIFY(inserted);
+    QCOMPARE(inserted->type(), QString("MUSIC"));
+    const QString copy = static_cast<const MusicSegment *>(inserted)->filePath();
+    QVERIFY2(copy.startsWith(controller()->getCurrentProjectDirectory() + "/"), qPrintable(copy));
+    QFile shipped(":/soundfx/event/Appears.mp3"), copied(copy);
+    QVERIFY(shipped.open(QIODevice::ReadOnly) && copied.open(QIODevice::ReadOnly));
+    QCOMPARE(copied.readAll(), shipped.readAll());
+
+    // The category open when the panel goes is where it reopens.
+    QVERIFY(leaveEditor());
+    QVERIFY(openProject());
+    QTRY_COMPARE(pickerName(), QString("libraryMusicPicker"));
+    QTRY_VERIFY(m_ui.find("soundFxList"));
+    QTRY_COMPARE(m_ui.find("soundFxList")->property("count").toInt(), 19);
+    QVERIFY(m_ui.find("mediaExplorerBackButton")->isEnabled());
+}
+
+QMimeData *TestMediaExplorer::dragRow(QQuickItem *row, int pressX)
+{
+    // The drag's own loop runs until it is cancelled.
+    const QPoint at = row->mapToScene(QPointF(pressX, row->height() / 2)).toPoint();
+    auto *carried = new QMimeData;
     QTimer::singleShot(3000, [&] {
         if (QDrag *drag = row->findChild<QDrag *>()) {
             for (const QString &format : drag->mimeData()->formats())
-                carried.setData(format, drag->mimeData()->data(format));
+                carried->setData(format, drag->mimeData()->data(format));
         }
         QDrag::cancel();
     });
@@ -297,26 +382,37 @@ void TestMediaExplorer::aTappedFileIsPreviewedAndADraggedOneLandsOnTheTimeline()
     QTest::qWait(250);
     for (int step = 1; step <= 4; ++step)
         QTest::mouseMove(m_window, at + QPoint(6 * step, 0));
-    QTRY_VERIFY_WITH_TIMEOUT(carried.hasFormat("text/uri-list"), 6000);
+    QTest::qWaitFor([&] { return !carried->formats().isEmpty(); }, 6000);
     QTest::mouseRelease(m_window, Qt::LeftButton, Qt::NoModifier, at + QPoint(24, 0));
-    QCOMPARE(carried.urls(), QList<QUrl>({QUrl::fromLocalFile(picture)}));
-    QCOMPARE(QString::fromUtf8(carried.data("data/hotspot-x")), QString("20"));
-    QCOMPARE(QString::fromUtf8(carried.data("data/hotspot-y")), QString::number(row->height()));
+    return carried;
+}
 
-    // That drag data dropped on the timeline inserts the picture: one segment, one undo step, in the engine too.
+const Segment *TestMediaExplorer::dropOnTimeline(const QMimeData &data)
+{
+    // One segment, one undo step, in the engine too.
+    ProjectManager *manager = controller()->projectManager();
+    const int segments = manager->segmentCount();
     const int undo = ProbeDump::undo(controller()).value("position").toInt();
     QQuickItem *tracks = m_ui.find("editAreaScrollView");
-    QVERIFY(tracks);
+    if (!tracks)
+        return nullptr;
     auto *emptyTrack = qvariant_cast<QQuickItem *>(tracks->property("tracks").toList().last());
     const double rowY = emptyTrack->mapToItem(tracks, QPointF(0, emptyTrack->height() / 2)).y() + 20;
-    QVERIFY(m_ui.dropData(tracks, carried, QPointF(m_objects->metrics.rulerStartPosition() + 40, rowY)));
-    QTRY_VERIFY_WITH_TIMEOUT(controller()->projectManager()->segmentCount() == segments + 1
-                                 && KlzTest::allSegmentsSettled(controller()), 20000);
-    QCOMPARE(ProbeDump::undo(controller()).value("position").toInt(), undo + 1);
-    const Segment *inserted = controller()->projectManager()->segmentAt(segments);
-    QCOMPARE(inserted->type(), QString("IMAGE"));
-    QTRY_VERIFY_WITH_TIMEOUT(ProbeDump::engine(controller()).toObject().value("drawingOrder").toArray()
-                                 .contains(inserted->serial()), 10000);
+    if (!m_ui.dropData(tracks, data, QPointF(m_objects->metrics.rulerStartPosition() + 40, rowY)))
+        return nullptr;
+    if (!QTest::qWaitFor([&] {
+            return manager->segmentCount() == segments + 1 && KlzTest::allSegmentsSettled(controller());
+        }, 20000)
+        || ProbeDump::undo(controller()).value("position").toInt() != undo + 1)
+        return nullptr;
+    const Segment *inserted = manager->segmentAt(segments);
+    const bool inEngine = QTest::qWaitFor([&] {
+        const QJsonArray objects = ProbeDump::engine(controller()).toObject().value("segments").toArray();
+        return std::any_of(objects.begin(), objects.end(), [&](const QJsonValue &object) {
+            return object.toObject().value("id").toInt() == inserted->serial();
+        });
+    }, 10000);
+    return inEngine ? inserted : nullptr;
 }
 
 int main(int argc, char *argv[])

@@ -1,5 +1,7 @@
 #include "tests/quickui/windowdriver.h"
 
+#include <algorithm>
+
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
@@ -76,6 +78,22 @@ QQuickItem *WindowDriver::find(const QString &objectName, QObject *below) const
             return false;
         found = item;
         return true;
+    });
+    return found;
+}
+
+QList<QQuickItem *> WindowDriver::findAll(const QString &objectName, QObject *below) const
+{
+    QList<QQuickItem *> found;
+    walk(below ? below : m_window->contentItem(), [&](QObject *object) {
+        auto *item = qobject_cast<QQuickItem *>(object);
+        if (item && item->objectName() == objectName && isShown(item))
+            found.append(item);
+        return false;
+    });
+    std::stable_sort(found.begin(), found.end(), [](QQuickItem *a, QQuickItem *b) {
+        const QPointF pa = a->mapToScene(QPointF()), pb = b->mapToScene(QPointF());
+        return pa.y() != pb.y() ? pa.y() < pb.y() : pa.x() < pb.x();
     });
     return found;
 }

@@ -30,6 +30,8 @@ public:
 
     // The first visible item of that name below the window's content (popups included), or null.
     QQuickItem *find(const QString &objectName, QObject *below = nullptr) const;
+    // Every visible item of that name below the window's content, top to bottom, then left to right on screen.
+    QList<QQuickItem *> findAll(const QString &objectName, QObject *below = nullptr) const;
     // The first object of that name (items, popups, models), visible or not, or null.
     QObject *findObject(const QString &objectName, QObject *below = nullptr) const;
     // Waits up to timeoutMs for a visible item of that name that has stopped moving.

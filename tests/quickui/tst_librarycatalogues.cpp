@@ -1,0 +1,142 @@
+// The built-in library's catalogues against the files that ship with the application: every listed track and sound
+// is a resource at its path that decodes, lasts as long as the list says and is not silent.
+#include "tests/testkit/audiosignal.h"
+#include "tests/testkit/mediadecode.h"
+
+#include <QFile>
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQmlExpression>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+constexpr int kRate = 22050;
+
+struct Item
+{
+    QString name;
+    QString resPath;
+    double duration;
+};
+
+// The rows of a list model as plain values, read the way the views read them: through the model's get().
+QVariantList rowsOf(QObject *listModel, const char *script)
+{
+    QQmlExpression expression(qmlContext(listModel), listModel, QString::fromLatin1(script));
+    return expression.evaluate().toList();
+}
+
+const char kItems[] = "(function (model) { var rows = []; for (var i = 0; i < model.count; ++i) { var r = model.get(i);"
+                      " rows.push({name: r.name, resPath: r.resPath, duration: r.duration}) } return rows })";
+
+QList<Item> itemsOf(const QVariantList &rows)
+{
+    QList<Item> items;
+    for (const QVariant &row : rows) {
+        const QVariantMap values = row.toMap();
+        items.append({values.value("name").toString(), values.value("resPath").toString(),
+                      values.value("duration").toDouble()});
+    }
+    return items;
+}
+
+} // namespace
+
+class TestLibraryCatalogues : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void theCataloguesListWhatTheLibraryOffers();
+    void everyItemShipsAsASoundOfItsListedLength_data();
+    void everyItemShipsAsASoundOfItsListedLength();
+
+private:
+    QObject *load(const char *document);
+
+    QQmlEngine m_engine;
+    QTemporaryDir m_dir;
+    QList<Item> m_music;
+    QList<QPair<QString, QList<Item>>> m_soundFx;
+};
+
+QObject *TestLibraryCatalogues::load(const char *document)
+{
+    QQmlComponent component(&m_engine, QUrl(QString::fromLatin1("qrc:/quickui/media-explorer/") + document));
+    QObject *model = component.create();
+    if (!model)
+        qWarning().noquote() << component.errorString();
+    return model;
+}
+
+void TestLibraryCatalogues::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    QObject *music = load("ResourceMusicListModel.qml");
+    QObject *soundFx = load("ResourceSoundFxListModel.qml");
+    QVERIFY(music && soundFx);
+    m_music = itemsOf(rowsOf(music, (QByteArray(kItems) + "(this)").constData()));
+    const QByteArray categories = QByteArray("(function (items) { var rows = []; for (var i = 0; i < count; ++i)"
+                                             " rows.push({tag: get(i).tag, items: items(get(i).items)});"
+                                             " return rows })(") + kItems + ")";
+    for (const QVariant &row : rowsOf(soundFx, categories.constData())) {
+        const QVariantMap category = row.toMap();
+        m_soundFx.append({category.value("tag").toString(), itemsOf(category.value("items").toList())});
+    }
+}
+
+void TestLibraryCatalogues::theCataloguesListWhatTheLibraryOffers()
+{
+    QCOMPARE(m_music.size(), 13);
+    QCOMPARE(m_music.first().resPath, QString(":/music/v1/Love.mp3"));
+    QCOMPARE(m_music.last().resPath, QString(":/music/v2/Travel.mp3"));
+    const QList<QPair<QString, int>> categories = {{"Ambience", 12}, {"People", 12}, {"Event", 19}, {"Musical", 7},
+                                                   {"Transition", 7}, {"Vehicle", 9}, {"Animal", 9}};
+    QCOMPARE(m_soundFx.size(), categories.size());
+    for (int i = 0; i < categories.size(); ++i) {
+        QCOMPARE(m_soundFx[i].first, categories[i].first);
+        QCOMPARE(m_soundFx[i].second.size(), categories[i].second);
+    }
+    // The one sound whose listed name is not its file's.
+    const Item ghost = m_soundFx[0].second[5];
+    QCOMPARE(ghost.name, QString("Launghing Ghost"));
+    QCOMPARE(ghost.resPath, QString(":/soundfx/ambience/Laughing Ghost.mp3"));
+    QCOMPARE(ghost.duration, 14.77);
+}
+
+void TestLibraryCatalogues::everyItemShipsAsASoundOfItsListedLength_data()
+{
+    QTest::addColumn<QString>("resPath");
+    QTest::addColumn<double>("duration");
+    for (const Item &item : qAsConst(m_music))
+        QTest::newRow(qPrintable(item.resPath)) << item.resPath << item.duration;
+    for (const auto &category : qAsConst(m_soundFx)) {
+        for (const Item &item : category.second)
+            QTest::newRow(qPrintable(item.resPath)) << item.resPath << item.duration;
+    }
+}
+
+void TestLibraryCatalogues::everyItemShipsAsASoundOfItsListedLength()
+{
+    QFETCH(QString, resPath);
+    QFETCH(double, duration);
+    // The decoder reads files, as the editor does once it has copied the sound into the project.
+    const QString file = m_dir.filePath(QStringLiteral("sound.mp3"));
+    QFile::remove(file);
+    QVERIFY2(QFile::copy(resPath, file), qPrintable(resPath));
+    QVector<qint16> samples;
+    QString error;
+    QVERIFY2(KlzTest::decodeAudio(file, kRate, 1, &samples, &error), qPrintable(error));
+    const double seconds = double(samples.size()) / kRate;
+    QVERIFY2(qAbs(seconds - duration) < 0.06, qPrintable(QString::number(seconds)));
+    // Never silence: loud enough over the whole length to be heard at the timeline's default volume.
+    QVERIFY2(KlzTest::rms(samples.constData(), samples.size(), 1, 0) > 1000.0, qPrintable(resPath));
+}
+
+QTEST_GUILESS_MAIN(TestLibraryCatalogues)
+
+#include "tst_librarycatalogues.moc"
