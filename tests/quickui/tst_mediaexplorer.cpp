@@ -1,7 +1,8 @@
 // The media explorer in the editor of the real application window, as a user meets it: the media area opened and
 // collapsed with its splitter, the filter and location buttons switching pickers, the panel's location, filter,
-// album, size and collapsed state kept per project across leaving and reopening, and a local file tapped (shown in
-// place of the preview) and dragged onto the timeline (a segment in the model and the engine, one undo step).
+// album, size and collapsed state kept per project across leaving and reopening, and a local file and a built-in
+// sound tapped (shown in place of the preview) and dragged onto the timeline (a segment in the model and the engine,
+// one undo step); the built-in sounds' picker reopens the category left open.
 //
 // ctest runs it in the desktop layout (a pad; strips across the top and bottom, the area beside the preview) and in
 // the classic one (a phone; strips at the sides, the area over the timeline, collapsed at first).
@@ -76,6 +77,9 @@ private:
     // Opens a collapsed area to its smallest size.
     bool openArea();
     bool clickButton(const char *name) { return m_ui.click(m_ui.waitFor(QString::fromLatin1(name))); }
+    // Moves the pointer off the panel and lets a tooltip that showed under it go: in the desktop layout a press
+    // while a strip's tooltip shows does not reach the panel.
+    void restPointerAway();
     // Holds a row 250 ms and moves it: what the drag that starts carries (cancelled once read).
     QMimeData *dragRow(QQuickItem *row, int pressX);
     // Drops drag data on the timeline's empty track and waits for the segment it inserts: that segment, or null.
@@ -312,8 +316,8 @@ void TestMediaExplorer::theBuiltInSoundsPreviewInsertAndKeepTheirCategory()
     QVERIFY(!back->isEnabled());
 
     // "Music" lists the built-in tracks; back returns to the two pages.
-    QList<QQuickItem *> pages = m_ui.findAll("musicFolderRow");
-    QCOMPARE(pages.size(), 2);
+    QList<QQuickItem *> pages;
+    QTRY_COMPARE((pages = m_ui.findAll("musicFolderRow")).size(), 2);
     QVERIFY(m_ui.click(pages[0]));
     QQuickItem *tracks = nullptr;
     QTRY_VERIFY((tracks = m_ui.find("musicListView")));
@@ -321,12 +325,17 @@ void TestMediaExplorer::theBuiltInSoundsPreviewInsertAndKeepTheirCategory()
     QTRY_VERIFY(back->isEnabled());
     QVERIFY(m_ui.click(back));
     QTRY_VERIFY(!back->isEnabled());
+    QVERIFY(m_ui.waitUntilGone("musicListView"));
+    restPointerAway();
 
     // "Sound FX", the "Event" category: its sounds; a tap previews one (nothing inserted), a second tap hides it.
-    QVERIFY(m_ui.click(m_ui.findAll("musicFolderRow")[1]));
+    QTRY_COMPARE((pages = m_ui.findAll("musicFolderRow")).size(), 2);
+    QVERIFY(m_ui.click(m_ui.waitFor("musicFolderList") ? pages[1] : nullptr));
+    QTRY_COMPARE(explorer()->property("picker").value<QObject *>()->property("depth").toInt(), 2);
     QVERIFY(m_ui.waitFor("soundFxCategories"));
     QList<QQuickItem *> chips;
-    QTRY_COMPARE((chips = m_ui.findAll("soundFxCategory")).size() >= 3, true);
+    QTRY_VERIFY((chips = m_ui.findAll("soundFxCategory")).size() >= 3);
+    restPointerAway();
     QVERIFY(m_ui.click(chips[2]));
     QQuickItem *sounds = m_ui.find("soundFxList");
     QTRY_COMPARE(sounds->property("count").toInt(), 19);
@@ -343,7 +352,7 @@ void TestMediaExplorer::theBuiltInSoundsPreviewInsertAndKeepTheirCategory()
     QVERIFY(m_ui.click(row));
     QVERIFY(m_ui.waitUntilGone("mediaPreviewView"));
 
-    // Dragged onto the timeline: a music segment over a copy of the sound in the project, as long as the sound.
+    // Dragged onto the timeline: a music segment over an exact copy of the sound in the project.
     std::unique_ptr<QMimeData> carried(dragRow(row, 30));
     QCOMPARE(QString::fromUtf8(carried->data("media/resource-asset-path")), QString(":/soundfx/event/Appears.mp3"));
     QCOMPARE(QString::fromUtf8(carried->data("media/resource-asset-type")),
@@ -364,6 +373,12 @@ void TestMediaExplorer::theBuiltInSoundsPreviewInsertAndKeepTheirCategory()
     QTRY_VERIFY(m_ui.find("soundFxList"));
     QTRY_COMPARE(m_ui.find("soundFxList")->property("count").toInt(), 19);
     QVERIFY(m_ui.find("mediaExplorerBackButton")->isEnabled());
+}
+
+void TestMediaExplorer::restPointerAway()
+{
+    QTest::mouseMove(m_window, QPoint(m_window->width() / 2, m_window->height() - 10));
+    QTest::qWait(500);
 }
 
 QMimeData *TestMediaExplorer::dragRow(QQuickItem *row, int pressX)
