@@ -342,6 +342,9 @@ void TestMediaExplorer::theBuiltInSoundsPreviewInsertAndKeepTheirCategory()
     QCOMPARE(explorer()->property("picker").value<QObject *>()->property("tagIndex").toInt(), 2);
     QQuickItem *row = nullptr;
     QTRY_VERIFY((row = m_ui.find("musicRow", sounds)));
+    // For a look at the panel: explorer-soundfx-pad.png or -phone.png beside the executable.
+    QVERIFY(m_window->grabWindow().save(QCoreApplication::applicationDirPath()
+                                        + (desktopLayout() ? "/explorer-soundfx-pad.png" : "/explorer-soundfx-phone.png")));
     const int segments = controller()->projectManager()->segmentCount();
     QVERIFY(m_ui.click(row));
     QQuickItem *preview = m_ui.waitFor("mediaPreviewView");
