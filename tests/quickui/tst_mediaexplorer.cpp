@@ -77,8 +77,8 @@ private:
     // Opens a collapsed area to its smallest size.
     bool openArea();
     bool clickButton(const char *name) { return m_ui.click(m_ui.waitFor(QString::fromLatin1(name))); }
-    // Moves the pointer off the panel and lets a tooltip that showed under it go: in the desktop layout a press
-    // while a strip's tooltip shows does not reach the panel.
+    // Moves the pointer off the panel, as a mouse does on its way to the next item: the driver's clicks leave it
+    // resting on the last button clicked, whose tooltip then covers the top rows of the picker.
     void restPointerAway();
     // Holds a row 250 ms and moves it: what the drag that starts carries (cancelled once read).
     QMimeData *dragRow(QQuickItem *row, int pressX);
