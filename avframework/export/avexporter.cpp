@@ -253,7 +253,6 @@ bool AVExporter::openExport()
     if (makeGlCurrent())
         m_readBack->reserve(m_width, m_height);
     AVGlContext_DoneCurrent(m_owner);
-    AVThread_Sleep(0.1);
     waitUntilReady(0.0);
     return true;
 }
