@@ -380,6 +380,8 @@ EditorProbe::Code EditorProbe::drag(const QJsonObject &operation, QString *error
     // thread to synchronise the next one: the times would measure the sleeps.
     int step = 0;
     runTicks(stepMs, [&] {
+        // The events' own times step on as the pointer's do, for the velocity a flickable takes from them.
+        QTest::lastMouseTimestamp += stepMs;
         if (step == steps) {
             QTest::mouseRelease(m_applicationWindow, Qt::LeftButton, Qt::NoModifier, from + distance, 0);
             return false;
