@@ -4,13 +4,16 @@
 //   - the listing alone: a MediaImagesModel from its construction to the rows of "All" (median of the repeats),
 //   - the picker's documents compiled, as the editor compiles them when it loads,
 //   - the first screen: from opening the picker (ImagePickerPopup in the pickers' test host) to the first frame that
-//     shows every visible cell with its thumbnail, and to the first frame that shows the grid at all,
+//     shows every visible cell with its thumbnail, and to the first frame that shows the grid at all, with the
+//     render thread's share of it (all its frames, and the longest),
 //   - the frames while the grid scrolls <step> points a frame, back and forth between its ends: each frame's work
 //     (the scroll on the GUI thread, where cells are recycled and their thumbnail jobs queued, the scene graph's
 //     synchronisation and its rendering), the time from the scroll to the frame on screen and the interval between
 //     frames (both paced by the display), each as median and 95th percentile.
 // Targets: first screen under 0.5 s, 95th percentile of the frame time under 16 ms. The first opening in a process
-// also makes, on a software renderer such as the test display's, the shaders.
+// also makes, on a software renderer such as the test display's, the shaders and the code of each drawing state it
+// meets for the first time, inside the first frame that draws the picker: the render thread's share tells that
+// one-time cost from the picker's own.
 //
 //   usage: bench_photogrid [--count 5000] [--edge 1600] [--repeat 3] [--frames 600] [--step 40]
 //   (needs a display: bash scripts/with-test-env.sh build/bench/photogrid/bench_photogrid)
@@ -162,6 +165,10 @@ struct FirstScreen
     int cells = 0;
     double gridShownMs = -1;
     double thumbnailsMs = -1;
+    // The render thread's drawing until the first screen showed, all frames and the longest one: on a software
+    // renderer a drawing state met for the first time in the process is compiled while that frame draws.
+    double drawingMs = 0;
+    double longestFrameDrawingMs = 0;
 };
 
 FirstScreen openPicker(QQuickView *view, int count)
@@ -182,6 +189,17 @@ FirstScreen openPicker(QQuickView *view, int count)
         if (screen.cells > 0 && waiting == 0 && screen.thumbnailsMs < 0)
             screen.thumbnailsMs = double(opening.nsecsElapsed()) / 1e6;
     }, Qt::QueuedConnection);
+    // Written on the render thread, read here once the first screen showed and the next frame is drawn.
+    std::atomic<qint64> renderStart{0}, drawingNs{0}, longestNs{0};
+    QObject::connect(view, &QQuickWindow::beforeRendering, &context,
+                     [&] { renderStart = opening.nsecsElapsed(); }, Qt::DirectConnection);
+    QObject::connect(view, &QQuickWindow::afterRendering, &context, [&] {
+        if (screen.thumbnailsMs >= 0)
+            return;
+        const qint64 ns = opening.nsecsElapsed() - renderStart;
+        drawingNs += ns;
+        longestNs = std::max(longestNs.load(), ns);
+    }, Qt::DirectConnection);
     opening.start();
     QMetaObject::invokeMethod(view->rootObject(), "open", Q_ARG(QVariant, QStringLiteral("ImagePickerPopup")),
                               Q_ARG(QVariant, QVariantMap()));
@@ -191,6 +209,10 @@ FirstScreen openPicker(QQuickView *view, int count)
     }, 20000);
     if (screen.thumbnailsMs >= 0)
         screen.grid = grid;
+    nextFrame(view);
+    QObject::disconnect(view, nullptr, &context, nullptr);
+    screen.drawingMs = double(drawingNs) / 1e6;
+    screen.longestFrameDrawingMs = double(longestNs) / 1e6;
     return screen;
 }
 
@@ -299,6 +321,11 @@ int main(int argc, char **argv)
         << QString::number(cold.gridShownMs, 'f', 0) << " / " << QString::number(warm.gridShownMs, 'f', 0)
         << " ms, every thumbnail after " << QString::number(cold.thumbnailsMs, 'f', 0) << " / "
         << QString::number(warm.thumbnailsMs, 'f', 0) << " ms (target 500 ms)\n";
+    out << "    of which the render thread drew " << QString::number(cold.drawingMs, 'f', 0) << " / "
+        << QString::number(warm.drawingMs, 'f', 0) << " ms, its longest frame "
+        << QString::number(cold.longestFrameDrawingMs, 'f', 0) << " / "
+        << QString::number(warm.longestFrameDrawingMs, 'f', 0)
+        << " ms (the first opening compiles the drawing states the process has not met yet)\n";
 
     // Scrolling, back and forth between the ends.
     // The scene graph's stages of each frame, timed on the thread that runs them.

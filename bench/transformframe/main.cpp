@@ -2,8 +2,10 @@
 // on the real editor screen (--screen desktop, a 1920 x 1080 window). Eight 1920 x 1080 picture layers lie over each
 // other on eight tracks; the top one is edited (a double-click on its segment), and its frame's body is dragged
 // across the preview in 120 pointer moves 16 ms apart, three times. Printed: the window's frame-to-frame times while
-// the pointer moves (each move repaints the frame and has the engine compose the moved layer), median and 95th
-// percentile, and the composition's size. Target: under 16 ms at the 95th percentile.
+// the pointer moves (each move repaints the frame; the engine composes the moved layer once, on the release), median
+// and 95th percentile, and the composition's size; then the same window redrawn frame after frame with nothing
+// changed, whole and with parts of it hidden (the frame, the timeline, the inspector, the video), which tells what a
+// move costs beyond the window's own redraw. Target: under 16 ms at the 95th percentile.
 //
 //   usage: bench_transformframe [--moves 120]
 //   (needs a display, OpenGL ES 3.0 and a sound server:
@@ -65,6 +67,13 @@ int main(int argc, char **argv)
     for (const auto &by : {QJsonArray{300, 150}, QJsonArray{-300, -150}, QJsonArray{200, -100}})
         operations.append(QJsonObject{{"op", "drag"}, {"name", "transformView"}, {"by", by}, {"steps", moves},
                                       {"stepMs", 16}, {"measure", true}});
+    // The same window redrawn with nothing changed: with the frame, without it, and without the other large parts
+    // of the screen, so that what a move costs beyond the window's own redraw shows.
+    for (const QJsonArray &hide : {QJsonArray{}, QJsonArray{"transformView"},
+                                   QJsonArray{"transformView", "editAreaView"},
+                                   QJsonArray{"transformView", "inspectorArea"},
+                                   QJsonArray{"transformView", "editAreaView", "inspectorArea", "videoView"}})
+        operations.append(QJsonObject{{"op", "redraw"}, {"seconds", 2}, {"hide", hide}});
     QString error;
     const QJsonObject dump = EditorProbeProjects::runProbe(QStringLiteral(KLZ_EDITOR_PROBE), QStringLiteral("Layers"),
                                                            operations, QDir(dir.path()), &error);
@@ -81,12 +90,14 @@ int main(int argc, char **argv)
     int index = 0;
     for (const QJsonValue &value : dump.value("drags").toArray()) {
         const QJsonObject drag = value.toObject();
-        out << QStringLiteral("%1  %2  %3  %4  %5\n")
-                   .arg(++index, 4)
+        const bool redraw = drag.value("name").toString().startsWith(QLatin1Char('('));
+        out << QStringLiteral("%1  %2  %3  %4  %5%6\n")
+                   .arg(redraw ? QStringLiteral("   -") : QString::number(++index).rightJustified(4))
                    .arg(drag.value("moves").toInt(), 5)
                    .arg(drag.value("frames").toInt(), 6)
                    .arg(drag.value("medianMs").toDouble(), 9, 'f', 2)
-                   .arg(drag.value("p95Ms").toDouble(), 6, 'f', 2);
+                   .arg(drag.value("p95Ms").toDouble(), 6, 'f', 2)
+                   .arg(redraw ? QStringLiteral("  ") + drag.value("name").toString() : QString());
     }
     if (!dump.value("screen").toObject().value("transformFrame").isObject())
         out << "(no transform frame was shown: the drags moved nothing)\n";

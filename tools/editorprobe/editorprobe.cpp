@@ -189,6 +189,7 @@ EditorProbe::Code EditorProbe::runOne(const QJsonObject &operation, QString *rea
         {QStringLiteral("click"), &EditorProbe::click},
         {QStringLiteral("key"), &EditorProbe::key},
         {QStringLiteral("drag"), &EditorProbe::drag},
+        {QStringLiteral("redraw"), &EditorProbe::redraw},
         {QStringLiteral("wheel"), &EditorProbe::wheel},
         {QStringLiteral("span"), &EditorProbe::spanCommand},
         {QStringLiteral("mediaPreview"), &EditorProbe::mediaPreview},

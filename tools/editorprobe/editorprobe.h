@@ -111,6 +111,7 @@ private:
     Code click(const QJsonObject &operation, QString *error);
     Code key(const QJsonObject &operation, QString *error);
     Code drag(const QJsonObject &operation, QString *error);
+    Code redraw(const QJsonObject &operation, QString *error);
     Code wheel(const QJsonObject &operation, QString *error);
     // The keyframe span commands of the edited segment (editorprobe_spans.cpp).
     Code spanCommand(const QJsonObject &operation, QString *error);

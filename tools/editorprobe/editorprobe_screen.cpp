@@ -18,6 +18,11 @@
 #include <QWheelEvent>
 
 #include <QElapsedTimer>
+#include <QEventLoop>
+#include <QMutex>
+#include <QTimer>
+#include <QEventLoop>
+#include <QTimer>
 
 #include <algorithm>
 #include <atomic>
@@ -295,6 +300,64 @@ EditorProbe::Code EditorProbe::click(const QJsonObject &operation, QString *erro
     return wait(QJsonObject{{"seconds", kInputSettleSeconds}}, error);
 }
 
+namespace {
+
+// The window's frame-to-frame times from its construction on, each frame taken as the render thread swaps it.
+class FrameIntervals
+{
+public:
+    explicit FrameIntervals(QQuickWindow *window)
+    {
+        m_clock.start();
+        m_connection = QObject::connect(window, &QQuickWindow::frameSwapped, window, [this] {
+            QMutexLocker lock(&m_mutex);
+            m_swaps << m_clock.nsecsElapsed();
+        }, Qt::DirectConnection);
+    }
+    ~FrameIntervals() { QObject::disconnect(m_connection); }
+
+    // name, moves, frames, medianMs, p95Ms of what was measured until now.
+    QJsonObject summary(const QString &name, int moves)
+    {
+        QObject::disconnect(m_connection);
+        QMutexLocker lock(&m_mutex);
+        QVector<double> intervals;
+        for (int i = 1; i < m_swaps.size(); ++i)
+            intervals << (m_swaps.at(i) - m_swaps.at(i - 1)) / 1e6;
+        std::sort(intervals.begin(), intervals.end());
+        const auto percentile = [&intervals](double p) {
+            return intervals.isEmpty() ? 0.0 : intervals.at(std::min(int(intervals.size()) - 1, int(p * intervals.size())));
+        };
+        return QJsonObject{{"name", name}, {"moves", moves}, {"frames", m_swaps.size()},
+                           {"medianMs", percentile(0.5)}, {"p95Ms", percentile(0.95)}};
+    }
+
+private:
+    QElapsedTimer m_clock;
+    QMutex m_mutex;
+    QVector<qint64> m_swaps;
+    QMetaObject::Connection m_connection;
+};
+
+// Runs the event loop while a precise timer calls tick every intervalMs, until tick returns false.
+void runTicks(int intervalMs, const std::function<bool()> &tick)
+{
+    QEventLoop loop;
+    QTimer pacer;
+    pacer.setTimerType(Qt::PreciseTimer);
+    pacer.setInterval(intervalMs);
+    QObject::connect(&pacer, &QTimer::timeout, &loop, [&] {
+        if (!tick()) {
+            pacer.stop();
+            loop.quit();
+        }
+    });
+    pacer.start();
+    loop.exec();
+}
+
+} // namespace
+
 EditorProbe::Code EditorProbe::drag(const QJsonObject &operation, QString *error)
 {
     QQuickItem *item = onScreen() ? screenItem(operation.value("name").toString()) : nullptr;
@@ -308,33 +371,65 @@ EditorProbe::Code EditorProbe::drag(const QJsonObject &operation, QString *error
     const QPoint distance(by.at(0).toInt(), by.at(1).toInt());
     const int steps = std::max(1, operation.value("steps").toInt(kDragSteps));
     const int stepMs = std::max(1, operation.value("stepMs").toInt(10));
-    // Measured: the window's frame-to-frame times while the pointer moves.
-    QVector<qint64> frameTimes;
+    std::unique_ptr<FrameIntervals> frames;
+    if (operation.value("measure").toBool())
+        frames = std::make_unique<FrameIntervals>(m_applicationWindow);
+    QTest::mousePress(m_applicationWindow, Qt::LeftButton, Qt::NoModifier, from);
+    // The moves come from a timer while the event loop runs, as a pointer's do. A move given to QTest with a delay
+    // sleeps in steps of 10 ms, and a frame the render thread has finished meanwhile waits for the sleeping GUI
+    // thread to synchronise the next one: the times would measure the sleeps.
+    int step = 0;
+    runTicks(stepMs, [&] {
+        // The events' own times step on as the pointer's do, for the velocity a flickable takes from them.
+        QTest::lastMouseTimestamp += stepMs;
+        if (step == steps) {
+            QTest::mouseRelease(m_applicationWindow, Qt::LeftButton, Qt::NoModifier, from + distance, 0);
+            return false;
+        }
+        ++step;
+        QTest::mouseMove(m_applicationWindow, from + distance * step / steps, 0);
+        return true;
+    });
+    if (frames)
+        m_drags.append(frames->summary(operation.value("name").toString(), steps));
+    return wait(QJsonObject{{"seconds", kInputSettleSeconds}}, error);
+}
+
+EditorProbe::Code EditorProbe::redraw(const QJsonObject &operation, QString *error)
+{
+    if (!onScreen()) {
+        *error = QStringLiteral("only the editor screen redraws (--screen)");
+        return ScriptFailed;
+    }
+    // Items hidden meanwhile, to tell what each part of the window costs a frame.
+    QList<QQuickItem *> hidden;
+    for (const QJsonValue &name : operation.value("hide").toArray()) {
+        QQuickItem *item = screenItem(name.toString());
+        if (!item) {
+            *error = QStringLiteral("no item \"%1\" to hide").arg(name.toString());
+            return ScriptFailed;
+        }
+        if (item->isVisible()) {
+            item->setVisible(false);
+            hidden << item;
+        }
+    }
     QElapsedTimer clock;
     clock.start();
-    QMetaObject::Connection frames;
-    if (operation.value("measure").toBool())
-        frames = QObject::connect(m_applicationWindow, &QQuickWindow::frameSwapped, m_applicationWindow,
-                                  [&frameTimes, &clock] { frameTimes << clock.nsecsElapsed(); }, Qt::DirectConnection);
-    QTest::mousePress(m_applicationWindow, Qt::LeftButton, Qt::NoModifier, from);
-    for (int step = 1; step <= steps; ++step)
-        QTest::mouseMove(m_applicationWindow, from + distance * step / steps, stepMs);
-    QTest::mouseRelease(m_applicationWindow, Qt::LeftButton, Qt::NoModifier, from + distance, stepMs);
-    if (frames) {
-        QObject::disconnect(frames);
-        QVector<double> intervals;
-        for (int i = 1; i < frameTimes.size(); ++i)
-            intervals << (frameTimes.at(i) - frameTimes.at(i - 1)) / 1e6;
-        std::sort(intervals.begin(), intervals.end());
-        const auto percentile = [&intervals](double p) {
-            return intervals.isEmpty() ? 0.0 : intervals.at(std::min(int(intervals.size()) - 1, int(p * intervals.size())));
-        };
-        m_drags.append(QJsonObject{{"name", operation.value("name").toString()},
-                                   {"moves", steps},
-                                   {"frames", frameTimes.size()},
-                                   {"medianMs", percentile(0.5)},
-                                   {"p95Ms", percentile(0.95)}});
-    }
+    const qint64 duration = qint64(operation.value("seconds").toDouble(2) * 1000);
+    // Asked more often than any frame can be drawn: every frame follows the one before at once.
+    FrameIntervals frames(m_applicationWindow);
+    runTicks(2, [&] {
+        m_applicationWindow->update();
+        return clock.elapsed() < duration;
+    });
+    QStringList names;
+    for (const QJsonValue &name : operation.value("hide").toArray())
+        names << name.toString();
+    m_drags.append(frames.summary(QStringLiteral("(redraw") + (names.isEmpty() ? QString() : QStringLiteral(" without ")
+                                  + names.join(QStringLiteral(", "))) + QLatin1Char(')'), 0));
+    for (QQuickItem *item : hidden)
+        item->setVisible(true);
     return wait(QJsonObject{{"seconds", kInputSettleSeconds}}, error);
 }
 

@@ -120,8 +120,10 @@ void TestEditorProbeScreen::theRealScreenIsDrivenAndDumped()
     operations.append(op("dump", {{"file", "editing.json"}}));
     if (desktop) {
         // The inspector's transparency slider dragged with the mouse, its row named on the way to its thumb.
+        // Measured, as the window redrawing with the inspector hidden is.
         operations.append(op("drag", {{"name", "sliderView1/sliderViewMainSlider"}, {"at", QJsonArray{0.02, 0.5}},
-                                      {"by", QJsonArray{120, 0}}}));
+                                      {"by", QJsonArray{120, 0}}, {"measure", true}}));
+        operations.append(op("redraw", {{"seconds", 0.5}, {"hide", QJsonArray{"inspectorArea"}}}));
         operations.append(op("wait", {{"seconds", 0.5}}));
         operations.append(op("dump", {{"file", "dragged.json"}}));
     }
@@ -168,6 +170,14 @@ void TestEditorProbeScreen::theRealScreenIsDrivenAndDumped()
             if (segment.toObject().value("values").toObject().contains("transparency"))
                 shown = segment.toObject().value("values").toObject().value("transparency").toDouble();
         QVERIFY2(std::fabs(shown - stored) < 1e-4, qPrintable(QStringLiteral("%1 %2").arg(shown).arg(stored)));
+        // The measured drag's frames, then the redraws: the window drew one frame after the other.
+        const QJsonArray measured = dragged.value("drags").toArray();
+        QCOMPARE(measured.size(), 2);
+        QCOMPARE(measured.at(0).toObject().value("name").toString(), QStringLiteral("sliderView1/sliderViewMainSlider"));
+        QVERIFY(measured.at(0).toObject().value("frames").toInt() >= 2);
+        QCOMPARE(measured.at(1).toObject().value("name").toString(), QStringLiteral("(redraw without inspectorArea)"));
+        QVERIFY(measured.at(1).toObject().value("frames").toInt() >= 5);
+        QVERIFY(measured.at(1).toObject().value("medianMs").toDouble() > 0);
     } else {
         QVERIFY(screen.value("layout").toObject().value("previewAreaWidth").toInt() > 0);
     }
