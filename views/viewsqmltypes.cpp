@@ -1,5 +1,9 @@
 #include "views/viewsqmltypes.h"
 
+#include "views/quickcanvasview.h"
+#include "views/quickdrawingcolorview.h"
+#include "views/quickdrawingtoolsviewproperties.h"
+#include "views/quickdrawingtuningviewproperties.h"
 #include "views/quicksegmentbackcover.h"
 #include "views/quicksegmentfrontcover.h"
 #include "views/quickthreadvideoview.h"
@@ -11,4 +15,8 @@ void registerViewsQmlTypes()
     qmlRegisterType<QuickThreadVideoView>("com.korvane.qml.avtypes", 1, 0, "AVVideoView");
     qmlRegisterType<QuickSegmentFrontCover>("com.korvane.qml.avtypes", 1, 0, "AVSegmentFrontCover");
     qmlRegisterType<QuickSegmentBackCover>("com.korvane.qml.avtypes", 1, 0, "AVSegmentBackCover");
+    qmlRegisterType<QuickCanvasView>("com.korvane.qml.avtypes", 1, 0, "CanvasView");
+    qmlRegisterType<QuickDrawingColorView>("com.korvane.qml.avtypes", 1, 0, "AVDrawingColorView");
+    qmlRegisterType<QuickDrawingToolsViewProperties>("com.korvane.qml.avtypes", 1, 0, "DrawingToolsViewProperties");
+    qmlRegisterType<QuickDrawingTuningViewProperties>("com.korvane.qml.avtypes", 1, 0, "DrawingTuningViewProperties");
 }
