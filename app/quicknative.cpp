@@ -4,8 +4,14 @@
 
 #include "app/platform/nativedialogs.h"
 #include "app/platform/nativewindowfeatures.h"
+#include "app/services/nativedocumentpicker.h"
+#include "app/services/nativefeedbackmail.h"
 #include "app/services/nativesharing.h"
 #include "app/services/util.h"
+#include "app/transfer/nativewebserver.h"
+#include "project/storage/projectmanager.h"
+
+#include <QCoreApplication>
 
 #include <QPointer>
 
@@ -37,18 +43,60 @@ void audioExtracted(const QString &audioPath, const QString &origVideoPath, cons
 }
 
 // The camera keeps one observer at a time, and a cancelled window calls nothing back: the request of the camera
-// is therefore one that lives as long as nativeUI.
+// is therefore one that lives as long as nativeUI. So is the file dialogs' (the last request wins).
 NativeRequest *cameraRequest(QuickNative *native)
 {
     static NativeRequest request;
     request.native = native;
     return &request;
 }
+
+NativeRequest *documentPickerRequest(QuickNative *native)
+{
+    static NativeRequest request;
+    request.native = native;
+    return &request;
+}
+
+// The feedback mail names the version of the release it was written for.
+const char kFeedbackVersion[] = "2.6.2";
+
+void reportBusy(bool busy, const QString &text, void *receiver)
+{
+    QuickNative *native = static_cast<NativeRequest *>(receiver)->native;
+    if (!native)
+        return;
+    if (busy)
+        emit native->showWaitingHUD(text);
+    else
+        emit native->hideWaitingHUD();
+}
+
+void importBusy(bool busy, void *receiver)
+{
+    reportBusy(busy, QCoreApplication::translate("QObject", "Importing file..."), receiver);
+}
+
+void exportBusy(bool busy, void *receiver)
+{
+    reportBusy(busy, QCoreApplication::translate("QObject", "Sending file..."), receiver);
+}
+
+void pickerCompleted(bool exported, int fileCount, void *receiver)
+{
+    if (QuickNative *native = static_cast<NativeRequest *>(receiver)->native)
+        emit native->cloudSpaceUploadDownloadComplete(exported, fileCount);
+}
 } // namespace
 
 QuickNative::QuickNative(QObject *parent)
     : QObject(parent)
 {
+}
+
+QuickNative::~QuickNative()
+{
+    nativeStopWebServer();
 }
 
 void QuickNative::init()
@@ -120,6 +168,32 @@ QString QuickNative::takeVideo()
 void QuickNative::requestScreenOrientation(int orientation)
 {
     nativeRequestOrientation(orientation);
+}
+
+bool QuickNative::feedbackBySendingEmail()
+{
+    return nativeComposeFeedbackMail(kFeedbackVersion);
+}
+
+void QuickNative::uploadToCloudSpace(const QString &file)
+{
+    nativeExportWithDocumentPicker(file, &exportBusy, &pickerCompleted, documentPickerRequest(this));
+}
+
+void QuickNative::importFromCloudSpace(int filterType)
+{
+    nativeImportWithDocumentPicker(filterType, ProjectManager::workingDirectory(), &importBusy, &pickerCompleted,
+                                   documentPickerRequest(this));
+}
+
+QString QuickNative::startWebServer(bool transferArchives)
+{
+    return nativeStartWebServer(transferArchives);
+}
+
+void QuickNative::stopWebServer()
+{
+    nativeStopWebServer();
 }
 
 void QuickNative::extractAudioFromVideo(const QString &videoPath, const QString &videoId)

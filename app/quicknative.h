@@ -6,7 +6,8 @@
 
 // The QML face of the native bridge, published as `nativeUI`: blocking dialogs, the window features of a phone or
 // tablet (status bar, orientation, haptics), keeping the screen awake, the camera, playing and sharing files, and
-// the sound of a video as a file. No state of its own. A desktop window has no status bar, orientation or haptic
+// the sound of a video as a file, files in and out (the file dialogs, the feedback mail, the Wi-Fi transfer
+// server). No state of its own. A desktop window has no status bar, orientation or haptic
 // engine: those calls are logged and change nothing on screen, and statusBarTapped is never emitted here. GUI
 // thread; every signal is emitted on it, after the call that started the work has returned.
 class QuickNative : public QObject
@@ -15,6 +16,8 @@ class QuickNative : public QObject
 
 public:
     explicit QuickNative(QObject *parent = nullptr);
+    // Stops the Wi-Fi transfer server.
+    ~QuickNative() override;
 
     // Installs the status-bar tap catcher; the root window calls it once.
     Q_INVOKABLE void init();
@@ -42,6 +45,20 @@ public:
     Q_INVOKABLE QString takeVideo();
     // 0 any, 1 portrait, 2 landscape.
     Q_INVOKABLE void requestScreenOrientation(int orientation);
+    // Hands the feedback mail to the desktop's mail program; false when there is none (the caller shows the feedback
+    // page instead).
+    Q_INVOKABLE bool feedbackBySendingEmail();
+    // Offers to save a copy of file where the user chooses; showWaitingHUD("Sending file...") until the dialog is
+    // done, then cloudSpaceUploadDownloadComplete(true, 1), or (true, 0) when cancelled or failed.
+    Q_INVOKABLE void uploadToCloudSpace(const QString &file);
+    // Copies the files the user chooses into the working directory (filterType 2 fonts, 1 project archives, any
+    // other value every kind the editor takes); showWaitingHUD("Importing file...") until the copies are done, then
+    // cloudSpaceUploadDownloadComplete(false, files copied).
+    Q_INVOKABLE void importFromCloudSpace(int filterType);
+    // The Wi-Fi transfer server's address (with its token: show it, never log it), or an empty text when it could
+    // not start; a second start stops the first server.
+    Q_INVOKABLE QString startWebServer(bool transferArchives);
+    Q_INVOKABLE void stopWebServer();
     // The sound of a video as an M4A file of its own: of the library video videoId, or with an empty videoId of the
     // local file videoPath. The result arrives as extractAudioComplete (an empty path when there is no sound or it
     // could not be written).
@@ -50,5 +67,9 @@ public:
 signals:
     void takePhotoVideoComplete(const QString &path, bool isVideo);
     void extractAudioComplete(const QString &path, const QString &origVideoPath, const QString &videoId);
+    void showWaitingHUD(const QString &text);
+    void hideWaitingHUD();
+    // uploadOrDownload is true for an export.
+    void cloudSpaceUploadDownloadComplete(bool uploadOrDownload, int fileNum);
     void statusBarTapped();
 };

@@ -3,6 +3,7 @@
 #include "avframework/avengine.h"
 #include "avframework/composition/avsegmentproperty.h"
 #include "project/segments/moviesegment.h"
+#include "project/storage/projectmanager.h"
 
 #include <QRectF>
 #include <QSizeF>
@@ -53,6 +54,10 @@ bool convert(MovieSegment *movie, AVEngine *engine)
     {
         std::lock_guard<std::recursive_mutex> locker(movie->propertiesMutex());
         if (isConverted(movie))
+            return false;
+        // The older translation is relative to the picture's size: a movie whose picture could not be read (its
+        // file missing) stays as it is, unmarked, until it loads.
+        if (!movie->isNewlyAdded() && movie->videoSize().isEmpty())
             return false;
         movie->properties()->setText(kConvertedKey, QStringLiteral("1"));
         if (movie->isNewlyAdded())
@@ -116,6 +121,21 @@ bool convert(MovieSegment *movie, AVEngine *engine)
                                               push.rotationX, 0);
     }
     return true;
+}
+
+float versionToSave(const ProjectManager *manager)
+{
+    if (!(manager->version() < kLayerPlacementVersion))
+        return ProjectManager::kCurrentVersion;
+    for (int index = 0; index < manager->segmentCount(); ++index) {
+        auto *movie = dynamic_cast<MovieSegment *>(manager->segmentAt(index));
+        if (!movie || movie->type() != QLatin1String("MOVIE"))
+            continue;
+        std::lock_guard<std::recursive_mutex> locker(movie->propertiesMutex());
+        if (!isConverted(movie))
+            return manager->version();
+    }
+    return ProjectManager::kCurrentVersion;
 }
 
 } // namespace LegacyMoviePlacement

@@ -753,11 +753,19 @@ private:
 
     // The export flow (quickmaincontroller_export.cpp), GUI thread.
     QString exportCodecForProject() const;
-    // The export's next step once the render is idle (or the deadline has passed): deliver or start.
+    // The export's next step once the render is idle: deliver or start; a render still busy at the deadline refuses
+    // the export.
     void continueMovieExport(QDeadlineTimer renderIdleDeadline);
     QString exportedMovieFilePath(int resolution, const QString &codec, float frameRate) const;
-    // False when there is no engine or an exporter exists.
-    bool startMovieExporter(const QString &file);
+    // The export's end before it began: the popup told why, another export may be asked for.
+    void refuseMovieExport(const QString &message, int code);
+    enum ExporterStart { ExporterStarted, NoEngine, RenderStillRunning };
+    // Stops the render and hands the composition to a new exporter. NoEngine without an engine or while an exporter
+    // exists; RenderStillRunning when the render's threads do not stop within their wait, the composition then
+    // staying the render's (which starts again once they have ended).
+    ExporterStart startMovieExporter(const QString &file);
+    // Starts the render's threads again once the ones of a timed-out stop have ended, at the latest by the deadline.
+    void restartRenderOnceStopped(QDeadlineTimer deadline);
     // Destroys the finished exporter and gives the composition, at its preview size, back to the render.
     void finishMovieExporter();
     // Saves the finished movie to the photo library and tells the popup.
@@ -803,8 +811,11 @@ private:
     // Whether the composition draws the segment at the render's current time (loaded, enabled, a video, the time
     // in its range): only then can a grab of it complete.
     bool segmentDrawnNow(int serial) const;
-    // Asks the composition for the segment's next drawn picture, for `requester`; false when a grab is pending.
+    // Asks the composition for the segment's next drawn picture, for a synchronous requester waiting in loop or an
+    // asynchronous one (callbackId); false when a grab is pending.
     bool requestSegmentGrab(int serial, const QString &callbackId, QEventLoop *loop);
+    // Gives the pending grab up (its requester gets nothing); its completion, still owed, is dropped when it comes.
+    void abandonSegmentGrab();
     void onSegmentGrabCompleted(int segId, unsigned char *imgData, int stride, int height);
     QImage renderTextImage(const TextSegment *text) const;
     // The picture of a segment that is not a movie, made at once.
@@ -881,16 +892,18 @@ private:
     AssetVideoFetcher *m_assetVideoFetcher = nullptr;
 
     // The one pending segment grab: the composition serves one at a time, so every completion that arrives belongs
-    // to the oldest request not yet completed. Requests given up on (a synchronous wait that timed out) still get
-    // their completion, which is dropped.
+    // to the oldest request not yet completed. Requests given up on (a wait that timed out) still get their
+    // completion, which is dropped.
     struct PendingGrab {
         bool active = false;
+        quint64 request = 0; // numbers the requests, so that a timeout finds its own
         int serial = 0;
         QString callbackId;
         QEventLoop *loop = nullptr; // a synchronous requester waits in it
         AVBitmap *bitmap = nullptr; // what the synchronous requester gets
     };
     PendingGrab m_grab;
+    quint64 m_grabRequests = 0;
     int m_grabCompletionsToDrop = 0;
 
     // Numbers the asynchronous screen grabs' callbacks.

@@ -26,10 +26,14 @@ namespace {
 
 constexpr int kAudioSampleRate = 44100;
 constexpr int kAudioChannels = 2;
-// A busy render is asked to idle and the export tried again this much later, for at most kRenderIdleWaitMs; the
-// render is stopped with waiting before the export starts anyway.
+// A busy render is asked to idle and the export tried again this much later, for at most kRenderIdleWaitMs; a render
+// still busy then, or one whose threads do not stop when the export takes the composition, refuses the export.
 constexpr int kRenderIdleRetryMs = 100;
 constexpr int kRenderIdleWaitMs = 5000;
+// After a stop that timed out, the render's threads are looked at this often, for at most this long, and the render
+// started again once they have ended.
+constexpr int kRenderRestartPollMs = 100;
+constexpr int kRenderRestartWaitMs = 30000;
 constexpr int kRedrawAfterExportMs = 500;
 constexpr float kDeliveryProgress = 0.99f;
 // The photo library's message buffer, and the output path the export's interface keeps (terminator included).
@@ -43,6 +47,8 @@ constexpr char kKeptInFileSharing[] = "INVALID_ID_DATA";
 // The exporter's code of a run the system interrupted, and the popup's code of a movie the library refused.
 constexpr int kExportInterrupted = 6;
 constexpr int kLibrarySaveFailed = -100;
+// The popup's code of an export refused because the preview's render would not let the composition go.
+constexpr int kPreviewStillDrawing = -101;
 
 bool fitsTheExporter(const QString &path)
 {
@@ -107,7 +113,13 @@ void QuickMainController::continueMovieExport(QDeadlineTimer renderIdleDeadline)
     AVEngine *engine = this->engine();
     if (engine) {
         AVEngine_Pause(engine);
-        if (!AVEngine_IsRenderIdle(engine) && !renderIdleDeadline.hasExpired()) {
+        if (!AVEngine_IsRenderIdle(engine)) {
+            // The composition is never drawn by the render and the exporter at once: no export over a busy render.
+            if (renderIdleDeadline.hasExpired()) {
+                qWarning("Export: the render was not idle within %d ms; the export is refused", kRenderIdleWaitMs);
+                refuseMovieExport(tr("The preview is busy. Please try again."), kPreviewStillDrawing);
+                return;
+            }
             AVEngine_ForceRenderIdle(engine);
             QTimer::singleShot(kRenderIdleRetryMs, this,
                                [this, renderIdleDeadline] { continueMovieExport(renderIdleDeadline); });
@@ -116,10 +128,8 @@ void QuickMainController::continueMovieExport(QDeadlineTimer renderIdleDeadline)
     }
     m_exportFilePath = exportedMovieFilePath(m_exportResolution, m_exportCodec, m_exportFrameRate);
     if (!fitsTheExporter(m_exportFilePath)) {
-        m_exportInProgress = false;
-        emit popupMovieExportingView_endWithError(
-            tr("The project's folder lies too deep for an export. Please move or rename the project."),
-            AVExporterResult_NoOutput, QString(), QImage(), QString());
+        refuseMovieExport(tr("The project's folder lies too deep for an export. Please move or rename the project."),
+                          AVExporterResult_NoOutput);
         return;
     }
     // Movies appear under their name only when complete, and saving with changes deletes them: an existing file is
@@ -129,12 +139,24 @@ void QuickMainController::continueMovieExport(QDeadlineTimer renderIdleDeadline)
         deliverExportedMovie();
         return;
     }
-    if (!startMovieExporter(m_exportFilePath)) {
-        m_exportInProgress = false;
-        emit popupMovieExportingView_endWithError(
+    switch (startMovieExporter(m_exportFilePath)) {
+    case ExporterStarted:
+        break;
+    case RenderStillRunning:
+        refuseMovieExport(tr("The preview is busy. Please try again."), kPreviewStillDrawing);
+        break;
+    case NoEngine:
+        refuseMovieExport(
             tr("An error occurs when exporting the movie. (error code = %1)").arg(int(AVExporterResult_NoGl)),
-            AVExporterResult_NoGl, QString(), QImage(), QString());
+            AVExporterResult_NoGl);
+        break;
     }
+}
+
+void QuickMainController::refuseMovieExport(const QString &message, int code)
+{
+    m_exportInProgress = false;
+    emit popupMovieExportingView_endWithError(message, code, QString(), QImage(), QString());
 }
 
 QString QuickMainController::exportedMovieFilePath(int resolution, const QString &codec, float frameRate) const
@@ -143,13 +165,22 @@ QString QuickMainController::exportedMovieFilePath(int resolution, const QString
            + exportedMovieFileName(m_projectName, resolution, codec, frameRate);
 }
 
-bool QuickMainController::startMovieExporter(const QString &file)
+QuickMainController::ExporterStart QuickMainController::startMovieExporter(const QString &file)
 {
     AVComposition *composition = this->composition();
     AVRender *render = this->render();
     ProjectManager *manager = projectManager();
     if (!composition || !render || !manager || exporter())
-        return false;
+        return NoEngine;
+    // The composition belongs to one of the two at a time: the render lets it go before the exporter takes it, and
+    // a render whose threads still run keeps it.
+    if (AVEngine *engine = this->engine())
+        AVEngine_Pause(engine);
+    if (render->stop(true)) {
+        qWarning("Export: the render's threads did not stop in time; the export is refused");
+        restartRenderOnceStopped(QDeadlineTimer(kRenderRestartWaitMs));
+        return RenderStillRunning;
+    }
     const QSize size = videoSizeForExport(m_exportResolution);
     const bool alpha = qAlpha(manager->backgroundColor()) == 0;
     const QByteArray path = file.toUtf8();
@@ -162,12 +193,6 @@ bool QuickMainController::startMovieExporter(const QString &file)
         exporter->setPath(AVExporterPath_FFmpeg);
     exporter->setCallback(&QuickMainController::exporterCallback, this);
     exporter->setOwner(this);
-
-    // The composition belongs to one of the two at a time: the render lets it go before the exporter takes it.
-    if (AVEngine *engine = this->engine())
-        AVEngine_Pause(engine);
-    if (render->stop(true))
-        qWarning("Export: the render's threads did not stop in time");
     render->setComposition(nullptr);
     composition->setSize(size.width(), size.height(), 1);
     exporter->setComposition(composition);
@@ -175,7 +200,27 @@ bool QuickMainController::startMovieExporter(const QString &file)
     m_exporter.store(exporter, std::memory_order_release);
     exporter->start();
     emit popupMovieExportingView_updateProgress(0.0f);
-    return true;
+    return ExporterStarted;
+}
+
+void QuickMainController::restartRenderOnceStopped(QDeadlineTimer deadline)
+{
+    AVRender *render = this->render();
+    if (!render || exporter())
+        return;
+    if (render->hasRunningThreads()) {
+        if (deadline.hasExpired()) {
+            qWarning("The render's threads have not ended within %d ms; the preview stays still",
+                     kRenderRestartWaitMs);
+            return;
+        }
+        QTimer::singleShot(kRenderRestartPollMs, this, [this, deadline] { restartRenderOnceStopped(deadline); });
+        return;
+    }
+    render->startThreads();
+    const float time = requestFloat("currentPointerTime", [this] { emit currentPointerTime(); });
+    render->seek(1, time);
+    emit issueUpdate();
 }
 
 void QuickMainController::finishMovieExporter()

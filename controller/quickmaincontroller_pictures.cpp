@@ -32,7 +32,7 @@ namespace {
 
 // The longest a window grab (the dropper's, the cover's) may take.
 constexpr int kGrabTimeoutMs = 2000;
-// The longest a synchronous segment picture waits for the composition to draw the segment.
+// The longest a segment picture, either way, waits for the composition to draw the segment.
 constexpr int kSegmentCaptureTimeoutMs = 3000;
 // The cover's longer side.
 constexpr int kCoverSide = 640;
@@ -85,12 +85,7 @@ QImage QuickMainController::getSegmentImage(QuickSegment *qsegment)
     QTimer::singleShot(kSegmentCaptureTimeoutMs, &loop, &QEventLoop::quit);
     loop.exec(QEventLoop::ExcludeUserInputEvents);
     if (m_grab.active && m_grab.loop == &loop) {
-        // Not drawn in time: the request is given up, its completion (which is owed all the same) dropped.
-        qWarning("Segment %d was not drawn within %d ms; no picture of it", serial, kSegmentCaptureTimeoutMs);
-        m_grab = PendingGrab();
-        ++m_grabCompletionsToDrop;
-        if (AVComposition *composition = this->composition())
-            composition->cancelGrabOfSegment(serial);
+        abandonSegmentGrab();
         return QImage();
     }
     AVBitmap *bitmap = m_grab.bitmap;
@@ -111,8 +106,19 @@ void QuickMainController::getSegmentImageAsync(QuickSegment *qsegment, QString c
         return;
     }
     // One grab at a time: a second request meanwhile gets nothing, at once.
-    if (!requestSegmentGrab(segment->serial(), callbackId, nullptr))
+    if (!requestSegmentGrab(segment->serial(), callbackId, nullptr)) {
         emit segmentImageReady(callbackId, QImage());
+        return;
+    }
+    // Nor is a grab waited for without end: one the composition has not served in time (the movie is not drawn, the
+    // preview does not draw) fails alone, the next request is served again, and a frame drawn later is not given.
+    const quint64 request = m_grab.request;
+    QTimer::singleShot(kSegmentCaptureTimeoutMs, this, [this, request, callbackId] {
+        if (!m_grab.active || m_grab.request != request)
+            return;
+        abandonSegmentGrab();
+        emit segmentImageReady(callbackId, QImage());
+    });
 }
 
 QImage QuickMainController::stillSegmentImage(Segment *segment) const
@@ -194,13 +200,24 @@ bool QuickMainController::requestSegmentGrab(int serial, const QString &callback
     AVComposition *composition = this->composition();
     if (!composition || m_grab.active)
         return false;
-    m_grab = PendingGrab{true, serial, callbackId, loop, nullptr};
+    m_grab = PendingGrab{true, ++m_grabRequests, serial, callbackId, loop, nullptr};
     composition->grabSegmentImage(serial, &QuickMainController::segmentGrabCallback, this);
     // The paused preview draws a frame, which serves the grab; without a preview the engine is asked directly.
     emit issueUpdate();
     if (!videoView())
         videoRefresh();
     return true;
+}
+
+void QuickMainController::abandonSegmentGrab()
+{
+    // The completion is owed all the same (cancelled now, or already on its way): it is dropped when it comes.
+    qWarning("Segment %d was not drawn within %d ms; no picture of it", m_grab.serial, kSegmentCaptureTimeoutMs);
+    const int serial = m_grab.serial;
+    m_grab = PendingGrab();
+    ++m_grabCompletionsToDrop;
+    if (AVComposition *composition = this->composition())
+        composition->cancelGrabOfSegment(serial);
 }
 
 void QuickMainController::segmentGrabCallback(AVComposition *, AVSegment *segment, uint8_t *pixels, int bytesPerRow,

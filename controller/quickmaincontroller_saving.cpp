@@ -3,6 +3,7 @@
 #include "controller/quickmaincontroller.h"
 
 #include "controller/exportsizes.h"
+#include "controller/legacymovieplacement.h"
 #include "project/model/assetloadingthreadpool.h"
 #include "project/model/segment.h"
 #include "project/storage/projectmanager.h"
@@ -46,10 +47,8 @@ void QuickMainController::autoSave()
     if (!manager || !manager->isModified())
         return;
     clearAllExportedMovieFiles();
-    // A failed save leaves the flag set: the next tick tries again.
-    if (manager->saveSegments(m_projectName, m_projectFolder) != 0)
-        return;
-    if (manager->saveProperties(m_projectName, m_projectFolder) != 0)
+    // A failed save leaves the flag set: the next tick tries again. Only an explicit save raises the version.
+    if (manager->saveProjectFiles(m_projectName, m_projectFolder, manager->version()) != 0)
         return;
     manager->setModified(false);
 }
@@ -59,17 +58,15 @@ void QuickMainController::saveProject()
     ProjectManager *manager = projectManager();
     if (!manager || !manager->isModified())
         return;
-    manager->setVersion(7.0f);
     clearAllExportedMovieFiles();
-    const bool segmentsSaved = manager->saveSegments(m_projectName, m_projectFolder) == 0;
-    if (!segmentsSaved)
+    // Both files or neither. What could not be written stays modified, so that no later step takes the unsaved
+    // state for saved.
+    if (manager->saveProjectFiles(m_projectName, m_projectFolder, LegacyMoviePlacement::versionToSave(manager))
+        != 0) {
         emit showTextMessage(tr("Failed to save movie"));
-    const bool propertiesSaved = manager->saveProperties(m_projectName, m_projectFolder) == 0;
-    if (!propertiesSaved)
-        emit showTextMessage(tr("Failed to save movie"));
-    // What could not be written stays modified, so that no later step takes the unsaved state for saved.
-    if (segmentsSaved && propertiesSaved)
-        manager->setModified(false);
+        return;
+    }
+    manager->setModified(false);
 }
 
 bool QuickMainController::projectDirectoryIsCleanable(QString *directory) const

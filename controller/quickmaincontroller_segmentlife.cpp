@@ -27,8 +27,6 @@ namespace {
 
 // A new segment puts the play head just inside its start, so that its first frame shows.
 constexpr float kPlayHeadInset = 0.01f;
-// Legacy placement is older than this project version.
-constexpr float kLayerPlacementVersion = 3.0f;
 // How often a disposed segment whose loading task outlived the disposal's wait is looked at again.
 constexpr int kDisposalRetryMs = 50;
 
@@ -158,7 +156,7 @@ void QuickMainController::onSegmentStateChanged(Segment *segment, int newState)
 
     AVEngine *engine = this->engine();
     auto *movie = dynamic_cast<MovieSegment *>(segment);
-    if (movie && manager->version() < kLayerPlacementVersion && movie->type() == QLatin1String("MOVIE")
+    if (movie && manager->version() < LegacyMoviePlacement::kLayerPlacementVersion && movie->type() == QLatin1String("MOVIE")
         && LegacyMoviePlacement::convert(movie, engine))
         manager->setModified(true);
     if (!segment->isNew()) {

@@ -2,8 +2,9 @@ import QtQuick 2.15
 import QtQuick.Controls 2.15
 
 // The project archives in the working directory, newest first, narrowed to the names that hold every search word.
-// A tap offers to unarchive the archive or to show it in the file manager; while editing, each row has a "Delete"
-// button that removes the file at once. "+" copies archives chosen in the file dialog into the working directory.
+// A tap offers to unarchive the archive, to show it in the file manager or to save a copy where the user chooses;
+// while editing, each row has a "Delete" button that removes the file at once. "+" brings archives in: the USB
+// transfer guide, the Wi-Fi transfer of archives only, or archives chosen in the file dialog.
 FileListPopup {
     id: popup
 
@@ -16,8 +17,9 @@ FileListPopup {
     matchAllKeywords: true
     emptyTitle: qsTr("No archives")
     emptyLink: qsTr("How to export and import movie projects?")
-    addDialogTitle: qsTr("Add Archives")
-    addDialogFilters: [qsTr("Project archives (*.%1)").arg(util.archiveProjectFileExtension())]
+    addMenuTitle: qsTr("Add Archives")
+    transferArchives: true
+    importFilterType: 1
     onEmptyLinkActivated: readMoreAboutArchives()
 
     rowDelegate: ItemDelegate {
@@ -42,10 +44,13 @@ FileListPopup {
             var path = popup.filesModel.getFullPathAtIndex(index)
             var position = Qt.point(row.pressX, row.pressY)
             popup._showMenu(row, position, qsTr("Open Archive"),
-                            [{ id: 1, text: qsTr("Unarchive Project") }, { id: 2, text: qsTr("Open in...") }],
+                            [{ id: 1, text: qsTr("Unarchive Project") }, { id: 2, text: qsTr("Open in...") },
+                             { id: 3, text: qsTr("Save a Copy...") }],
                             function (cmdId) {
                                 if (cmdId === 1) {
                                     popup.unarchiveProject(path)
+                                } else if (cmdId === 3) {
+                                    popup.exportFile(path)
                                 } else {
                                     var p = row.mapToItem(null, position.x, position.y)
                                     nativeUI.shareFile(path, Qt.rect(p.x, p.y, 1, 1))

@@ -1,16 +1,16 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
-import QtQuick.Dialogs 1.3
 import com.korvane.qml.avtypes 1.0
 import "customs"
-import "later.js" as Later
 
 // The frame of the file lists of the working directory (local files, archives): a navigation bar with "Edit" (while
 // the list has rows), "Done" while editing and "Cancel" otherwise; a search bar whose words narrow the list; the
-// rows (each subclass gives its own row); an empty-list text with a link; and a round "+" button that adds files
-// through the desktop's file dialog, copying them into the working directory. A press on the bar or the list takes
-// the focus from the search field; a tap on the bar scrolls to the top. The list is read again when the
-// application comes back to the foreground and when files were added.
+// rows (each subclass gives its own row); an empty-list text with a link; and a round "+" button whose menu adds
+// files: the USB transfer guide, the Wi-Fi transfer screen (for archives only when transferArchives is set) and the
+// import through the file dialog (nativeUI.importFromCloudSpace with importFilterType), which copies the chosen
+// files into the working directory. A press on the bar or the list takes the focus from the search field; a tap on
+// the bar scrolls to the top. The list is read again when the application comes back to the foreground, when files
+// were added and when a transfer screen closes.
 PopupView {
     id: popup
 
@@ -24,8 +24,9 @@ PopupView {
     property string emptyTitle: ""
     property string emptyDetail: ""
     property string emptyLink: ""
-    property string addDialogTitle: ""
-    property var addDialogFilters: []
+    property string addMenuTitle: ""
+    property bool transferArchives: false
+    property int importFilterType: 0
     readonly property alias filesModel: filesModel
     readonly property alias listView: list
     readonly property int _barHeight: app.devicePad ? 64 : _portrait ? 64 : 44
@@ -54,6 +55,38 @@ PopupView {
         return menu
     }
 
+    // A row's "Save a Copy..." command: the file dialog saves a copy where the user chooses.
+    function exportFile(path) {
+        nativeUI.uploadToCloudSpace(path)
+    }
+
+    function _showAddMenu(button) {
+        var menu = _showMenu(button, Qt.point(button.width / 2, 0), addMenuTitle,
+                             [{ id: 1, text: qsTr("USB Transfer") }, { id: 2, text: qsTr("Wi-Fi Transfer") },
+                              { id: 3, text: qsTr("Import Files...") }],
+                             function (cmdId) {
+                                 if (cmdId === 1)
+                                     popup._openTransfer(usbTransferComponent)
+                                 else if (cmdId === 2)
+                                     popup._openTransfer(wifiTransferComponent)
+                                 else
+                                     nativeUI.importFromCloudSpace(popup.importFilterType)
+                             })
+        menu.objectName = "filesAddMenu"
+        // Above the button, inside the popup.
+        menu.x = Math.max(0, Math.min(menu.x - menu.width / 2, popup.contentItem.width - menu.width))
+        menu.y = Math.max(0, menu.y - menu.height)
+    }
+
+    function _openTransfer(component) {
+        var transfer = component.createObject(app.rootView)
+        transfer.closed.connect(function () {
+            filesModel.refresh()
+            transfer.destroy()
+        })
+        transfer.open()
+    }
+
     function _updateBar() {
         bar.changeTitle(title, false)
         bar.changeLeftItem(editing ? doneButton : list.count > 0 ? editButton : null, false)
@@ -79,6 +112,34 @@ PopupView {
         function onCopyFilesIntoAppCompleted(n) {
             app.showTextMessage(qsTr("%1 file(s) added").arg(n), 2000)
             filesModel.refresh()
+        }
+    }
+
+    Connections {
+        target: nativeUI
+
+        function onShowWaitingHUD(text) { app.showWaitingHUD(text) }
+        function onHideWaitingHUD() { app.hideWaitingHUD() }
+        function onCloudSpaceUploadDownloadComplete(uploadOrDownload, fileNum) {
+            if (uploadOrDownload || fileNum <= 0)
+                return
+            app.showTextMessage(qsTr("%1 file(s) added").arg(fileNum), 2000)
+            filesModel.refresh()
+        }
+    }
+
+    Component {
+        id: usbTransferComponent
+
+        USBTransferPopup {}
+    }
+
+    Component {
+        id: wifiTransferComponent
+
+        WifiTransferPopup {
+            objectName: "wifiTransferPopup"
+            transferArchives: popup.transferArchives
         }
     }
 
@@ -130,22 +191,6 @@ PopupView {
 
         TextPopupMenu {
             objectName: "filesMenu"
-        }
-    }
-
-    FileDialog {
-        id: addDialog
-
-        title: popup.addDialogTitle
-        nameFilters: popup.addDialogFilters
-        selectMultiple: true
-        folder: shortcuts.home
-        onAccepted: {
-            var urls = []
-            for (var i = 0; i < fileUrls.length; ++i)
-                urls.push(fileUrls[i].toString())
-            var application = app
-            Later.after(popup, 200, function () { application.copyFilesIntoApp(urls) })
         }
     }
 
@@ -245,6 +290,8 @@ PopupView {
         }
 
         RoundButton {
+            id: addButton
+
             objectName: "filesAdd"
             anchors.right: parent.right
             anchors.rightMargin: (app.devicePad ? 30 : 15) + screenObserver.safeAreaRightMargin
@@ -253,7 +300,7 @@ PopupView {
             width: 40
             height: 40
             visible: !popup.editing
-            onClicked: addDialog.open()
+            onClicked: popup._showAddMenu(addButton)
 
             background: Rectangle {
                 radius: width / 2

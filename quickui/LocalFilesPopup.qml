@@ -5,7 +5,8 @@ import "later.js" as Later
 
 // The plain files of the working directory: media, fonts and project archives handed to the application or copied
 // in. Each row shows its thumbnail cropped to 3:2, its name and size; a tap offers to unarchive an archive (a file
-// whose last suffix is the archive extension, in any letter case) and to show the file in the file manager. While
+// whose last suffix is the archive extension, in any letter case), to show the file in the file manager and to save
+// a copy where the user chooses. While
 // editing, each row's "Delete" removes the file at once; a removed font leaves the font lists too.
 FileListPopup {
     id: popup
@@ -27,8 +28,7 @@ FileListPopup {
     emptyTitle: qsTr("No files")
     emptyDetail: qsTr("All media files imported from other apps or computer are displayed here.")
     emptyLink: qsTr("Read more about local files")
-    addDialogTitle: qsTr("Select file(s)")
-    addDialogFilters: [qsTr("All files (*)")]
+    addMenuTitle: qsTr("Add Files")
     onEmptyLinkActivated: readMoreAboutLocalFiles()
 
     rowDelegate: ItemDelegate {
@@ -55,10 +55,13 @@ FileListPopup {
             if (popup.filesModel.isArchiveFileAtIndex(index))
                 commands.push({ id: 1, text: qsTr("Unarchive Project") })
             commands.push({ id: 2, text: qsTr("Open in...") })
+            commands.push({ id: 3, text: qsTr("Save a Copy...") })
             var position = Qt.point(row.pressX, row.pressY)
             popup._showMenu(row, position, qsTr("Open File"), commands, function (cmdId) {
                 if (cmdId === 1) {
                     popup.unarchiveProject(path)
+                } else if (cmdId === 3) {
+                    popup.exportFile(path)
                 } else {
                     var p = row.mapToItem(null, position.x, position.y)
                     nativeUI.shareFile(path, Qt.rect(p.x, p.y, 1, 1))

@@ -114,6 +114,12 @@ Window {
         localFilesPopup.open()
     }
 
+    // The feedback mail when the desktop has a mail program, else the feedback page.
+    function _feedback() {
+        if (!nativeUI.feedbackBySendingEmail())
+            _showUserFeedback()
+    }
+
     function _showUserFeedback() {
         userFeedbackPopup = feedbackComponent.createObject(app.rootView)
         userFeedbackPopup.open()
@@ -146,7 +152,7 @@ Window {
                 app.showUserHelp("")
                 break
             case LeftSideView.FeedbackCommandId:
-                window._showUserFeedback()
+                window._feedback()
                 break
             case LeftSideView.LocalFilesCommandId:
                 window._showLocalFilesPopup()
@@ -635,7 +641,7 @@ Window {
             overlapped: window.userFeedbackPopup !== null
             onNeedUserSupport: {
                 var frame = window
-                frame.setTimeout(function () { frame._showUserFeedback() }, 250)
+                frame.setTimeout(function () { frame._feedback() }, 250)
             }
             onClosed: destroy()
         }

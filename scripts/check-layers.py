@@ -32,6 +32,7 @@ LAYERS = [
     "controller/",
     "views/",
     "app/projects/",
+    "app/transfer/",
     "app/",
 ]
 FOLDERS = ("avframework", "app", "project", "media", "controller", "views")

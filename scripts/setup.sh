@@ -28,6 +28,8 @@ PACKAGES=(
   fonts-dejavu-core fonts-noto-color-emoji
   # legacy-project fixtures are written by Python's plistlib at test time
   python3
+  # the Wi-Fi transfer's HTTP server, the desktop's mail handler query, and the browser its page is tested in
+  libmicrohttpd-dev xdg-utils chromium
 )
 
 missing=()

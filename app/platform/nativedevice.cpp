@@ -5,6 +5,8 @@
 #include <QDebug>
 #include <QFont>
 #include <QFontDatabase>
+#include <QGuiApplication>
+#include <QSysInfo>
 
 #include <sys/utsname.h>
 #include <unistd.h>
@@ -15,6 +17,16 @@ QString nativeDeviceModel()
     if (uname(&name) != 0)
         return QString();
     return QString::fromUtf8(name.machine);
+}
+
+QString nativeAppDisplayName()
+{
+    return QGuiApplication::applicationDisplayName();
+}
+
+QString nativeSystemVersion()
+{
+    return QSysInfo::kernelVersion();
 }
 
 int nativeSystemFont(char *buffer, int bufferSize)

@@ -9,6 +9,13 @@
 // system does not answer. Any thread.
 QString nativeDeviceModel();
 
+// The application's name as the user sees it (the application's display name: "Klipzar"). Needs a
+// QGuiApplication.
+QString nativeAppDisplayName();
+
+// The version of the system the editor runs on: the Linux kernel's release, such as 6.1.0-18-amd64. Any thread.
+QString nativeSystemVersion();
+
 // The interface's system font: its family name into buffer (UTF-8, cut at a character boundary to fit
 // bufferSize bytes with the terminating zero); the point size is returned truncated to whole points. Needs a
 // QGuiApplication.

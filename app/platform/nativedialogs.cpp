@@ -16,18 +16,6 @@ QString text(const char *utf8)
     return utf8 ? QString::fromUtf8(utf8) : QString();
 }
 
-// Makes the dialog a transient of the window the user works in, so the window manager keeps it above that window
-// and centres it there. QWindow-based windows (the QML window) cannot be a widget's parent.
-void placeOverTopWindow(QDialog *dialog)
-{
-    QWindow *top = nativeTopWindow();
-    if (!top)
-        return;
-    dialog->winId();
-    if (QWindow *handle = dialog->windowHandle())
-        handle->setTransientParent(top);
-}
-
 struct MessageButtons
 {
     QAbstractButton *ok = nullptr;
@@ -57,7 +45,7 @@ QMessageBox *createMessageBox(const char *title, const char *message, const char
     const QString other = text(otherText);
     if (!other.isEmpty())
         buttons->other = box->addButton(other, QMessageBox::ActionRole);
-    placeOverTopWindow(box);
+    nativePlaceOverTopWindow(box);
     return box;
 }
 
@@ -88,7 +76,7 @@ QInputDialog *createInputDialog(const char *title, const char *message, const ch
     const QString cancel = text(cancelText);
     if (!cancel.isEmpty())
         dialog->setCancelButtonText(cancel);
-    placeOverTopWindow(dialog);
+    nativePlaceOverTopWindow(dialog);
 
     if (!multiLine) {
         // After the dialog is shown: showing moves the focus into the field, which sets its own selection.
@@ -115,6 +103,16 @@ QWindow *nativeTopWindow()
             return window;
     }
     return nullptr;
+}
+
+void nativePlaceOverTopWindow(QDialog *dialog)
+{
+    QWindow *top = nativeTopWindow();
+    if (!top)
+        return;
+    dialog->winId();
+    if (QWindow *handle = dialog->windowHandle())
+        handle->setTransientParent(top);
 }
 
 int nativeMessageDialogModal(const char *title, const char *message, const char *okText, const char *cancelText,

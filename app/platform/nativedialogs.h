@@ -1,5 +1,6 @@
 #pragma once
 
+class QDialog;
 class QWindow;
 
 // The platform's own dialogs: Qt's message box and input dialog, placed over the window the user works in.
@@ -13,6 +14,10 @@ class QWindow;
 // The window dialogs are presented over: the window that has the focus, else the first visible top-level window;
 // null when there is none (the dialog then stands on its own).
 QWindow *nativeTopWindow();
+
+// Makes the dialog a transient of nativeTopWindow, so the window manager keeps it above that window and centres it
+// there (a QML window cannot be a widget's parent). Call before showing it.
+void nativePlaceOverTopWindow(QDialog *dialog);
 
 // Shows a message and waits for the answer in a nested event loop: timers, painting and queued signals keep
 // running meanwhile, so the caller must expect re-entrance.

@@ -4,9 +4,29 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
+
 namespace {
 // Far more names than any folder holds; a series this long means something else is wrong.
 constexpr int kMaxAttempts = 1000000;
+
+// Renames from to to unless to exists: 0, or the errno of the failure (EEXIST for a taken name).
+int renameNoReplace(const QByteArray &from, const QByteArray &to)
+{
+    if (::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE) == 0)
+        return 0;
+    if (errno != EINVAL && errno != ENOSYS)
+        return errno;
+    // A file system without the flag: a hard link cannot replace either; the old name then goes.
+    if (::link(from.constData(), to.constData()) != 0)
+        return errno;
+    ::unlink(from.constData());
+    return 0;
+}
 } // namespace
 
 QString nativeCreateNumberedFile(const QString &directory, const std::function<QString(int number)> &nameOf,
@@ -24,6 +44,38 @@ QString nativeCreateNumberedFile(const QString &directory, const std::function<Q
         if (!taken.exists() && !taken.isSymLink()) {
             if (error)
                 *error = file.errorString();
+            return QString();
+        }
+    }
+    if (error)
+        *error = QStringLiteral("No free name left in %1").arg(directory);
+    return QString();
+}
+
+QString nativeNumberedName(const QString &fileName, int number)
+{
+    if (number == 0)
+        return fileName;
+    const int dot = fileName.lastIndexOf(QLatin1Char('.'));
+    const bool hasExtension = dot > 0;
+    const QString base = hasExtension ? fileName.left(dot) : fileName;
+    const QString extension = hasExtension ? fileName.mid(dot) : QString();
+    return QStringLiteral("%1-%2%3").arg(base).arg(number).arg(extension);
+}
+
+QString nativeMoveIntoNumberedName(const QString &path, const QString &directory, const QString &fileName,
+                                   QString *error)
+{
+    const QDir dir(directory);
+    const QByteArray from = QFile::encodeName(path);
+    for (int number = 0; number < kMaxAttempts; ++number) {
+        const QString target = dir.absoluteFilePath(nativeNumberedName(fileName, number));
+        const int failure = renameNoReplace(from, QFile::encodeName(target));
+        if (failure == 0)
+            return target;
+        if (failure != EEXIST) {
+            if (error)
+                *error = QString::fromLocal8Bit(std::strerror(failure));
             return QString();
         }
     }

@@ -154,7 +154,7 @@ bool AVRender::stop(bool wait)
         AVThread_Sleep(threadStopPoll);
         requestRender(0);
     }
-    return m_videoRunning || m_audioRunning;
+    return hasRunningThreads();
 }
 
 void AVRender::createSoundOutput()

@@ -73,6 +73,8 @@ public:
     // Asks both threads to stop and discards the sound output; with wait, waits for each thread at most 2 s. True
     // when a thread was still running afterwards.
     bool stop(bool wait);
+    // Whether either thread runs (after a stop, until it has ended).
+    bool hasRunningThreads() const { return m_videoRunning || m_audioRunning; }
 
     void play();
     // Stops the clock at once (isPlaying turns false) and asks the sound output to fade out; the Stopped event

@@ -170,7 +170,7 @@ int ProjectLoader::loadProjectProperties(const QString &name, const QString &fol
     }
     if (manager->loadProperties(name, folder) != 0)
         return PropertiesMissing;
-    return manager->version() > 7.0f ? PropertiesTooNew : PropertiesLoaded;
+    return manager->version() > ProjectManager::kCurrentVersion ? PropertiesTooNew : PropertiesLoaded;
 }
 
 QString ProjectLoader::matchFontFamily(const QString &family, const QString &style)

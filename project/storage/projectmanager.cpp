@@ -4,6 +4,7 @@
 #include "project/storage/directorytree.h"
 #include "project/storage/projectloader.h"
 #include "project/storage/projectname.h"
+#include "project/storage/stagedfiles.h"
 #include "project/model/projectxmlreader.h"
 #include "project/model/segment.h"
 
@@ -13,7 +14,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
@@ -109,23 +109,31 @@ void writeSegmentMaps(QXmlStreamWriter &writer, const SegmentPropertyMapList &ma
     });
 }
 
-// Commits a save file that an XML writer has filled: -2 when the writer, the last write-out or the commit failed
-// (the old file is then untouched), else 0.
-int commit(QSaveFile &file, const QXmlStreamWriter &writer, const char *failure)
+// The document that fill writes, formatted as the project files are (four blanks a level) or, for undo snapshots,
+// on one line; empty when the writer failed.
+template <typename Fill>
+QByteArray xmlDocument(bool formatted, const Fill &fill)
 {
-    // The explicit flush matters: a write-out that fails inside commit() itself (a full disk taking the last
-    // buffered bytes) is not reported by commit(), which would then put a truncated file in place.
-    if (writer.hasError() || !file.flush() || file.error() != QFileDevice::NoError) {
-        qWarning().noquote() << failure << file.errorString();
-        file.cancelWriting();
-        file.commit();
-        return -2;
+    QByteArray document;
+    QBuffer buffer(&document);
+    buffer.open(QIODevice::WriteOnly);
+    QXmlStreamWriter writer(&buffer);
+    if (formatted) {
+        writer.setAutoFormatting(true);
+        writer.setAutoFormattingIndent(4);
     }
-    if (!file.commit()) {
-        qWarning().noquote() << failure << file.errorString();
-        return -2;
-    }
-    return 0;
+    fill(writer);
+    return writer.hasError() ? QByteArray() : document;
+}
+
+// Puts one document in place whole or not at all (the old file stays untouched on any failure): 0, -1 (the file
+// cannot be made or may not be written), -2 (the writer or the write failed).
+int writeDocument(const QString &path, const QByteArray &document, const char *failure)
+{
+    const int result = document.isEmpty() ? -2 : StagedFiles::write(path, document);
+    if (result != 0)
+        qWarning().noquote() << failure << path;
+    return result;
 }
 
 int readerError(const QXmlStreamReader &reader)
@@ -313,26 +321,12 @@ int ProjectManager::readSegmentList(const QString &path, SegmentPropertyMapList 
 
 QByteArray ProjectManager::segmentListDocument(const SegmentPropertyMapList &maps)
 {
-    QByteArray document;
-    QBuffer buffer(&document);
-    buffer.open(QIODevice::WriteOnly);
-    QXmlStreamWriter writer(&buffer);
-    writer.setAutoFormatting(true);
-    writer.setAutoFormattingIndent(4);
-    writeSegmentMaps(writer, maps);
-    return writer.hasError() ? QByteArray() : document;
+    return xmlDocument(true, [&maps](QXmlStreamWriter &writer) { writeSegmentMaps(writer, maps); });
 }
 
 int ProjectManager::writeSegmentList(const QString &path, const SegmentPropertyMapList &maps)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return -1;
-    QXmlStreamWriter writer(&file);
-    writer.setAutoFormatting(true);
-    writer.setAutoFormattingIndent(4);
-    writeSegmentMaps(writer, maps);
-    return commit(file, writer, "Project segments save error");
+    return writeDocument(path, segmentListDocument(maps), "Project segments save error");
 }
 
 // ---- The open project ----
@@ -628,27 +622,60 @@ void ProjectManager::insertAt(int index, Segment *segment, QObject *item)
 
 // ---- Files ----
 
+bool ProjectManager::makeProjectDirectory(const QString &name, const QString &folder) const
+{
+    if (!validProject(name, folder))
+        return false;
+    const QString projects = projectsDirectory();
+    if (projects.isEmpty())
+        return false;
+    QDir directory(projects);
+    if (!folder.isEmpty() && !directory.cd(folder))
+        return false;
+    return directory.exists(name) || directory.mkdir(name);
+}
+
+QByteArray ProjectManager::projectDocument() const
+{
+    return xmlDocument(true, [this](QXmlStreamWriter &writer) {
+        writeProjectSegments(writer, m_segments, m_inertSegments);
+    });
+}
+
 int ProjectManager::saveSegments(const QString &name, const QString &folder)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
-    if (!validProject(name, folder))
+    if (!makeProjectDirectory(name, folder))
         return -1;
-    const QString projects = projectsDirectory();
-    if (projects.isEmpty())
+    return writeDocument(projectFilePath(name, folder), projectDocument(), "Project segments save error");
+}
+
+int ProjectManager::saveProjectFiles(const QString &name, const QString &folder, float version)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (!makeProjectDirectory(name, folder))
         return -1;
-    QDir directory(projects);
-    if (!folder.isEmpty() && !directory.cd(folder))
-        return -1;
-    if (!directory.exists(name) && !directory.mkdir(name))
-        return -1;
-    QSaveFile file(projectFilePath(name, folder));
-    if (!file.open(QIODevice::WriteOnly))
-        return -1;
-    QXmlStreamWriter writer(&file);
-    writer.setAutoFormatting(true);
-    writer.setAutoFormattingIndent(4);
-    writeProjectSegments(writer, m_segments, m_inertSegments);
-    return commit(file, writer, "Project segments save error");
+    const QByteArray segments = projectDocument();
+    const QByteArray properties = propertiesDocument(version);
+    if (segments.isEmpty() || properties.isEmpty()) {
+        qWarning("Project save error: the XML writer failed");
+        return -2;
+    }
+    // The segments go in place first: until the properties follow, the old version stays, and a project of an
+    // older version reads the new segments right (what a conversion changed is marked in them), while the new
+    // version with the old segments would read them in the wrong units.
+    StagedFiles files;
+    int result = files.stage(projectFilePath(name, folder), segments);
+    if (result == 0)
+        result = files.stage(propertiesFilePath(name, folder), properties);
+    if (result == 0)
+        result = files.commit();
+    if (result != 0) {
+        qWarning().noquote() << "Project save error:" << name << "was not saved";
+        return result;
+    }
+    m_version.store(version);
+    return 0;
 }
 
 int ProjectManager::loadProperties(const QString &name, const QString &folder)
@@ -697,32 +724,34 @@ int ProjectManager::loadProperties(const QString &name, const QString &folder)
     return 0;
 }
 
+QByteArray ProjectManager::propertiesDocument(float version) const
+{
+    return xmlDocument(true, [this, version](QXmlStreamWriter &writer) {
+        writer.writeStartDocument();
+        writer.writeStartElement(QStringLiteral("Properties"));
+        writer.writeAttribute(QStringLiteral("version"), floatText(version));
+        writer.writeAttribute(QStringLiteral("direction"), m_direction ? QStringLiteral("1") : QStringLiteral("0"));
+        writer.writeAttribute(QStringLiteral("resolution"), QString::number(m_resolution));
+        writer.writeAttribute(QStringLiteral("frameRate"), floatText(m_frameRate));
+        writer.writeAttribute(QStringLiteral("duration"), floatText(m_duration));
+        writer.writeAttribute(QStringLiteral("fixCoverImage"),
+                              m_fixCoverImage ? QStringLiteral("1") : QStringLiteral("0"));
+        writer.writeAttribute(QStringLiteral("imageScale"), floatText(m_imageScale));
+        writer.writeAttribute(QStringLiteral("edit"), m_edit ? QStringLiteral("1") : QStringLiteral("0"));
+        writer.writeAttribute(QStringLiteral("backgroundColor"), colorText(m_backgroundColor.load()));
+        writer.writeAttribute(QStringLiteral("segmentMode"), QString::number(m_segmentMode));
+        writer.writeEndElement();
+        writer.writeEndDocument();
+    });
+}
+
 int ProjectManager::saveProperties(const QString &name, const QString &folder)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     if (!validProject(name, folder))
         return -1;
-    QSaveFile file(propertiesFilePath(name, folder));
-    if (!file.open(QIODevice::WriteOnly))
-        return -1;
-    QXmlStreamWriter writer(&file);
-    writer.setAutoFormatting(true);
-    writer.setAutoFormattingIndent(4);
-    writer.writeStartDocument();
-    writer.writeStartElement(QStringLiteral("Properties"));
-    writer.writeAttribute(QStringLiteral("version"), floatText(m_version.load()));
-    writer.writeAttribute(QStringLiteral("direction"), m_direction ? QStringLiteral("1") : QStringLiteral("0"));
-    writer.writeAttribute(QStringLiteral("resolution"), QString::number(m_resolution));
-    writer.writeAttribute(QStringLiteral("frameRate"), floatText(m_frameRate));
-    writer.writeAttribute(QStringLiteral("duration"), floatText(m_duration));
-    writer.writeAttribute(QStringLiteral("fixCoverImage"), m_fixCoverImage ? QStringLiteral("1") : QStringLiteral("0"));
-    writer.writeAttribute(QStringLiteral("imageScale"), floatText(m_imageScale));
-    writer.writeAttribute(QStringLiteral("edit"), m_edit ? QStringLiteral("1") : QStringLiteral("0"));
-    writer.writeAttribute(QStringLiteral("backgroundColor"), colorText(m_backgroundColor.load()));
-    writer.writeAttribute(QStringLiteral("segmentMode"), QString::number(m_segmentMode));
-    writer.writeEndElement();
-    writer.writeEndDocument();
-    return commit(file, writer, "Project properties save error");
+    return writeDocument(propertiesFilePath(name, folder), propertiesDocument(m_version.load()),
+                         "Project properties save error");
 }
 
 int ProjectManager::loadLayout()
@@ -751,22 +780,18 @@ int ProjectManager::saveLayout()
 {
     if (!validProject(m_name, m_folder))
         return -1;
-    QSaveFile file(layoutFilePath(m_name, m_folder));
-    if (!file.open(QIODevice::WriteOnly))
-        return -1;
-    QXmlStreamWriter writer(&file);
-    writer.setAutoFormatting(true);
-    writer.setAutoFormattingIndent(4);
-    writer.writeStartDocument();
-    writer.writeStartElement(QStringLiteral("Layout"));
-    // Sorted so that an unchanged layout writes the same bytes every time.
-    QStringList keys = m_layout.keys();
-    std::sort(keys.begin(), keys.end());
-    for (const QString &key : qAsConst(keys))
-        writer.writeAttribute(key, QString::number(m_layout.value(key)));
-    writer.writeEndElement();
-    writer.writeEndDocument();
-    return commit(file, writer, "Layout parameters save error");
+    const QByteArray document = xmlDocument(true, [this](QXmlStreamWriter &writer) {
+        writer.writeStartDocument();
+        writer.writeStartElement(QStringLiteral("Layout"));
+        // Sorted so that an unchanged layout writes the same bytes every time.
+        QStringList keys = m_layout.keys();
+        std::sort(keys.begin(), keys.end());
+        for (const QString &key : qAsConst(keys))
+            writer.writeAttribute(key, QString::number(m_layout.value(key)));
+        writer.writeEndElement();
+        writer.writeEndDocument();
+    });
+    return writeDocument(layoutFilePath(m_name, m_folder), document, "Layout parameters save error");
 }
 
 bool ProjectManager::l1MediaAreaHidden() const
@@ -837,6 +862,15 @@ int ProjectManager::addUndoBase(const QString &name, const QString &folder)
 int ProjectManager::writeSnapshot(const QString &name, const QString &folder, bool base)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
+    const int result = writeSnapshotLocked(name, folder, base);
+    // A recording that failed has nothing to take back, and a discard after it must not take back an earlier one.
+    if (result != 0 && !base)
+        m_undo.forgetSaved();
+    return result;
+}
+
+int ProjectManager::writeSnapshotLocked(const QString &name, const QString &folder, bool base)
+{
     if (!validProject(name, folder))
         return -1;
     QDir project(projectDirectory(name, folder));
@@ -844,12 +878,9 @@ int ProjectManager::writeSnapshot(const QString &name, const QString &folder, bo
     if (!project.exists() || (!project.exists(history) && !project.mkdir(history)))
         return -1;
     const QString path = historyFilePath(name, folder, m_undo.nextSnapshotNumber());
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return -1;
-    QXmlStreamWriter writer(&file);
-    writeSegments(writer, m_segments);
-    const int result = commit(file, writer, "Undo project segments save error");
+    const QByteArray document =
+        xmlDocument(false, [this](QXmlStreamWriter &writer) { writeSegments(writer, m_segments); });
+    const int result = writeDocument(path, document, "Undo project segments save error");
     if (result != 0)
         return result;
     if (base)

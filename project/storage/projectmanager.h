@@ -28,8 +28,9 @@ using SegmentPropertyMapList = std::vector<std::unique_ptr<SegmentPropertyMap>>;
 // segments in timeline order with the timeline item of each, its properties, the layout of the editor's panes, the
 // modified flag and the undo snapshots.
 //
-// Files are written atomically (a temporary file renamed over the old one), so a failed or interrupted save leaves
-// the previous file whole. File operations return 0 on success, -1 when the file or its directory cannot be opened
+// Files are written whole or not at all (StagedFiles: written under a temporary name, then renamed over the old
+// one), so a failed or interrupted save leaves the previous file whole; the save of the open project writes its two
+// files as one (saveProjectFiles). File operations return 0 on success, -1 when the file or its directory cannot be opened
 // or created (also for a name or folder that ProjectName refuses), -2 when writing failed, or the XML reader's
 // error code (positive).
 //
@@ -41,6 +42,9 @@ using SegmentPropertyMapList = std::vector<std::unique_ptr<SegmentPropertyMap>>;
 class ProjectManager
 {
 public:
+    // The format version this editor writes; projects of a higher one are not opened.
+    static constexpr float kCurrentVersion = 7.0f;
+
     ProjectManager();
     // First cancels every loader still working on this project and waits for its run to end; then deletes every
     // segment still in the list (under the lock). The items are not owned. GUI thread.
@@ -196,6 +200,11 @@ public:
     int loadProperties(const QString &name, const QString &folder);
     // Locks. Writes "properties.xml". 0, -1 or -2.
     int saveProperties(const QString &name, const QString &folder);
+    // Locks. Saves the project: "project.xml" and "properties.xml" (with `version`) as one, so that a reader never
+    // sees one file of this save with the other of an earlier one, and never the new version over the old segments:
+    // after a failure both are as they were, and a crash part-way leaves at most "project.xml" new. Creates the
+    // project directory when missing. On success the version is `version`. 0, -1 or -2.
+    int saveProjectFiles(const QString &name, const QString &folder, float version);
     // "layout.xml" of this manager's project. GUI thread; 0, -1 or a reader error code, and 0, -1 or -2.
     int loadLayout();
     int saveLayout();
@@ -242,7 +251,8 @@ public:
     std::unique_ptr<SegmentPropertyMapList> loadUndoSnapshot();
     // GUI thread. The state after the current one; null as for undo.
     std::unique_ptr<SegmentPropertyMapList> loadRedoSnapshot();
-    // GUI thread. Forgets the last recording.
+    // GUI thread. Takes back the last recording (its file stays on disk) while nothing has changed the history
+    // since; nothing after a failed recording, an undo or a redo.
     void discardLastUndo();
     // GUI thread. Deletes the history directory and empties the history.
     void removeHistory(const QString &name, const QString &folder);
@@ -261,6 +271,12 @@ private:
     int indexOf(const Segment *segment) const;
     void insertAt(int index, Segment *segment, QObject *item);
     int writeSnapshot(const QString &name, const QString &folder, bool base);
+    int writeSnapshotLocked(const QString &name, const QString &folder, bool base);
+    // Under the lock: the project directory, made when missing (false when it cannot be, or the name is refused),
+    // and the documents of the two project files.
+    bool makeProjectDirectory(const QString &name, const QString &folder) const;
+    QByteArray projectDocument() const;
+    QByteArray propertiesDocument(float version) const;
     static std::unique_ptr<SegmentPropertyMapList> readSnapshot(const QString &path);
 
     QList<Segment *> m_segments;
@@ -269,7 +285,7 @@ private:
     QString m_name;
     QString m_folder;
     QHash<QString, int> m_layout;
-    std::atomic<float> m_version{7.0f};
+    std::atomic<float> m_version{kCurrentVersion};
     int m_resolution = 1;
     bool m_direction = true;
     float m_frameRate = 30.0f;

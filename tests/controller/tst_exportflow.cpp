@@ -1,30 +1,73 @@
 // The export flow's decisions in the controller: the checks before the export popup opens (an empty project, a
 // modified one saved and its earlier movies deleted), the bit rates by resolution and rate, the exporter's settings
 // (a rate of 29.97 as 29, the export size, the codec), a second request while one runs ignored, a cancel that leaves
-// no file and gives the composition back, and an output path too long for a file name refused with a message.
+// no file and gives the composition back, an output path too long for a file name refused with a message, and a
+// preview whose render stays busy (a frame its window never takes, a drawing that does not end) refusing the export
+// with the composition still the render's alone.
+#include "avframework/avengine.h"
 #include "avframework/composition/avcomposition.h"
 #include "avframework/export/avexporter.h"
 #include "avframework/playback/avrender.h"
 #include "controller/exportsizes.h"
+#include "controller/previewsurface.h"
 #include "controller/quickmaincontroller.h"
 #include "project/storage/projectmanager.h"
 #include "tests/controller/support/openedproject.h"
 #include "tests/controller/support/projectfixtures.h"
 #include "tests/testkit/fixturepath.h"
+#include "tests/avframework/support/testsegments.h"
 #include "tests/testkit/isolateduser.h"
 
+#include <QElapsedTimer>
 #include <QFile>
+#include <QQuickItem>
+#include <QScopeGuard>
 #include <QSignalSpy>
+#include <QThread>
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <atomic>
 #include <memory>
 
 namespace {
 
 constexpr int kWaitMs = 30000;
+// How long the export waits for a busy render, and an engine id no project segment has.
+constexpr int kRenderIdleWaitMs = 5000;
+constexpr int kStuckLayerId = 999999;
+
+// A layer whose drawing does not end while it is held: the render's video thread stays inside it.
+class StuckLayer : public TestLayer
+{
+public:
+    StuckLayer() : TestLayer(0, 100) {}
+    void updateAtTime(double time, int passFlag, int playing) override
+    {
+        entered = true;
+        while (held)
+            QThread::msleep(1);
+        TestLayer::updateAtTime(time, passFlag, playing);
+    }
+    std::atomic<bool> held{true};
+    std::atomic<bool> entered{false};
+};
 
 } // namespace
+
+// A preview whose window never shows the frames handed to it: the render waits for each to be taken.
+class StillPreview : public QQuickItem, public PreviewSurface
+{
+    Q_OBJECT
+
+public:
+    QQuickItem *quickItem() override { return this; }
+    bool textureNodeReady() const override { return true; }
+    QOpenGLContext *windowGlContext() const override { return nullptr; }
+
+signals:
+    void textureReady(int texture, QSize size);
+};
 
 class TestExportFlow : public QObject
 {
@@ -37,6 +80,8 @@ private slots:
     void checksBeforeThePopupOpens();
     void anExportRunsOnceAndCancelsClean();
     void aPathTooLongIsRefused();
+    void aBusyPreviewRefusesTheExport_data();
+    void aBusyPreviewRefusesTheExport();
 
 private:
     std::unique_ptr<OpenedProject> openProject(const QString &name, bool withSegments);
@@ -126,8 +171,9 @@ void TestExportFlow::anExportRunsOnceAndCancelsClean()
     const QSize preview = requested();
 
     controller->exportMovie(0, QuickMainController::MOVIE_EXPORT_RESOLUTION_720P, 29.97f, QStringLiteral("Once"));
+    // At once, or on a retry when the render was busy a moment.
+    QVERIFY(QTest::qWaitFor([controller] { return controller->exporter() != nullptr; }, kWaitMs));
     AVExporter *exporter = controller->exporter();
-    QVERIFY(exporter);
     QCOMPARE(exporter->frameRate(), 29);
     QCOMPARE(QSize(exporter->width(), exporter->height()), QSize(1280, 720));
     QCOMPARE(exporter->codec(), 0);
@@ -164,6 +210,8 @@ void TestExportFlow::aPathTooLongIsRefused()
     QuickMainController *controller = project->controller();
     QSignalSpy ended(controller, &QuickMainController::popupMovieExportingView_endWithError);
     controller->exportMovie(0, QuickMainController::MOVIE_EXPORT_RESOLUTION_540P, 30.0f, name);
+    // At once, or on a retry when the render was busy a moment.
+    QVERIFY(QTest::qWaitFor([&ended] { return !ended.isEmpty(); }, kWaitMs));
     QCOMPARE(ended.size(), 1);
     QVERIFY(!ended.at(0).at(0).toString().isEmpty());
     QVERIFY(ended.at(0).at(1).toInt() != 0);
@@ -171,7 +219,74 @@ void TestExportFlow::aPathTooLongIsRefused()
     // Nothing is left running: a later request is served.
     ended.clear();
     controller->exportMovie(0, QuickMainController::MOVIE_EXPORT_RESOLUTION_540P, 30.0f, name);
+    QVERIFY(QTest::qWaitFor([&ended] { return !ended.isEmpty(); }, kWaitMs));
+    QTest::qWait(100);
     QCOMPARE(ended.size(), 1);
+}
+
+void TestExportFlow::aBusyPreviewRefusesTheExport_data()
+{
+    QTest::addColumn<bool>("drawingStuck");
+    QTest::newRow("a frame the window never takes") << false;
+    QTest::newRow("a drawing that does not end") << true;
+}
+
+void TestExportFlow::aBusyPreviewRefusesTheExport()
+{
+    QFETCH(bool, drawingStuck);
+    const auto project = openProject(QStringLiteral("Busy"), true);
+    QVERIFY(project);
+    QuickMainController *controller = project->controller();
+    AVComposition *composition = controller->composition();
+    AVRender *render = controller->render();
+    StillPreview preview;
+    StuckLayer *stuck = nullptr;
+    const auto unblock = [&] {
+        if (stuck)
+            stuck->held = false;
+        controller->forgetVideoView(&preview);
+        render->setFrameConsumed(true);
+    };
+    auto unblockOnFailure = qScopeGuard(unblock);
+    if (drawingStuck) {
+        stuck = new StuckLayer;
+        composition->addSegment(stuck, kStuckLayerId);
+    } else {
+        controller->setVideoView(&preview);
+    }
+    render->requestRender(1);
+    QVERIFY(QTest::qWaitFor([&] { return !AVEngine_IsRenderIdle(controller->engine()); }, kWaitMs));
+    QVERIFY(!stuck || QTest::qWaitFor([stuck] { return stuck->entered.load(); }, kWaitMs));
+
+    // The export waits for the render, then gives up with a message: the composition never went to an exporter.
+    QSignalSpy ended(controller, &QuickMainController::popupMovieExportingView_endWithError);
+    QElapsedTimer clock;
+    clock.start();
+    controller->exportMovie(0, QuickMainController::MOVIE_EXPORT_RESOLUTION_540P, 30.0f, QStringLiteral("Busy"));
+    QVERIFY(QTest::qWaitFor([&] { return !ended.isEmpty() || controller->exporter(); }, 2 * kRenderIdleWaitMs));
+    QVERIFY(!controller->exporter());
+    QCOMPARE(ended.size(), 1);
+    QCOMPARE(ended.at(0).at(0).toString(), QStringLiteral("The preview is busy. Please try again."));
+    QVERIFY(ended.at(0).at(1).toInt() != 0);
+    QVERIFY(ended.at(0).at(2).toString().isEmpty());
+    QVERIFY(clock.elapsed() >= kRenderIdleWaitMs - 100);
+    QCOMPARE(render->composition(), composition);
+    QVERIFY(!QFile::exists(controller->getCurrentProjectDirectory() + QStringLiteral("/Busy_540p_h264_30fps.mp4")));
+
+    // The render free again, the next request exports.
+    unblock();
+    unblockOnFailure.dismiss();
+    if (stuck)
+        AVEngine_RemoveSegment(controller->engine(), kStuckLayerId);
+    QVERIFY(QTest::qWaitFor([&] { return AVEngine_IsRenderIdle(controller->engine()); }, kWaitMs));
+    QSignalSpy dismissed(controller, &QuickMainController::popupMovieExportingView_dismiss);
+    controller->exportMovie(0, QuickMainController::MOVIE_EXPORT_RESOLUTION_540P, 30.0f, QStringLiteral("Busy"));
+    QVERIFY(QTest::qWaitFor([controller] { return controller->exporter() != nullptr; }, kWaitMs));
+    QVERIFY(!render->composition());
+    controller->cancelMovieExporting();
+    QVERIFY(dismissed.wait(kWaitMs));
+    QCOMPARE(ended.size(), 1);
+    QCOMPARE(render->composition(), composition);
 }
 
 QTEST_MAIN(TestExportFlow)

@@ -2,7 +2,11 @@
 // harness answers): saves write only what is modified, the autosave comes on its 30 s tick, leaving saves and then
 // cleans the directory of everything no segment uses (and never outside one project's directory), and a save that
 // fails, on a full file system or a read-only one, keeps the old files, the modified flag, the history and every
-// media file. The failing file systems are small tmpfs mounts in a mount namespace of the test's own.
+// media file. A project of an earlier version whose save fails part-way, or is cut short between its two files, is
+// never read back in the wrong units, and keeps its version while a movie of it is not converted yet. The failing
+// file systems are small tmpfs mounts (and files mounted over themselves) in a mount namespace of the test's own.
+#include "avframework/composition/avcomposition.h"
+#include "avframework/composition/avlayersegment.h"
 #include "controller/exportsizes.h"
 #include "controller/quickmaincontroller.h"
 #include "project/model/segment.h"
@@ -23,6 +27,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <cmath>
 #include <memory>
 #include <mutex>
 
@@ -30,6 +35,8 @@ namespace {
 
 constexpr int kWaitMs = 20000;
 constexpr qint64 kSmallFileSystem = 256 * 1024;
+// The version this editor gives a project it saves.
+constexpr float kCurrentVersion = 7.0f;
 
 QString s_namespaceProblem;
 
@@ -54,6 +61,34 @@ QStringList messagesOf(const QVariantList &log)
             messages << call.value("args").toList().value(0).toString();
     }
     return messages;
+}
+
+// A movie of a version-2 project, rotated a quarter turn in that version's unit (degrees); "Notes", which the
+// project keeps as it is, makes its file larger than a few pages.
+std::unique_ptr<SegmentPropertyMap> legacyMovie(const QString &file)
+{
+    auto map = ProjectFixtures::segmentMap(QStringLiteral("MOVIE"), 0, 4, 1, file);
+    map->setText(QStringLiteral("UId"), QStringLiteral("movie"));
+    map->setText(QStringLiteral("TrimDuration"), QStringLiteral("4"));
+    map->setText(QStringLiteral("UserRotation"), QStringLiteral("90"));
+    map->setText(QStringLiteral("Notes"), QString(24 * 1024, QLatin1Char('n')));
+    return map;
+}
+
+// What the engine draws the project's movie with: its rotation in degrees; NaN without one.
+float engineRotationOfMovie(QuickMainController *controller)
+{
+    ProjectManager *manager = controller->projectManager();
+    const Segment *movie = manager->segmentAt(manager->indexOfSegmentWithUId(QStringLiteral("movie")));
+    auto *layer = movie ? dynamic_cast<AVLayerSegment *>(controller->composition()->findSegment(movie->serial()))
+                        : nullptr;
+    return layer ? layer->rotationDegrees() : std::nanf("");
+}
+
+float storedVersion(const QString &name)
+{
+    ProjectManager manager;
+    return manager.loadProperties(name, QString()) == 0 ? manager.version() : -1.0f;
 }
 
 // A picture segment whose file lies in the project's directory.
@@ -82,6 +117,9 @@ private slots:
     void cleaningStaysInsideOneProjectDirectory();
     void aFailedSaveKeepsEverything_data();
     void aFailedSaveKeepsEverything();
+    void anEarlierVersionIsNeverReadInTheWrongUnits_data();
+    void anEarlierVersionIsNeverReadInTheWrongUnits();
+    void aMovieNotConvertedYetKeepsTheEarlierVersion();
 
 private:
     bool openProject(const QString &name, QString *error);
@@ -108,6 +146,8 @@ void TestSavingAndLeaving::cleanup()
 
 bool TestSavingAndLeaving::openProject(const QString &name, QString *error)
 {
+    // The editor before goes first, engine and all.
+    m_project.reset();
     m_project = std::make_unique<OpenedProject>();
     if (!m_project->start(name, error) || !m_project->openWithLoader(error, kWaitMs))
         return false;
@@ -324,8 +364,8 @@ void TestSavingAndLeaving::aFailedSaveKeepsEverything()
         QVERIFY(KlzTest::fillFileSystem(directory) > 0);
 
     leave();
-    // Told once for each file, still modified, and nothing on disk changed or deleted.
-    QCOMPARE(messagesOf(m_project->log()), (QStringList{"Failed to save movie", "Failed to save movie"}));
+    // Told once, still modified, and nothing on disk changed or deleted.
+    QCOMPARE(messagesOf(m_project->log()), QStringList{"Failed to save movie"});
     QVERIFY(manager->isModified());
     QCOMPARE(readAll(ProjectManager::projectFilePath(name, QString())), segmentsBefore);
     QCOMPARE(readAll(ProjectManager::propertiesFilePath(name, QString())), propertiesBefore);
@@ -350,6 +390,137 @@ void TestSavingAndLeaving::aFailedSaveKeepsEverything()
     QCOMPARE(ProjectManager::loadSegmentProperties(saved, name, QString()), 0);
     QCOMPARE(int(saved.size()), 1);
     QCOMPARE(saved.at(0)->text(QStringLiteral("UserTransparency")), QStringLiteral("0.5"));
+}
+
+namespace {
+
+// What goes wrong when the project of an earlier version is saved.
+enum SaveFault {
+    SegmentsReadOnly,       // "project.xml" may not be written
+    RoomForPropertiesOnly,  // the disk has room for the small file, not for the segments
+    PropertiesStayInPlace,  // "properties.xml" cannot be replaced once "project.xml" has been
+    CutShortBetweenTheTwo,  // the save ends after "project.xml" (a crash): the old properties stay
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(SaveFault)
+
+void TestSavingAndLeaving::anEarlierVersionIsNeverReadInTheWrongUnits_data()
+{
+    QTest::addColumn<SaveFault>("fault");
+    QTest::newRow("project.xml read-only") << SegmentsReadOnly;
+    QTest::newRow("room for properties.xml only") << RoomForPropertiesOnly;
+    QTest::newRow("properties.xml not replaceable") << PropertiesStayInPlace;
+    QTest::newRow("cut short between the two") << CutShortBetweenTheTwo;
+}
+
+void TestSavingAndLeaving::anEarlierVersionIsNeverReadInTheWrongUnits()
+{
+    QFETCH(SaveFault, fault);
+    if (!s_namespaceProblem.isEmpty())
+        QSKIP(qPrintable(QStringLiteral("no file systems of the test's own here: ") + s_namespaceProblem));
+    const QString name = QStringLiteral("Version2-%1").arg(int(fault));
+    const QString directory = ProjectManager::projectDirectory(name, QString());
+    const QString segmentsFile = ProjectManager::projectFilePath(name, QString());
+    const QString propertiesFile = ProjectManager::propertiesFilePath(name, QString());
+    QVERIFY(QDir().mkpath(directory));
+    QString why;
+    QVERIFY2(KlzTest::mountTmpfs(directory, kSmallFileSystem, &why), qPrintable(why));
+    ProjectFixtures::Settings settings;
+    settings.version = 2.0f;
+    QVERIFY(ProjectFixtures::writeProject(name, settings));
+    SegmentPropertyMapList maps;
+    maps.push_back(legacyMovie(KlzTest::fixturePath(QStringLiteral("clip_25fps_gop25.mp4"))));
+    QVERIFY(ProjectFixtures::writeSegments(name, maps));
+    const QByteArray segmentsBefore = readAll(segmentsFile);
+    const QByteArray propertiesBefore = readAll(propertiesFile);
+
+    // Opened, the movie's placement is converted: a quarter turn, as before.
+    QString error;
+    QVERIFY2(openProject(name, &error), qPrintable(error));
+    QVERIFY(std::abs(engineRotationOfMovie(m_project->controller()) - 90.0f) < 0.01f);
+    QVERIFY(m_project->controller()->projectManager()->isModified());
+    QString mounted;
+    switch (fault) {
+    case SegmentsReadOnly:
+        QVERIFY2(KlzTest::bindOverItself(segmentsFile, true, &why), qPrintable(why));
+        mounted = segmentsFile;
+        break;
+    case RoomForPropertiesOnly: {
+        QVERIFY(KlzTest::fillFileSystem(directory) > 0);
+        QFile filler(directory + QStringLiteral("/filler.bin"));
+        QVERIFY(filler.resize(filler.size() - 6000));
+        break;
+    }
+    case PropertiesStayInPlace:
+        QVERIFY2(KlzTest::bindOverItself(propertiesFile, false, &why), qPrintable(why));
+        mounted = propertiesFile;
+        break;
+    case CutShortBetweenTheTwo:
+        break;
+    }
+
+    leave();
+    if (fault == CutShortBetweenTheTwo) {
+        QVERIFY(messagesOf(m_project->log()).isEmpty());
+        QVERIFY(readAll(segmentsFile) != segmentsBefore);
+        QVERIFY(writeFile(propertiesFile, propertiesBefore));
+    } else {
+        // Neither file changed, and nothing half-written is left beside them.
+        QCOMPARE(messagesOf(m_project->log()), QStringList{"Failed to save movie"});
+        QVERIFY(m_project->controller()->projectManager()->isModified());
+        QCOMPARE(readAll(segmentsFile), segmentsBefore);
+        QCOMPARE(readAll(propertiesFile), propertiesBefore);
+        QStringList names = QDir(directory).entryList(QDir::Files | QDir::Hidden);
+        names.removeAll(QStringLiteral("filler.bin"));
+        QCOMPARE(names, (QStringList{"project.xml", "properties.xml"}));
+    }
+
+    // Opened again: still of version 2, and the movie turned a quarter, not 90 radians (5156.6 degrees).
+    QVERIFY2(openProject(name, &error), qPrintable(error));
+    QCOMPARE(m_project->controller()->projectManager()->version(), 2.0f);
+    QVERIFY2(std::abs(engineRotationOfMovie(m_project->controller()) - 90.0f) < 0.01f,
+             qPrintable(QString::number(double(engineRotationOfMovie(m_project->controller())))));
+
+    // The fault gone, the next leaving saves both files, and the project opens of the current version, the same.
+    if (!mounted.isEmpty())
+        QVERIFY2(KlzTest::unmount(mounted, &why), qPrintable(why));
+    QFile::remove(directory + QStringLiteral("/filler.bin"));
+    m_project->clearLog();
+    leave();
+    QVERIFY(messagesOf(m_project->log()).isEmpty());
+    QCOMPARE(storedVersion(name), kCurrentVersion);
+    QVERIFY2(openProject(name, &error), qPrintable(error));
+    QVERIFY(!m_project->controller()->projectManager()->isModified());
+    QVERIFY(std::abs(engineRotationOfMovie(m_project->controller()) - 90.0f) < 0.01f);
+}
+
+void TestSavingAndLeaving::aMovieNotConvertedYetKeepsTheEarlierVersion()
+{
+    // The movie's file is missing when the project is opened and saved: its placement could not be converted.
+    const QString name = QStringLiteral("Version2-missing");
+    ProjectFixtures::Settings settings;
+    settings.version = 2.0f;
+    QVERIFY(ProjectFixtures::writeProject(name, settings));
+    const QString movieFile = ProjectManager::projectDirectory(name, QString()) + QStringLiteral("/clip-1.mp4");
+    SegmentPropertyMapList maps;
+    maps.push_back(legacyMovie(movieFile));
+    QVERIFY(ProjectFixtures::writeSegments(name, maps));
+    QString error;
+    QVERIFY2(openProject(name, &error), qPrintable(error));
+    m_project->controller()->setModified(true);
+    m_project->controller()->saveProject();
+    QVERIFY(messagesOf(m_project->log()).isEmpty());
+    QCOMPARE(storedVersion(name), 2.0f);
+
+    // Back, the movie is converted when the project opens again: a quarter turn.
+    QVERIFY(QFile::copy(KlzTest::fixturePath(QStringLiteral("clip_25fps_gop25.mp4")), movieFile));
+    QVERIFY2(openProject(name, &error), qPrintable(error));
+    QVERIFY2(std::abs(engineRotationOfMovie(m_project->controller()) - 90.0f) < 0.01f,
+             qPrintable(QString::number(double(engineRotationOfMovie(m_project->controller())))));
+    m_project->controller()->saveProject();
+    QCOMPARE(storedVersion(name), kCurrentVersion);
 }
 
 int main(int argc, char **argv)

@@ -1,10 +1,12 @@
 // Segment pictures and the cover with the real controller and engine: a title rendered at its scaled size, a large
 // picture fitted into 600 x 600, nothing for a song, a movie's frame as the composition draws it (the indexed
 // clip's frame at the play head), null at once for a movie not drawn now and for a request while another is
-// pending, null when the segment leaves during the wait; and the cover "shot.jpg" from the preview in a window
-// under Xvfb: fitted into 640 x 640, kept when the cover is fixed.
+// pending, null when the segment leaves during the wait, an asynchronous grab that cannot be served failing alone
+// and in time; and the cover "shot.jpg" from the preview in a window under Xvfb: fitted into 640 x 640, kept when
+// the cover is fixed.
 #include "avframework/avengine.h"
 #include "avframework/composition/avcomposition.h"
+#include "avframework/playback/avrender.h"
 #include "controller/controllerqmltypes.h"
 #include "controller/quickmaincontroller.h"
 #include "project/model/segment.h"
@@ -73,6 +75,8 @@ private slots:
     void aMovieNotDrawnNowGivesNothingAtOnce();
     void oneGrabAtATime();
     void aMovieThatLeavesDuringTheWaitGivesNothing();
+    void anAsynchronousGrabNotServedFailsAloneAndInTime_data();
+    void anAsynchronousGrabNotServedFailsAloneAndInTime();
     void theCoverIsThePreviewFittedInto640_data();
     void theCoverIsThePreviewFittedInto640();
 
@@ -252,6 +256,53 @@ void TestSegmentPictures::aMovieThatLeavesDuringTheWaitGivesNothing()
     clock.start();
     QVERIFY(controller->getSegmentImage(movie).isNull());
     QVERIFY2(clock.elapsed() < 3500, qPrintable(QString::number(clock.elapsed())));
+}
+
+void TestSegmentPictures::anAsynchronousGrabNotServedFailsAloneAndInTime_data()
+{
+    QTest::addColumn<QString>("cause");
+    QTest::newRow("the movie switched off") << "switched off";
+    QTest::newRow("a preview that draws nothing") << "render stopped";
+}
+
+void TestSegmentPictures::anAsynchronousGrabNotServedFailsAloneAndInTime()
+{
+    QFETCH(QString, cause);
+    QVERIFY(openPictures());
+    QuickMainController *controller = m_project->controller();
+    QuickSegment *movie = handleOf(QStringLiteral("movie"));
+    const int serial = movie->avId();
+    AVEngine_Seek(controller->engine(), 1, 1.0);
+    QTest::qWait(200);
+    if (cause == QLatin1String("switched off"))
+        controller->engine_setSegmentEnabled(serial, false);
+    else
+        QVERIFY(!controller->render()->stop(true));
+    QTest::qWait(100);
+
+    // Nothing, once the capture's wait is over.
+    QSignalSpy ready(controller, &QuickMainController::segmentImageReady);
+    QElapsedTimer clock;
+    clock.start();
+    controller->getSegmentImageAsync(movie, QStringLiteral("crop"));
+    QVERIFY(QTest::qWaitFor([&ready] { return !ready.isEmpty(); }, 6000));
+    QVERIFY2(clock.elapsed() >= 2500 && clock.elapsed() < 4500, qPrintable(QString::number(clock.elapsed())));
+    QCOMPARE(ready.at(0).at(0).toString(), QStringLiteral("crop"));
+    QVERIFY(ready.at(0).at(1).value<QImage>().isNull());
+
+    // The movie drawn again: the next grab gets its frame, and the failed one no later frame.
+    if (cause == QLatin1String("switched off"))
+        controller->engine_setSegmentEnabled(serial, true);
+    else
+        controller->render()->startThreads();
+    AVEngine_Seek(controller->engine(), 1, 1.0);
+    QTest::qWait(200);
+    controller->getSegmentImageAsync(movie, QStringLiteral("again"));
+    QVERIFY(QTest::qWaitFor([&ready] { return ready.count() >= 2; }, kWaitMs));
+    QCOMPARE(ready.at(1).at(0).toString(), QStringLiteral("again"));
+    QVERIFY(!ready.at(1).at(1).value<QImage>().isNull());
+    QTest::qWait(300);
+    QCOMPARE(ready.count(), 2);
 }
 
 void TestSegmentPictures::theCoverIsThePreviewFittedInto640_data()

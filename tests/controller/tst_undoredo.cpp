@@ -66,6 +66,7 @@ private slots:
     void nothingToStepToIsAMessage();
     void trackIdsNoTimelineHoldsRebuildSafely();
     void aStepWhilePlayingWaitsForTheRender();
+    void aRecordingTakenBackAfterARedoKeepsTheNextRedo();
 
 private:
     // One undo or redo step, waited for until its rebuild or its message.
@@ -73,6 +74,12 @@ private:
     Segment *segment(const QString &uid) const;
     // As the timeline's delete does: a snapshot, then the view and the segment go.
     void removeSegment(Segment *segment);
+    // As the inspector's edits do: a snapshot, then the picture's transparency changed in the model and the engine.
+    void setTransparency(Segment *segment, const QString &value);
+    static QString transparencyOf(const Segment *segment)
+    {
+        return segment->properties()->text(QStringLiteral("UserTransparency"));
+    }
 
     QTemporaryDir m_dir;
     std::unique_ptr<OpenedProject> m_project;
@@ -133,6 +140,18 @@ void TestUndoRedo::removeSegment(Segment *segment)
     emit controller->trackView_removeSegment(view->parentItem(), view->property("segment").value<QuickSegment *>(),
                                              false);
     controller->disposeSegment(segment);
+    controller->setModified(true);
+}
+
+void TestUndoRedo::setTransparency(Segment *segment, const QString &value)
+{
+    QuickMainController *controller = m_project->controller();
+    controller->addUndo();
+    {
+        std::lock_guard<std::recursive_mutex> locker(segment->propertiesMutex());
+        segment->properties()->setText(QStringLiteral("UserTransparency"), value);
+    }
+    controller->setSegmentAVProperties(segment);
     controller->setModified(true);
 }
 
@@ -375,6 +394,29 @@ void TestUndoRedo::aStepWhilePlayingWaitsForTheRender()
     } else {
         QCOMPARE(picture->properties()->text(QStringLiteral("UserTransparency")), QString());
     }
+}
+
+void TestUndoRedo::aRecordingTakenBackAfterARedoKeepsTheNextRedo()
+{
+    QuickMainController *controller = m_project->controller();
+    setTransparency(segment(QStringLiteral("picture")), QStringLiteral("0.5"));
+    setTransparency(segment(QStringLiteral("picture")), QStringLiteral("0.25"));
+    QVERIFY(step(true));
+    QCOMPARE(transparencyOf(segment(QStringLiteral("picture"))), QStringLiteral("0.5"));
+    QVERIFY(step(true));
+    QCOMPARE(transparencyOf(segment(QStringLiteral("picture"))), QString());
+    QVERIFY(step(false));
+    QCOMPARE(transparencyOf(segment(QStringLiteral("picture"))), QStringLiteral("0.5"));
+    // A trim gesture that ends where it began: its step recorded, then taken back.
+    controller->addUndo();
+    controller->discardLastUndo();
+    QVERIFY(step(false));
+    Segment *picture = segment(QStringLiteral("picture"));
+    QCOMPARE(transparencyOf(picture), QStringLiteral("0.25"));
+    auto *layer = dynamic_cast<AVLayerSegment *>(controller->composition()->findSegment(picture->serial()));
+    QVERIFY(layer);
+    QCOMPARE(layer->transparency(), 0.25f);
+    QVERIFY(m_project->callsOf(QStringLiteral("showTextMessage")).isEmpty());
 }
 
 QTEST_MAIN(TestUndoRedo)

@@ -17,6 +17,7 @@
 #include "tests/quickui/windowdriver.h"
 #include "tests/testkit/dialogdriver.h"
 #include "tests/testkit/isolateduser.h"
+#include "tests/testkit/rawhttp.h"
 
 #include <QAbstractItemModel>
 #include <QDeadlineTimer>
@@ -126,6 +127,7 @@ private slots:
     void archiveExportAndImportBack();
     void importIsCancelledFromTheProgressHUD();
     void localFilesListAndSearch();
+    void wifiTransferServesWhileItsScreenIsOpen();
     void filesHandedOverOrDroppedReachTheirPlace();
     void textMessagesKeepTheirOwnTime();
     void openingAProjectSaysThereIsNoEditorYet();
@@ -635,6 +637,62 @@ void TestProjectsBrowser::localFilesListAndSearch()
     QVERIFY(m_ui.waitUntilGone(QStringLiteral("menuCommand2")));
     QVERIFY(m_ui.click(m_ui.find(QStringLiteral("filesCancel"))));
     QVERIFY(m_ui.waitUntilGone(QStringLiteral("filesList")));
+}
+
+void TestProjectsBrowser::wifiTransferServesWhileItsScreenIsOpen()
+{
+    QSettings settings;
+    settings.setValue(QStringLiteral("WifiTransfer/Loopback"), true);
+    settings.setValue(QStringLiteral("WifiTransfer/Port"), 0);
+    // The local files' "+" offers the Wi-Fi transfer of every file; the screen shows the address to type.
+    toggleEditing(false);
+    QVERIFY(m_ui.click(m_ui.waitFor(QStringLiteral("naviMenuButton"))));
+    QVERIFY(m_ui.click(m_ui.waitFor(QStringLiteral("leftSideEntry105"))));
+    QVERIFY(m_ui.click(m_ui.waitFor(QStringLiteral("filesAdd"))));
+    QVERIFY(m_ui.waitFor(QStringLiteral("menuCommand3")));
+    QVERIFY(m_ui.grab(QStringLiteral("browser-addfiles") + ratioSuffix()));
+    QVERIFY(m_ui.click(m_ui.waitFor(QStringLiteral("menuCommand2"))));
+    QQuickItem *address = m_ui.waitFor(QStringLiteral("wifiTransferAddressText"));
+    QVERIFY(address);
+    QTRY_VERIFY(address->property("text").toString().startsWith(QStringLiteral("http://127.0.0.1:")));
+    const QUrl url(address->property("text").toString());
+    QVERIFY(m_ui.grab(QStringLiteral("browser-wifitransfer") + ratioSuffix()));
+
+    const QByteArray host = url.authority().toLatin1();
+    const auto page = KlzTest::rawHttp(quint16(url.port()), KlzTest::rawHttpGetRequest(host, url.path().toLatin1() + "/"));
+    QCOMPARE(page.status, 200);
+    QVERIFY(page.body.contains("<title>Klipzar - Local Files</title>"));
+    const auto sent = KlzTest::rawHttp(quint16(url.port()), KlzTest::rawHttpUploadRequest(host, url.path().toLatin1() + "/upload",
+                                                                                 {{"Sent over Wi-Fi.txt", "sent"}}));
+    QCOMPARE(sent.status, 200);
+
+    // "Done" stops the server and the list shows what came in.
+    QVERIFY(m_ui.click(m_ui.find(QStringLiteral("wifiTransferDone"))));
+    QVERIFY(m_ui.waitUntilGone(QStringLiteral("wifiTransferAddressText")));
+    QVERIFY(m_ui.waitFor(QStringLiteral("fileRow_Sent over Wi-Fi.txt")));
+    QCOMPARE(KlzTest::rawHttp(quint16(url.port()), KlzTest::rawHttpGetRequest(host, url.path().toLatin1() + "/")).status, 0);
+    QVERIFY(m_ui.click(m_ui.find(QStringLiteral("filesCancel"))));
+    QVERIFY(m_ui.waitUntilGone(QStringLiteral("filesList")));
+
+    // The archives' "+" offers it for archives only.
+    toggleEditing(true);
+    QVERIFY(m_ui.click(m_ui.waitFor(QStringLiteral("naviArchiveFolderButton"))));
+    QVERIFY(m_ui.click(m_ui.waitFor(QStringLiteral("filesAdd"))));
+    QVERIFY(m_ui.click(m_ui.waitFor(QStringLiteral("menuCommand2"))));
+    address = m_ui.waitFor(QStringLiteral("wifiTransferAddressText"));
+    QVERIFY(address);
+    QTRY_VERIFY(address->property("text").toString().startsWith(QStringLiteral("http://127.0.0.1:")));
+    const QUrl archivesUrl(address->property("text").toString());
+    const auto archivesPage = KlzTest::rawHttp(
+        quint16(archivesUrl.port()),
+        KlzTest::rawHttpGetRequest(archivesUrl.authority().toLatin1(), archivesUrl.path().toLatin1() + "/"));
+    QVERIFY(archivesPage.body.contains("<title>Klipzar - Archives</title>"));
+    QVERIFY(m_ui.click(m_ui.find(QStringLiteral("wifiTransferDone"))));
+    QVERIFY(m_ui.waitUntilGone(QStringLiteral("wifiTransferAddressText")));
+    QVERIFY(m_ui.click(m_ui.waitFor(QStringLiteral("filesCancel"))));
+    QVERIFY(m_ui.waitUntilGone(QStringLiteral("filesList")));
+    toggleEditing(false);
+    QFile::remove(ProjectManager::workingDirectory() + QStringLiteral("/Sent over Wi-Fi.txt"));
 }
 
 void TestProjectsBrowser::filesHandedOverOrDroppedReachTheirPlace()

@@ -97,4 +97,28 @@ qint64 fillFileSystem(const QString &directory)
     return total;
 }
 
+bool bindOverItself(const QString &path, bool readOnly, QString *why)
+{
+    const QByteArray native = QFile::encodeName(path);
+    if (::mount(native.constData(), native.constData(), nullptr, MS_BIND, nullptr) != 0) {
+        *why = lastError("bind mount");
+        return false;
+    }
+    if (readOnly && ::mount(nullptr, native.constData(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr) != 0) {
+        *why = lastError("remount the bind mount read-only");
+        ::umount2(native.constData(), 0);
+        return false;
+    }
+    return true;
+}
+
+bool unmount(const QString &path, QString *why)
+{
+    if (::umount2(QFile::encodeName(path).constData(), 0) != 0) {
+        *why = lastError("umount");
+        return false;
+    }
+    return true;
+}
+
 } // namespace KlzTest

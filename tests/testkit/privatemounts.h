@@ -16,5 +16,10 @@ bool mountTmpfs(const QString &directory, qint64 bytes, QString *why);
 bool remountTmpfs(const QString &directory, qint64 bytes, bool readOnly, QString *why);
 // Writes into a new file in the directory until its file system is full; the bytes written.
 qint64 fillFileSystem(const QString &directory);
+// The file at path mounted over itself: the same content, but a mount point, which no rename may replace; with
+// readOnly it cannot be written either (not even by root).
+bool bindOverItself(const QString &path, bool readOnly, QString *why);
+// Takes away what is mounted at path.
+bool unmount(const QString &path, QString *why);
 
 } // namespace KlzTest

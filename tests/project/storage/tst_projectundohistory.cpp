@@ -29,6 +29,10 @@ private slots:
     void undoAfterRedoPassesOverTheRedoneState();
     void recordingAfterUndoingToTheStartReusesNumberZero();
     void discardRestoresTheListAndPosition();
+    void recordingAfterARedoIntoTheMiddleKeepsTheRedoneStates_data();
+    void recordingAfterARedoIntoTheMiddleKeepsTheRedoneStates();
+    void aDiscardTakesBackOnlyARecordingOfItsOwn_data();
+    void aDiscardTakesBackOnlyARecordingOfItsOwn();
     void malformedSnapshotLeavesTheHistoryWhereItWas();
     void undoIsRefusedWhenTheCurrentStateCannotBeKept();
     void snapshotsAreWrittenOnOneLine();
@@ -205,9 +209,11 @@ void TestProjectUndoHistory::workedSequenceWritesNumberedSnapshots()
     QVERIFY(!m_manager->undoHistory().afterUndo());
     QVERIFY(!m_manager->loadRedoSnapshot());
 
-    // Recording at the end with the base pending: the file is written, the list keeps S2 as its last entry.
+    // Recording at the end right after the redo: S2 is written again in its own entry's place (the redo took it from
+    // there), the list keeps S2 as its last entry, the base is settled.
     QCOMPARE(record(), 0);
-    QCOMPARE(snapshotState(3), QStringLiteral("S2"));
+    QCOMPARE(snapshotState(2), QStringLiteral("S2"));
+    QVERIFY(!QFileInfo::exists(snapshot(3)));
     QCOMPARE(m_manager->undoHistory().count(), 3);
     QCOMPARE(m_manager->undoHistory().basePath(), QString());
     setState(QStringLiteral("S3"));
@@ -277,6 +283,102 @@ void TestProjectUndoHistory::discardRestoresTheListAndPosition()
     setState(QStringLiteral("S1b"));
     QCOMPARE(record(), 0);
     QCOMPARE(snapshotState(1), QStringLiteral("S1b"));
+}
+
+void TestProjectUndoHistory::recordingAfterARedoIntoTheMiddleKeepsTheRedoneStates_data()
+{
+    // After the common start (S0, S1 recorded, S2 current; undo to S1, undo to S0, redo to S1) a step is recorded,
+    // then: "discard", "edit" (the state becomes S4), "undo" or "redo", each loading the state listed.
+    QTest::addColumn<QStringList>("actions");
+    QTest::addColumn<QStringList>("loaded");
+    QTest::newRow("discarded, redo") << QStringList{"discard", "redo"} << QStringList{"S2"};
+    QTest::newRow("discarded, redo, undo") << QStringList{"discard", "redo", "undo"} << QStringList{"S2", "S1"};
+    QTest::newRow("discarded, undo") << QStringList{"discard", "undo"} << QStringList{"S0"};
+    QTest::newRow("edited, undo twice") << QStringList{"edit", "undo", "undo"} << QStringList{"S1", "S0"};
+    QTest::newRow("edited, undo, redo") << QStringList{"edit", "undo", "redo"} << QStringList{"S1", "S4"};
+    QTest::newRow("edited, nothing to redo") << QStringList{"edit", "redo"} << QStringList{"<none>"};
+}
+
+void TestProjectUndoHistory::recordingAfterARedoIntoTheMiddleKeepsTheRedoneStates()
+{
+    QFETCH(QStringList, actions);
+    QFETCH(QStringList, loaded);
+    QCOMPARE(record(), 0);
+    setState(QStringLiteral("S1"));
+    QCOMPARE(record(), 0);
+    setState(QStringLiteral("S2"));
+    QCOMPARE(stateOf(m_manager->loadUndoSnapshot()), QStringLiteral("S1"));
+    setState(QStringLiteral("S1"));
+    QCOMPARE(stateOf(m_manager->loadUndoSnapshot()), QStringLiteral("S0"));
+    setState(QStringLiteral("S0"));
+    QCOMPARE(stateOf(m_manager->loadRedoSnapshot()), QStringLiteral("S1"));
+    setState(QStringLiteral("S1"));
+    QCOMPARE(record(), 0);
+    // No file that an entry a discard may bring back names is written over.
+    QCOMPARE(snapshotState(2), QStringLiteral("S2"));
+
+    QStringList states;
+    for (const QString &action : qAsConst(actions)) {
+        if (action == QLatin1String("discard")) {
+            m_manager->discardLastUndo();
+        } else if (action == QLatin1String("edit")) {
+            setState(QStringLiteral("S4"));
+        } else {
+            const QString state = stateOf(action == QLatin1String("undo") ? m_manager->loadUndoSnapshot()
+                                                                           : m_manager->loadRedoSnapshot());
+            states << state;
+            if (state != QLatin1String("<none>"))
+                setState(state);
+        }
+    }
+    QCOMPARE(states, loaded);
+}
+
+void TestProjectUndoHistory::aDiscardTakesBackOnlyARecordingOfItsOwn_data()
+{
+    // S0 and S1 recorded, S2 current; then something else happens before the discard.
+    QTest::addColumn<QString>("between");
+    QTest::addColumn<QString>("afterDiscard"); // "undo" or "redo"
+    QTest::addColumn<QString>("loaded");
+    QTest::newRow("a recording that failed") << "failed recording" << "undo" << "S1";
+    QTest::newRow("an undo") << "undo" << "redo" << "S2";
+    QTest::newRow("an undo and a redo") << "undo redo" << "undo" << "S1";
+    QTest::newRow("a discard") << "discard" << "undo" << "S0";
+}
+
+void TestProjectUndoHistory::aDiscardTakesBackOnlyARecordingOfItsOwn()
+{
+    QFETCH(QString, between);
+    QFETCH(QString, afterDiscard);
+    QFETCH(QString, loaded);
+    QCOMPARE(record(), 0);
+    setState(QStringLiteral("S1"));
+    QCOMPARE(record(), 0);
+    setState(QStringLiteral("S2"));
+    if (between == QLatin1String("failed recording")) {
+        // The next snapshot's file cannot be written: a directory stands in its place.
+        QVERIFY(QDir().mkpath(snapshot(2)));
+        QVERIFY(record() != 0);
+        QVERIFY(QDir().rmdir(snapshot(2)));
+    } else if (between == QLatin1String("discard")) {
+        m_manager->discardLastUndo();
+    } else {
+        QCOMPARE(stateOf(m_manager->loadUndoSnapshot()), QStringLiteral("S1"));
+        setState(QStringLiteral("S1"));
+        if (between.endsWith(QLatin1String("redo"))) {
+            QCOMPARE(stateOf(m_manager->loadRedoSnapshot()), QStringLiteral("S2"));
+            setState(QStringLiteral("S2"));
+        }
+    }
+    const ProjectUndoHistory::State before = m_manager->undoHistory().state();
+    // Nothing of its own to take back: the history stays.
+    m_manager->discardLastUndo();
+    QCOMPARE(m_manager->undoHistory().paths(), before.paths);
+    QCOMPARE(m_manager->undoHistory().position(), before.position);
+    QCOMPARE(m_manager->undoHistory().basePath(), before.basePath);
+    QCOMPARE(stateOf(afterDiscard == QLatin1String("undo") ? m_manager->loadUndoSnapshot()
+                                                           : m_manager->loadRedoSnapshot()),
+             loaded);
 }
 
 void TestProjectUndoHistory::malformedSnapshotLeavesTheHistoryWhereItWas()
