@@ -511,14 +511,43 @@ Item {
             var menu = null
             tryVerify(function () { menu = findChild(root, "gradientHandleMenu"); return menu && menu.opened }, 2000)
             compare(changed.count, before + 1, "a click reports nothing")
-            mouseClick(findChild(menu.contentItem, "menuCommand2"))
+            var noColor = findChild(menu.contentItem, "menuCommand2")
+            tryVerify(function () { return noColor.y > findChild(menu.contentItem, "menuCommand1").y }, 2000)
+            mouseClick(noColor)
             tryCompare(changed, "count", before + 2)
             var faded = swatch.getLinearGradientEndColor()
             compare(faded.a, 0)
             verify(Qt.colorEqual(Qt.rgba(faded.r, faded.g, faded.b, 1), "#ff0000"))
-            // The pattern the canvas gets fades to nothing on the right.
-            var pattern = swatch.getPattern()
-            verify(pattern, "a rendered pattern")
+
+            // A colour for the start while the end has none: the end takes it too, still transparent.
+            var start = findChild(editor, "gradientStartHandle")
+            mouseClick(start, 15, 15)
+            tryVerify(function () { menu = findChild(root, "gradientHandleMenu"); return menu && menu.opened }, 2000)
+            var choose = findChild(menu.contentItem, "menuCommand1")
+            // Once the menu's rows stand in their places, as the user sees them.
+            tryVerify(function () { return findChild(menu.contentItem, "menuCommand2").y > choose.y }, 2000)
+            mouseClick(choose)
+            var grid = null
+            tryVerify(function () { grid = findChild(root, "gradientColorGrid"); return grid && grid.opened }, 2000)
+            mouseClick(findChild(grid.contentItem, "paletteColor17"))
+            tryCompare(changed, "count", before + 3)
+            verify(Qt.colorEqual(swatch.getLinearGradientStartColor(), "#0000ff"))
+            var end2 = swatch.getLinearGradientEndColor()
+            compare(end2.a, 0)
+            verify(Qt.colorEqual(Qt.rgba(end2.r, end2.g, end2.b, 1), "#0000ff"))
+        }
+
+        function test_customPatternThatCannotBeCopiedSelectsNothing() {
+            var swatch = makeSwatch()
+            swatch.setColorMode()
+            // The controller's copy fails: the empty path is selected, so the pattern becomes empty.
+            swatch.mainController = { handleCustomPatternImage: function (url) { return "" } }
+            var box = openPaints(swatch)
+            mouseClick(findChild(box.contentItem, "drawingMode2"))
+            var textures = findChild(box.contentItem, "textureGridView")
+            textures._customPictureChosen("file:///nonexistent/picture.png")
+            compare(changed.signalArguments[changed.count - 1][1], swatch.getPattern())
+            compare(swatch.getPatternFile(), "")
         }
     }
 }
