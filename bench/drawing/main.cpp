@@ -21,6 +21,7 @@
 #include "avframework/avengine.h"
 #include "controller/quickmaincontroller.h"
 #include "tests/controller/support/projectfixtures.h"
+#include "bench/support/distribution.h"
 #include "tests/quickui/shellstartup.h"
 #include "views/quickcanvasview.h"
 
@@ -63,24 +64,6 @@ Rectangle {
 )";
 
 constexpr int kFrameTimeoutMs = 2000;
-
-double percentile(std::vector<double> values, double p)
-{
-    if (values.empty())
-        return 0;
-    std::sort(values.begin(), values.end());
-    return values[std::min(values.size() - 1, size_t(p * double(values.size() - 1) + 0.5))];
-}
-
-void printRow(QTextStream &out, const char *name, const std::vector<double> &values)
-{
-    out << QStringLiteral("%1  median %2  p95 %3  max %4  (%5 samples)\n")
-               .arg(QLatin1String(name), -34)
-               .arg(percentile(values, 0.5), 7, 'f', 2)
-               .arg(percentile(values, 0.95), 7, 'f', 2)
-               .arg(percentile(values, 1.0), 7, 'f', 2)
-               .arg(values.size());
-}
 
 QSize sizeOption(const QString &text, const QSize &fallback)
 {
@@ -299,16 +282,18 @@ int main(int argc, char **argv)
                .arg(api == QSGRendererInterface::OpenGL ? QStringLiteral(" (OpenGL)") : QString());
     out << QStringLiteral("1. a stroke of %1 moves, one every 34 ms\n").arg(moves);
     out << "times in ms\n";
-    printRow(out, "GUI work per move (move, redraw, sync)", moveMs);
+    BenchDistribution::printRow(out, QStringLiteral("GUI work per move (move, redraw, sync)"), moveMs, 34);
     const size_t tail = moveMs.size() / 10;
-    printRow(out, "  the last tenth of the stroke", std::vector<double>(moveMs.end() - long(tail), moveMs.end()));
+    BenchDistribution::printRow(out, QStringLiteral("  the last tenth of the stroke"),
+                                std::vector<double>(moveMs.end() - long(tail), moveMs.end()), 34);
     out << QStringLiteral("2. frames rendered back to back: for 2 s untouched, then over a stroke of %1 moves of a "
                           "125 Hz mouse\n")
                .arg(moves * 4);
-    printRow(out, "frame to frame, untouched", idleMs);
-    printRow(out, "frame to frame, painting", intervalMs);
+    BenchDistribution::printRow(out, QStringLiteral("frame to frame, untouched"), idleMs, 34);
+    BenchDistribution::printRow(out, QStringLiteral("frame to frame, painting"), intervalMs, 34);
     out << QStringLiteral("target: frame to frame under 16 ms at the 95th percentile: %1\n")
-               .arg(percentile(intervalMs, 0.95) < 16.0 ? QStringLiteral("met") : QStringLiteral("missed"));
+               .arg(BenchDistribution::percentile(intervalMs, 0.95) < 16.0 ? QStringLiteral("met")
+                                                                           : QStringLiteral("missed"));
     controller->releaseEngine();
     return 0;
 }

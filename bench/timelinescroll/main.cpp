@@ -14,6 +14,7 @@
 #include "controller/quickmaincontroller.h"
 #include "tests/controller/support/openedproject.h"
 #include "tests/controller/support/projectfixtures.h"
+#include "bench/support/distribution.h"
 #include "tests/quickui/shellstartup.h"
 #include "views/quicksegmentfrontcover.h"
 
@@ -79,23 +80,6 @@ SegmentPropertyMapList segments(int count, const QString &picturePath, const QSt
         maps.back()->setText(QStringLiteral("UId"), QStringLiteral("s%1").arg(i));
     }
     return maps;
-}
-
-double percentile(std::vector<double> values, double p)
-{
-    if (values.empty())
-        return 0;
-    std::sort(values.begin(), values.end());
-    return values[std::min(values.size() - 1, size_t(p * double(values.size() - 1) + 0.5))];
-}
-
-void printRow(QTextStream &out, const char *name, const std::vector<double> &values)
-{
-    out << QStringLiteral("%1  median %2  p95 %3  max %4\n")
-               .arg(QLatin1String(name), -22)
-               .arg(percentile(values, 0.5), 7, 'f', 2)
-               .arg(percentile(values, 0.95), 7, 'f', 2)
-               .arg(percentile(values, 1.0), 7, 'f', 2);
 }
 
 } // namespace
@@ -219,17 +203,17 @@ int main(int argc, char **argv)
                .arg(furthest)
                .arg(scrollView->property("contentWidth").toDouble());
     out << "times in ms\n";
-    printRow(out, "scroll (GUI thread)", scrollMs);
-    printRow(out, "sync (tiles painted)", syncMs);
-    printRow(out, "render", renderMs);
-    printRow(out, "frame interval", intervalMs);
+    BenchDistribution::printRow(out, QStringLiteral("scroll (GUI thread)"), scrollMs, 22);
+    BenchDistribution::printRow(out, QStringLiteral("sync (tiles painted)"), syncMs, 22);
+    BenchDistribution::printRow(out, QStringLiteral("render"), renderMs, 22);
+    BenchDistribution::printRow(out, QStringLiteral("frame interval"), intervalMs, 22);
     size_t over = 0;
     for (size_t i = 0; i < syncMs.size(); ++i)
         over += scrollMs[i] + syncMs[i] + renderMs[i] > 16.0 ? 1 : 0;
     out << QStringLiteral("frames whose scroll + sync + render took over 16 ms: %1\n").arg(over);
     out << QStringLiteral("tiles held: at most %1 (covers with tiles at most %2 of %3)\n")
-               .arg(percentile(tiles, 1.0))
-               .arg(percentile(covered, 1.0))
+               .arg(BenchDistribution::percentile(tiles, 1.0))
+               .arg(BenchDistribution::percentile(covered, 1.0))
                .arg(covers.size());
     controller->releaseEngine();
     return 0;
