@@ -21,6 +21,7 @@
 #include "avframework/avengine.h"
 #include "controller/quickmaincontroller.h"
 #include "tests/controller/support/projectfixtures.h"
+#include "bench/support/benchpicture.h"
 #include "bench/support/distribution.h"
 #include "tests/quickui/shellstartup.h"
 #include "views/quickcanvasview.h"
@@ -29,7 +30,6 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QImage>
-#include <QLinearGradient>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QQmlComponent>
@@ -70,20 +70,6 @@ QSize sizeOption(const QString &text, const QSize &fallback)
     const QStringList parts = text.split(QLatin1Char('x'));
     const QSize size = parts.size() == 2 ? QSize(parts[0].toInt(), parts[1].toInt()) : QSize();
     return size.isEmpty() ? fallback : size;
-}
-
-QString picture(const QString &folder)
-{
-    QImage image(640, 360, QImage::Format_RGB32);
-    QPainter painter(&image);
-    QLinearGradient gradient(0, 0, 640, 360);
-    gradient.setColorAt(0, QColor(220, 60, 40));
-    gradient.setColorAt(1, QColor(40, 80, 220));
-    painter.fillRect(image.rect(), gradient);
-    painter.end();
-    const QString path = folder + QStringLiteral("/bench-picture.png");
-    image.save(path);
-    return path;
 }
 
 // The i-th of n points of a zigzag over the whole item, 24 rows of back and forth.
@@ -185,7 +171,7 @@ int main(int argc, char **argv)
         out << "no preview: the engine was not built\n";
         return 1;
     }
-    AVEngine_AddImageSegment(controller->engine(), 1, picture(dir.path()).toUtf8().constData(), false, 0.0, 10.0);
+    AVEngine_AddImageSegment(controller->engine(), 1, BenchPicture_Write(dir.path(), QSize(640, 360)).toUtf8().constData(), false, 0.0, 10.0);
     AVEngine_UpdateDuration(controller->engine());
     controller->preparePlay(0);
 

@@ -14,6 +14,7 @@
 #include "controller/quickmaincontroller.h"
 #include "tests/controller/support/openedproject.h"
 #include "tests/controller/support/projectfixtures.h"
+#include "bench/support/benchpicture.h"
 #include "bench/support/distribution.h"
 #include "tests/quickui/shellstartup.h"
 #include "views/quicksegmentfrontcover.h"
@@ -22,8 +23,6 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QImage>
-#include <QLinearGradient>
-#include <QPainter>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -47,20 +46,6 @@ struct StageClock {
     QElapsedTimer clock;
     std::atomic<qint64> syncStart{0}, syncNs{0}, renderStart{0}, renderNs{0};
 };
-
-QString picture(const QString &folder)
-{
-    QImage image(320, 180, QImage::Format_RGB32);
-    QPainter painter(&image);
-    QLinearGradient gradient(0, 0, 320, 180);
-    gradient.setColorAt(0, QColor(220, 60, 40));
-    gradient.setColorAt(1, QColor(40, 80, 220));
-    painter.fillRect(image.rect(), gradient);
-    painter.end();
-    const QString path = folder + QStringLiteral("/bench-picture.png");
-    image.save(path);
-    return path;
-}
 
 SegmentPropertyMapList segments(int count, const QString &picturePath, const QString &video)
 {
@@ -122,7 +107,7 @@ int main(int argc, char **argv)
     }
     const QString name = QStringLiteral("Scroll");
     if (!ProjectFixtures::writeProject(name, ProjectFixtures::Settings())
-        || !ProjectFixtures::writeSegments(name, segments(count, picture(dir.path()), parser.value(videoOption)))) {
+        || !ProjectFixtures::writeSegments(name, segments(count, BenchPicture_Write(dir.path(), QSize(320, 180)), parser.value(videoOption)))) {
         out << "the project cannot be written\n";
         return 1;
     }
