@@ -8,6 +8,7 @@
 
 #include <QCoreApplication>
 #include <QDebug>
+#include <QFileInfo>
 #include <QPointer>
 #include <QSettings>
 #include <QThread>
@@ -170,6 +171,11 @@ float QuickUtil::radiansToDegrees(float radians) const
 float QuickUtil::degreesToRadians(float angle) const
 {
     return float(double(angle) / 180.0 * M_PI);
+}
+
+bool QuickUtil::isExistingFile(const QUrl &url) const
+{
+    return url.isLocalFile() && QFileInfo(url.toLocalFile()).isFile();
 }
 
 void QuickUtil::showFileInExplorer(const QString &file)

@@ -32,6 +32,8 @@ public:
     // The file name's suffix after its last dot in upper case ("GIF"); empty without a suffix.
     Q_INVOKABLE QString getFileExtFromPath(const QString &path) const;
     Q_INVOKABLE bool isLocalFile(const QUrl &url) const;
+    // A local file URL naming an existing file (a picture worth asking for, where a missing one is no fault).
+    Q_INVOKABLE bool isExistingFile(const QUrl &url) const;
     // The local path of a file URL, else the URL's full text.
     Q_INVOKABLE QString toLocalFile(const QUrl &url) const;
     // On the calling thread; 0 when the file does not open.

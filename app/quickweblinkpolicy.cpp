@@ -31,9 +31,7 @@ bool QuickWebLinkPolicy::isOnSite(const QUrl &url) const
 QuickWebLinkPolicy::Action QuickWebLinkPolicy::navigationAction(const QUrl &url, bool userInitiated) const
 {
     const QString scheme = url.scheme();
-    if (scheme == QLatin1String("mailto"))
-        return userInitiated ? ComposeMail : Refuse;
-    if (scheme == QLatin1String("contactus"))
+    if (scheme == QLatin1String("mailto") || scheme == QLatin1String("contactus"))
         return userInitiated ? ContactSupport : Refuse;
     if (isOnSite(url))
         return Load;
@@ -50,12 +48,9 @@ QuickWebLinkPolicy::Action QuickWebLinkPolicy::newWindowAction(const QUrl &url, 
 
 bool QuickWebLinkPolicy::openExternally(const QUrl &url) const
 {
-    const bool mail = url.scheme() == QLatin1String("mailto");
-    const bool web = isWebScheme(url.scheme()) && !url.host().isEmpty();
-    if (!mail && !web)
+    if (!isWebScheme(url.scheme()) || url.host().isEmpty())
         return false;
-    qDebug().noquote() << (mail ? "Web view hands a mail link to the desktop" : "Web view opens in the browser")
-                       << url.toString(QUrl::RemoveQuery | QUrl::RemoveUserInfo);
+    qDebug().noquote() << "Web view opens in the browser" << url.toString(QUrl::RemoveQuery | QUrl::RemoveUserInfo);
     return QDesktopServices::openUrl(url);
 }
 

@@ -6,10 +6,12 @@
 
 // Where an address met by the help pages' web view may go, registered for QML as "WebLinkPolicy". The web view
 // shows only pages of the help site (Util::helpSite: https, or plain http when the site itself is a loopback
-// address, as in tests); a link the user follows away from the site opens in the desktop's browser; a mail link
-// goes to the desktop's mail handler; anything else (local files, scripts, data, other schemes, plain http to
-// other hosts) is refused. The desktop is reached through QDesktopServices, whose URL handlers are the seam tests
-// observe. The site is read once, when the policy is made. GUI thread.
+// address, as in tests); a link the user follows away from the site opens in the desktop's browser; a mail link,
+// like the application's own "contactus:" link, only says the user asks for support (the application composes its
+// own feedback mail: nothing of the link, no address, subject or attachment, leaves it); anything else (local
+// files, scripts, data, other schemes, plain http to other hosts) is refused. The desktop is reached through
+// QDesktopServices, whose URL handlers are the seam tests observe. The site is read once, when the policy is made.
+// GUI thread.
 class QuickWebLinkPolicy : public QObject
 {
     Q_OBJECT
@@ -20,8 +22,7 @@ public:
         Refuse,         // shown nowhere
         Load,           // shown in the web view
         OpenInBrowser,  // handed to the desktop's browser
-        ComposeMail,    // handed to the desktop's mail handler
-        ContactSupport, // the application's own "contactus:" link: the user asks for support
+        ContactSupport, // a mail link or the application's own "contactus:" link: the user asks for support
     };
     Q_ENUM(Action)
 
@@ -37,7 +38,7 @@ public:
     // A link that asks for a new window. No second web view is ever made: web addresses go to the browser (when
     // the user asked for them), mail and support links as above, everything else is refused.
     Q_INVOKABLE QuickWebLinkPolicy::Action newWindowAction(const QUrl &url, bool userInitiated) const;
-    // Hands a web or mail address to the desktop; false when the action is not one of those or nothing took it.
+    // Hands a web address to the desktop's browser; false for any other address or when nothing took it.
     Q_INVOKABLE bool openExternally(const QUrl &url) const;
     // Whether a page's title is worth showing in place of the popup's own: not empty, not the help centre's
     // generic "Klipzar User Help", and not an address standing in for a missing title (beginning with "http" or

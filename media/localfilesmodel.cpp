@@ -63,7 +63,7 @@ int LocalFilesModel::rowCount(const QModelIndex &parent) const
 QHash<int, QByteArray> LocalFilesModel::roleNames() const
 {
     return {{NameRole, "name"}, {PathRole, "path"}, {SizeRole, "size"},
-            {DateTimeRole, "dateTime"}, {ImgRole, "img"}, {DurationRole, "duration"}};
+            {DateTimeRole, "dateTime"}, {ImgRole, "img"}, {DurationRole, "duration"}, {ModifiedRole, "modified"}};
 }
 
 QVariant LocalFilesModel::data(const QModelIndex &index, int role) const
@@ -85,6 +85,8 @@ QVariant LocalFilesModel::data(const QModelIndex &index, int role) const
         return thumbnailOfRow(index.row());
     case DurationRole:
         return getDurationAtIndex(index.row());
+    case ModifiedRole:
+        return file.lastModified();
     default:
         return QVariant();
     }

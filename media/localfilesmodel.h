@@ -32,7 +32,9 @@ class LocalFilesModel : public QAbstractListModel
     Q_PROPERTY(bool matchAllKeywords READ matchAllKeywords WRITE setMatchAllKeywords NOTIFY matchAllKeywordsChanged)
 
 public:
-    enum Roles { NameRole = Qt::UserRole, PathRole, SizeRole, DateTimeRole, ImgRole, DurationRole };
+    // dateTime is the modification date as text (Util::dateString); modified the modification time itself, for
+    // rows that show the time of day too.
+    enum Roles { NameRole = Qt::UserRole, PathRole, SizeRole, DateTimeRole, ImgRole, DurationRole, ModifiedRole };
 
     explicit LocalFilesModel(QObject *parent = nullptr);
     ~LocalFilesModel() override;

@@ -28,6 +28,7 @@ FileListPopup {
         required property int index
         required property string name
         required property string dateTime
+        required property date modified
         required property var size
 
         objectName: "archiveRow_" + name
@@ -91,8 +92,10 @@ FileListPopup {
                     elide: Text.ElideMiddle
                 }
 
+                // Its date and time of day: "Today 14:05".
                 Text {
-                    text: row.dateTime
+                    objectName: "archiveRowDate"
+                    text: row.dateTime + " " + row.modified.toLocaleTimeString(Qt.locale(), Locale.ShortFormat)
                     color: "#656565"
                     font.pixelSize: 11
                 }

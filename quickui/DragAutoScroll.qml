@@ -5,8 +5,8 @@ import "timeline.js" as Timeline
 // the ruler start or right of its right edge - the ruler start, above its top + one track height or below its bottom
 // - the bottom safe area - one track height. A side that starts sticking scrolls 500 ms later, then every 50 ms:
 // sideways by one second's points x acceleration / 2 (the acceleration starting at initialAcceleration and growing by
-// accelerationStep up to maxAcceleration), up or down by 10 points, never past the content's bounds. Each step that
-// moved the content is reported with how far it moved it.
+// accelerationStep up to maxAcceleration, never falling), up or down by 10 points, never past the content's bounds.
+// Each step that moved the content is reported with how far it moved it.
 Item {
     id: autoScroll
 
@@ -95,8 +95,8 @@ Item {
             const maxX = Math.max(0, flickable.contentWidth - flickable.width)
             const before = flickable.contentX
             flickable.contentX = autoScroll.stickOnLeft ? Math.max(0, before - step) : Math.min(maxX, before + step)
-            autoScroll.acceleration = Math.min(autoScroll.maxAcceleration,
-                                               autoScroll.acceleration + autoScroll.accelerationStep)
+            autoScroll.acceleration = Timeline.grownAcceleration(autoScroll.acceleration, autoScroll.accelerationStep,
+                                                                 autoScroll.maxAcceleration)
             if (flickable.contentX !== before)
                 autoScroll.scrolled(flickable.contentX - before, 0)
         }

@@ -594,8 +594,11 @@ Flickable {
         let list = tracks.filter(function (other) { return other !== track })
         const at = list.indexOf(target)
         list.splice(at, 0, track)
-        if (list.indexOf(track) === from)
+        if (list.indexOf(track) === from) {
+            // Dropped on the track right below it: already where it belongs, back to its own row.
+            track.moveToY(_firstTrackOffset + from * metrics.segmentHeight)
             return false
+        }
         tracks = list
         for (let i = 0; i < tracks.length; ++i) {
             tracks[i].tag = i + 1

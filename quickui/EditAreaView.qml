@@ -50,7 +50,10 @@ Item {
     readonly property alias gutter: gutter
     readonly property alias pointer: pointer
 
-    readonly property int pointerStripHeight: 24
+    readonly property int pointerAreaHeight: 21
+    // 18 on small phones, else 20.
+    readonly property int rulerAreaHeight: !app.devicePad && app.screenSizeRegardlessDeviceOrientation.height <= 568
+                                           ? 18 : 20
     readonly property real pointsPerSecond: metrics.defaultRulerSizeForOneSecond * scale
 
     signal showTransformViewAroundSegment(var segment)
@@ -197,8 +200,8 @@ Item {
             const x = editArea.pointerStickOnLeft ? Math.max(0, scrollView.contentX - step)
                                                   : Math.min(maxX, scrollView.contentX + step)
             scrollView.setContentOffsetX(x, false)
-            editArea.draggingPointerAcceleration = Math.min(editArea.scale,
-                                                            editArea.draggingPointerAcceleration + 0.05)
+            editArea.draggingPointerAcceleration = Timeline.grownAcceleration(editArea.draggingPointerAcceleration,
+                                                                              0.05, editArea.scale)
         }
     }
 
@@ -362,7 +365,7 @@ Item {
         _timeInImageSegmentTimeRange = t >= start && t < end
         pointer.editing = true
         scrollView.editingBegun = true
-        gutterFade.fadeTo(0, null)
+        gutter.fadeOutAndHide(200)
         segmentEditingStateChanged()
     }
 
@@ -373,7 +376,7 @@ Item {
         if (Math.abs(currentPointerTime() - pointerTimeOnEditingSegment) <= 0.01)
             _scrollEditAreaToTime(segment.rangeStart, true)
         pointer.editing = false
-        gutterFade.fadeTo(1, function () {
+        gutter.showAndFadeIn(200, function () {
             if (editArea._viewExists(segment))
                 editArea._adjustTrackForEditingSegment(segment, true)
         })
@@ -385,7 +388,7 @@ Item {
         hideTransformView()
         hideSegmentEditingView()
         pointer.editing = false
-        gutterFade.fadeTo(1, null, true)
+        gutter.show()
         _adjustTrackForEditingSegment(segment, true)
         segmentEditingStateChanged()
     }
@@ -601,6 +604,72 @@ Item {
         menu.open()
     }
 
+    // ---- keyframe spans moved and resized on the timeline ----
+
+    // The undo step recorded when a span was grabbed or a span bar pressed, until the gesture ends.
+    property bool _spanUndoRecorded: false
+
+    function _editedSegment() {
+        const view = scrollView.editingSegmentView
+        return view && view.segment ? view.segment : null
+    }
+
+    // The pointer on a state of the selected span: its begin (1/600 s inside its start) or its end (as far inside
+    // its end); the preview shows it, the keyframe tool bar and the transform frame follow. Waits while playing.
+    function seekToTransition(tId, beginOrEnd) {
+        const segment = _editedSegment()
+        if (!segment || tId <= 0)
+            return
+        if (playing) {
+            _whenReady(function () { return !editArea.playing },
+                       function () { return editArea._editedSegment() === segment }, 10,
+                       function () { editArea.seekToTransition(tId, beginOrEnd) })
+            return
+        }
+        const spanStart = segment.rangeStart + segment.transitionStart(tId)
+        const time = beginOrEnd ? spanStart + 1 / 600 : spanStart + segment.transitionDuration(tId) - 1 / 600
+        _movePointerToTime(time, true)
+        mainController.seekToTime(time, true)
+        editingTransitionBeginOrEnd = beginOrEnd ? 1 : 0
+        updateEditingMovieTransitionToolBarButtons()
+        showTransformViewAroundSegment(segment)
+    }
+
+    function _onBeginChangingSpan(pause) {
+        mainController.addUndo()
+        _spanUndoRecorded = true
+        if (pause)
+            mainController.pauseIfPlaying()
+    }
+
+    // A gesture on a span ended: a change stays as the step recorded when it began, no change drops that step.
+    function _onEndChangingSpan(changed) {
+        if (!_spanUndoRecorded)
+            return
+        _spanUndoRecorded = false
+        if (changed)
+            mainController.setModified(true)
+        else
+            mainController.discardLastUndo()
+    }
+
+    // After a move or a resize: the preview on the span's state at the bar (the end for a moved span), and the
+    // span's start and length, as fractions of the segment's length, in both engine counterparts.
+    function _onSpanChanged(tId, beginOrEnd) {
+        const segment = _editedSegment()
+        if (!segment)
+            return
+        seekToTransition(tId, beginOrEnd)
+        const length = segment.rangeDuration
+        if (length > 0) {
+            for (const id of segment.avId2 > 0 ? [segment.avId, segment.avId2] : [segment.avId]) {
+                mainController.engine_setSegmentTransitionStart(id, tId, segment.transitionStart(tId) / length)
+                mainController.engine_setSegmentTransitionDuration(id, tId, segment.transitionDuration(tId) / length)
+            }
+        }
+        mainController.preparePlay(500)
+    }
+
     // ---- the back action ----
 
     // The back or cancel action (Escape on a desktop); true when the timeline used it. While a segment is edited
@@ -645,7 +714,7 @@ Item {
 
         objectName: "pointerStrip"
         width: editArea.width
-        height: editArea.pointerStripHeight
+        height: editArea.pointerAreaHeight
 
         TooltipButton {
             objectName: "insertOverwriteButton"
@@ -666,7 +735,7 @@ Item {
 
         y: pointerStrip.height
         width: editArea.width
-        height: 24
+        height: editArea.rulerAreaHeight
     }
 
     EditAreaScrollView {
@@ -702,6 +771,14 @@ Item {
         onEditAreaScrollViewBeginTrimSegment: editArea._onBeginTrimSegment(segment)
         onEditAreaScrollViewSeekToTime: editArea.mainController.issueSeekToTime(time, false)
         onEditAreaScrollViewReloadPreviewForSegment: editArea._onTrimReleased(segment, rangeStart)
+        onEditAreaScrollViewBeginMoveTransition: editArea._onBeginChangingSpan(false)
+        onEditAreaScrollViewEndMoveTransition: editArea._onEndChangingSpan(moved)
+        onEditAreaScrollViewBeginTrimTransition: editArea._onBeginChangingSpan(true)
+        onEditAreaScrollViewDidTransitionRangeChange: editArea.mainController.setModified(true)
+        onEditAreaScrollViewEndTrimTransition: editArea._onEndChangingSpan(trimmed)
+        onEditAreaScrollViewSeekToTransition: editArea.seekToTransition(tId, beginOrEnd)
+        onEditAreaScrollViewDidFinishEditingTransition: editArea.editingTransitionBeginOrEnd = -1
+        onEditAreaScrollViewReloadPreviewForTransition: editArea._onSpanChanged(tId, beginOrEnd)
         onEditAreaScrollViewBeginDraggingSegment: {
             editArea.mainController.pauseIfPlaying()
             tipManager.hideTipPermanently(TipManager.Tip_Segment_Operation_Press_And_Drag)
@@ -712,12 +789,11 @@ Item {
         onEditAreaScrollViewRemoveTrack: editArea.mainController.removeTrack(trackView)
         onEditAreaScrollViewBeginDraggingTrackView: {
             editArea.mainController.pauseIfPlaying()
-            gutterFade.fadeTo(0, null, true)
+            gutter.hide()
         }
         onEditAreaScrollViewEndDraggingTrackView: {
             editArea.mainController.doEndDraggingTrackView(trackView, tagsChanged)
-            gutterFade.duration = 300
-            gutterFade.fadeTo(1, function () { gutterFade.duration = 200 })
+            gutter.showAndFadeIn(300, null)
         }
     }
 
@@ -733,42 +809,14 @@ Item {
         scrollView: scrollView
     }
 
+    // Fades out and hides while a segment is edited, hides at once while a track is dragged.
     GutterAreaScrollView {
         id: gutter
 
         y: scrollView.y
         height: scrollView.height
 
-        // Fades out while a segment is edited; `then` runs when a fade ends.
-        NumberAnimation on opacity {
-            id: gutterFade
-
-            property var then: null
-
-            function fadeTo(value, next, atOnce) {
-                stop()
-                then = next
-                if (atOnce || !app.animationEnabled) {
-                    gutter.opacity = value
-                    if (next)
-                        next()
-                    then = null
-                    return
-                }
-                to = value
-                start()
-            }
-
-            running: false
-            duration: 200
-            easing.type: Easing.InOutQuad
-            onFinished: {
-                const next = then
-                then = null
-                if (next)
-                    next()
-            }
-        }
+        onFunctionButtonClicked: editArea.mainController.handleFunctionButtonClicked(tag)
     }
 
     Component {
@@ -802,7 +850,7 @@ Item {
         MouseArea {
             objectName: "pointerGripArea"
             width: parent.width
-            height: editArea.pointerStripHeight + ruler.height
+            height: editArea.pointerAreaHeight + ruler.height
             preventStealing: true
 
             property real pressCentre: 0
@@ -823,10 +871,13 @@ Item {
         }
     }
 
-    Component.onCompleted: {
-        if (mainController)
-            overwriteMode = mainController.getSegmentOverwriteMode()
+    // The mode is the open project's: read again whenever the controller lays the timeline out, which it does at
+    // the end of every opening.
+    function _readOverwriteMode() {
+        overwriteMode = mainController ? mainController.getSegmentOverwriteMode() : false
     }
+
+    Component.onCompleted: _readOverwriteMode()
 
     // ---- the controller's requests ----
 
@@ -875,7 +926,10 @@ Item {
         function onEditAreaScrollView_numberOfMovieTrack() { mainController.returnInt = scrollView.numberOfMovieTrack() }
         function onEditAreaScrollView_firstMovieTrack() { mainController.returnItem = scrollView.firstMovieTrack() }
         function onEditAreaScrollView_makeSegmentViewVisible(view) { scrollView.makeSegmentViewVisible(view) }
-        function onRulerAreaScrollView_updateRulerByScale(scale, duration) { ruler.updateRulerByScale(scale, duration) }
+        function onRulerAreaScrollView_updateRulerByScale(scale, duration) {
+            ruler.updateRulerByScale(scale, duration)
+            editArea._readOverwriteMode()
+        }
         function onGutterAreaScrollView_addEmpty() { mainController.returnInt = gutter.addEmpty() }
         function onGutterAreaScrollView_removeButton(tag) { gutter.removeButton(tag) }
         function onGutterAreaScrollView_setButtonType(tag, type) { gutter.setButtonType(tag, type) }

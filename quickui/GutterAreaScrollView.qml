@@ -89,33 +89,45 @@ Flickable {
             buttons[buttons.length - 1].tag = tags[tags.length - 1] + 1
     }
 
+    // Opacity over ms (at once when animations are off); hidden, and so deaf to presses, once fully transparent.
     function fadeOutAndHide(ms) {
-        fade.stop()
-        fade.to = 0
-        fade.duration = app.animationEnabled ? ms : 0
-        fade.finishedFunc = null
-        fade.start()
+        _fadeTo(0, ms, null)
     }
 
+    // Shown, then opaque over ms; finishedFunc, if given, runs when the fade-in ends.
     function showAndFadeIn(ms, finishedFunc) {
-        fade.stop()
         visible = true
-        fade.to = 1
-        fade.duration = app.animationEnabled ? ms : 0
+        _fadeTo(1, ms, finishedFunc)
+    }
+
+    function hide() {
+        _fadeTo(0, 0, null)
+    }
+
+    function show() {
+        visible = true
+        _fadeTo(1, 0, null)
+    }
+
+    function _fadeTo(value, ms, finishedFunc) {
+        fade.stop()
+        fade.finishedFunc = null
+        if (!app.animationEnabled || ms <= 0) {
+            opacity = value
+            _faded(finishedFunc)
+            return
+        }
+        fade.to = value
+        fade.duration = ms
         fade.finishedFunc = finishedFunc || null
         fade.start()
     }
 
-    function hide() {
-        fade.stop()
-        opacity = 0
-        visible = false
-    }
-
-    function show() {
-        fade.stop()
-        opacity = 1
-        visible = true
+    function _faded(finishedFunc) {
+        if (opacity === 0)
+            visible = false
+        if (finishedFunc)
+            finishedFunc()
     }
 
     NumberAnimation {
@@ -125,11 +137,11 @@ Flickable {
 
         target: gutter
         property: "opacity"
+        easing.type: Easing.InOutQuad
         onFinished: {
-            if (gutter.opacity === 0)
-                gutter.visible = false
-            if (finishedFunc)
-                finishedFunc()
+            const next = finishedFunc
+            finishedFunc = null
+            gutter._faded(next)
         }
     }
 

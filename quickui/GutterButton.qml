@@ -19,12 +19,14 @@ Item {
 
     objectName: "gutterButton-" + tag
 
+    // A square as tall and wide as a track, centred in the gutter and shifted a point left; the face is inset on
+    // every side.
     Rectangle {
         id: face
 
-        x: button.inset - 1
+        x: (button.width - button.height) / 2 - 1 + button.inset
         y: button.inset
-        width: button.width - 2 * button.inset
+        width: button.height - 2 * button.inset
         height: button.height - 2 * button.inset
         radius: 8
         color: area.pressed ? "#1E1F22" : "#2C2E32"

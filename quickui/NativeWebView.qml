@@ -4,8 +4,8 @@ import com.korvane.qml.avtypes 1.0
 
 // The help pages' web view: the web engine's view drawn in the scene, reporting loading, progress, title and
 // errors. It shows only pages of the help site; a link the user follows away from it opens in the desktop's
-// browser, a mail link in the desktop's mail handler (issueUserSupport when there is none), an application
-// "contactus:" link raises issueUserSupport; nothing opens a second view, and local files are never reached. The
+// browser; a mail link and the application's "contactus:" link raise issueUserSupport with an empty subject (the
+// link itself goes nowhere); nothing opens a second view, and local files are never reached. The
 // view stays hidden until its first page has loaded, so no blank white page shows.
 Item {
     id: root
@@ -15,9 +15,13 @@ Item {
     property int loadProgress: 0
     property string title: ""
     property string errorMessage: ""
+    // The last page did not load (the site out of reach): the view is hidden until a page loads.
+    property bool loadFailed: false
     readonly property alias linkPolicy: policy
     // The address shown, after redirects on the site.
     readonly property url pageUrl: view.url
+    // There is a page to go back to.
+    readonly property bool hasHistory: view.canGoBack
 
     signal issueUserSupport(string subject)
 
@@ -29,19 +33,19 @@ Item {
         view.goBack()
     }
 
+    function reload() {
+        view.reload()
+    }
+
     function fadeOutWebView() {
         fade.start()
     }
 
-    // The web view takes a mail or support link here; true when it was handled.
+    // A link that leaves the web view: to the browser, or the user asks for support; true when it was handled.
     function _followOutside(action, address) {
         switch (action) {
         case WebLinkPolicy.OpenInBrowser:
             policy.openExternally(address)
-            return true
-        case WebLinkPolicy.ComposeMail:
-            if (!policy.openExternally(address))
-                issueUserSupport("")
             return true
         case WebLinkPolicy.ContactSupport:
             issueUserSupport("")
@@ -62,6 +66,9 @@ Item {
         errorMessage = ""
         view.url = url
     }
+
+    // The network layer's code of a load cancelled before it ended (as a refused navigation is).
+    readonly property int _abortedLoad: -3
 
     WebLinkPolicy {
         id: policy
@@ -107,10 +114,16 @@ Item {
                 visible = true
                 opacity = 1
                 root.loading = false
+                root.loadFailed = false
                 break
             case WebEngineView.LoadFailedStatus:
                 root.loading = false
                 root.errorMessage = loadRequest.errorString
+                // A navigation refused above ends as an aborted load: the page shown stays.
+                if (loadRequest.errorCode === root._abortedLoad)
+                    break
+                root.loadFailed = true
+                visible = false
                 break
             default:
                 root.loading = false

@@ -1,9 +1,12 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 
-// A navigation bar's text button: flat, 40 points high, white 17-point text, twice darker while pressed.
+// A text button of the frame's bars (navigation bars, the destination picker's tool bar): flat, 40 points high,
+// 17-point text in textColor (white unless set), twice darker while pressed, dimmed while disabled.
 ToolButton {
     id: button
+
+    property color textColor: "white"
 
     implicitHeight: 40
     anchors.verticalCenter: parent ? parent.verticalCenter : undefined
@@ -17,7 +20,8 @@ ToolButton {
     contentItem: Text {
         text: button.text
         font: button.font
-        color: button.down ? Qt.darker("white", 2) : "white"
+        color: button.down ? Qt.darker(button.textColor, 2) : button.textColor
+        opacity: button.enabled ? 1 : 0.35
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
     }

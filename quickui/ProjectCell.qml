@@ -55,6 +55,10 @@ Item {
         y: cell.margin
         width: cell.pictureWidth
         height: cell.pictureHeight
+        // A project without a cover picture yet (a new one, before the editor took it) is no fault: its cover is
+        // not even asked for, and the placeholder shows.
+        readonly property string coverUrl: !cell.isTile && !cell.folder && util.isExistingFile(cell.thumbnail)
+                                           ? cell.thumbnail : ""
 
         Rectangle {
             anchors.fill: parent
@@ -64,7 +68,7 @@ Item {
         }
 
         Image {
-            // A project without a cover picture yet (a new one, before the editor took it).
+            objectName: "projectNoCover"
             anchors.centerIn: parent
             width: 48
             height: 48
@@ -79,7 +83,7 @@ Item {
             objectName: "projectCover"
             anchors.fill: parent
             visible: !cell.isTile && !cell.folder
-            source: visible ? cell.thumbnail : ""
+            source: picture.coverUrl
             sourceSize: Qt.size(width, height)
             fillMode: Image.PreserveAspectCrop
             asynchronous: true
@@ -125,7 +129,7 @@ Item {
                         objectName: "folderCover" + index
                         width: folderFrame.width * 0.36
                         height: folderFrame.height * 0.27
-                        source: cell.folder ? modelData : ""
+                        source: cell.folder && util.isExistingFile(modelData) ? modelData : ""
                         sourceSize: Qt.size(width, height)
                         fillMode: Image.PreserveAspectCrop
                         asynchronous: true

@@ -108,29 +108,28 @@ FocusScope {
         height: 50 + screenObserver.safeAreaBottomMargin
         color: "#18191b"
 
-        ToolButton {
+        NaviTextButton {
             objectName: "foldersNewFolder"
             anchors.left: parent.left
             anchors.leftMargin: 15 + screenObserver.safeAreaLeftMargin
+            anchors.verticalCenter: undefined
             y: 5
-            height: 40
             enabled: view.folder === ""
-            opacity: enabled ? 1 : 0.35
             text: qsTr("New Folder")
             font.pixelSize: 15
             onClicked: view.newFolder()
         }
 
-        ToolButton {
+        NaviTextButton {
             objectName: "foldersChoose"
             anchors.right: parent.right
             anchors.rightMargin: 15 + screenObserver.safeAreaRightMargin
+            anchors.verticalCenter: undefined
             y: 5
-            height: 40
             text: view.operation === 0 ? qsTr("Copy") : qsTr("Move")
             font.pixelSize: 15
             font.weight: Font.DemiBold
-            palette.buttonText: "#36C8FF"
+            textColor: "#36C8FF"
             onClicked: view.folderSelected(view.folder)
         }
     }

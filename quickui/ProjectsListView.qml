@@ -30,6 +30,9 @@ FocusScope {
     property var archivesPopup: null
     // The archive export or import that runs now (the frame offers to cancel it), or null.
     property var runningArchiveJob: null
+    // A duplicate, copy, move or archive job runs: no other operation on the rows starts meanwhile, from any input
+    // (the HUD keeps the mouse off; keys, menus and deferred calls are turned away here).
+    readonly property bool operationRunning: projectsModel.busy || runningArchiveJob !== null
 
     readonly property alias projectsModel: projectsModel
     readonly property alias grid: grid
@@ -112,6 +115,8 @@ FocusScope {
     // ---- Taps ----
 
     function _activate(row, name, isFolder, damaged) {
+        if (operationRunning)
+            return
         if (row === 0) {
             if (!editing)
                 newProjectClicked()
@@ -125,6 +130,8 @@ FocusScope {
     }
 
     function _longPress(name) {
+        if (operationRunning)
+            return
         var wasEditing = editing
         projectLongPressed(folder, name)
         if (!wasEditing && editing)
@@ -134,6 +141,8 @@ FocusScope {
     // ---- The input flows: new project, new folder, rename, duplicate ----
 
     function _inputFlow(flow) {
+        if (operationRunning)
+            return
         var dialog = inputComponent.createObject(page, {
             title: flow.title,
             message: flow.label,
@@ -237,7 +246,7 @@ FocusScope {
     // ---- Delete, copy and move ----
 
     function deleteProjects(items, multipleItems) {
-        if (items.length === 0)
+        if (items.length === 0 || operationRunning)
             return
         var answer = multipleItems
             ? nativeUI.showMessageDialog(qsTr("Remove Item(s)"),
@@ -279,6 +288,8 @@ FocusScope {
     }
 
     function _openFoldersPopup(operation) {
+        if (operationRunning)
+            return
         var picker = foldersPopupComponent.createObject(app.rootView, { operation: operation })
         currentProjectFoldersPopup = picker
         picker.open()
@@ -287,6 +298,8 @@ FocusScope {
     // ---- Archives ----
 
     function exportProject(project) {
+        if (operationRunning)
+            return
         var answer = nativeUI.showMessageDialog(qsTr("Archive Project"),
             qsTr("Do you want to archive the project \"%1\" and send it to the Archives library?").arg(project),
             qsTr("Archive"), qsTr("Cancel"), "")
@@ -297,7 +310,7 @@ FocusScope {
         exporter.exportProject(project, folder)
     }
 
-    function _exportMessage(front, message, data) {
+    function _exportMessage(message, data) {
         switch (message) {
         case ArchiveExporter.EXPORT_ARCHIVE_MSG_TYPE_START:
             app.showProgressHUD(qsTr("Archiving project..."), 0)
@@ -317,7 +330,7 @@ FocusScope {
         case ArchiveExporter.EXPORT_ARCHIVE_MSG_TYPE_CANCEL_BY_USER:
             break
         case ArchiveExporter.EXPORT_ARCHIVE_MSG_TYPE_COMPLETE:
-            _archiveCompleted(front, String(data))
+            _archiveCompleted(String(data))
             break
         default:
             var text = qsTr("Archive project error occurs (%1)").arg(message)
@@ -328,20 +341,10 @@ FocusScope {
         }
     }
 
-    function _archiveCompleted(exporter, path) {
-        var fileName = path.substring(path.lastIndexOf("/") + 1)
-        var answer = nativeUI.showMessageDialog(qsTr("Archive Project Completed"),
-            qsTr("Your project will appear in the Archives library as: %1.").arg(fileName),
-            qsTr("Show in Archives"), qsTr("OK"), qsTr("Open in..."))
-        if (answer === 1) {
-            showArchivesPopup()
-        } else if (answer === 2) {
-            var row = exporter ? projectsModel.indexOfProject(exporter.getProject()) : -1
-            var item = row >= 0 ? grid.itemAtIndex(row) : null
-            var anchor = item ? item : page
-            var centre = anchor.mapToItem(null, anchor.width / 2, anchor.height / 2)
-            nativeUI.shareFile(path, Qt.rect(centre.x, centre.y, 1, 1))
-        }
+    // On a desktop the completion is the title as a text message and the archive shown in the file manager.
+    function _archiveCompleted(path) {
+        app.showTextMessage(qsTr("Archive Project Completed"), 2000)
+        util.showFileInExplorer(path)
     }
 
     function showArchivesPopup() {
@@ -357,7 +360,7 @@ FocusScope {
         importer.importProject(archiveFile, projectsModel.currentProjectDirectory())
     }
 
-    function _importMessage(front, message, data) {
+    function _importMessage(message, data) {
         switch (message) {
         case ArchiveImporter.IMPORT_ARCHIVE_MSG_TYPE_START:
             app.showProgressHUD(qsTr("Importing archive..."), 0)
@@ -394,6 +397,8 @@ FocusScope {
     // ---- The item menu ----
 
     function _openItemMenu(anchor, name, isFolder, damaged) {
+        if (operationRunning)
+            return
         var menu = itemMenuComponent.createObject(page, { title: name, isFolder: isFolder, damaged: damaged })
         menu.commandClicked.connect(function (cmdId) {
             switch (cmdId) {
@@ -727,7 +732,7 @@ FocusScope {
             id: exportFront
 
             onMessage: {
-                page._exportMessage(exportFront, message, data)
+                page._exportMessage(message, data)
                 if (message >= ArchiveExporter.EXPORT_ARCHIVE_MSG_TYPE_ERROR_GENERAL) {
                     var front = exportFront
                     Later.after(page, 500, function () { front.destroy() })
@@ -746,7 +751,7 @@ FocusScope {
             id: importFront
 
             onMessage: {
-                page._importMessage(importFront, message, data)
+                page._importMessage(message, data)
                 if (message >= ArchiveImporter.IMPORT_ARCHIVE_MSG_TYPE_ERROR_GENERAL) {
                     var front = importFront
                     Later.after(page, 500, function () { front.destroy() })

@@ -72,7 +72,10 @@ Item {
             ctx.fillStyle = "#656565"
             ctx.lineCap = "round"
             ctx.font = ruler.textSize + "px sans-serif"
-            const rtl = ruler.LayoutMirroring.enabled
+            // The timeline is never mirrored, but a right-to-left language still reads its labels aligned right:
+            // their right edge 23 points right of the tick, where a left-aligned label starts 4 points right of it.
+            const rtl = Qt.application.layoutDirection === Qt.RightToLeft
+            ctx.textAlign = rtl ? "right" : "left"
             const list = ruler.ticks()
             for (const tick of list) {
                 ctx.beginPath()

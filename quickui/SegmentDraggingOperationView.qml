@@ -10,6 +10,7 @@ Rectangle {
     property rect boundingRect: Qt.rect(0, 0, 0, 0)
     readonly property size barSize: metrics.segmentDraggingOperationViewSize(!draggingTrackView)
     readonly property int iconSize: app.devicePad ? 50 : 35
+    readonly property int buttonSize: app.devicePad ? 60 : 40
     readonly property string iconSuffix: app.devicePad ? "-pad" : ""
 
     objectName: "segmentDraggingOperationView"
@@ -54,8 +55,8 @@ Rectangle {
 
             objectName: "duplicateDropButton"
             visible: !bar.draggingTrackView
-            width: bar.iconSize
-            height: bar.iconSize
+            width: bar.buttonSize
+            height: bar.buttonSize
             padding: 0
             iconSize: bar.iconSize
             iconSource: "qrc:/images/duplicate_opr" + bar.iconSuffix
@@ -69,8 +70,8 @@ Rectangle {
             id: removeButton
 
             objectName: "removeDropButton"
-            width: bar.iconSize
-            height: bar.iconSize
+            width: bar.buttonSize
+            height: bar.buttonSize
             padding: 0
             iconSize: bar.iconSize
             iconSource: "qrc:/images/remove_opr" + bar.iconSuffix

@@ -351,12 +351,11 @@ Item {
                 const target = track.draggingTargetTrackView
                 track._movedOut = false
                 track.parent = content
-                if ((target === null || target === track) && track.draggingOperation === 0) {
-                    track.x = home.x
-                    track.y = home.y
-                } else if (target) {
-                    track.y = target.y
-                }
+                // Back in the scroll content, whose coordinates differ from the root's by the scroll offsets:
+                // the place it left, or the target's frame.
+                const frame = (target === null || target === track) ? home : Qt.rect(target.x, target.y, 0, 0)
+                track.x = frame.x
+                track.y = frame.y
                 track.opacity = 1
             }
             track._endDragging()

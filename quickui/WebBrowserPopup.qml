@@ -1,9 +1,11 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
+import "customs"
 
 // A help page in a full-size popup: a navigation bar with the page's title (or the popup's own), a back button
 // while the page has somewhere to go back to, "Done", the loading progress along the bar's bottom edge, and the
-// web view below. While the first page loads the waiting HUD turns.
+// web view below. While the first page loads the waiting HUD turns. A page that cannot be reached (no network)
+// says that it needs a connection, with a way to try again and a way back.
 PopupView {
     id: popup
 
@@ -36,24 +38,45 @@ PopupView {
     // The left item when the page shows no title of its own; a subclass offers its own.
     property Component emptyLeftItem: null
 
+    // The page's own title, else the popup's; the back button while the page has its own title or there is a page
+    // to go back to (a refused or failed navigation, whose page shows no title, leaves it a back button).
     function _applyTitle() {
-        if (web.linkPolicy.isPageTitle(web.title)) {
-            bar.changeTitle(web.title, true)
-            showLeftNaviButtonAsBack(true)
-        } else {
-            bar.changeTitle(defaultTitle, true)
-            showLeftNaviButtonAsEmpty(true)
+        const ownTitle = web.linkPolicy.isPageTitle(web.title)
+        const title = ownTitle ? web.title : defaultTitle
+        if (title !== _shownTitle) {
+            _shownTitle = title
+            bar.changeTitle(title, true)
+        }
+        const back = ownTitle || web.hasHistory
+        if (back !== _leftIsBack) {
+            _leftIsBack = back
+            if (back)
+                showLeftNaviButtonAsBack(true)
+            else
+                showLeftNaviButtonAsEmpty(true)
         }
     }
+
+    property string _shownTitle: ""
+    property bool _leftIsBack: false
 
     function _done() {
         web.fadeOutWebView()
         close()
     }
 
+    // Back to the page before, or out of the help pages when there is none.
+    function _back() {
+        if (web.canGoBack())
+            web.goBack()
+        else
+            _done()
+    }
+
     readonly property real _barHeight: app.devicePad || _portrait ? 64 : 44
 
     Component.onCompleted: {
+        _shownTitle = defaultTitle
         bar.changeTitle(defaultTitle, false)
         showLeftNaviButtonAsEmpty(false)
         showRightNaviButtonAsDone(false)
@@ -109,6 +132,7 @@ PopupView {
             anchors.rightMargin: screenObserver.safeAreaRightMargin
             url: popup.url
             onTitleChanged: popup._applyTitle()
+            onHasHistoryChanged: popup._applyTitle()
             onLoadingChanged: {
                 popup.loading = loading
                 if (!loading)
@@ -118,6 +142,50 @@ PopupView {
             onIssueUserSupport: {
                 console.log("Need user support")
                 popup.needUserSupport()
+            }
+        }
+
+        Column {
+            objectName: "webOfflinePanel"
+            anchors.centerIn: web
+            width: Math.min(web.width - 40, 420)
+            spacing: 14
+            visible: web.loadFailed && !web.loading
+
+            Text {
+                width: parent.width
+                text: qsTr("This page needs a network connection")
+                color: "white"
+                font.pixelSize: 20
+                wrapMode: Text.Wrap
+                horizontalAlignment: Text.AlignHCenter
+            }
+
+            Text {
+                width: parent.width
+                text: qsTr("Check that this computer is connected to the Internet, then try again.")
+                color: "#aaaaaa"
+                font.pixelSize: 14
+                wrapMode: Text.Wrap
+                horizontalAlignment: Text.AlignHCenter
+            }
+
+            Row {
+                anchors.horizontalCenter: parent.horizontalCenter
+                spacing: 12
+
+                TextButton {
+                    objectName: "webOfflineBackButton"
+                    text: qsTr("Back")
+                    onClicked: popup._back()
+                }
+
+                TextButton {
+                    objectName: "webTryAgainButton"
+                    text: qsTr("Try Again")
+                    highlighted: true
+                    onClicked: web.reload()
+                }
             }
         }
     }

@@ -29,6 +29,8 @@ Window {
     property int _textMessageCount: 0
     // The archive file whose question is open; the question's answer acts once on it.
     property string _armedArchiveUrl: ""
+    // Archives handed over that wait for their question, in the order they came: one question at a time.
+    property var _waitingArchiveUrls: []
     readonly property real _menuWidth: leftSideView.width
     readonly property real _menuOpenX: mirrored ? -_menuWidth : _menuWidth
     readonly property var _currentPage: stackView.currentItem
@@ -94,11 +96,23 @@ Window {
         naviBar.showRightItemAsEdit(true)
     }
 
-    function _importProject(archiveFile) {
+    // The projects page an archive is unarchived into: the current one, else the one below the editor.
+    function _importPage() {
         var page = _isProjectsList(_currentPage) ? _currentPage
                  : stackView.depth > 1 ? stackView.get(stackView.depth - 2, StackView.DontLoad) : null
-        if (_isProjectsList(page))
-            page.importProject(archiveFile)
+        return _isProjectsList(page) ? page : null
+    }
+
+    // Waits while the page runs another operation on its rows (the import is one of them).
+    function _importProject(archiveFile) {
+        var page = _importPage()
+        if (!page)
+            return
+        if (page.operationRunning) {
+            setTimeout(function () { window._importProject(archiveFile) }, 200)
+            return
+        }
+        page.importProject(archiveFile)
     }
 
     function _issueShowLocalFilesPopup() {
@@ -187,9 +201,8 @@ Window {
         setTimeout(function () {
             var fileName = util.getFileNameFromUrl(url)
             if (fileName.indexOf(util.archiveProjectFileExtension()) >= 0) {
-                window._armedArchiveUrl = url
-                archiveQuestion.title = fileName
-                archiveQuestion.open()
+                window._waitingArchiveUrls = window._waitingArchiveUrls.concat([url])
+                window._askAboutNextArchive()
             } else {
                 window._keepInLocalFiles(url)
             }
@@ -204,9 +217,27 @@ Window {
         }, 300)
     }
 
+    // The question for the next waiting archive, once no question is open and no operation runs on the page.
+    function _askAboutNextArchive() {
+        if (_armedArchiveUrl !== "" || _waitingArchiveUrls.length === 0)
+            return
+        var page = _importPage()
+        if (page && page.operationRunning) {
+            setTimeout(_askAboutNextArchive, 200)
+            return
+        }
+        var url = _waitingArchiveUrls[0]
+        _waitingArchiveUrls = _waitingArchiveUrls.slice(1)
+        _armedArchiveUrl = url
+        archiveQuestion.title = util.getFileNameFromUrl(url)
+        archiveQuestion.open()
+    }
+
+    // The open question's archive, taken once by its answer; the next archive's question follows.
     function _takeArmedArchiveUrl() {
         var url = _armedArchiveUrl
         _armedArchiveUrl = ""
+        setTimeout(_askAboutNextArchive, 0)
         return url
     }
 

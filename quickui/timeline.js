@@ -53,3 +53,9 @@ function snapToRanges(time, ranges, tolerance) {
     }
     return {time: time, snapped: false}
 }
+
+// The next step's speed factor of an edge auto-scroll: grown by `step` up to `limit` (the zoom factor), and never
+// lower than it was, so that a scroll that started faster than the limit (below zoom 1) keeps its speed.
+function grownAcceleration(acceleration, step, limit) {
+    return Math.max(acceleration, Math.min(limit, acceleration + step))
+}

@@ -24,8 +24,9 @@ PACKAGES=(
   libgles-dev libegl-dev libgl1-mesa-dri xvfb xauth x11-utils
   # a private sound server for audio tests
   pulseaudio pulseaudio-utils
-  # fonts for titles
-  fonts-dejavu-core fonts-noto-color-emoji
+  # fonts for titles, and for the interface's eleven languages: Latin, Cyrillic and Arabic (DejaVu), Chinese,
+  # Japanese and Korean (WenQuanYi Micro Hei)
+  fonts-dejavu-core fonts-noto-color-emoji fonts-wqy-microhei
   # legacy-project fixtures are written by Python's plistlib at test time
   python3
   # the Wi-Fi transfer's HTTP server, the desktop's mail handler query, and the browser its page is tested in

@@ -229,19 +229,26 @@ int ProjectsListModel::indexOfProject(const QString &projectName) const
     return -1;
 }
 
+bool ProjectsListModel::refusedWhileBusy()
+{
+    if (m_busy)
+        fail(tr("Please wait until the running operation has ended"));
+    return m_busy;
+}
+
 bool ProjectsListModel::beginLongOperation()
 {
-    if (m_busy) {
-        fail(tr("Please wait until the running operation has ended"));
+    if (refusedWhileBusy())
         return false;
-    }
     m_busy = true;
+    emit busyChanged();
     return true;
 }
 
 void ProjectsListModel::endLongOperation()
 {
     m_busy = false;
+    emit busyChanged();
     if (m_refreshPending) {
         m_refreshPending = false;
         m_folder = m_pendingFolder;
@@ -269,6 +276,8 @@ bool ProjectsListModel::runWorker(QThread &worker)
 QStringList ProjectsListModel::deleteProjects(const QStringList &items)
 {
     QStringList removed;
+    if (refusedWhileBusy())
+        return removed;
     const QString directory = currentProjectDirectory();
     for (const QString &name : items) {
         const QString path = listedEntryPath(name, tr("Failed to remove the item(s)"));
@@ -297,6 +306,8 @@ QStringList ProjectsListModel::deleteProjects(const QStringList &items)
 
 bool ProjectsListModel::renameProject(const QString &item, const QString &newName)
 {
+    if (refusedWhileBusy())
+        return false;
     const QString from = listedEntryPath(item, tr("Rename failed"));
     if (from.isEmpty())
         return false;
@@ -424,6 +435,8 @@ int ProjectsListModel::duplicateProject(const QString &project, const QString &n
 
 int ProjectsListModel::newFolder(const QString &newFolderName)
 {
+    if (refusedWhileBusy())
+        return -1;
     const QString projects = ProjectManager::projectsDirectory();
     if (!ProjectName::isValid(newFolderName)) {
         fail(refusalText(newFolderName));
@@ -470,6 +483,8 @@ int ProjectsListModel::newFolder(const QString &newFolderName)
 
 bool ProjectsListModel::newProject(const QString &newProjectName)
 {
+    if (refusedWhileBusy())
+        return false;
     if (!ProjectName::isValid(newProjectName)) {
         fail(refusalText(newProjectName));
         return false;

@@ -23,13 +23,18 @@ class QThread;
 // ones are first renamed out of sight, copies are staged by the workers.
 //
 // Duplicating and copying or moving run on a worker thread while the call waits in a nested event loop (the HUD
-// signals and the worker's progress reach the interface meanwhile); a second operation asked for during that wait
-// is refused, and a refresh asked for is carried out once the first has ended.
+// signals and the worker's progress reach the interface meanwhile); while it runs (busy) every other operation on
+// the rows is refused with lastError set, and a refresh asked for is carried out once the first has ended.
+//
+// The scan lists every visible directory, also one whose name the gate would refuse (made outside the application):
+// the gate still refuses such a name as a new name, and operations on such an entry are refused with its text.
 //
 // GUI thread.
 class ProjectsListModel : public QAbstractListModel
 {
     Q_OBJECT
+    // A duplicate, copy or move is running.
+    Q_PROPERTY(bool busy READ isBusy NOTIFY busyChanged)
 
 public:
     struct Item
@@ -69,9 +74,11 @@ public:
 
     // The listed folder: empty for the root of the tree.
     QString folder() const { return m_folder; }
+    bool isBusy() const { return m_busy; }
     const QList<Item> &items() const { return m_items; }
 
-    // The scan of one directory into rows: tile first, then every visible, non-link subdirectory as a folder (it
+    // The scan of one directory into rows: tile first, then every visible, non-link subdirectory, whatever its name,
+    // as a folder (it
     // holds ".folder"; its children scanned the same way) or a project, in project order.
     static void scanFolder(const QString &directory, QList<Item> &rows);
     // Inserts row by the project order: newest first, equal dates by directory name (case-sensitive), the
@@ -123,6 +130,7 @@ signals:
     void showProgressHUD(const QString &text, float progress);
     void hideProgressHUD();
     void showTextMessage(const QString &text);
+    void busyChanged();
 
 private:
     // The place of row in the project order, walking rows from first on.
@@ -136,8 +144,10 @@ private:
     // would not fit one directory entry; empty when even that cannot be made.
     using CandidateName = std::function<QString(const QString &base, int n)>;
     QString nextFreeName(const CandidateName &candidateOf, const QString &base, const QString &directory) const;
-    // A duplicate, copy or move: refused with lastError while another one runs; at its end a refresh asked for
-    // meanwhile is carried out.
+    // True, with lastError set, while a duplicate, copy or move runs: no other operation on the rows may start then.
+    bool refusedWhileBusy();
+    // A duplicate, copy or move: refused while another one runs; at its end a refresh asked for meanwhile is
+    // carried out.
     bool beginLongOperation();
     void endLongOperation();
     // Starts worker and waits for it in a nested event loop. False when this model was destroyed meanwhile (its

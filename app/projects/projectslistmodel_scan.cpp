@@ -2,7 +2,6 @@
 #include "app/projects/projectslistmodel.h"
 
 #include "app/services/util.h"
-#include "project/storage/projectname.h"
 
 #include <QDir>
 #include <QUrl>
@@ -73,9 +72,8 @@ void ProjectsListModel::scanFolder(const QString &directory, QList<Item> &rows)
     const QFileInfoList entries =
         QDir(directory).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks, QDir::Unsorted);
     for (const QFileInfo &entry : entries) {
-        // An entry the name gate refuses could not be renamed, moved or removed from here: it is not listed.
-        if (!ProjectName::isValid(entry.fileName()))
-            continue;
+        // Listed whatever its name (hidden entries, the tree's markers and staging names, are not taken): a
+        // project made outside the application under a name the gate refuses is still the user's.
         if (QFileInfo::exists(entry.absoluteFilePath() + QLatin1Char('/') + kFolderMarker))
             insertSorted(rows, folderRow(entry));
         else

@@ -9,6 +9,11 @@ LoopbackHelpServer::LoopbackHelpServer(QObject *parent) : QObject(parent)
 {
     connect(&m_server, &QTcpServer::newConnection, this, [this] {
         while (QTcpSocket *socket = m_server.nextPendingConnection()) {
+            if (m_offline) {
+                socket->abort();
+                socket->deleteLater();
+                continue;
+            }
             connect(socket, &QTcpSocket::readyRead, this, [this, socket] { answer(socket); });
             connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
         }
@@ -33,6 +38,11 @@ void LoopbackHelpServer::clearRequests()
 {
     m_requests.clear();
     emit requestsChanged();
+}
+
+void LoopbackHelpServer::setOffline(bool offline)
+{
+    m_offline = offline;
 }
 
 void LoopbackHelpServer::answer(QTcpSocket *socket)

@@ -6,7 +6,8 @@
 #include <QTcpServer>
 
 // A help site on the loopback address for the web view's tests: answers GET requests with the page set for the
-// path (404 otherwise) and records every request's path and query, in arrival order. GUI thread.
+// path (404 otherwise) and records every request's path and query, in arrival order. Offline, it drops every
+// connection unanswered, as a site out of reach. GUI thread.
 class LoopbackHelpServer : public QObject
 {
     Q_OBJECT
@@ -21,6 +22,7 @@ public:
     Q_INVOKABLE QString start();
     Q_INVOKABLE void setPage(const QString &path, const QString &html);
     Q_INVOKABLE void clearRequests();
+    Q_INVOKABLE void setOffline(bool offline);
 
 signals:
     void requestsChanged();
@@ -31,6 +33,7 @@ private:
     QTcpServer m_server;
     QHash<QString, QByteArray> m_pages;
     QStringList m_requests;
+    bool m_offline = false;
 };
 
 // Stands in for the desktop's browser and mail handler (QDesktopServices' URL handlers for "https", "http" and

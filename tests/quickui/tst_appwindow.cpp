@@ -7,6 +7,7 @@
 // translation turns the layout right to left. The grabs are written next to the executable (build artefacts).
 #include "app/application.h"
 #include "app/contextobjects.h"
+#include "app/multilanguage.h"
 #include "app/startup.h"
 
 #include "tests/testkit/dialogdriver.h"
@@ -15,6 +16,7 @@
 
 #include <QDir>
 #include <QFileOpenEvent>
+#include <QFontDatabase>
 #include <QQmlApplicationEngine>
 #include <QQmlComponent>
 #include <QQmlContext>
@@ -22,6 +24,7 @@
 #include <QQuickImageProvider>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QRawFont>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -54,6 +57,8 @@ private slots:
     void imageProvidersAreInstalled();
     void alertsShowTheNativeDialog();
     void languageSwitchRetitlesTheWindow();
+    void everyLanguageNameHasAFont_data();
+    void everyLanguageNameHasAFont();
     void leadingEdgeFollowsTheReadingDirection();
     void rootDocumentThatIsNotAWindowStopsStartUp();
     void filesReachTheInterfaceOnceTheEventLoopRuns();
@@ -178,6 +183,34 @@ void TestAppWindow::languageSwitchRetitlesTheWindow()
     QCOMPARE(m_window->title(), arabic() ? QString::fromUtf8("الأفلام") : QStringLiteral("Movies"));
     // Qt sets the direction again whenever the translation changes; the translations carry it for that too.
     QCOMPARE(QGuiApplication::layoutDirection(), arabic() ? Qt::RightToLeft : Qt::LeftToRight);
+}
+
+// The language menu names every language in its own script: each of its characters has a glyph in some installed
+// font (the set-up script installs fonts for all of them), so none shows as an empty box.
+void TestAppWindow::everyLanguageNameHasAFont_data()
+{
+    QTest::addColumn<QString>("code");
+    for (const char *code : {"ar", "de_DE", "es_ES", "fr_FR", "it_IT", "ja_JP", "ko_KR", "pt_BR", "ru_RU", "zh_CN",
+                             "zh_TW"})
+        QTest::newRow(code) << QString::fromLatin1(code);
+}
+
+void TestAppWindow::everyLanguageNameHasAFont()
+{
+    QFETCH(QString, code);
+    const QString name = MultiLanguage::languageDisplayText(code);
+    QVERIFY(!name.isEmpty());
+    QList<QRawFont> fonts;
+    for (const QString &family : QFontDatabase().families())
+        fonts << QRawFont::fromFont(QFont(family));
+    for (const uint character : name.toUcs4()) {
+        if (QChar::isSpace(character))
+            continue;
+        const bool covered = std::any_of(fonts.cbegin(), fonts.cend(), [character](const QRawFont &font) {
+            return font.isValid() && font.supportsCharacter(character);
+        });
+        QVERIFY2(covered, qPrintable(QStringLiteral("%1: U+%2").arg(name).arg(character, 4, 16, QLatin1Char('0'))));
+    }
 }
 
 void TestAppWindow::leadingEdgeFollowsTheReadingDirection()

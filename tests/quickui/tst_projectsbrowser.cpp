@@ -9,6 +9,7 @@
 // executable as build artefacts.
 #include "app/application.h"
 #include "app/contextobjects.h"
+#include "app/projects/projectslistmodel.h"
 #include "app/startup.h"
 #include "project/model/segmentpropertymap.h"
 #include "project/storage/projectmanager.h"
@@ -18,9 +19,11 @@
 #include "tests/testkit/dialogdriver.h"
 #include "tests/testkit/isolateduser.h"
 #include "tests/testkit/rawhttp.h"
+#include "tests/testkit/urlrecorder.h"
 
 #include <QAbstractItemModel>
 #include <QDeadlineTimer>
+#include <QDesktopServices>
 #include <QDialog>
 #include <QDir>
 #include <QElapsedTimer>
@@ -33,6 +36,7 @@
 #include <QQuickWindow>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QTimer>
 #include <QtEndian>
 #include <QtTest>
 
@@ -99,6 +103,41 @@ bool answerInput(const QString &text, const QString &confirm, QString *proposal 
     return KlzTest::clickButton(dialog, confirm);
 }
 
+// Warnings of pictures that could not be opened, caught on their way to the output.
+QStringList g_pictureWarnings;
+QtMessageHandler g_nextHandler = nullptr;
+
+void recordPictureWarnings(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (type == QtWarningMsg && message.contains(QLatin1String("Cannot open")))
+        g_pictureWarnings << message;
+    if (g_nextHandler)
+        g_nextHandler(type, context, message);
+}
+
+// While it lives, closes every toolkit dialog that shows but the one titled `expected`, noting its title: for steps
+// that must ask nothing (a question left open would block the run).
+class UnexpectedDialogs
+{
+public:
+    explicit UnexpectedDialogs(const QString &expected = QString())
+    {
+        QObject::connect(&m_timer, &QTimer::timeout, [this, expected] {
+            QDialog *dialog = KlzTest::waitForDialog(0);
+            if (dialog && dialog->windowTitle() != expected) {
+                titles << dialog->windowTitle();
+                dialog->reject();
+            }
+        });
+        m_timer.start(20);
+    }
+
+    QStringList titles;
+
+private:
+    QTimer m_timer;
+};
+
 } // namespace
 
 class TestProjectsBrowser : public QObject
@@ -113,7 +152,8 @@ public:
 private slots:
     void initTestCase();
     void opensOnTheRootGridWithTheExampleCover();
-    void archiveNamedOnTheCommandLineIsUnarchivedOnRequest();
+    void archivesNamedOnTheCommandLineAreEachUnarchivedOnRequest();
+    void projectWithoutACoverShowsThePlaceholderSilently();
     void sideMenuOpensAndCloses();
     void newProjectTakesItsSettingsFromThePopup();
     void renameInEditingMode();
@@ -132,6 +172,7 @@ private slots:
     void textMessagesKeepTheirOwnTime();
     void openingAProjectSaysThereIsNoEditorYet();
     void keyboardDoesWhatTouchDoes();
+    void keyboardStartsNothingWhileACopyRuns();
     void settingsPanelChangesAndSavesAPreference();
     void folderOfManyProjectsLoadsCoversLazily();
 
@@ -159,6 +200,8 @@ private:
 
 void TestProjectsBrowser::initTestCase()
 {
+    // Under the test library's own handler, which qExec installed.
+    g_nextHandler = qInstallMessageHandler(recordPictureWarnings);
     QVERIFY(QTest::qWaitForWindowExposed(m_window));
     // Animations play as a user sees them; the waits below allow for them.
     QVERIFY(m_ui.waitFor(QStringLiteral("projectsGrid")));
@@ -321,22 +364,41 @@ void TestProjectsBrowser::opensOnTheRootGridWithTheExampleCover()
     QVERIFY(grab.pixelColor(centre) != QColor(QStringLiteral("#1f2023")));
 }
 
-void TestProjectsBrowser::archiveNamedOnTheCommandLineIsUnarchivedOnRequest()
+// Two archives named at once: each gets its own question, in turn, and its own answer.
+void TestProjectsBrowser::archivesNamedOnTheCommandLineAreEachUnarchivedOnRequest()
 {
-    QDialog *question = KlzTest::waitForDialog();
-    QVERIFY(question);
-    QCOMPARE(question->windowTitle(), QStringLiteral("Holiday.klipzarproject"));
-    QVERIFY(textOf(question).contains(QLatin1String("What do you want to do with this project file?")));
-    const QStringList buttons = KlzTest::buttonTexts(question);
-    QVERIFY2(buttons.contains(QStringLiteral("Unarchive")) && buttons.contains(QStringLiteral("Cancel"))
-                 && buttons.contains(QStringLiteral("Save")),
-             qPrintable(buttons.join(QLatin1Char(','))));
-    QVERIFY(KlzTest::clickButton(question, QStringLiteral("Unarchive")));
-    QTRY_VERIFY_WITH_TIMEOUT(rowNames().contains(QStringLiteral("Holiday")), 10000);
-    QVERIFY(waitForHudsGone());
-    QCOMPARE(fileContent(projects() + QStringLiteral("/Holiday/properties.xml")),
-             QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Properties version=\"7\"/>\n"));
-    QVERIFY(QFileInfo::exists(projects() + QStringLiteral("/Holiday/project.xml")));
+    for (const QString &name : {QStringLiteral("Holiday"), QStringLiteral("Beach")}) {
+        QDialog *question = KlzTest::waitForDialog();
+        QVERIFY(question);
+        QCOMPARE(question->windowTitle(), name + QStringLiteral(".klipzarproject"));
+        QVERIFY(textOf(question).contains(QLatin1String("What do you want to do with this project file?")));
+        const QStringList buttons = KlzTest::buttonTexts(question);
+        QVERIFY2(buttons.contains(QStringLiteral("Unarchive")) && buttons.contains(QStringLiteral("Cancel"))
+                     && buttons.contains(QStringLiteral("Save")),
+                 qPrintable(buttons.join(QLatin1Char(','))));
+        QVERIFY(KlzTest::clickButton(question, QStringLiteral("Unarchive")));
+        QTRY_VERIFY_WITH_TIMEOUT(rowNames().contains(name), 10000);
+        QVERIFY(waitForHudsGone());
+        QCOMPARE(fileContent(projects() + QLatin1Char('/') + name + QStringLiteral("/properties.xml")),
+                 QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Properties version=\"7\"/>\n"));
+        QVERIFY(QFileInfo::exists(projects() + QLatin1Char('/') + name + QStringLiteral("/project.xml")));
+    }
+    QVERIFY(!KlzTest::waitForDialog(500));
+}
+
+// The unarchived projects have no cover yet: their cells show the placeholder, and nothing warns about a picture
+// that could not be opened.
+void TestProjectsBrowser::projectWithoutACoverShowsThePlaceholderSilently()
+{
+    QVERIFY(!QFileInfo::exists(projects() + QStringLiteral("/Holiday/shot.jpg")));
+    QQuickItem *holiday = cell(QStringLiteral("Holiday"));
+    QVERIFY(holiday);
+    QTest::qWait(200);
+    QVERIFY2(g_pictureWarnings.isEmpty(), qPrintable(g_pictureWarnings.join(QLatin1Char('\n'))));
+    QQuickItem *placeholder = m_ui.find(QStringLiteral("projectNoCover"), holiday);
+    QVERIFY(placeholder);
+    QTRY_VERIFY(placeholder->isVisible());
+    QCOMPARE(m_ui.find(QStringLiteral("projectCover"), holiday)->property("source").toString(), QString());
 }
 
 void TestProjectsBrowser::sideMenuOpensAndCloses()
@@ -481,6 +543,29 @@ void TestProjectsBrowser::moveIntoTheFolder()
     QCOMPARE(deeper->property("folder").toString(), QStringLiteral("Trips"));
     QQuickItem *choose = m_ui.find(QStringLiteral("foldersChoose"), deeper);
     QCOMPARE(choose->property("text").toString(), QStringLiteral("Move"));
+    // The tool bar's buttons are the frame's flat text buttons on its dark bar: the disabled New Folder a dimmed
+    // label, Move a tinted one; neither is a light box.
+    QVERIFY(m_ui.grab(QStringLiteral("browser-picker") + ratioSuffix()));
+    const QImage grab = m_window->grabWindow();
+    const auto inked = [&](QQuickItem *button, const std::function<bool(const QColor &)> &test) {
+        const QRect area = button->mapRectToScene(QRectF(0, 0, button->width(), button->height())).toRect();
+        int count = 0;
+        for (int y = area.top(); y <= area.bottom(); ++y) {
+            for (int x = area.left(); x <= area.right(); ++x)
+                count += test(grab.pixelColor(QPoint(x, y) * m_window->devicePixelRatio())) ? 1 : 0;
+        }
+        return double(count) / (area.width() * area.height());
+    };
+    // Most of a button is the bar's own colour; the rest is its label.
+    const auto bar = [](const QColor &c) {
+        return qAbs(c.red() - 0x18) <= 10 && qAbs(c.green() - 0x19) <= 10 && qAbs(c.blue() - 0x1b) <= 10;
+    };
+    QQuickItem *newFolder = m_ui.find(QStringLiteral("foldersNewFolder"), deeper);
+    QVERIFY(!newFolder->isEnabled());
+    QVERIFY2(inked(newFolder, bar) > 0.6, qPrintable(QString::number(inked(newFolder, bar))));
+    QVERIFY(inked(newFolder, [](const QColor &c) { return c.lightness() > 60; }) > 0.01);
+    QVERIFY2(inked(choose, bar) > 0.6, qPrintable(QString::number(inked(choose, bar))));
+    QVERIFY(inked(choose, [](const QColor &c) { return c.blue() > 200 && c.red() < 120; }) > 0.01);
     QVERIFY(m_ui.click(choose));
     QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(projects() + QStringLiteral("/Trips/Road Trip Copy/project.xml")), 10000);
     QTRY_VERIFY(!rowNames().contains(QStringLiteral("Road Trip Copy")));
@@ -549,27 +634,36 @@ void TestProjectsBrowser::deleteAsksFirst()
 void TestProjectsBrowser::archiveExportAndImportBack()
 {
     const QString original = projects() + QStringLiteral("/5-4-3-2-1-0");
-    bool completed = false;
-    KlzTest::whenDialogShows([&completed](QDialog *dialog) {
+    // Off the original platform the completion is a text message and the archive shown in the file manager.
+    KlzTest::UrlRecorder fileManager;
+    QDesktopServices::setUrlHandler(QStringLiteral("file"), &fileManager, "open");
+    UnexpectedDialogs completion(QStringLiteral("Archive Project"));
+    QSignalSpy messages(&m_objects->app, SIGNAL(showTextMessage(QString, int)));
+    KlzTest::whenDialogShows([](QDialog *dialog) {
         QCOMPARE(dialog->windowTitle(), QStringLiteral("Archive Project"));
-        // The completion comes once the archive is written.
-        KlzTest::whenDialogShows(
-            [&completed](QDialog *done) {
-                QCOMPARE(done->windowTitle(), QStringLiteral("Archive Project Completed"));
-                QVERIFY(textOf(done).contains(QLatin1String("5-4-3-2-1-0.klipzarproject")));
-                completed = KlzTest::clickButton(done, QStringLiteral("Show in Archives"));
-            },
-            20000);
         QVERIFY(KlzTest::clickButton(dialog, QStringLiteral("Archive")));
     });
     QVERIFY(openItemMenuCommand(QStringLiteral("5-4-3-2-1-0"), QStringLiteral("menuArchive")));
-    QTRY_VERIFY_WITH_TIMEOUT(completed, 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(!fileManager.urls.isEmpty(), 20000);
+    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+    QCOMPARE(fileManager.urls, QList<QUrl>{QUrl::fromLocalFile(ProjectManager::workingDirectory())});
+    QVERIFY(!messages.isEmpty());
+    QCOMPARE(messages.last().first().toString(), QStringLiteral("Archive Project Completed"));
+    QTest::qWait(300);
+    QVERIFY2(completion.titles.isEmpty(), qPrintable(completion.titles.join(QLatin1Char(','))));
     const QString archive = ProjectManager::workingDirectory() + QStringLiteral("/5-4-3-2-1-0.klipzarproject");
     QVERIFY(QFileInfo(archive).isFile());
+    QVERIFY(waitForHudsGone());
 
-    // The archives popup lists it; its menu unarchives it into the grid's folder.
+    // The archives popup lists it with its date and time; its menu unarchives it into the grid's folder.
+    QMetaObject::invokeMethod(page(), "showArchivesPopup");
     QQuickItem *row = m_ui.waitFor(QStringLiteral("archiveRow_5-4-3-2-1-0.klipzarproject"));
     QVERIFY(row);
+    const QString time = QLocale().toString(QFileInfo(archive).lastModified().time(), QLocale::ShortFormat);
+    QQuickItem *dateText = m_ui.find(QStringLiteral("archiveRowDate"), row);
+    QVERIFY(dateText);
+    QCOMPARE(dateText->property("text").toString(), QStringLiteral("Today ") + time);
+    QVERIFY(m_ui.grab(QStringLiteral("browser-archives") + ratioSuffix()));
     QVERIFY(m_ui.click(row));
     QVERIFY(m_ui.click(m_ui.waitFor(QStringLiteral("menuCommand1"))));
     const QString imported = projects() + QStringLiteral("/5-4-3-2-1-0 (1)");
@@ -635,6 +729,7 @@ void TestProjectsBrowser::localFilesListAndSearch()
     // A press beside the menu dismisses it.
     QTest::mouseClick(m_window, Qt::LeftButton, Qt::NoModifier, QPoint(5, m_window->height() - 5));
     QVERIFY(m_ui.waitUntilGone(QStringLiteral("menuCommand2")));
+
     QVERIFY(m_ui.click(m_ui.find(QStringLiteral("filesCancel"))));
     QVERIFY(m_ui.waitUntilGone(QStringLiteral("filesList")));
 }
@@ -878,6 +973,48 @@ void TestProjectsBrowser::keyboardDoesWhatTouchDoes()
     QTRY_VERIFY(grid()->hasActiveFocus());
 }
 
+// While "Copying items..." shows, the HUD keeps the mouse off the rows, and the keyboard starts nothing either:
+// Delete asks no question, the menu key opens no menu; the copy alone goes ahead.
+void TestProjectsBrowser::keyboardStartsNothingWhileACopyRuns()
+{
+    QVERIFY(activate());
+    QTRY_VERIFY(grid()->hasActiveFocus());
+    m_ui.key(Qt::Key_E, Qt::ControlModifier);
+    QTRY_VERIFY(page()->property("editing").toBool());
+    QVERIFY(arrowTo(QStringLiteral("Holiday")));
+    m_ui.key(Qt::Key_Space);
+    QCOMPARE(page()->property("editSelectedItems").toStringList(), QStringList{QStringLiteral("Holiday")});
+
+    auto *model = qobject_cast<ProjectsListModel *>(pageModel());
+    QVERIFY(model);
+    UnexpectedDialogs questions;
+    bool pressed = false;
+    const QMetaObject::Connection during =
+        connect(model, &ProjectsListModel::showProgressHUD, [&](const QString &text) {
+            if (pressed || text != QLatin1String("Copying items..."))
+                return;
+            pressed = true;
+            grid()->forceActiveFocus();
+            m_ui.key(Qt::Key_Delete);
+            m_ui.key(Qt::Key_Menu);
+        });
+    // The editing tool bar rises in 200 ms.
+    QTRY_COMPARE(m_ui.find(QStringLiteral("projectsToolbar"))->height(), 56.0);
+    QVERIFY(m_ui.click(m_ui.find(QStringLiteral("toolCopy"))));
+    QVERIFY(m_ui.click(m_ui.waitFor(QStringLiteral("foldersChoose"))));
+    QTRY_VERIFY_WITH_TIMEOUT(pressed, 5000);
+    QVERIFY(waitForHudsGone());
+    QTest::qWait(500);
+    disconnect(during);
+    QVERIFY2(questions.titles.isEmpty(), qPrintable(questions.titles.join(QLatin1Char(','))));
+    QVERIFY(!m_ui.find(QStringLiteral("menuRename")));
+    QVERIFY(QFileInfo::exists(projects() + QStringLiteral("/Holiday/project.xml")));
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(projects() + QStringLiteral("/Holiday (1)/project.xml")), 10000);
+    QVERIFY(activate());
+    m_ui.key(Qt::Key_E, Qt::ControlModifier);
+    QTRY_VERIFY(!page()->property("editing").toBool());
+}
+
 void TestProjectsBrowser::settingsPanelChangesAndSavesAPreference()
 {
     QVERIFY(m_ui.click(m_ui.waitFor(QStringLiteral("naviMenuButton"))));
@@ -970,22 +1107,25 @@ int main(int argc, char *argv[])
     KlzTest::isolateUserDirectories();
     prepareProcess();
 
-    // An archive handed over on the command line, as `klipzar Holiday.klipzarproject` does.
-    const QString archive = QDir(QStandardPaths::writableLocation(QStandardPaths::TempLocation))
-                                .filePath(QStringLiteral("klz-browser-%1/Holiday.klipzarproject")
-                                              .arg(QCoreApplication::applicationPid()));
-    QDir().mkpath(QFileInfo(archive).absolutePath());
-    QFile file(archive);
-    if (!file.open(QIODevice::WriteOnly)
-        || file.write(archiveOf("Holiday", {{"properties.xml",
-                                             "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Properties version=\"7\"/>\n"},
-                                            {"project.xml", "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Project/>\n"}}))
-               <= 0)
-        qFatal("cannot write the archive fixture");
-    file.close();
-    QByteArray archiveArgument = archive.toLocal8Bit();
-    char *applicationArgv[] = {argv[0], archiveArgument.data(), nullptr};
-    int applicationArgc = 2;
+    // Two archives handed over on the command line at once, as `klipzar Holiday.klipzarproject Beach.klipzarproject`
+    // does.
+    const QString folder = QDir(QStandardPaths::writableLocation(QStandardPaths::TempLocation))
+                               .filePath(QStringLiteral("klz-browser-%1").arg(QCoreApplication::applicationPid()));
+    QDir().mkpath(folder);
+    QList<QByteArray> arguments;
+    for (const QByteArray &name : {QByteArray("Holiday"), QByteArray("Beach")}) {
+        const QString archive = folder + QLatin1Char('/') + QString::fromLatin1(name) + QStringLiteral(".klipzarproject");
+        QFile file(archive);
+        if (!file.open(QIODevice::WriteOnly)
+            || file.write(archiveOf(name, {{"properties.xml",
+                                            "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Properties version=\"7\"/>\n"},
+                                           {"project.xml", "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Project/>\n"}}))
+                   <= 0)
+            qFatal("cannot write the archive fixtures");
+        arguments.append(archive.toLocal8Bit());
+    }
+    char *applicationArgv[] = {argv[0], arguments[0].data(), arguments[1].data(), nullptr};
+    int applicationArgc = 3;
     Application application(applicationArgc, applicationArgv);
     installLanguageAndFont();
 
@@ -996,7 +1136,7 @@ int main(int argc, char *argv[])
 
     TestProjectsBrowser test(window, &objects);
     const int result = QTest::qExec(&test, argc, argv);
-    QDir(QFileInfo(archive).absolutePath()).removeRecursively();
+    QDir(folder).removeRecursively();
     return result;
 }
 

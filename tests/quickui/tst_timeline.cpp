@@ -24,6 +24,10 @@
 #include <QColor>
 #include <QElapsedTimer>
 #include <QFont>
+#include <QGuiApplication>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QMimeData>
 #include <QQmlComponent>
 #include <QQmlContext>
@@ -229,6 +233,16 @@ private slots:
     void splitMenuAsksAboutTheSpans_data();
     void splitMenuAsksAboutTheSpans();
     void failedSegmentOffersDelete();
+    void keyframeSpanChangesAreOneUndoStepInTheEngine();
+    void trackDropsLandDirectlyAboveTheirTarget_data();
+    void trackDropsLandDirectlyAboveTheirTarget();
+    void insertOverwriteToggleShowsTheOpenedProjectsMode();
+    void gutterButtonsActAndTheHiddenGutterTakesNoPresses();
+    void pointerAutoScrollNeverSlowsDown_data();
+    void pointerAutoScrollNeverSlowsDown();
+    void rulerLabelsStandRightOfTheirTicks_data();
+    void rulerLabelsStandRightOfTheirTicks();
+    void timelinePiecesHaveTheirSizes();
 
 private:
     bool openWindow(const QString &name, QString *error);
@@ -261,6 +275,7 @@ private:
     QPoint inTrackArea(double x, double y) const;
     Segment *addedSegment(const QStringList &before) const;
     QStringList segmentUids() const;
+    QJsonObject engineSpan(const Segment *segment, int id) const;
 
     QTemporaryDir m_dir;
     ContextObjects *m_objects = nullptr;
@@ -549,6 +564,20 @@ QStringList TestTimeline::segmentUids() const
     return uids;
 }
 
+// A keyframe span of the segment's picture object in the engine (start and duration as fractions of the segment).
+QJsonObject TestTimeline::engineSpan(const Segment *segment, int id) const
+{
+    for (const QJsonValue &object : ProbeDump::engine(m_controller).toObject().value("segments").toArray()) {
+        if (object.toObject().value("id").toInt() != segment->serial())
+            continue;
+        for (const QJsonValue &span : object.toObject().value("spans").toArray()) {
+            if (span.toObject().value("id").toInt() == id)
+                return span.toObject();
+        }
+    }
+    return QJsonObject();
+}
+
 // The one segment whose uid is not among those before; null when there is none.
 Segment *TestTimeline::addedSegment(const QStringList &before) const
 {
@@ -772,7 +801,8 @@ void TestTimeline::rulerTicksFollowTheZoom()
         // The first labelled long tick after 0:00 is drawn where its second lies; the background between ticks.
         const QImage grab = m_view->grabWindow();
         const int tickX = rulerStart + int(std::lround(24 * c.scale * c.labelEvery));
-        const int tickY = int(ruler->mapToScene(QPointF(0, 17)).y());
+        // Long ticks run from 6 points down to 5 above the bottom; short ones only over the lower half + 4.
+        const int tickY = int(ruler->mapToScene(QPointF(0, ruler->height() - 7)).y());
         QCOMPARE(QColor(grab.pixel(tickX, tickY)).name(), QStringLiteral("#656565"));
         const int between = tickX + int(24 * c.scale * c.step / 2);
         QCOMPARE(QColor(grab.pixel(between, tickY)).name(), QStringLiteral("#131415"));
@@ -806,12 +836,15 @@ void TestTimeline::gutterFollowsTracks()
         QCOMPARE(button.value(QStringLiteral("icon")).toString(), QStringLiteral("qrc:/images/") + icons[i] + device);
         QCOMPARE(button.value(QStringLiteral("y")).toDouble(), double(i * m_objects->metrics.segmentHeight()));
     }
-    // A click on a button reports its tag.
+    // A click on a button reports its tag, and the controller acts by the track's type: a video track's button asks
+    // for a video to pick.
     QObject *gutter = item(QStringLiteral("gutterAreaScrollView"));
     QSignalSpy clicked(gutter, SIGNAL(functionButtonClicked(int)));
-    QTest::mouseClick(m_view.get(), Qt::LeftButton, Qt::NoModifier, centreOf(item(QStringLiteral("gutterButton-3"))));
+    QSignalSpy pickVideo(m_controller, SIGNAL(pickVideo(QQuickItem *)));
+    QTest::mouseClick(m_view.get(), Qt::LeftButton, Qt::NoModifier, centreOf(item(QStringLiteral("gutterButton-1"))));
     QCOMPARE(clicked.count(), 1);
-    QCOMPARE(clicked.first().first().toInt(), 3);
+    QCOMPARE(clicked.first().first().toInt(), 1);
+    QTRY_COMPARE(pickVideo.count(), 1);
 
     // A gutter of its own: removing the second of three buttons moves the third up, with its tag; tags keep rising.
     QQmlComponent component(m_view->engine(), QUrl(QStringLiteral("qrc:/quickui/GutterAreaScrollView.qml")));
@@ -2605,6 +2638,280 @@ void TestTimeline::failedSegmentOffersDelete()
     QCOMPARE(undoCount(), undo + 1);
     QVERIFY(segment(QStringLiteral("P")) && segment(QStringLiteral("M")));
     QTRY_VERIFY2(disagreement().isEmpty(), qPrintable(disagreement()));
+}
+
+// A span resized by its bars or moved inside its segment: one undo step from the press (none for a press that
+// changed nothing), the project modified, and the engine's span where the model's is at once.
+void TestTimeline::keyframeSpanChangesAreOneUndoStepInTheEngine()
+{
+    openKeyframeProject();
+    QQuickItem *view = segmentView(QStringLiteral("P"));
+    Segment *picture = segment(QStringLiteral("P"));
+    doubleClick(view, QPointF(view->width() - 3, view->height() - 6));
+    QTRY_VERIFY(editingBegun());
+    QTest::mouseClick(m_view.get(), Qt::LeftButton, Qt::NoModifier,
+                      view->mapToScene(QPointF(24 * 1.25, view->height() / 2)).toPoint());
+    QTest::qWait(50);
+    QCOMPARE(view->property("transitionId").toInt(), 1);
+    QQuickItem *left = item(QStringLiteral("leftTransitionBar"));
+    QQuickItem *right = item(QStringLiteral("rightTransitionBar"));
+    QVERIFY(left && right);
+    const auto modified = [this] { return m_controller->projectManager()->isModified(); };
+    m_controller->setModified(false);
+    int undo = undoCount();
+
+    // The right bar one second further: the span lasts 1.5 s of the 4 s picture.
+    drag(centreOf(right), centreOf(right) + QPoint(24, 0));
+    QVERIFY(near(picture->transitionDuration(1), 1.5, 0.05));
+    QCOMPARE(undoCount(), ++undo);
+    QVERIFY(modified());
+    QVERIFY2(near(engineSpan(picture, 1).value("duration").toDouble(), picture->transitionDuration(1) / 4, 1e-3),
+             qPrintable(QJsonDocument(engineSpan(picture, 1)).toJson()));
+    QVERIFY(near(engineSpan(picture, 1).value("start").toDouble(), 0.25, 1e-3));
+    // The pointer stands on the span's end state.
+    QTRY_VERIFY(near(dump().value(QStringLiteral("pointerTime")).toDouble(), 1 + picture->transitionDuration(1), 0.05));
+
+    // A tap on the left bar records nothing and puts the pointer on the begin state.
+    m_controller->setModified(false);
+    QTest::mouseClick(m_view.get(), Qt::LeftButton, Qt::NoModifier, centreOf(left));
+    QTest::qWait(100);
+    QCOMPARE(undoCount(), undo);
+    QVERIFY(!modified());
+    QCOMPARE(editArea("editingTransitionBeginOrEnd").toInt(), 1);
+    QTRY_VERIFY(near(dump().value(QStringLiteral("pointerTime")).toDouble(), 1 + 1.0 / 600, 0.05));
+
+    // Grabbed inside and moved a second: one step, and the engine's span starts at 2 s.
+    const QPoint grab = view->mapToScene(QPointF(24 * 1.5, view->height() - 6)).toPoint();
+    drag(grab, grab + QPoint(24, 0));
+    QVERIFY(near(picture->transitionStart(1), 2, 0.05));
+    QCOMPARE(undoCount(), ++undo);
+    QVERIFY(modified());
+    QVERIFY(near(engineSpan(picture, 1).value("start").toDouble(), picture->transitionStart(1) / 4, 1e-3));
+    QVERIFY(near(engineSpan(picture, 1).value("duration").toDouble(), picture->transitionDuration(1) / 4, 1e-3));
+
+    // Grabbed and let go where it was: no step.
+    m_controller->setModified(false);
+    const QPoint again = view->mapToScene(QPointF(24 * 2.5, view->height() - 6)).toPoint();
+    QTest::mouseClick(m_view.get(), Qt::LeftButton, Qt::NoModifier, again);
+    QTest::qWait(100);
+    QCOMPARE(undoCount(), undo);
+    QVERIFY(!modified());
+
+    // Undo takes the move back.
+    m_controller->undoRedo(true);
+    QTRY_VERIFY_WITH_TIMEOUT(segment(QStringLiteral("P")) && near(segment(QStringLiteral("P"))->transitionStart(1), 1, 0.05),
+                             5000);
+}
+
+// A dragged track dropped on a target stands directly above it, in the scroll content's coordinates whatever the
+// sideways scroll: on the track right below it, nothing moves.
+void TestTimeline::trackDropsLandDirectlyAboveTheirTarget_data()
+{
+    QTest::addColumn<int>("dragged");
+    QTest::addColumn<int>("target");
+    QTest::addColumn<double>("scrolled");
+    QTest::addColumn<QStringList>("firstUids");
+    QTest::newRow("onto the track right below") << 1 << 2 << 0.0 << QStringList{"A", "B", "C"};
+    QTest::newRow("up while scrolled sideways") << 2 << 1 << 120.0 << QStringList{"D"};
+}
+
+void TestTimeline::trackDropsLandDirectlyAboveTheirTarget()
+{
+    QFETCH(int, dragged);
+    QFETCH(int, target);
+    QFETCH(double, scrolled);
+    QFETCH(QStringList, firstUids);
+    openEditingProject();
+    const int height = m_objects->metrics.segmentHeight();
+    const int start = m_objects->metrics.rulerStartPosition();
+    QQuickItem *scrollView = item(QStringLiteral("editAreaScrollView"));
+    scrollView->setProperty("contentX", scrolled);
+    QTest::qWait(50);
+    QQuickItem *from = item(QStringLiteral("trackView-%1").arg(dragged));
+    QQuickItem *onto = item(QStringLiteral("trackView-%1").arg(target));
+    const auto at20s = [&](QQuickItem *track) {
+        return track->mapToScene(QPointF(-track->x() + start + 24 * 20, height / 2)).toPoint();
+    };
+    const QPoint held = holdAndMove(at20s(from), 650, [&] { return at20s(onto); });
+    saveGrab(QStringLiteral("editarea-trackdrag-%1.png").arg(QString::fromLatin1(QTest::currentDataTag()).replace(' ', '-')));
+    QTest::mouseRelease(m_view.get(), Qt::LeftButton, Qt::NoModifier, held);
+    QTest::qWait(400);
+    const QList<QQuickItem *> rows = tracks();
+    for (int i = 0; i < rows.size(); ++i) {
+        QCOMPARE(rows[i]->y(), double(i * height));
+        QCOMPARE(rows[i]->x(), rows.first()->x());
+        QCOMPARE(rows[i]->property("tag").toInt(), i + 1);
+    }
+    for (const QString &uid : firstUids)
+        QCOMPARE(segment(uid)->trackId(), 1);
+    QVERIFY2(disagreement().isEmpty(), qPrintable(disagreement()));
+}
+
+// A project saved in overwrite mode opens with the toggle showing overwrite; the toggle switches the mode.
+void TestTimeline::insertOverwriteToggleShowsTheOpenedProjectsMode()
+{
+    ProjectFixtures::Settings overwrite;
+    overwrite.segmentMode = 1;
+    QVERIFY(ProjectFixtures::writeProject(QStringLiteral("Overwriting"), overwrite));
+    QVERIFY(ProjectFixtures::writeSegments(QStringLiteral("Overwriting"), editingSegments()));
+    QString error;
+    QVERIFY2(openWindow(QStringLiteral("Overwriting"), &error), qPrintable(error));
+    QQuickItem *toggle = item(QStringLiteral("insertOverwriteButton"));
+    QVERIFY(m_controller->getSegmentOverwriteMode());
+    QVERIFY(editArea("overwriteMode").toBool());
+    QCOMPARE(toggle->property("iconSource").toString(), QStringLiteral("qrc:/images/segment_overwrite"));
+    QTest::mouseClick(m_view.get(), Qt::LeftButton, Qt::NoModifier, centreOf(toggle));
+    QTRY_VERIFY(!editArea("overwriteMode").toBool());
+    QVERIFY(!m_controller->getSegmentOverwriteMode());
+    QCOMPARE(toggle->property("iconSource").toString(), QStringLiteral("qrc:/images/segment_insert"));
+}
+
+// The gutter's buttons reach the controller (the empty track's opens the media menu at itself); while a segment
+// is edited the gutter is hidden, so a press over it reaches the left trim bar beneath.
+void TestTimeline::gutterButtonsActAndTheHiddenGutterTakesNoPresses()
+{
+    openEditingProject();
+    QSignalSpy mediaMenu(m_controller, SIGNAL(showMediaTypeSelectionPopup(QQuickItem *)));
+    const int empty = dump().value(QStringLiteral("buttons")).toList().last().toMap().value(QStringLiteral("tag")).toInt();
+    QQuickItem *addNew = item(QStringLiteral("gutterButton-%1").arg(empty));
+    QTest::mouseClick(m_view.get(), Qt::LeftButton, Qt::NoModifier, centreOf(addNew));
+    QTRY_COMPARE(mediaMenu.count(), 1);
+    QCOMPARE(mediaMenu.first().first().value<QQuickItem *>(), addNew);
+
+    QQuickItem *gutter = item(QStringLiteral("gutterAreaScrollView"));
+    QQuickItem *a = segmentView(QStringLiteral("A"));
+    doubleClick(a, QPointF(a->width() / 2, a->height() / 2));
+    QTRY_VERIFY(editingBegun());
+    QVERIFY(!gutter->isVisible());
+    QQuickItem *barArea = item(QStringLiteral("leftTrimBarArea"));
+    QVERIFY(barArea);
+    const QPoint overGutter = barArea->mapToScene(QPointF(5, 25)).toPoint();
+    QVERIFY(overGutter.x() < gutter->width());
+    QQuickItem *firstButton = item(QStringLiteral("gutterButton-1"));
+    QVERIFY(firstButton->mapRectToScene(QRectF(0, 0, firstButton->width(), firstButton->height())).contains(overGutter));
+    QSignalSpy clicked(gutter, SIGNAL(functionButtonClicked(int)));
+    const int events = m_view->rootObject()->property("events").toList().size();
+    QTest::mouseClick(m_view.get(), Qt::LeftButton, Qt::NoModifier, overGutter);
+    QTest::qWait(50);
+    QCOMPARE(clicked.count(), 0);
+    const QVariantList after = m_view->rootObject()->property("events").toList();
+    QVERIFY(after.size() > events);
+    QCOMPARE(after.at(events).toMap().value(QStringLiteral("name")).toString(), QStringLiteral("beginTrim"));
+    doubleClick(a, QPointF(a->width() / 2, a->height() / 2));
+    QTRY_VERIFY(gutter->isVisible() && gutter->opacity() == 1.0);
+}
+
+// Held against the right edge, the pointer scrolls the timeline by 24 × acceleration points every 50 ms: the
+// acceleration starts at 1 and grows up to the zoom factor, and never falls below its start (zoom under 1).
+void TestTimeline::pointerAutoScrollNeverSlowsDown_data()
+{
+    QTest::addColumn<double>("zoom");
+    QTest::addColumn<double>("lowest");
+    QTest::addColumn<double>("highest");
+    QTest::newRow("zoom 0.5") << 0.5 << 1.0 << 1.0;
+    QTest::newRow("zoom 2") << 2.0 << 1.05 << 2.0;
+}
+
+void TestTimeline::pointerAutoScrollNeverSlowsDown()
+{
+    QFETCH(double, zoom);
+    QFETCH(double, lowest);
+    QFETCH(double, highest);
+    setZoom(zoom);
+    QQuickItem *scrollView = item(QStringLiteral("editAreaScrollView"));
+    QQuickItem *pointer = item(QStringLiteral("pointerView"));
+    const int start = m_objects->metrics.rulerStartPosition();
+    scrollView->setProperty("contentX", 0);
+    item(QStringLiteral("editAreaView"))->setProperty("pointerOffset", 0);
+    QMetaObject::invokeMethod(pointer, "moveCenterXTo", Q_ARG(QVariant, start), Q_ARG(QVariant, false));
+    const QPoint from = centreOf(item(QStringLiteral("pointerGripArea")));
+    const QPoint to(m_view->width() - start + 20, from.y());
+    QTest::mousePress(m_view.get(), Qt::LeftButton, Qt::NoModifier, from);
+    for (int x = from.x(); x <= to.x(); x += 8)
+        QTest::mouseMove(m_view.get(), QPoint(x, from.y()), 5);
+    QTest::mouseMove(m_view.get(), to, 5);
+    QTRY_VERIFY_WITH_TIMEOUT(scrollView->property("contentX").toDouble() > 0, 2000);
+    QTest::qWait(600);
+    const double acceleration = editArea("draggingPointerAcceleration").toDouble();
+    QTest::mouseRelease(m_view.get(), Qt::LeftButton, Qt::NoModifier, to);
+    QVERIFY2(acceleration >= lowest - 1e-6 && acceleration <= highest + 1e-6, qPrintable(QString::number(acceleration)));
+    scrollView->setProperty("contentX", 0);
+    setZoom(1.0);
+}
+
+// The ruler's labels begin right of their ticks in either reading direction: left-aligned 4 points right of the
+// tick, or, in a right-to-left language, right-aligned 23 points right of it. None of a label's ink lies left of
+// its tick.
+void TestTimeline::rulerLabelsStandRightOfTheirTicks_data()
+{
+    QTest::addColumn<bool>("rightToLeft");
+    QTest::newRow("left to right") << false;
+    QTest::newRow("right to left") << true;
+}
+
+void TestTimeline::rulerLabelsStandRightOfTheirTicks()
+{
+    QFETCH(bool, rightToLeft);
+    setZoom(1.0);
+    QQuickItem *ruler = item(QStringLiteral("rulerAreaScrollView"));
+    item(QStringLiteral("editAreaScrollView"))->setProperty("contentX", 0);
+    QGuiApplication::setLayoutDirection(rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+    QMetaObject::invokeMethod(ruler, "updateRulerByScale", Q_ARG(QVariant, 1.0), Q_ARG(QVariant, m_controller->getDuration()));
+    QTest::qWait(150);
+    const QImage grab = m_view->grabWindow();
+    saveGrab(rightToLeft ? QStringLiteral("editarea-ruler-rtl.png") : QStringLiteral("editarea-ruler-ltr.png"));
+    QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+    QMetaObject::invokeMethod(ruler, "updateRulerByScale", Q_ARG(QVariant, 1.0), Q_ARG(QVariant, m_controller->getDuration()));
+    const QPointF origin = ruler->mapToScene(QPointF(0, 0));
+    const int tickX = int(origin.x()) + m_objects->metrics.rulerStartPosition() + 24 * 5;
+    const auto inked = [&](int fromX, int toX) {
+        int count = 0;
+        for (int x = fromX; x <= toX; ++x) {
+            for (int y = int(origin.y()) + 2; y <= int(origin.y()) + 4; ++y)
+                count += QColor(grab.pixel(x, y)).name() != QStringLiteral("#131415") ? 1 : 0;
+        }
+        return count;
+    };
+    // The label's top rows lie above the tick's top (6 points down): only the label inks them.
+    QCOMPARE(inked(tickX - 16, tickX - 2), 0);
+    QVERIFY(inked(tickX + 3, tickX + 24) > 0);
+}
+
+// The pointer strip 21 points high, the ruler 20 on a tablet (18 on small phones); the gutter's button faces as
+// tall and wide as a track less their inset on every side, centred and a point left; the drop buttons 60 points
+// square (40 on phones) with 50-point icons (35).
+void TestTimeline::timelinePiecesHaveTheirSizes()
+{
+    const bool pad = m_objects->app.devicePad();
+    saveGrab(QStringLiteral("editarea-sizes.png"));
+    QCOMPARE(item(QStringLiteral("pointerStrip"))->height(), 21.0);
+    QCOMPARE(item(QStringLiteral("rulerAreaScrollView"))->height(), 20.0);
+    QCOMPARE(item(QStringLiteral("rulerAreaScrollView"))->y(), 21.0);
+    const double height = m_objects->metrics.segmentHeight();
+    const double size = pad ? 40 : 30;
+    const double inset = (height - size) / 2;
+    QQuickItem *button = item(QStringLiteral("gutterButton-1"));
+    QQuickItem *face = nullptr;
+    for (QQuickItem *child : button->childItems()) {
+        if (child->inherits("QQuickRectangle"))
+            face = child;
+    }
+    QVERIFY(face);
+    QCOMPARE(face->width(), size);
+    QCOMPARE(face->height(), size);
+    QCOMPARE(face->y(), inset);
+    QCOMPARE(face->x(), (button->width() - height) / 2 - 1 + inset);
+
+    QQmlComponent component(m_view->engine(), QUrl(QStringLiteral("qrc:/quickui/SegmentDraggingOperationView.qml")));
+    std::unique_ptr<QObject> bar(component.create());
+    QVERIFY2(bar, qPrintable(component.errorString()));
+    for (const char *name : {"duplicateDropButton", "removeDropButton"}) {
+        auto *dropButton = bar->findChild<QQuickItem *>(QLatin1String(name));
+        QVERIFY(dropButton);
+        QCOMPARE(dropButton->width(), pad ? 60.0 : 40.0);
+        QCOMPARE(dropButton->height(), pad ? 60.0 : 40.0);
+        QCOMPARE(dropButton->property("iconSize").toInt(), pad ? 50 : 35);
+    }
 }
 
 int main(int argc, char *argv[])

@@ -152,6 +152,7 @@ EditorProbe::Code EditorProbe::runOne(const QJsonObject &operation, QString *rea
         {QStringLiteral("setMode"), &EditorProbe::editTimeline},
         {QStringLiteral("pointer"), &EditorProbe::editTimeline},
         {QStringLiteral("select"), &EditorProbe::select},
+        {QStringLiteral("spanTimes"), &EditorProbe::spanTimes},
         {QStringLiteral("seek"), &EditorProbe::seek},
         {QStringLiteral("segmentImage"), &EditorProbe::segmentImage},
         {QStringLiteral("engineReport"), &EditorProbe::engineReport},
@@ -468,6 +469,38 @@ EditorProbe::Code EditorProbe::select(const QJsonObject &operation, QString *err
     m_harness->setProperty("editingTransitionBeginOrEnd", operation.value("beginOrEnd").toInt(-1));
     m_harness->setProperty("popupCmdId", operation.value("popupCmdId").toInt());
     return Done;
+}
+
+EditorProbe::Code EditorProbe::spanTimes(const QJsonObject &operation, QString *error)
+{
+    Segment *segment = segmentOf(operation, error);
+    if (!segment)
+        return ScriptFailed;
+    const int id = operation.value("transitionId").toInt();
+    if (id < 1 || id > segment->transitionCount()) {
+        *error = QStringLiteral("the segment has no keyframe span %1").arg(id);
+        return ScriptFailed;
+    }
+    const float start = float(operation.value("start").toDouble(segment->transitionStart(id)));
+    const float duration = float(operation.value("duration").toDouble(segment->transitionDuration(id)));
+    // As the timeline commits a span moved or resized by its bars: a snapshot when the gesture begins, the model's
+    // times, the modified flag, and the engine's span at once, in both counterparts, as fractions of the segment.
+    m_controller->addUndo();
+    {
+        std::lock_guard<std::recursive_mutex> locker(segment->propertiesMutex());
+        segment->setTransitionStart(id, start);
+        segment->setTransitionDuration(id, duration);
+    }
+    m_controller->setModified(true);
+    const float length = segment->duration();
+    if (length > 0.0f) {
+        for (int engineId : {segment->serial(), segment->avId2()}) {
+            m_controller->engine_setSegmentTransitionStart(engineId, id, start / length);
+            m_controller->engine_setSegmentTransitionDuration(engineId, id, duration / length);
+        }
+    }
+    m_controller->preparePlay(0);
+    return wait(QJsonObject{{"seconds", kSettleSeconds}}, error);
 }
 
 EditorProbe::Code EditorProbe::seek(const QJsonObject &operation, QString *error)

@@ -50,6 +50,7 @@ private:
     Code undoRedo(bool undo, QString *error);
     Code edit(const QJsonObject &operation, QString *error);
     Code select(const QJsonObject &operation, QString *error);
+    Code spanTimes(const QJsonObject &operation, QString *error);
     Code seek(const QJsonObject &operation, QString *error);
     Code saveProject(QString *error);
     Code leave(QString *error);

@@ -39,6 +39,7 @@ private slots:
     void damagedLegacyAndExampleProjects();
     void folderRowsCountTheirItemsAndShowFourCovers();
     void linksAndHiddenEntriesAreNotListed();
+    void entriesNamedAsTheGateRefusesAreListed();
     void coverUrlsEscapeTheProjectName();
     void freeNamesForCopiesAndNewProjects();
     void freeNamesFitOneDirectoryEntry();
@@ -54,6 +55,7 @@ private slots:
     void copyAndMoveIntoFolders();
     void movingFoldersMovesTheirProjectsAndRemovesEmptiedOnes();
     void failedMoveSaysWhatFailedAndKeepsTheSource();
+    void noOtherOperationStartsWhileACopyRuns();
     void savedPropertiesHoldExactlyTheChosenValues();
 
     void hostileNamesAreRefusedWithTheTreeUnchanged_data();
@@ -215,6 +217,26 @@ void TestProjectsListModel::linksAndHiddenEntriesAreNotListed()
     model.load(QStringLiteral("Elsewhere"));
     QCOMPARE(names(model), QStringList{QStringLiteral("/NEW/")});
     QCOMPARE(model.currentProjectDirectory(), QString());
+}
+
+// A project directory made outside the application under a name the gate refuses is the user's all the same: it
+// is listed. The gate keeps refusing such names as new names, and operations on such an entry say why.
+void TestProjectsListModel::entriesNamedAsTheGateRefusesAreListed()
+{
+    makeProject(QStringLiteral("Trip"));
+    makeProject(QStringLiteral("back\\slash"));
+    makeProject(QStringLiteral("tab\there"));
+    ProjectsListModel model;
+    model.load(QString());
+    QStringList listed = names(model);
+    listed.sort();
+    QCOMPARE(listed, (QStringList{QStringLiteral("/NEW/"), QStringLiteral("Trip"), QStringLiteral("back\\slash"),
+                                  QStringLiteral("tab\there")}));
+    QVERIFY(!model.renameProject(QStringLiteral("Trip"), QStringLiteral("new\\name")));
+    QCOMPARE(model.lastError(), QStringLiteral("A name cannot contain \"/\" or \"\\\""));
+    QVERIFY(!model.renameProject(QStringLiteral("back\\slash"), QStringLiteral("plain")));
+    QCOMPARE(model.lastError(), QStringLiteral("A name cannot contain \"/\" or \"\\\""));
+    QVERIFY(QFileInfo::exists(at(QStringLiteral("back\\slash/project.xml"))));
 }
 
 void TestProjectsListModel::coverUrlsEscapeTheProjectName()
@@ -492,6 +514,46 @@ void TestProjectsListModel::failedMoveSaysWhatFailedAndKeepsTheSource()
     QVERIFY(!model.copyOrMoveProjectsToFolder({QStringLiteral("Trip")}, QStringLiteral("Missing"), true));
     QVERIFY(model.lastError().startsWith(QLatin1String("Failed to duplicate movie\n")));
     QCOMPARE(treeListing(projects()), before);
+}
+
+// While a copy waits for its worker (its HUD signals come meanwhile), every other operation on the rows is refused
+// with the same text and changes nothing; the copy alone goes ahead.
+void TestProjectsListModel::noOtherOperationStartsWhileACopyRuns()
+{
+    makeProject(QStringLiteral("Trip"));
+    makeProject(QStringLiteral("Other"));
+    makeFolder(QStringLiteral("Box"));
+    ProjectsListModel model;
+    model.load(QString());
+    QStringList refused;
+    bool busy = false;
+    connect(&model, &ProjectsListModel::showProgressHUD, [&](const QString &, float progress) {
+        if (progress != 0.0f)
+            return;
+        busy = model.isBusy();
+        const auto check = [&](bool failed, const char *call) {
+            if (failed && model.lastError() == QLatin1String("Please wait until the running operation has ended"))
+                refused << QLatin1String(call);
+        };
+        check(model.deleteProjects({QStringLiteral("Other")}).isEmpty(), "deleteProjects");
+        check(!model.renameProject(QStringLiteral("Other"), QStringLiteral("Renamed")), "renameProject");
+        check(model.newFolder(QStringLiteral("New")) == -1, "newFolder");
+        check(!model.newProject(QStringLiteral("Fresh")), "newProject");
+        check(model.duplicateProject(QStringLiteral("Other"), QStringLiteral("Other 2")) == -1, "duplicateProject");
+        check(!model.copyOrMoveProjectsToFolder({QStringLiteral("Other")}, QStringLiteral("Box"), false),
+              "copyOrMoveProjectsToFolder");
+    });
+    QSignalSpy busyChanges(&model, &ProjectsListModel::busyChanged);
+    QVERIFY(model.copyOrMoveProjectsToFolder({QStringLiteral("Trip")}, QStringLiteral("Box"), true));
+    QVERIFY(busy);
+    QVERIFY(!model.isBusy());
+    QCOMPARE(busyChanges.count(), 2);
+    QCOMPARE(refused, (QStringList{"deleteProjects", "renameProject", "newFolder", "newProject", "duplicateProject",
+                                   "copyOrMoveProjectsToFolder"}));
+    QVERIFY(QFileInfo::exists(at(QStringLiteral("Box/Trip/project.xml"))));
+    QVERIFY(QFileInfo::exists(at(QStringLiteral("Other/project.xml"))));
+    for (const char *gone : {"Renamed", "New", "Fresh", "Other 2", "Box/Other"})
+        QVERIFY2(!QFileInfo::exists(at(QLatin1String(gone))), gone);
 }
 
 void TestProjectsListModel::savedPropertiesHoldExactlyTheChosenValues()

@@ -34,6 +34,7 @@ bool writeProject(const QString &name, const Settings &settings, const QString &
     manager.setFixCoverImage(settings.fixCoverImage);
     manager.setBackgroundColor(settings.background);
     manager.setVersion(settings.version);
+    manager.setSegmentMode(settings.segmentMode);
     return manager.saveSegments(name, folder) == 0 && manager.saveProperties(name, folder) == 0;
 }
 

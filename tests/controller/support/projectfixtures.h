@@ -20,6 +20,7 @@ struct Settings {
     bool fixCoverImage = false;
     QRgb background = 0xff000000;
     float version = 7.0f;
+    int segmentMode = 0; // 0 insert, 1 overwrite
 };
 
 // Makes `root` the working directory of the process (ProjectManager::setWorkingDirectory) with its "Projects".

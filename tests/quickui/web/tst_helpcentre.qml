@@ -5,8 +5,9 @@ import com.korvane.qml.avtypes 1.0
 import "qrc:/quickui"
 
 // The help centre against a help site on the loopback address: the page is asked for with the help path and
-// query, the title rule picks the bar's title and left item, links leave for the desktop's browser and mail
-// handler (recorded by desktopUrls) without a second view, and addresses off the site are refused.
+// query, the title rule picks the bar's title and left item, links leave for the desktop's browser (recorded by
+// desktopUrls) without a second view, a mail link only asks for user support (nothing of it reaches the desktop),
+// addresses off the site are refused, and a site out of reach says the page needs a connection.
 Item {
     id: root
 
@@ -41,6 +42,12 @@ Item {
         WebLinkPolicy {}
     }
 
+    SignalSpy {
+        id: supportSpy
+
+        signalName: "needUserSupport"
+    }
+
     TestCase {
         name: "HelpCentre"
         when: windowShown
@@ -69,7 +76,7 @@ Item {
                 { tag: "link to the web", url: "https://www.example.org/", user: true, action: WebLinkPolicy.OpenInBrowser },
                 { tag: "redirect to the web", url: "https://www.example.org/", user: false, action: WebLinkPolicy.Refuse },
                 { tag: "plain http link", url: "http://www.example.org/", user: true, action: WebLinkPolicy.OpenInBrowser },
-                { tag: "mail", url: "mailto:support@korvane.com", user: true, action: WebLinkPolicy.ComposeMail },
+                { tag: "mail", url: "mailto:support@korvane.com?attach=/etc/passwd", user: true, action: WebLinkPolicy.ContactSupport },
                 { tag: "mail from a script", url: "mailto:support@korvane.com", user: false, action: WebLinkPolicy.Refuse },
                 { tag: "contact us", url: "contactus://feedback", user: true, action: WebLinkPolicy.ContactSupport },
                 { tag: "local file", url: "file:///etc/hosts", user: true, action: WebLinkPolicy.Refuse },
@@ -89,7 +96,9 @@ Item {
             var policy = createTemporaryObject(policyComponent, root)
             compare(policy.newWindowAction(site + "/a.html", true), WebLinkPolicy.OpenInBrowser)
             compare(policy.newWindowAction(site + "/a.html", false), WebLinkPolicy.Refuse)
-            compare(policy.newWindowAction("mailto:a@b.c", true), WebLinkPolicy.ComposeMail)
+            compare(policy.newWindowAction("mailto:a@b.c", true), WebLinkPolicy.ContactSupport)
+            verify(!policy.openExternally("mailto:a@b.c?attach=/etc/passwd"))
+            compare(desktopUrls.opened.length, 0)
             compare(policy.newWindowAction("file:///etc/hosts", true), WebLinkPolicy.Refuse)
         }
 
@@ -158,23 +167,32 @@ Item {
             tryVerify(function () { return bar.currentLeftItem() && bar.currentLeftItem().objectName === "webBackButton" }, 2000)
 
             var shown = String(popup.webView.pageUrl)
+            // The mail link asks for user support; the link itself, with its subject, goes nowhere.
+            supportSpy.target = popup
+            supportSpy.clear()
             clickLink(popup, 0)
-            tryVerify(function () { return desktopUrls.opened.length === 1 }, 5000)
-            compare(desktopUrls.opened[0], "mailto:support@korvane.com?subject=Help")
+            supportSpy.wait(5000)
+            wait(300)
+            compare(desktopUrls.opened.length, 0, "a mail link reaches the desktop")
             clickLink(popup, 80)
-            tryVerify(function () { return desktopUrls.opened.length === 2 }, 5000)
-            compare(desktopUrls.opened[1], "https://www.example.org/guide")
+            tryVerify(function () { return desktopUrls.opened.length === 1 }, 5000)
+            compare(desktopUrls.opened[0], "https://www.example.org/guide")
             clickLink(popup, 240)
-            tryVerify(function () { return desktopUrls.opened.length === 3 }, 5000)
-            compare(desktopUrls.opened[2], "https://www.example.org/new")
+            tryVerify(function () { return desktopUrls.opened.length === 2 }, 5000)
+            compare(desktopUrls.opened[1], "https://www.example.org/new")
             clickLink(popup, 400)
-            tryVerify(function () { return desktopUrls.opened.length === 4 }, 5000)
-            compare(desktopUrls.opened[3], "http://www.example.org/plain")
+            tryVerify(function () { return desktopUrls.opened.length === 3 }, 5000)
+            compare(desktopUrls.opened[2], "http://www.example.org/plain")
             clickLink(popup, 160)
             wait(500)
-            compare(desktopUrls.opened.length, 4, "a local file goes nowhere")
+            compare(desktopUrls.opened.length, 3, "a local file goes nowhere")
             compare(String(popup.webView.pageUrl), shown)
             compare(pages().length, 2)
+            // After the blocked navigation the page and its back button stay.
+            compare(popup.webView.loadFailed, false)
+            tryVerify(function () { return bar.currentLeftItem() && bar.currentLeftItem().objectName === "webBackButton" }, 2000)
+            wait(300)
+            compare(bar.currentLeftItem().objectName, "webBackButton")
 
             // A link within the site loads in the view; back returns.
             clickLink(popup, 320)
@@ -211,6 +229,42 @@ Item {
             compare(popup.loading, false)
             compare(pages().length, 1)
             compare(desktopUrls.opened.length, 0)
+        }
+
+        // A site out of reach: not an empty panel but the message that the page needs a connection, with a way to
+        // try again, which loads it, and a way back: to the page before, or out of the help pages without one.
+        function test_unreachableSiteSaysThePageNeedsAConnection() {
+            helpServer.setOffline(true)
+            var popup = openHelp("local_files")
+            tryVerify(function () { return popup.webView.loadFailed && !popup.loading }, 20000)
+            var panel = findChild(popup, "webOfflinePanel")
+            verify(panel && panel.visible)
+            wait(300)
+            grabImage(root).save("helpcentre-offline.png") // beside the test run, a build artefact
+            helpServer.setOffline(false)
+            mouseClick(findChild(popup, "webTryAgainButton"))
+            waitForPage(popup, 1)
+            compare(popup.webView.loadFailed, false)
+            verify(!panel.visible)
+            var first = String(popup.webView.pageUrl)
+
+            helpServer.setOffline(true)
+            popup.url = util.getUserHelpUrl("whats_new")
+            tryVerify(function () { return popup.webView.loadFailed && panel.visible }, 20000)
+            // The page that failed shows no title of its own: the bar keeps its back button all the same.
+            wait(300)
+            compare(popup.naviBar.currentLeftItem().objectName, "webBackButton")
+            helpServer.setOffline(false)
+            mouseClick(findChild(popup, "webOfflineBackButton"))
+            tryCompare(popup.webView, "pageUrl", first, 10000)
+            tryVerify(function () { return !popup.webView.loadFailed && !panel.visible }, 10000)
+
+            helpServer.setOffline(true)
+            var alone = openHelp("")
+            tryVerify(function () { return alone.webView.loadFailed && !alone.loading }, 20000)
+            mouseClick(findChild(alone, "webOfflineBackButton"))
+            tryCompare(alone, "visible", false)
+            helpServer.setOffline(false)
         }
 
         function test_sameAddressLoadsOnce() {

@@ -1,6 +1,6 @@
 // Timeline edits scripted through the editor probe on a project of movies, pictures with keyframes, a title and a
 // music: shifting a track, overwriting inside and over segments, splitting an old and a new segment (keeping and
-// shortening keyframes), removing in both modes, moving to the empty track and along a track, removing and
+// shortening keyframes), moving and resizing a keyframe span, removing in both modes, moving to the empty track and along a track, removing and
 // reordering tracks, copying, dropping files in both modes. After each step the model has the expected places, the
 // engine agrees with the model (ranges, trims, keyframe spans, drawing order), and each edit recorded exactly one undo
 // step holding the state before it; undoing the steps one by one brings back each earlier state exactly.
@@ -216,6 +216,9 @@ void TestEditorProbeEditing::scriptedEditsKeepModelEngineAndUndoInStep()
         {"splitting with shortened keyframes: each part keeps its span over its whole length",
          {op("split", {{"uid", "T"}, {"time", 1}, {"shorten", true}})}, 1,
          {{"T", {0, 1, 2, {{0, 1}}}}, {"T@3", {3, 2, 2, {{0, 2}}}}}, 5},
+        {"a keyframe span moved and resized as the timeline commits it: the engine's span follows at once",
+         {op("spanTimes", {{"uid", "T"}, {"transitionId", 1}, {"start", 0.25}, {"duration", 0.5}})}, 1,
+         {{"T", {0, 1, 2, {{0.25, 0.5}}}}}, 5},
         {"splitting a new segment keeps keyframe times and drops the span across the cut",
          {op("split", {{"at", QJsonObject{{"track", 1}, {"time", 1.6}}}, {"time", 2}})}, 1,
          {{"P@1.5", {1.5, 0.5, 1, {}}}, {"P@2.5", {2.5, 0.5, 1, {{0, 0.4}}}}}, 5},
