@@ -56,6 +56,11 @@ QuickCanvasView::~QuickCanvasView()
 
 void QuickCanvasView::initWithCanvasSize(int width, int height)
 {
+    // The canvas is made once; its tools hold its painter.
+    if (m_painter) {
+        qWarning("The drawing canvas is made already; it keeps its size of %d x %d", m_canvasWidth, m_canvasHeight);
+        return;
+    }
     m_canvasWidth = width;
     m_canvasHeight = height;
     m_scaleX = 1.0f;
