@@ -363,8 +363,14 @@ public:
     Q_INVOKABLE void addUndo();
     Q_INVOKABLE void discardLastUndo();
     Q_INVOKABLE void stopAutoSaving();
+    // The autosave again, after a leaving that stopped it could not save (the user stays in the editor).
+    Q_INVOKABLE void startAutoSaving();
     Q_INVOKABLE void clearAll();
-    Q_INVOKABLE void saveProject();
+    // True when the project is on disk as it is here (also when nothing needed writing).
+    Q_INVOKABLE bool saveProject();
+    // Leaving without saving after a failed save: the files on disk stay as the last successful save left them,
+    // with every media file in the directory; the session's undo history and exported movies go.
+    Q_INVOKABLE void discardUnsavedChanges();
     Q_INVOKABLE void undoRedo(bool undo);
     Q_INVOKABLE void clearAndWaitAssetLoadingThreadPoolComplete();
 
@@ -800,6 +806,8 @@ private:
     // Saving and leaving (quickmaincontroller_saving.cpp): whether the project directory is one the clean-ups may
     // delete files in (a direct child of the projects tree, or of one of its folders).
     bool projectDirectoryIsCleanable(QString *directory) const;
+    // Every segment view stops reporting to the timeline, the editor being left (quickmaincontroller_leaving.cpp).
+    void deregisterSegmentViews();
 
     // Engine load reports (quickmaincontroller_loadreports.cpp).
     void reloadMovieWithSoftwareDecoder(Segment *segment);

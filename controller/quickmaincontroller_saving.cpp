@@ -53,20 +53,21 @@ void QuickMainController::autoSave()
     manager->setModified(false);
 }
 
-void QuickMainController::saveProject()
+bool QuickMainController::saveProject()
 {
     ProjectManager *manager = projectManager();
     if (!manager || !manager->isModified())
-        return;
+        return true;
     clearAllExportedMovieFiles();
     // Both files or neither. What could not be written stays modified, so that no later step takes the unsaved
     // state for saved.
     if (manager->saveProjectFiles(m_projectName, m_projectFolder, LegacyMoviePlacement::versionToSave(manager))
         != 0) {
         emit showTextMessage(tr("Failed to save movie"));
-        return;
+        return false;
     }
     manager->setModified(false);
+    return true;
 }
 
 bool QuickMainController::projectDirectoryIsCleanable(QString *directory) const
@@ -100,8 +101,7 @@ void QuickMainController::clearAll()
     ProjectManager *manager = projectManager();
     if (!manager)
         return;
-    for (int index = 0; index < manager->segmentCount(); ++index)
-        emit editAreaScrollView_deregisterStateObserverForSegmentView(qobject_cast<QQuickItem *>(manager->itemAt(index)));
+    deregisterSegmentViews();
     // Unsaved changes (a save that failed): the files on disk still name media that the segments here may not, and
     // the history may be all that is left of the work. Both stay.
     if (manager->isModified()) {

@@ -44,11 +44,20 @@ Item {
     // Replies of the main view to this screen's requests.
     property Item returnItemValue: null
     property bool returnBoolValue: false
+    property rect returnRectValue: Qt.rect(0, 0, 0, 0)
+    // Escape reaches handleCancelOperation through this screen's own key; an editor screen that runs the whole
+    // cancel order itself turns it off.
+    property bool escapeKeyEnabled: true
 
     readonly property alias scrollView: scrollView
     readonly property alias ruler: ruler
     readonly property alias gutter: gutter
     readonly property alias pointer: pointer
+    readonly property alias editingSegmentView: scrollView.editingSegmentView
+    readonly property alias popupMovieExportingViewBox: popups.popupMovieExportingViewBox
+    readonly property alias projectSettingsPopup: popups.projectSettingsPopup
+    readonly property int pointerAreaHeight: pointerStripHeight
+    readonly property int rulerAreaHeight: ruler.height
 
     readonly property int pointerAreaHeight: 21
     // 18 on small phones, else 20.
@@ -73,6 +82,18 @@ Item {
     signal downloadGiphyGifWithId(string id, string url)
     signal finishEditingTransitionCommand()
     signal updateEditingMovieTransitionToolBarButtons()
+    // Requests and notices for the main view (the reply slot is written before the emission returns).
+    signal getDefaultTransformViewLayerRect()
+    signal getPlaybackView()
+    signal getEditingText()
+    signal getEditingDrawing()
+    signal getCropping()
+    signal getMainView()
+    signal setPlayPauseButtonEnabled(bool enabled)
+    signal setUndoButtonEnabled(bool enabled)
+    signal notifyVideoSizeChanged()
+    signal notifyVideoBackgroundColorChanged()
+    signal goBack()
 
     objectName: "editAreaView"
     // The timeline runs left to right in every language.
@@ -676,6 +697,10 @@ Item {
     // it leaves keyframe editing mode, or ends the editing; while editing is still being entered (the gutter has
     // not faded out yet) it is taken and changes nothing.
     function handleCancelOperation() {
+        if (popups.popupMovieExportingViewBox) {
+            popups.cancelRunningExport()
+            return true
+        }
         const view = scrollView.editingSegmentView
         if (!view)
             return false
@@ -688,8 +713,33 @@ Item {
 
     Shortcut {
         sequence: "Escape"
-        enabled: scrollView.editingSegmentView !== null
+        enabled: editArea.escapeKeyEnabled && scrollView.editingSegmentView !== null
         onActivated: editArea.handleCancelOperation()
+    }
+
+    // Leaving the editor: the edited segment is left as it is, its editing ended at once.
+    function endEditing() {
+        const view = scrollView.editingSegmentView
+        if (view)
+            view.setEditing(false)
+    }
+
+    // ---- the popups ----
+
+    function popupSharing() { popups.popupSharing() }
+    function popupSettingsOnView(pointerToView, pointerDirection) {
+        popups.popupSettingsOnView(pointerToView, pointerDirection)
+    }
+    function exportRunning() { return popups.exportRunning() }
+    function cancelRunningExport() { popups.cancelRunningExport() }
+    function closePopups() { popups.closePopups() }
+
+    EditAreaPopups {
+        id: popups
+
+        mainController: editArea.mainController
+        onNotifyVideoSizeChanged: editArea.notifyVideoSizeChanged()
+        onNotifyVideoBackgroundColorChanged: editArea.notifyVideoBackgroundColorChanged()
     }
 
     // ---- the insert/overwrite toggle ----

@@ -9,10 +9,14 @@ import "later.js" as Later
 // that starts at the projects grid of the root folder and grows into folders; the side menu slides in beside it
 // (from the reading direction's leading edge) by the menu button, an edge swipe or a drag of the mask. The window
 // owns the application-wide HUDs and messages, reacts to every `app` request, and takes the files handed to the
-// application: from the command line, from the desktop, or dropped on the window.
+// application: from the command line, from the desktop, or dropped on the window. A project opens into the editor:
+// the desktop layout (DesktopMainView) as a full-window popup over the frame, or the classic layout (MainView) as a
+// page of the stack with the editor's tools in the navigation bar; leaving it refreshes the project's cover in the
+// grid. Closing the window while the editor is open leaves the editor first (the project is saved), then closes.
 //
 // Keyboard: F10 opens and closes the side menu (where its button shows); Escape closes the side menu, else leaves
 // the editing mode, else goes back one folder; Ctrl+E switches the editing mode (Edit and Done); Alt+Left goes back.
+// The editor has keys of its own (EditorKeys).
 Window {
     id: window
 
@@ -24,6 +28,10 @@ Window {
     property var localFilesPopup: null
     property string newProjectName: ""
     property string newProjectFolder: ""
+    // The open editor of the desktop layout, or null.
+    property var desktopMainView: null
+    // The window was asked to close while the editor was open: it closes once the editor has been left.
+    property bool _closeWhenEditorLeft: false
 
     property bool _menuAnimated: true
     property int _textMessageCount: 0
@@ -55,11 +63,58 @@ Window {
         return page !== null && page !== undefined && typeof page.refreshProjectFoldersPopup === "function"
     }
 
-    // Opening a project pushes the editor screen. This version has no editor yet: the user is told so and stays on
-    // the page, whose project stays as it is on disk.
+    // The classic layout's editor is the top page while it is open.
+    function _isEditorPage(page) {
+        return page !== null && page !== undefined && page.objectName === "mainView"
+    }
+
     function _openProject(name, folder) {
-        console.log("Project not opened, no editor in this version:", folder, name)
-        app.showTextMessage(qsTr("\"%1\" cannot be opened: this version has no movie editor yet.").arg(name), 3000)
+        if (app.devicePad && settings.videoEditorUI === 1) {
+            nativeUI.requestScreenOrientation(2)
+            desktopMainView = desktopMainViewComponent.createObject(window.contentItem,
+                                                                    {projectName: name, projectFolder: folder})
+            desktopMainView.open()
+            title = name
+            return
+        }
+        stackView.push(mainViewComponent, {projectName: name, projectFolder: folder})
+        title = ""
+        naviBar.changeTitle("", true)
+        naviBar.showLeftItemAsBack(true)
+        naviBar.showRightItemAsEditorTools(true)
+    }
+
+    // The desktop editor's back: its leaving sequence while the preview shows, then it closes.
+    function _leaveDesktopEditor() {
+        if (!desktopMainView.canBack())
+            desktopMainView.issueBack()
+        else
+            desktopMainView.close()
+    }
+
+    function _desktopEditorClosed() {
+        var editor = desktopMainView
+        desktopMainView = null
+        if (_isProjectsList(_currentPage))
+            _currentPage.returnFromPopupEditor()
+        editor.destroy()
+        nativeUI.requestScreenOrientation(0)
+        app.rootView = appView
+        title = _currentPage.title
+        _currentPage.forceActiveFocus()
+        _editorLeft()
+    }
+
+    // A tip shown in the editor goes with it.
+    function _editorLeft() {
+        tipManagerUI.hideTip()
+        if (_closeWhenEditorLeft)
+            Qt.callLater(window.close)
+    }
+
+    function _forwardToEditorPage(command) {
+        if (_isEditorPage(_currentPage))
+            command(_currentPage)
     }
 
     function _toggleEdit() {
@@ -87,6 +142,11 @@ Window {
         var page = _currentPage
         if (stackView.depth <= 1)
             return
+        var editor = _isEditorPage(page)
+        if (editor && !page.canBack()) {
+            page.issueBack()
+            return
+        }
         if (_isProjectsList(page) && page.modified)
             stackView.get(stackView.depth - 2).refreshItem = page.folder
         stackView.pop()
@@ -94,6 +154,8 @@ Window {
         naviBar.changeTitle(title, true)
         _showDefaultLeftItem(true)
         naviBar.showRightItemAsEdit(true)
+        if (editor)
+            _editorLeft()
     }
 
     // The projects page an archive is unarchived into: the current one, else the one below the editor.
@@ -254,13 +316,25 @@ Window {
     function _giveKeyboardBack() {
         if (activeFocusItem !== contentItem)
             return
-        if (leftSideExpanded)
+        if (desktopMainView)
+            desktopMainView.forceActiveFocus()
+        else if (leftSideExpanded)
             leftSideView.takeKeyboard()
         else if (_currentPage)
             _currentPage.forceActiveFocus()
     }
 
     onActiveFocusItemChanged: if (activeFocusItem === contentItem) Qt.callLater(_giveKeyboardBack)
+    onClosing: {
+        if (!desktopMainView && !_isEditorPage(_currentPage))
+            return
+        close.accepted = false
+        _closeWhenEditorLeft = true
+        if (desktopMainView)
+            _leaveDesktopEditor()
+        else
+            _back()
+    }
     onWidthChanged: if (mirrored && leftSideExpanded) {
         _menuAnimated = false
         appView.x = _menuOpenX
@@ -304,6 +378,10 @@ Window {
                 window._back()
         }
         Keys.onPressed: {
+            if (window._isEditorPage(window._currentPage) && window._currentPage.handleKeyEvent(event)) {
+                event.accepted = true
+                return
+            }
             if (event.key === Qt.Key_Left && (event.modifiers & Qt.AltModifier)) {
                 window._back()
             } else if (event.key === Qt.Key_F10) {
@@ -330,7 +408,16 @@ Window {
             onNaviBarMenuButtonClicked: window._setMenuOpen(!window.leftSideExpanded)
             onNaviBarBackButtonClicked: window._back()
             onNaviBarEditButtonClicked: window._toggleEdit()
-            onNaviBarDoneButtonClicked: window._toggleEdit()
+            onNaviBarDoneButtonClicked: {
+                if (window._isEditorPage(window._currentPage))
+                    window._currentPage.doneCommand()
+                else
+                    window._toggleEdit()
+            }
+            onNaviBarPlayPauseButtonClicked: window._forwardToEditorPage(function (page) { page.playPauseCommand() })
+            onNaviBarShareButtonClicked: window._forwardToEditorPage(function (page) { page.shareCommand() })
+            onNaviBarSettingsButtonClicked: window._forwardToEditorPage(function (page) { page.settingsCommand(button) })
+            onNaviBarUndoButtonClicked: window._forwardToEditorPage(function (page) { page.undoCommand() })
             onNaviBarArchiveFolderButtonClicked: if (window._isProjectsList(window._currentPage))
                                                      window._currentPage.showArchivesPopup()
             onNaviBarClicked: if (window._isProjectsList(window._currentPage)) window._currentPage.scrollsToTop()
@@ -423,9 +510,11 @@ Window {
             }
         }
 
+        // Files dropped on the frame; the editor's timeline takes its own.
         DropArea {
             objectName: "fileDropArea"
             anchors.fill: parent
+            enabled: !window._isEditorPage(window._currentPage)
             keys: ["text/uri-list"]
             onDropped: {
                 if (!drop.hasUrls)
@@ -600,6 +689,7 @@ Window {
                     app.showAlertMessage(qsTr("This movie is damaged, you cannot open it."), qsTr("Open Movie Failed"))
                     return
                 }
+                page.openingProject = name
                 window._openProject(name, folder)
             }
             onNewFolderInProjectsDirectory: stackView.get(0).newFolder()
@@ -608,6 +698,30 @@ Window {
             onNewProjectCreated: window._openProjectSettings(folder, name)
             onProjectLongPressed: if (!page.editing) window._toggleEdit()
             onToggleEdit: window._toggleEdit()
+        }
+    }
+
+    Component {
+        id: mainViewComponent
+
+        MainView {
+            onUpdatePlayPauseButton: naviBar.updatePlayPauseToolButton(playing)
+            onSetPlayPauseButtonEnabled: naviBar.setPlayPauseToolButtonEnabled(enabled)
+            onSetUndoButtonEnabled: naviBar.setUndoToolButtonEnabled(enabled)
+            onSetNavigationRightBarButtonItemAsDone: naviBar.showRightItemAsDone(true)
+            onSetNavigationRightBarButtonItemAsEditorTools: naviBar.showRightItemAsEditorTools(false)
+            onGoBack: window._back()
+            onLeavingAbandoned: window._closeWhenEditorLeft = false
+        }
+    }
+
+    Component {
+        id: desktopMainViewComponent
+
+        DesktopMainView {
+            onGoBack: window._leaveDesktopEditor()
+            onLeavingAbandoned: window._closeWhenEditorLeft = false
+            onClosed: window._desktopEditorClosed()
         }
     }
 
@@ -628,7 +742,12 @@ Window {
                     return
                 page.saveProjectProperties(name, folder, resolution, landscape, frameRate, fixCoverImage,
                                            backgroundColor)
-                frame.setTimeout(function () { frame._openProject(name, folder) }, 250)
+                frame.setTimeout(function () {
+                    if (!frame._isProjectsList(frame._currentPage))
+                        return
+                    frame._currentPage.openingProject = name
+                    frame._openProject(name, folder)
+                }, 250)
             }
             onClosed: destroy()
             Component.onDestruction: window.projectSettingsPopup = null

@@ -108,7 +108,8 @@ const char *const kInvokables[] = {
     "removeSegment(QuickSegment*)", "moveSegmentToTrack(QuickSegment*,QQuickItem*,float)",
     "removeTrack(QQuickItem*)", "doEndDraggingTrackView(QQuickItem*,bool)", "toggleInsertOverwriteMode()",
     // undo and saving
-    "addUndo()", "discardLastUndo()", "stopAutoSaving()", "clearAll()", "saveProject()", "undoRedo(bool)",
+    "addUndo()", "discardLastUndo()", "stopAutoSaving()", "startAutoSaving()", "clearAll()", "bool saveProject()",
+    "discardUnsavedChanges()", "undoRedo(bool)",
     "clearAndWaitAssetLoadingThreadPoolComplete()",
     // segment pictures
     "QImage getSegmentImage(QuickSegment*)", "getSegmentImageAsync(QuickSegment*,QString)",
@@ -317,7 +318,7 @@ void TestQuickMainControllerInterface::slotsAreTheInterfaces()
 
 void TestQuickMainControllerInterface::invokablesAreTheInterfaces()
 {
-    QCOMPARE(int(std::size(kInvokables)), 123);
+    QCOMPARE(int(std::size(kInvokables)), 125);
     QList<QByteArray> actual = methodsOfType(QMetaMethod::Method);
     QList<QByteArray> wanted = expected(kInvokables);
     // Grouped by concern in the header, by Part in the list: the order is not part of the interface here.

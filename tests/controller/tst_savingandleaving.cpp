@@ -120,6 +120,7 @@ private slots:
     void anEarlierVersionIsNeverReadInTheWrongUnits_data();
     void anEarlierVersionIsNeverReadInTheWrongUnits();
     void aMovieNotConvertedYetKeepsTheEarlierVersion();
+    void aFailedSaveIsReportedAndLeavingWithoutSavingKeepsTheFiles();
 
 private:
     bool openProject(const QString &name, QString *error);
@@ -521,6 +522,51 @@ void TestSavingAndLeaving::aMovieNotConvertedYetKeepsTheEarlierVersion()
              qPrintable(QString::number(double(engineRotationOfMovie(m_project->controller())))));
     m_project->controller()->saveProject();
     QCOMPARE(storedVersion(name), kCurrentVersion);
+}
+
+// The save says whether the project is on disk as it is. After one that failed, leaving without saving keeps both
+// files and every media file they name (the removed segment's picture too) and drops the session's history.
+void TestSavingAndLeaving::aFailedSaveIsReportedAndLeavingWithoutSavingKeepsTheFiles()
+{
+    if (!s_namespaceProblem.isEmpty())
+        QSKIP(qPrintable(QStringLiteral("no file systems of the test's own here: ") + s_namespaceProblem));
+    const QString name = QStringLiteral("LeftUnsaved");
+    const QString directory = ProjectManager::projectDirectory(name, QString());
+    QVERIFY(QDir().mkpath(directory));
+    QString why;
+    QVERIFY2(KlzTest::mountTmpfs(directory, kSmallFileSystem, &why), qPrintable(why));
+    QVERIFY(ProjectFixtures::writeProject(name, ProjectFixtures::Settings()));
+    const QByteArray red = readAll(KlzTest::fixturePath(QStringLiteral("still_red.png")));
+    QVERIFY(writeFile(directory + "/picture-1.png", red));
+    QVERIFY(writeFile(directory + "/drawing-1.png", red));
+    SegmentPropertyMapList maps;
+    maps.push_back(pictureIn(directory, QStringLiteral("picture-1.png"), QStringLiteral("kept"), 1));
+    maps.push_back(pictureIn(directory, QStringLiteral("drawing-1.png"), QStringLiteral("removed"), 2));
+    QVERIFY(ProjectFixtures::writeSegments(name, maps));
+    const QByteArray segmentsBefore = readAll(ProjectManager::projectFilePath(name, QString()));
+    const QByteArray propertiesBefore = readAll(ProjectManager::propertiesFilePath(name, QString()));
+
+    QString error;
+    QVERIFY2(openProject(name, &error), qPrintable(error));
+    QuickMainController *controller = m_project->controller();
+    ProjectManager *manager = controller->projectManager();
+    // Nothing to write: saved.
+    QVERIFY(controller->saveProject());
+    editPicture(QStringLiteral("kept"), QStringLiteral("0.5"));
+    controller->addUndo();
+    controller->disposeSegment(manager->segmentAt(manager->indexOfSegmentWithUId(QStringLiteral("removed"))));
+    QVERIFY2(KlzTest::remountTmpfs(directory, kSmallFileSystem, true, &why), qPrintable(why));
+    QVERIFY(!controller->saveProject());
+    QVERIFY(manager->isModified());
+
+    controller->discardUnsavedChanges();
+    QVERIFY(!manager->isModified());
+    QVERIFY(!QFileInfo::exists(ProjectManager::historyDirectory(name, QString())));
+    QCOMPARE(readAll(ProjectManager::projectFilePath(name, QString())), segmentsBefore);
+    QCOMPARE(readAll(ProjectManager::propertiesFilePath(name, QString())), propertiesBefore);
+    QVERIFY(QFileInfo::exists(directory + "/picture-1.png"));
+    QVERIFY(QFileInfo::exists(directory + "/drawing-1.png"));
+    QVERIFY2(KlzTest::remountTmpfs(directory, kSmallFileSystem, false, &why), qPrintable(why));
 }
 
 int main(int argc, char **argv)

@@ -15,6 +15,7 @@
 #include "project/storage/projectmanager.h"
 
 #include "tests/project/support/treelisting.h"
+#include "tests/quickui/projectsgrid.h"
 #include "tests/quickui/windowdriver.h"
 #include "tests/testkit/dialogdriver.h"
 #include "tests/testkit/isolateduser.h"
@@ -170,7 +171,7 @@ private slots:
     void wifiTransferServesWhileItsScreenIsOpen();
     void filesHandedOverOrDroppedReachTheirPlace();
     void textMessagesKeepTheirOwnTime();
-    void openingAProjectSaysThereIsNoEditorYet();
+    void openingAProjectOpensTheEditor();
     void keyboardDoesWhatTouchDoes();
     void keyboardStartsNothingWhileACopyRuns();
     void settingsPanelChangesAndSavesAPreference();
@@ -221,44 +222,12 @@ QAbstractItemModel *TestProjectsBrowser::pageModel() const
 
 QStringList TestProjectsBrowser::rowNames() const
 {
-    QStringList names;
-    QAbstractItemModel *model = pageModel();
-    for (int row = 0; model && row < model->rowCount(); ++row)
-        names << model->index(row, 0).data(Qt::UserRole).toString();
-    return names;
+    return KlzTest::projectRowNames(page());
 }
 
 QQuickItem *TestProjectsBrowser::cell(const QString &name) const
 {
-    // Scrolled into view first, as a user would (a phone's grid holds two columns), and again while the grid still
-    // changes its height (the editing toolbar rises). Only a cell whose centre lies inside the grid counts: a
-    // delegate the grid keeps aside for reuse may still carry the name.
-    QDeadlineTimer deadline(5000);
-    for (;;) {
-        const int row = rowNames().indexOf(name);
-        QQuickItem *view = grid();
-        if (row >= 0 && view)
-            QMetaObject::invokeMethod(view, "positionViewAtIndex", Q_ARG(int, row), Q_ARG(int, 4)); // GridView.Contain
-        QTest::qWait(150);
-        auto *content = view ? qvariant_cast<QQuickItem *>(view->property("contentItem")) : nullptr;
-        for (QQuickItem *candidate : content ? content->childItems() : QList<QQuickItem *>()) {
-            const QPointF centre = candidate->mapToScene(QPointF(candidate->width() / 2, candidate->height() / 2));
-            if (candidate->objectName() == QLatin1String("projectCell_") + name && candidate->isVisible()
-                && view->mapRectToScene(QRectF(0, 0, view->width(), view->height())).contains(centre)
-                && QRectF(QPointF(0, 0), m_window->size()).contains(centre))
-                return candidate;
-        }
-        if (deadline.hasExpired()) {
-            qWarning() << "No cell" << name << "in view: row" << row << "of" << rowNames().size() << "grid"
-                       << (view ? view->mapRectToScene(QRectF(0, 0, view->width(), view->height())) : QRectF())
-                       << "contentY" << (view ? view->property("contentY") : QVariant()) << "window"
-                       << m_window->size();
-            for (QQuickItem *candidate : content ? content->childItems() : QList<QQuickItem *>())
-                qWarning() << "  " << candidate->objectName() << candidate->isVisible()
-                           << candidate->mapRectToScene(QRectF(0, 0, candidate->width(), candidate->height()));
-            return nullptr;
-        }
-    }
+    return KlzTest::projectCell(m_ui, page(), name);
 }
 
 bool TestProjectsBrowser::waitForHudsGone() const
@@ -454,6 +423,13 @@ void TestProjectsBrowser::newProjectTakesItsSettingsFromThePopup()
              QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Properties version=\"7\" direction=\"0\" "
                         "resolution=\"2\" frameRate=\"25\" fixCoverImage=\"0\" backgroundColor=\"#ff000000\"/>\n"));
     QTRY_VERIFY(rowNames().contains(QStringLiteral("Trip")));
+
+    // The new project opens in the editor; its back returns to the grid.
+    QVERIFY(m_ui.waitFor(QStringLiteral("videoView"), 30000));
+    QVERIFY(waitForHudsGone());
+    QVERIFY(m_ui.click(m_ui.find(QStringLiteral("previewHideButton"))));
+    QTRY_VERIFY_WITH_TIMEOUT(!m_ui.findObject(QStringLiteral("desktopMainView"), m_window), 20000);
+    QVERIFY(m_ui.waitFor(QStringLiteral("projectsGrid")));
 }
 
 void TestProjectsBrowser::renameInEditingMode()
@@ -861,15 +837,22 @@ void TestProjectsBrowser::textMessagesKeepTheirOwnTime()
     QTRY_COMPARE_WITH_TIMEOUT(timers(), before, 3000);
 }
 
-void TestProjectsBrowser::openingAProjectSaysThereIsNoEditorYet()
+void TestProjectsBrowser::openingAProjectOpensTheEditor()
 {
-    // This version has no editor: a tap on a project says so and the page stays as it is.
-    const QStringList before = treeListing(projects());
+    // A tap opens the project in the editor (the desktop layout, over the frame); its back returns to the grid, the
+    // unchanged project's files as they were.
+    const QByteArray segments = fileContent(projects() + QStringLiteral("/Holiday/project.xml"));
+    const QByteArray properties = fileContent(projects() + QStringLiteral("/Holiday/properties.xml"));
     QVERIFY(m_ui.click(cell(QStringLiteral("Holiday"))));
-    QTRY_COMPARE(textMessage(), QStringLiteral("\"Holiday\" cannot be opened: this version has no movie editor yet."));
+    QVERIFY(m_ui.waitFor(QStringLiteral("videoView"), 30000));
+    QCOMPARE(page()->property("openingProject").toString(), QStringLiteral("Holiday"));
+    QVERIFY(waitForHudsGone());
+    QVERIFY(m_ui.click(m_ui.find(QStringLiteral("previewHideButton"))));
+    QTRY_VERIFY_WITH_TIMEOUT(!m_ui.findObject(QStringLiteral("desktopMainView"), m_window), 20000);
     QCOMPARE(m_ui.find(QStringLiteral("stackView"))->property("depth").toInt(), 1);
     QCOMPARE(page()->property("openingProject").toString(), QString());
-    QCOMPARE(treeListing(projects()), before);
+    QCOMPARE(fileContent(projects() + QStringLiteral("/Holiday/project.xml")), segments);
+    QCOMPARE(fileContent(projects() + QStringLiteral("/Holiday/properties.xml")), properties);
 
     // A damaged project (no segment list) is refused with its alert, and it offers no archive.
     QVERIFY(QDir().mkpath(projects() + QStringLiteral("/Broken")));
@@ -905,10 +888,14 @@ void TestProjectsBrowser::keyboardDoesWhatTouchDoes()
     };
     QTRY_VERIFY2(grid()->hasActiveFocus(), qPrintable(focusChain()));
 
-    // Enter opens: a project says there is no editor, a folder opens its page; Escape goes back.
+    // Enter opens: a project in the editor, which Escape leaves; a folder its page, which Escape leaves.
     QVERIFY(arrowTo(QStringLiteral("Holiday")));
     m_ui.key(Qt::Key_Return);
-    QTRY_VERIFY(textMessage().startsWith(QLatin1String("\"Holiday\" cannot be opened")));
+    QVERIFY(m_ui.waitFor(QStringLiteral("videoView"), 30000));
+    QVERIFY(waitForHudsGone());
+    m_ui.key(Qt::Key_Escape);
+    QTRY_VERIFY_WITH_TIMEOUT(!m_ui.findObject(QStringLiteral("desktopMainView"), m_window), 20000);
+    QTRY_VERIFY(grid()->hasActiveFocus());
     QVERIFY(arrowTo(QStringLiteral("Trips")));
     m_ui.key(Qt::Key_Return);
     QTRY_COMPARE(page()->property("folder").toString(), QStringLiteral("Trips"));

@@ -4,6 +4,8 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QDropEvent>
+#include <QMimeData>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSet>
@@ -137,6 +139,30 @@ void WindowDriver::drag(QPointF from, QPointF to, int steps) const
         QTest::mouseMove(m_window, at.toPoint(), 10);
     }
     QTest::mouseRelease(m_window, Qt::LeftButton, Qt::NoModifier, to.toPoint(), 10);
+}
+
+bool WindowDriver::dropFiles(QQuickItem *item, const QList<QUrl> &files, QPointF at) const
+{
+    if (!item)
+        return false;
+    const QPointF local = at.x() < 0 ? QPointF(item->width() / 2, item->height() / 2) : at;
+    const QPoint point = item->mapToScene(local).toPoint();
+    QMimeData data;
+    data.setUrls(files);
+    QDragEnterEvent enter(point, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(m_window, &enter);
+    // The hand keeps moving a little, as it does over a target that first has to learn what it gets.
+    QDeadlineTimer deadline(5000);
+    for (int step = 0;; ++step) {
+        QDragMoveEvent move(point + QPoint(step % 2, 0), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(m_window, &move);
+        if (move.isAccepted() || deadline.hasExpired())
+            break;
+        QTest::qWait(50);
+    }
+    QDropEvent drop(point, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(m_window, &drop);
+    return drop.isAccepted();
 }
 
 bool WindowDriver::wheel(QQuickItem *item, int notches) const

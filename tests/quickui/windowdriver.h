@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QList>
 #include <QPointF>
 #include <QString>
+#include <QUrl>
 #include <QVariant>
 
 class QObject;
@@ -34,6 +36,9 @@ public:
     bool longPress(QQuickItem *item, int holdMs = 700) const;
     // A drag of the mouse from one window point to another in steps.
     void drag(QPointF from, QPointF to, int steps = 12) const;
+    // Files dragged from the file manager and dropped at a point of the item (its centre unless given): enter, moves
+    // until the target takes them (at most 5 s), drop. Whether the drop was taken.
+    bool dropFiles(QQuickItem *item, const QList<QUrl> &files, QPointF at = QPointF(-1, -1)) const;
     // Turns the wheel over the item's centre by that many notches (positive: away from the user, scrolling up).
     bool wheel(QQuickItem *item, int notches) const;
     // Latin-1 text only.

@@ -56,8 +56,13 @@ bool EditorProbe::waitFor(const std::function<bool()> &done, int timeoutMs)
     return true;
 }
 
-EditorProbe::EditorProbe(const QString &projectName, const QString &folder, const QString &outputDirectory)
-    : m_projectName(projectName), m_folder(folder), m_outputDirectory(outputDirectory)
+EditorProbe::EditorProbe(const QString &projectName, const QString &folder, const QString &outputDirectory,
+                         QQuickWindow *applicationWindow)
+    : m_projectName(projectName)
+    , m_folder(folder)
+    , m_outputDirectory(outputDirectory)
+    , m_applicationWindow(applicationWindow)
+    , m_projectDirectory(ProjectManager::projectDirectory(projectName, folder))
 {
     m_view.setColor(Qt::black);
     m_view.setResizeMode(QQuickView::SizeRootObjectToView);
@@ -70,16 +75,16 @@ EditorProbe::~EditorProbe()
 
 EditorProbe::Code EditorProbe::open(QString *error)
 {
-    QQmlComponent component(m_view.engine(), QUrl(QStringLiteral("qrc:/editorprobe/probe.qml")));
-    auto *root = qobject_cast<QQuickItem *>(component.create());
-    if (!root) {
-        *error = QStringLiteral("the probe's window cannot be built: ") + component.errorString();
-        return NoDisplay;
-    }
-    m_view.setContent(component.url(), &component, root);
-    m_controller = root->findChild<QuickMainController *>(QStringLiteral("controller"));
-    m_harness = root->findChild<QObject *>(QStringLiteral("harness"));
-    m_previewLoader = root->findChild<QQuickItem *>(QStringLiteral("previewLoader"));
+    return onScreen() ? openScreen(error) : openHarness(error);
+}
+
+QQuickWindow *EditorProbe::window()
+{
+    return onScreen() ? m_applicationWindow : &m_view;
+}
+
+void EditorProbe::watchController()
+{
     QObject::connect(m_controller, &QuickMainController::updatePlayPause, m_controller, [this](bool playing) {
         m_playing = playing;
         ++(playing ? m_playStarts : m_playStops);
@@ -94,6 +99,21 @@ EditorProbe::Code EditorProbe::open(QString *error)
             ++m_rebuildsEnded;
     });
     QObject::connect(m_controller, &QuickMainController::showTextMessage, m_controller, [this] { ++m_textMessages; });
+}
+
+EditorProbe::Code EditorProbe::openHarness(QString *error)
+{
+    QQmlComponent component(m_view.engine(), QUrl(QStringLiteral("qrc:/editorprobe/probe.qml")));
+    auto *root = qobject_cast<QQuickItem *>(component.create());
+    if (!root) {
+        *error = QStringLiteral("the probe's window cannot be built: ") + component.errorString();
+        return NoDisplay;
+    }
+    m_view.setContent(component.url(), &component, root);
+    m_controller = root->findChild<QuickMainController *>(QStringLiteral("controller"));
+    m_harness = root->findChild<QObject *>(QStringLiteral("harness"));
+    m_previewLoader = root->findChild<QQuickItem *>(QStringLiteral("previewLoader"));
+    watchController();
     if (!m_controller->init(m_projectName, m_folder)) {
         *error = QStringLiteral("the project cannot be opened: %1: %2")
                      .arg(m_controller->getErrorTitle(), m_controller->getErrorMessage());
@@ -130,6 +150,10 @@ EditorProbe::Code EditorProbe::runOne(const QJsonObject &operation, QString *rea
         return wait(operation, reason);
     if (op == QLatin1String("repeat"))
         return repeat(operation, reason);
+    if (!m_controller) {
+        *reason = QStringLiteral("the editor has been left");
+        return ScriptFailed;
+    }
     using Operation = Code (EditorProbe::*)(const QJsonObject &, QString *);
     static const QHash<QString, Operation> windowed = {
         {QStringLiteral("open"), &EditorProbe::openProject},
@@ -156,6 +180,9 @@ EditorProbe::Code EditorProbe::runOne(const QJsonObject &operation, QString *rea
         {QStringLiteral("seek"), &EditorProbe::seek},
         {QStringLiteral("segmentImage"), &EditorProbe::segmentImage},
         {QStringLiteral("engineReport"), &EditorProbe::engineReport},
+        {QStringLiteral("click"), &EditorProbe::click},
+        {QStringLiteral("key"), &EditorProbe::key},
+        {QStringLiteral("drag"), &EditorProbe::drag},
     };
     static const QStringList simple = {QStringLiteral("pause"), QStringLiteral("undo"), QStringLiteral("redo"),
                                        QStringLiteral("leave")};
@@ -172,12 +199,14 @@ EditorProbe::Code EditorProbe::runOne(const QJsonObject &operation, QString *rea
     if (op == QLatin1String("undo") || op == QLatin1String("redo"))
         return undoRedo(op == QLatin1String("undo"), reason);
     if (op == QLatin1String("leave"))
-        return leave(reason);
+        return onScreen() ? leaveScreen(reason) : leave(reason);
     return (this->*windowed.value(op))(operation, reason);
 }
 
 QList<QQuickItem *> EditorProbe::trackItems() const
 {
+    if (onScreen())
+        return screenTracks();
     // The track column's items in order (the harness's "tracks" is a QML list that does not cross as a QVariant).
     auto *column = m_harness->findChild<QQuickItem *>(QStringLiteral("tracks"));
     return column ? column->childItems() : QList<QQuickItem *>();
@@ -185,22 +214,29 @@ QList<QQuickItem *> EditorProbe::trackItems() const
 
 QQuickItem *EditorProbe::preview() const
 {
+    if (onScreen())
+        return screenItem(QStringLiteral("videoView"));
     return m_view.rootObject() ? m_view.rootObject()->findChild<QQuickItem *>(QStringLiteral("preview")) : nullptr;
 }
 
 EditorProbe::Code EditorProbe::openWindow(const QJsonObject &operation, QString *error)
 {
-    if (preview()) {
+    if (m_previewLoader && preview()) {
         *error = QStringLiteral("the window is open already");
         return ScriptFailed;
     }
-    m_view.resize(operation.value("width").toInt(1280), operation.value("height").toInt(720));
-    m_view.show();
-    if (!waitFor([this] { return m_view.isExposed(); }, kFirstFrameTimeoutMs)) {
+    QQuickWindow *shown = window();
+    shown->resize(operation.value("width").toInt(1280), operation.value("height").toInt(720));
+    shown->show();
+    if (!waitFor([shown] { return shown->isExposed(); }, kFirstFrameTimeoutMs)) {
         *error = QStringLiteral("the window was never shown (is there a display?)");
         return NoDisplay;
     }
-    m_previewLoader->setProperty("active", true);
+    // The editor screen shows its preview item itself once it is on show.
+    if (m_previewLoader)
+        m_previewLoader->setProperty("active", true);
+    else
+        waitFor([this] { return preview() != nullptr; }, kFirstFrameTimeoutMs);
     QQuickItem *item = preview();
     if (!item || !waitFor([item] { return item->isVisible(); }, kFirstFrameTimeoutMs)) {
         *error = QStringLiteral("the preview showed no frame within %1 s (no OpenGL ES 3.0?)")
@@ -213,14 +249,16 @@ EditorProbe::Code EditorProbe::openWindow(const QJsonObject &operation, QString 
 EditorProbe::Code EditorProbe::openProject(const QJsonObject &operation, QString *error)
 {
     ProjectManager *manager = m_controller->projectManager();
-    if (m_openEnded || manager->segmentCount() > 0 || manager->inertSegmentCount() > 0) {
+    if (!onScreen() && (m_openEnded || manager->segmentCount() > 0 || manager->inertSegmentCount() > 0)) {
         *error = QStringLiteral("the project is open already");
         return ScriptFailed;
     }
     // As the editor screen does: the controller waits for the engine, then its loader reads the project, builds
     // the timeline and waits until every segment has loaded.
     const int timeoutMs = int(operation.value("seconds").toDouble(30) * 1000);
-    m_controller->openProject();
+    // The editor screen opens the project itself once its preview shows.
+    if (!onScreen())
+        m_controller->openProject();
     if (!waitFor([this] { return m_openEnded; }, timeoutMs)) {
         QStringList waiting;
         for (int index = 0; index < manager->segmentCount(); ++index) {
@@ -305,6 +343,9 @@ EditorProbe::Code EditorProbe::setSettings(const QJsonObject &operation, QString
             m_controller->setBackgroundColor(color);
             m_controller->engine_changeBackgroundColor(m_controller->getBackgroundColor());
             m_controller->preparePlay(0);
+            if (onScreen())
+                QMetaObject::invokeMethod(screenItem(QStringLiteral("editAreaView")),
+                                          "notifyVideoBackgroundColorChanged");
         }
     }
     if (operation.contains("resolution") || operation.contains("landscape")) {
@@ -319,7 +360,10 @@ EditorProbe::Code EditorProbe::setSettings(const QJsonObject &operation, QString
             m_controller->setResolution(resolution);
             m_controller->setLandscape(landscape);
             m_controller->handleVideoSizeSettingsChanged();
-            m_view.rootObject()->setProperty("videoRatio", m_controller->videoSizeRatio());
+            if (onScreen())
+                QMetaObject::invokeMethod(screenItem(QStringLiteral("editAreaView")), "notifyVideoSizeChanged");
+            else
+                m_view.rootObject()->setProperty("videoRatio", m_controller->videoSizeRatio());
         }
     }
     // Let the preview show the new look.
@@ -341,7 +385,18 @@ EditorProbe::Code EditorProbe::play(const QJsonObject &operation, QString *error
             return ScriptFailed;
         }
     }
-    return wait(QJsonObject{{"seconds", seconds}}, error);
+    // The times of the frames the render composes (each shown before the next is composed) while it plays.
+    // The receiver goes with this call: reports still queued for it are dropped with it.
+    QVector<double> times;
+    QObject receiver;
+    QObject::connect(m_controller, &QuickMainController::avrenderProgressChanged, &receiver,
+                     [&times](double time, double) { times.append(time); }, Qt::QueuedConnection);
+    QElapsedTimer clock;
+    clock.start();
+    const Code waited = wait(QJsonObject{{"seconds", seconds}}, error);
+    QObject::disconnect(m_controller, nullptr, &receiver, nullptr);
+    m_playbacks.append(ProbeDump::playback(times, m_controller->getFrameRate(), clock.elapsed() / 1000.0));
+    return waited;
 }
 
 EditorProbe::Code EditorProbe::pause(QString *error)
@@ -379,7 +434,7 @@ EditorProbe::Code EditorProbe::grab(const QJsonObject &operation, QString *error
     // The window as the user sees it, cut to the preview item.
     QQuickItem *item = preview();
     const QRectF rect = item->mapRectToScene(item->boundingRect());
-    const QImage picture = m_view.grabWindow().copy(
+    const QImage picture = window()->grabWindow().copy(
         QRect(qRound(rect.x()), qRound(rect.y()), qRound(rect.width()), qRound(rect.height())));
     if (picture.isNull() || !QDir().mkpath(QFileInfo(path).absolutePath()) || !picture.save(path, "PNG")) {
         *error = QStringLiteral("cannot write ") + path;
@@ -460,6 +515,11 @@ EditorProbe::Code EditorProbe::select(const QJsonObject &operation, QString *err
         return ScriptFailed;
     // The timeline's state while the segment is edited, as the editor screens keep it.
     QQuickItem *view = viewOf(m_controller, segment);
+    if (onScreen()) {
+        // The real timeline enters editing as a double click makes it.
+        emit m_controller->segmentView_setEditing(view, true);
+        return wait(QJsonObject{{"seconds", kSettleSeconds}}, error);
+    }
     view->setProperty("editing", true);
     view->setProperty("transitionId", operation.value("transitionId").toInt());
     view->setProperty("transitionBeginOrEnd", operation.value("beginOrEnd").toInt() != 0);
@@ -510,7 +570,7 @@ EditorProbe::Code EditorProbe::seek(const QJsonObject &operation, QString *error
         *error = QStringLiteral("\"time\" must be given, 0 or more");
         return ScriptFailed;
     }
-    m_harness->setProperty("pointerTime", time);
+    setPointerTime(time);
     m_controller->seekToTime(float(time), true);
     m_controller->videoRefresh();
     return wait(QJsonObject{{"seconds", kSettleSeconds}}, error);
@@ -637,6 +697,11 @@ EditorProbe::Code EditorProbe::writeDump(const QJsonObject &operation, QString *
 
 QJsonObject EditorProbe::dump() const
 {
+    // After leaving the editor screen only the screen and the files are left to show.
+    if (!m_controller)
+        return QJsonObject{{"screen", screenState()}, {"files", ProbeDump::files(m_projectDirectory)},
+                           {"grabs", m_grabs}, {"exports", m_exports}, {"playbacks", m_playbacks},
+                           {"opening", m_opening}};
     QJsonArray tracks;
     for (QQuickItem *track : trackItems()) {
         QJsonArray views;
@@ -657,29 +722,39 @@ QJsonObject EditorProbe::dump() const
                                   {"type", track->property("type").toString()},
                                   {"segments", views}});
     }
-    QJsonArray gutter;
-    for (const QVariant &buttonValue : m_harness->property("gutterButtons").toList()) {
+    QJsonArray gutter = onScreen() ? screenGutter() : QJsonArray();
+    for (const QVariant &buttonValue : m_harness ? m_harness->property("gutterButtons").toList() : QVariantList()) {
         QObject *button = buttonValue.value<QObject *>();
         gutter.append(QJsonObject{{"tag", button->property("tag").toInt()},
                                   {"type", button->property("type").toString()}});
     }
-    return QJsonObject{{"project", ProbeDump::project(m_controller)},
+    const QVariantList log = m_harness ? m_harness->property("log").toList() : QVariantList();
+    return QJsonObject{{"screen", screenState()},
+                       {"project", ProbeDump::project(m_controller)},
                        {"tracks", tracks},
                        {"gutter", gutter},
                        {"segments", ProbeDump::segments(m_controller)},
                        {"inert", ProbeDump::inertSegments(m_controller)},
                        {"engine", ProbeDump::engine(m_controller)},
-                       {"signals", QJsonArray::fromVariantList(m_harness->property("log").toList())},
+                       {"signals", QJsonArray::fromVariantList(log)},
                        {"files", ProbeDump::files(m_controller->getCurrentProjectDirectory())},
                        {"threads", ProbeDump::threadCount()},
                        {"grabs", m_grabs},
                        {"segmentImages", m_segmentImages},
                        {"undo", ProbeDump::undo(m_controller)},
-                       {"exports", m_exports}};
+                       {"exports", m_exports},
+                       {"playbacks", m_playbacks},
+                       {"opening", m_opening}};
 }
 
 void EditorProbe::close()
 {
+    if (onScreen()) {
+        QString ignored;
+        if (m_controller)
+            pause(&ignored);
+        return;
+    }
     if (!m_previewLoader || !preview())
         return;
     QString ignored;

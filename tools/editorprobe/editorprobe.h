@@ -2,6 +2,7 @@
 
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QPointer>
 #include <QQuickView>
 #include <QString>
 
@@ -12,16 +13,19 @@ class QuickMainController;
 class QuickSegment;
 class Segment;
 
-// The editor probe: one project in a window with the preview item, the controller and the timeline harness, driven
-// by a script of operations, and what came of them as one JSON dump. GUI thread.
+// The editor probe: one project in a window with the preview item, the controller and the timeline harness (or in
+// the application's window with the real editor screen), driven by a script of operations, and what came of them as
+// one JSON dump. GUI thread.
 class EditorProbe
 {
 public:
     // Exit codes of the probe, as tools/README.md gives them.
     enum Code { Done = 0, BadArguments = 1, ProjectFailed = 2, OutputFailed = 3, NoDisplay = 4, ScriptFailed = 5 };
 
-    // `outputDirectory` receives the files that operations write (a grabbed preview).
-    EditorProbe(const QString &projectName, const QString &folder, const QString &outputDirectory);
+    // `outputDirectory` receives the files that operations write (a grabbed preview). With `applicationWindow` the
+    // project opens in the real editor screen of that window (the frame's own opening), else in the probe's window.
+    EditorProbe(const QString &projectName, const QString &folder, const QString &outputDirectory,
+                QQuickWindow *applicationWindow = nullptr);
     ~EditorProbe();
 
     // Builds the window's QML and opens the project (init). Done, or ProjectFailed with the title and message.
@@ -37,6 +41,7 @@ public:
     static bool waitFor(const std::function<bool()> &done, int timeoutMs);
 
 private:
+    Code openHarness(QString *error);
     Code openWindow(const QJsonObject &operation, QString *error);
     Code openProject(const QJsonObject &operation, QString *error);
     Code autoSave(QString *error);
@@ -79,11 +84,32 @@ private:
     Code exportMovie(const QJsonObject &operation, QString *error);
     Code beforeExport(const QJsonObject &operation, QString *error);
 
+    // The real editor screen (editorprobe_screen.cpp): opened through the frame, its timeline, its state, the
+    // user's mouse and keys on its items, and leaving it through the frame.
+    bool onScreen() const { return m_applicationWindow != nullptr; }
+    QQuickWindow *window();
+    Code openScreen(QString *error);
+    void watchController();
+    QQuickItem *screenItem(const QString &objectName) const;
+    QList<QQuickItem *> screenTracks() const;
+    QJsonArray screenGutter() const;
+    QJsonValue screenState() const;
+    Code click(const QJsonObject &operation, QString *error);
+    Code key(const QJsonObject &operation, QString *error);
+    Code drag(const QJsonObject &operation, QString *error);
+    Code leaveScreen(QString *error);
+    // The timeline's pointer moved to the time, as the harness is told or as the real timeline scrolls.
+    void setPointerTime(double time);
+
     QString m_projectName;
     QString m_folder;
     QString m_outputDirectory;
     QQuickView m_view;
-    QuickMainController *m_controller = nullptr;
+    QQuickWindow *m_applicationWindow = nullptr;
+    // The editor screen's (null once it has been left), or the probe's own.
+    QPointer<QuickMainController> m_controller;
+    QPointer<QObject> m_screen;
+    QString m_projectDirectory;
     QObject *m_harness = nullptr;
     QQuickItem *m_previewLoader = nullptr;
     bool m_playing = false;
@@ -99,4 +125,9 @@ private:
     // One entry per export and per check before one, in script order.
     QJsonArray m_exports;
     QJsonArray m_segmentImages;
+    // One entry per "play": the frames composed and shown against those due at the project's rate.
+    QJsonArray m_playbacks;
+    // On the editor screen: the seconds from the frame's opening to the first preview frame and to the end of
+    // "Opening...".
+    QJsonObject m_opening;
 };

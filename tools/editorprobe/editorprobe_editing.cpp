@@ -159,7 +159,7 @@ EditorProbe::Code EditorProbe::editTimeline(const QJsonObject &operation, QStrin
         if (m_controller->getSegmentOverwriteMode() != (mode == 1))
             m_controller->toggleInsertOverwriteMode();
     } else if (op == QLatin1String("pointer")) {
-        m_harness->setProperty("pointerTime", time);
+        setPointerTime(time);
     }
     return settle(kEditSettleTimeoutMs, error);
 }
@@ -167,6 +167,10 @@ EditorProbe::Code EditorProbe::editTimeline(const QJsonObject &operation, QStrin
 EditorProbe::Code EditorProbe::reorderTracks(const QJsonObject &operation, QString *error)
 {
     // As a track drag leaves them: the tracks and their header buttons in the new order, then the end of the drag.
+    if (onScreen()) {
+        *error = QStringLiteral("the real timeline reorders its tracks by a drag of their header buttons (\"drag\")");
+        return ScriptFailed;
+    }
     const QList<QQuickItem *> tracks = trackItems();
     const QJsonArray order = operation.value("order").toArray();
     QList<QQuickItem *> reordered;

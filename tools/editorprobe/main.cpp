@@ -1,13 +1,17 @@
 // klz_editorprobe: opens a project directory in a window with the preview item, the editing controller and the
-// timeline harness, runs a JSON script of operations and writes a JSON dump of what the editor holds afterwards
-// (tools/README.md).
+// timeline harness (or, with --screen, in the application's window with the real editor screen), runs a JSON script
+// of operations and writes a JSON dump of what the editor holds afterwards (tools/README.md).
 //
-//   usage: klz_editorprobe [--output <dump.json>] <project directory> <script.json>
+//   usage: klz_editorprobe [--output <dump.json>] [--screen desktop|classic] <project directory> <script.json>
 //
 // Exit codes: 0 done, 1 wrong arguments, 2 the project cannot be opened, 3 the output cannot be written, 4 there is
 // no display or no OpenGL ES 3.0 to show the preview with, 5 the script is not valid or one of its operations
 // failed (the message names it).
 
+#include "app/application.h"
+#include "app/contextobjects.h"
+#include "app/services/usersettings.h"
+#include "app/startup.h"
 #include "controller/controllerqmltypes.h"
 #include "project/storage/projectmanager.h"
 #include "tools/editorprobe/editorprobe.h"
@@ -21,8 +25,13 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QQmlApplicationEngine>
 #include <QSaveFile>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <QTextStream>
+
+#include <memory>
 
 namespace {
 
@@ -55,12 +64,74 @@ bool locateProject(const QString &path, QString *workingDirectory, QString *name
     return true;
 }
 
+// The application as main starts it, for the real editor screen, with preferences of the probe's own (a temporary
+// store: the user's are neither read nor changed) and the layout asked for. The examples the application copies
+// into its working directory go to a temporary one too; the projects tree is the probed project's.
+struct ApplicationUnderProbe {
+    QTemporaryDir home;
+    std::unique_ptr<Application> application;
+    std::unique_ptr<ContextObjects> objects;
+    std::unique_ptr<QQmlApplicationEngine> engine;
+    QQuickWindow *window = nullptr;
+    int argc = 1;
+    char *argv[2] = {nullptr, nullptr};
+
+    ApplicationUnderProbe(char *program, bool desktop)
+    {
+        argv[0] = program;
+        prepareProcess();
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, home.path());
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, home.path());
+        application = std::make_unique<Application>(argc, argv);
+        installLanguageAndFont();
+        UserSettings::instance()->setWorkingDir(home.filePath(QStringLiteral("work")));
+        UserSettings::instance()->setVideoEditorUI(desktop ? 1 : 0);
+        QDir().mkpath(home.filePath(QStringLiteral("work")));
+        objects = std::make_unique<ContextObjects>();
+        engine = std::make_unique<QQmlApplicationEngine>();
+        window = startInterface(*application, *objects, *engine, rootDocumentUrl());
+    }
+};
+
+// The arguments of the command line, read before any application object exists.
+bool screenOption(int argc, char **argv, QString *layout)
+{
+    for (int i = 1; i < argc; ++i) {
+        const QString argument = QString::fromLocal8Bit(argv[i]);
+        if (argument == QLatin1String("--screen") && i + 1 < argc) {
+            *layout = QString::fromLocal8Bit(argv[i + 1]);
+            return true;
+        }
+        if (argument.startsWith(QLatin1String("--screen="))) {
+            *layout = argument.mid(9);
+            return true;
+        }
+    }
+    return false;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
 {
-    QGuiApplication app(argc, argv);
-    QCoreApplication::setApplicationName(QStringLiteral("klz_editorprobe"));
+    QString layout;
+    const bool onScreen = screenOption(argc, argv, &layout);
+    if (onScreen && layout != QLatin1String("desktop") && layout != QLatin1String("classic"))
+        return fail(1, QStringLiteral("--screen takes desktop or classic"));
+    std::unique_ptr<ApplicationUnderProbe> underProbe;
+    std::unique_ptr<QGuiApplication> plainApplication;
+    if (onScreen)
+        underProbe = std::make_unique<ApplicationUnderProbe>(argv[0], layout == QLatin1String("desktop"));
+    else
+        plainApplication = std::make_unique<QGuiApplication>(argc, argv);
+    if (!onScreen)
+        QCoreApplication::setApplicationName(QStringLiteral("klz_editorprobe"));
+    const QStringList arguments = [&] {
+        QStringList list;
+        for (int i = 0; i < argc; ++i)
+            list << QString::fromLocal8Bit(argv[i]);
+        return list;
+    }();
     QCommandLineParser parser;
     parser.setApplicationDescription(
         QStringLiteral("Runs a script of editor operations on a project and dumps what the editor holds."));
@@ -69,9 +140,14 @@ int main(int argc, char **argv)
                                           QStringLiteral("Writes the dump to <file> instead of standard output."),
                                           QStringLiteral("file"));
     parser.addOption(outputOption);
+    const QCommandLineOption screenOptionSpec(
+        QStringLiteral("screen"),
+        QStringLiteral("Opens the project in the application's real editor screen, desktop or classic layout."),
+        QStringLiteral("layout"));
+    parser.addOption(screenOptionSpec);
     parser.addPositionalArgument(QStringLiteral("project"), QStringLiteral("The project directory."));
     parser.addPositionalArgument(QStringLiteral("script"), QStringLiteral("The script of operations (JSON)."));
-    parser.process(app);
+    parser.process(arguments);
     if (parser.positionalArguments().size() != 2)
         return fail(1, QStringLiteral("a project directory and a script are needed (see --help)"));
 
@@ -92,14 +168,16 @@ int main(int argc, char **argv)
 
     const QString output = parser.value(outputOption);
     const QString outputDirectory = output.isEmpty() ? QDir::currentPath() : QFileInfo(output).absolutePath();
-    registerControllerQmlTypes();
-    registerViewsQmlTypes();
+    if (!onScreen) {
+        registerControllerQmlTypes();
+        registerViewsQmlTypes();
+    }
 
     int code = 0;
     QString error;
     QJsonObject dump;
     {
-        EditorProbe probe(name, folder, outputDirectory);
+        EditorProbe probe(name, folder, outputDirectory, onScreen ? underProbe->window : nullptr);
         code = probe.open(&error);
         // A project the controller refused at once has nothing to dump; any later failure has.
         if (code == EditorProbe::Done) {

@@ -20,6 +20,8 @@
 #include <QFileInfo>
 #include <QSet>
 
+#include <algorithm>
+#include <cmath>
 #include <set>
 
 namespace {
@@ -298,6 +300,23 @@ QJsonArray files(const QString &directory)
 int threadCount()
 {
     return int(QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size());
+}
+
+QJsonObject playback(const QVector<double> &frameTimes, double frameRate, double seconds)
+{
+    QSet<qint64> shown;
+    for (double time : frameTimes)
+        shown.insert(qint64(std::floor(time * frameRate + 1e-6)));
+    double first = 0, last = 0;
+    qint64 due = 0;
+    if (!frameTimes.isEmpty()) {
+        first = *std::min_element(frameTimes.begin(), frameTimes.end());
+        last = *std::max_element(frameTimes.begin(), frameTimes.end());
+        due = qint64(std::floor(last * frameRate + 1e-6)) - qint64(std::floor(first * frameRate + 1e-6)) + 1;
+    }
+    return QJsonObject{{"seconds", seconds},       {"frameRate", frameRate}, {"framesComposed", frameTimes.size()},
+                       {"framesShown", shown.size()}, {"framesDue", due},      {"from", first},
+                       {"to", last}};
 }
 
 } // namespace ProbeDump

@@ -3,6 +3,7 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QString>
+#include <QVector>
 
 class QuickMainController;
 
@@ -26,5 +27,8 @@ QJsonValue engine(QuickMainController *controller);
 QJsonArray files(const QString &directory);
 // The number of threads of this process.
 int threadCount();
+// A stretch of playback from the times of the frames composed in it: how many, how many of the frame slots of the
+// rate (floor of time x rate) they showed, and how many slots were due between the first and the last.
+QJsonObject playback(const QVector<double> &frameTimes, double frameRate, double seconds);
 
 } // namespace ProbeDump

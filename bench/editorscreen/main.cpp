@@ -1,0 +1,207 @@
+// bench_editorscreen: the editor screen as a user meets it, through the editor probe on the real screen (--screen
+// desktop, the application's window and frame). For projects of 10, 100 and 1000 picture segments: the seconds from
+// the frame's opening of the project (what a tap on its cell calls) to the first preview frame and to "Opening..."
+// gone. Then the export benchmark's 10 s 1080p scene (two clips with their sound one after the other, a picture
+// moving across on a keyframe span, the title on its plate, music under it all: four layers at any time) played in
+// the editor's window for 10 s at 25, 30 and 60 frames a second: the frames composed and shown, and how many of the
+// frame slots due at that rate they covered (a slot without a frame is a dropped frame). Targets: the first frame
+// under 1 s at 100 segments; no dropped frame at 30 fps.
+//
+//   usage: bench_editorscreen [--counts 10,100,1000] [--seconds <play, default 10>]
+//   (needs a display, OpenGL ES 3.0, a sound server and the ffmpeg command:
+//    bash scripts/with-test-env.sh build/bench/editorscreen/bench_editorscreen)
+
+#include "bench/export/benchscene.h"
+#include "project/model/segmentpropertymap.h"
+#include "project/storage/projectmanager.h"
+
+#include <QCommandLineParser>
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTextStream>
+
+#include <memory>
+
+namespace {
+
+constexpr int kProcessTimeoutMs = 20 * 60 * 1000;
+constexpr int kTracks = 10;
+
+std::unique_ptr<SegmentPropertyMap> segmentMap(const QString &type, double start, double duration, int track,
+                                               const QString &file)
+{
+    auto map = std::make_unique<SegmentPropertyMap>();
+    map->setText(QStringLiteral("Type"), type);
+    map->setText(QStringLiteral("RangeStart"), QString::number(start));
+    map->setText(QStringLiteral("RangeDuration"), QString::number(duration));
+    if (type == QLatin1String("MOVIE") || type == QLatin1String("MUSIC"))
+        map->setText(QStringLiteral("TrimDuration"), QString::number(duration));
+    map->setText(QStringLiteral("TrackId"), QString::number(track));
+    map->setText(QStringLiteral("File"), file);
+    return map;
+}
+
+// A 16:9 landscape project at 30 fps with these segments.
+bool writeProject(const QString &name, const SegmentPropertyMapList &maps)
+{
+    QDir().mkpath(ProjectManager::projectDirectory(name, QString()));
+    ProjectManager manager;
+    manager.setProjectName(name);
+    manager.setResolution(1);
+    manager.setDirection(true);
+    manager.setFrameRate(30);
+    manager.setVersion(7.0f);
+    return manager.saveProperties(name, QString()) == 0
+           && ProjectManager::writeSegmentList(ProjectManager::projectFilePath(name, QString()), maps) == 0;
+}
+
+// The picture moves from the left to the right over the whole scene.
+void addMove(SegmentPropertyMap *picture)
+{
+    auto span = std::make_unique<TransitionMap>();
+    span->setText(QStringLiteral("TStart"), QStringLiteral("0"));
+    span->setText(QStringLiteral("TDuration"), QStringLiteral("1"));
+    auto begin = std::make_unique<SegmentPropertyMap>();
+    begin->setText(QStringLiteral("UserTranslation"), QStringLiteral("{-0.3,0}"));
+    auto end = std::make_unique<SegmentPropertyMap>();
+    end->setText(QStringLiteral("UserTranslation"), QStringLiteral("{0.3,0}"));
+    span->setStateMap(true, std::move(begin));
+    span->setStateMap(false, std::move(end));
+    picture->appendTransition(std::move(span));
+}
+
+// Runs the probe on the project with the script; its dump.
+QJsonObject runProbe(const QString &project, const QJsonArray &operations, const QDir &dir, QString *error)
+{
+    const QString scriptFile = dir.filePath(QStringLiteral("script.json"));
+    const QString dumpFile = dir.filePath(QStringLiteral("dump.json"));
+    QFile script(scriptFile);
+    if (!script.open(QIODevice::WriteOnly)
+        || script.write(QJsonDocument(QJsonObject{{"operations", operations}}).toJson()) <= 0) {
+        *error = QStringLiteral("cannot write the script");
+        return QJsonObject();
+    }
+    script.close();
+    QFile::remove(dumpFile);
+    QProcess process;
+    process.setWorkingDirectory(dir.path());
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.start(KLZ_EDITOR_PROBE, {QStringLiteral("--screen"), QStringLiteral("desktop"), QStringLiteral("--output"),
+                                     dumpFile, ProjectManager::projectDirectory(project, QString()), scriptFile});
+    if (!process.waitForFinished(kProcessTimeoutMs) || process.exitStatus() != QProcess::NormalExit
+        || process.exitCode() != 0) {
+        *error = QStringLiteral("the editor probe failed: ") + QString::fromLocal8Bit(process.readAll().right(2000));
+        return QJsonObject();
+    }
+    QFile dump(dumpFile);
+    dump.open(QIODevice::ReadOnly);
+    return QJsonDocument::fromJson(dump.readAll()).object();
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QGuiApplication app(argc, argv);
+    QCommandLineParser parser;
+    parser.addHelpOption();
+    const QCommandLineOption countsOption("counts", "Segments of the projects opened (10,100,1000).", "list",
+                                          "10,100,1000");
+    const QCommandLineOption secondsOption("seconds", "Seconds of each playback (10).", "seconds", "10");
+    parser.addOption(countsOption);
+    parser.addOption(secondsOption);
+    parser.process(app);
+    const double seconds = std::max(1.0, parser.value(secondsOption).toDouble());
+    QTextStream out(stdout);
+
+    QTemporaryDir dir;
+    // The probe keeps preferences of its own; the movies and media stay in the bench's directory.
+    ProjectManager::setWorkingDirectory(dir.filePath(QStringLiteral("work")));
+    const QDir base(dir.path());
+    QString error;
+
+    QImage still(640, 360, QImage::Format_RGB32);
+    still.fill(QColor(40, 120, 200));
+    const QString picture = dir.filePath(QStringLiteral("still.png"));
+    if (!still.save(picture)) {
+        out << "cannot write the picture\n";
+        return 1;
+    }
+    out << "opening the editor screen (seconds from the frame's opening)\n";
+    out << "segments  first frame  \"Opening...\" gone\n";
+    for (const QString &text : parser.value(countsOption).split(QLatin1Char(','))) {
+        const int count = text.toInt();
+        SegmentPropertyMapList maps;
+        for (int index = 0; index < count; ++index)
+            maps.push_back(segmentMap(QStringLiteral("IMAGE"), (index / kTracks) * 2.0, 2, index % kTracks + 1,
+                                      picture));
+        const QString name = QStringLiteral("Open%1").arg(count);
+        if (!writeProject(name, maps)) {
+            out << "cannot write the project\n";
+            return 1;
+        }
+        const QJsonObject dump = runProbe(name, QJsonArray{QJsonObject{{"op", "openWindow"}},
+                                                           QJsonObject{{"op", "open"}, {"seconds", 300}}},
+                                          base, &error);
+        if (dump.isEmpty()) {
+            out << error << '\n';
+            return 1;
+        }
+        const QJsonObject opening = dump.value("opening").toObject();
+        out << QStringLiteral("%1  %2  %3\n")
+                   .arg(count, 8)
+                   .arg(opening.value("firstFrameSeconds").toDouble(), 11, 'f', 3)
+                   .arg(opening.value("openedSeconds").toDouble(), 17, 'f', 3);
+    }
+
+    BenchMedia media;
+    if (!BenchScene_MakeMedia(QDir(dir.path()), 10, &media)) {
+        out << "ffmpeg could not make the scene's media\n";
+        return 1;
+    }
+    SegmentPropertyMapList scene;
+    scene.push_back(segmentMap(QStringLiteral("MOVIE"), 0, 5, 1, media.clipA));
+    scene.push_back(segmentMap(QStringLiteral("MOVIE"), 5, 5, 1, media.clipB));
+    scene.push_back(segmentMap(QStringLiteral("IMAGE"), 0, 10, 2, media.picture));
+    addMove(scene.back().get());
+    scene.push_back(segmentMap(QStringLiteral("IMAGE"), 0, 10, 3, media.title));
+    scene.push_back(segmentMap(QStringLiteral("MUSIC"), 0, 10, 4, media.music));
+    if (!writeProject(QStringLiteral("Scene"), scene)) {
+        out << "cannot write the scene's project\n";
+        return 1;
+    }
+    QJsonArray operations{QJsonObject{{"op", "openWindow"}, {"width", 1920}, {"height", 1080}},
+                          QJsonObject{{"op", "open"}, {"seconds", 120}}};
+    for (int rate : {25, 30, 60}) {
+        operations.append(QJsonObject{{"op", "setSettings"}, {"frameRate", rate}});
+        operations.append(QJsonObject{{"op", "seek"}, {"time", 0}});
+        operations.append(QJsonObject{{"op", "play"}, {"seconds", seconds}});
+        operations.append(QJsonObject{{"op", "pause"}});
+    }
+    const QJsonObject dump = runProbe(QStringLiteral("Scene"), operations, base, &error);
+    if (dump.isEmpty()) {
+        out << error << '\n';
+        return 1;
+    }
+    out << QStringLiteral("\nplaying the 10 s 1080p scene in the editor window for %1 s\n").arg(seconds);
+    out << "fps  composed  shown  due  dropped\n";
+    for (const QJsonValue &value : dump.value("playbacks").toArray()) {
+        const QJsonObject playback = value.toObject();
+        const int shown = playback.value("framesShown").toInt();
+        const int due = playback.value("framesDue").toInt();
+        out << QStringLiteral("%1  %2  %3  %4  %5\n")
+                   .arg(playback.value("frameRate").toDouble(), 3, 'f', 0)
+                   .arg(playback.value("framesComposed").toInt(), 8)
+                   .arg(shown, 5)
+                   .arg(due, 3)
+                   .arg(std::max(0, due - shown), 7);
+    }
+    return 0;
+}

@@ -1,0 +1,235 @@
+import QtQuick 2.15
+import com.korvane.qml.avtypes 1.0
+import "later.js" as Later
+import "customs"
+import "popups"
+
+// The popups the timeline screen opens, at most one of each: the media type menu of the empty track's button, the
+// export popup with the controller's reports relayed into it, and the project settings. They open over the root
+// view of the frame (the editor's content while the desktop layout shows). The export choices are remembered for
+// as long as the editor is open.
+//
+// The pickers of the photo library, of videos and of music, and the microphone popup, come with their own work:
+// the controller's requests for them and the menu's entries reach _pickMedia and _popupMicrophoneViewBox, which tell
+// the user how files come in meanwhile (dropped from the file manager onto the timeline).
+Item {
+    id: popups
+
+    property AVMainController mainController: null
+    property var popupMovieExportingViewBox: null
+    property var projectSettingsPopup: null
+    property int exportResolution: AVMainController.MOVIE_EXPORT_RESOLUTION_1080P
+    property real exportFrameRate: 0
+    property string exportName: ""
+
+    signal notifyVideoSizeChanged()
+    signal notifyVideoBackgroundColorChanged()
+
+    function _root() {
+        return app.rootView
+    }
+
+    // ---- export ----
+
+    function popupSharing() {
+        if (popupMovieExportingViewBox || !mainController.handleBeforeMovieExporting())
+            return
+        const ratio = mainController.videoSizeRatioSize()
+        if (exportName === "")
+            exportName = mainController.getProjectName()
+        if (exportFrameRate === 0)
+            exportFrameRate = mainController.getFrameRate()
+        popupMovieExportingViewBox = exportComponent.createObject(_root(), {
+            resolution: exportResolution, videoRatioWidth: ratio.width, videoRatioHeight: ratio.height,
+            exportName: exportName, frameRate: exportFrameRate
+        })
+        popupMovieExportingViewBox.open()
+    }
+
+    function exportRunning() {
+        return popupMovieExportingViewBox !== null && popupMovieExportingViewBox.inExporting()
+    }
+
+    function cancelRunningExport() {
+        if (exportRunning())
+            popupMovieExportingViewBox.exportCancelAction()
+    }
+
+    // ---- project settings ----
+
+    // On a tablet a popover at the view; on a phone the whole screen.
+    function popupSettingsOnView(pointerToView, pointerDirection) {
+        if (projectSettingsPopup)
+            return
+        projectSettingsPopup = settingsComponent.createObject(_root(), {
+            resolution: mainController.getResolution(), landscape: mainController.isLandscape(),
+            frameRate: mainController.getFrameRate(), fixCoverImage: mainController.isFixCoverImage(),
+            backgroundColor: mainController.getBackgroundColor()
+        })
+        if (app.devicePad && pointerToView) {
+            const large = app.screenSizeRegardlessDeviceOrientation.width >= 1000
+            projectSettingsPopup.popOverPointerToView(pointerToView, large ? 414 : 375, large ? 736 : 667)
+        } else {
+            projectSettingsPopup.open()
+        }
+        // The keyboard too (Escape closes it), away from the editor below.
+        projectSettingsPopup.forceActiveFocus()
+    }
+
+    // Each value that differs from the project's marks it modified and goes in; a new size resizes the composition.
+    function _applyProjectSettings(popup) {
+        const controller = mainController
+        if (popup.fixCoverImage !== controller.isFixCoverImage()) {
+            controller.setModified(true)
+            controller.setFixCoverImage(popup.fixCoverImage)
+        }
+        if (popup.frameRate !== controller.getFrameRate()) {
+            controller.setModified(true)
+            controller.setFrameRate(popup.frameRate)
+        }
+        if (!Qt.colorEqual(popup.backgroundColor, controller.getBackgroundColor())) {
+            controller.setModified(true)
+            controller.setBackgroundColor(popup.backgroundColor)
+            controller.engine_changeBackgroundColor(controller.getBackgroundColor())
+            controller.preparePlay(0)
+            notifyVideoBackgroundColorChanged()
+        }
+        if (popup.resolution !== controller.getResolution() || popup.landscape !== controller.isLandscape()) {
+            controller.setModified(true)
+            controller.setResolution(popup.resolution)
+            controller.setLandscape(popup.landscape)
+            controller.handleVideoSizeSettingsChanged()
+            notifyVideoSizeChanged()
+        }
+    }
+
+    // ---- adding media ----
+
+    function showMediaTypeSelectionPopup(pointerToView) {
+        const narrow = app.screenSizeRegardlessDeviceOrientation.width <= 375
+        const menu = mediaTypeMenuComponent.createObject(_root(), {itemHeight: narrow ? 45 : 50})
+        menu.addCommand(1, qsTr("Video"))
+        menu.addCommand(2, qsTr("Photo"))
+        menu.addCommand(3, qsTr("Text"))
+        menu.addCommand(4, qsTr("Self-Draw"))
+        menu.addCommand(5, qsTr("Music"))
+        menu.addCommand(6, qsTr("Voice"))
+        menu.commandClicked.connect(function (cmdId) {
+            const later = function (action) { Later.after(popups, 100, action) }
+            switch (cmdId) {
+            case 1: later(function () { popups._pickMedia(AVMainController.MEDIA_ASSET_TYPE_VIDEO, pointerToView) }); break
+            case 2: later(function () { popups._pickMedia(AVMainController.MEDIA_ASSET_TYPE_PICTURE, pointerToView) }); break
+            case 3: popups.mainController.newTextSegment(); break
+            case 4: popups.mainController.newDrawingSegment(); break
+            case 5: later(function () { popups._pickMedia(AVMainController.MEDIA_ASSET_TYPE_AUDIO, pointerToView) }); break
+            case 6: later(function () { popups._popupMicrophoneViewBox() }); break
+            }
+        })
+        if (app.devicePad && pointerToView) {
+            menu.popOverPointerToView(pointerToView)
+        } else {
+            menu.x = (menu.parent.width - menu.width) / 2
+            menu.y = menu.parent.height - menu.height - Math.max(screenObserver.safeAreaBottomMargin, 10)
+            menu.open()
+        }
+    }
+
+    // Where the pickers of pictures, videos and music open once they exist.
+    function _pickMedia(type, pointerToView) {
+        app.showTextMessage(qsTr("Drop pictures, videos and music from the file manager onto the timeline"), 3000)
+    }
+
+    // Where the microphone popup opens once it exists.
+    function _popupMicrophoneViewBox() {
+        app.showTextMessage(qsTr("Voice-over recording is not available in this version"), 3000)
+    }
+
+    // ---- leaving ----
+
+    function closePopups() {
+        if (projectSettingsPopup)
+            projectSettingsPopup.close()
+        if (popupMovieExportingViewBox && !popupMovieExportingViewBox.inExporting())
+            popupMovieExportingViewBox.close()
+    }
+
+    Connections {
+        target: popups.mainController
+
+        function onShowMediaTypeSelectionPopup(pointerToView) { popups.showMediaTypeSelectionPopup(pointerToView) }
+        function onPickVideo(pointerToView) { popups._pickMedia(AVMainController.MEDIA_ASSET_TYPE_VIDEO, pointerToView) }
+        function onPickImage(pointerToView) { popups._pickMedia(AVMainController.MEDIA_ASSET_TYPE_PICTURE, pointerToView) }
+        function onPickMusic(pointerToView) { popups._pickMedia(AVMainController.MEDIA_ASSET_TYPE_AUDIO, pointerToView) }
+        function onShowMicrophonePopup() { popups._popupMicrophoneViewBox() }
+        function onPopupMovieExportingView_updateProgress(progress) {
+            if (popups.popupMovieExportingViewBox)
+                popups.popupMovieExportingViewBox.updateExportingProgress(progress)
+        }
+        function onPopupMovieExportingView_updateRemainingTime(remainingTime) {
+            if (popups.popupMovieExportingViewBox)
+                popups.popupMovieExportingViewBox.updateRemainingTime(remainingTime)
+        }
+        function onPopupMovieExportingView_endWithError(error, code, videoFile, thumbImage, additionalMessage) {
+            if (popups.popupMovieExportingViewBox)
+                popups.popupMovieExportingViewBox.endExportingWithError(error, code, videoFile, thumbImage,
+                                                                        additionalMessage)
+        }
+        function onPopupMovieExportingView_dismiss() {
+            if (popups.popupMovieExportingViewBox)
+                popups.popupMovieExportingViewBox.close()
+        }
+    }
+
+    Component {
+        id: exportComponent
+
+        PopupMovieExportingViewBox {
+            mainController: popups.mainController
+            onShareAction: {
+                popups.exportResolution = resolution
+                popups.exportName = exportName
+                popups.exportFrameRate = frameRate
+                popups.mainController.exportMovie(action, resolution, frameRate, exportName)
+            }
+            onExportCancelAction: popups.mainController.cancelMovieExporting()
+            onExportPauseAction: popups.mainController.pauseMovieExporting()
+            onExportResumeAction: popups.mainController.resumeMovieExporting()
+            onClosed: {
+                if (exportCompleted())
+                    Qt.callLater(app.requestReview)
+                destroy()
+            }
+            Component.onDestruction: popups.popupMovieExportingViewBox = null
+        }
+    }
+
+    Component {
+        id: settingsComponent
+
+        ProjectSettingsPopup {
+            id: settingsPopup
+
+            objectName: "editorProjectSettingsPopup"
+            onParameterChanged: popups._applyProjectSettings(settingsPopup)
+            onFinished: {
+                popups._applyProjectSettings(settingsPopup)
+                close()
+            }
+            onClosed: destroy()
+            Component.onDestruction: popups.projectSettingsPopup = null
+        }
+    }
+
+    Component {
+        id: mediaTypeMenuComponent
+
+        TextPopupMenu {
+            objectName: "mediaTypeMenu"
+            title: qsTr("Select Media Type")
+            fontSize: 16
+            backColor: "#2C2E32"
+            selectedBackColor: Qt.lighter("#2C2E32", 1.5)
+            width: app.devicePad ? 320 : app.screenSizeRegardlessDeviceOrientation.width - 30
+        }
+    }
+}

@@ -1,0 +1,69 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import QtQuick.Window 2.15
+
+// The editor's desktop keys, the same in both layouts: Space plays and pauses, Ctrl+Z undoes, Ctrl+Shift+Z (or
+// Ctrl+Y) redoes, Escape is the back action (the cancel order, then leaving the editor), Delete removes the edited
+// segment, S splits it at the pointer. The timeline's own keys zoom it (Ctrl+Up, Ctrl+Down, Ctrl and the wheel).
+// None acts while a text field has the keyboard, while a popup over the editor has it (its keys are its own: a
+// shortcut of the same key below it would swallow them), or while the editor is being left.
+Item {
+    id: keys
+
+    property EditorSession session: null
+    // The item whose keyboard the editor's is: the desktop editor's popup (its content's parent), or the page.
+    property Item scope: null
+
+    // The back action after the cancel order: the screen's goBack, which the frame turns into leaving.
+    signal backRequested()
+
+    objectName: "editorKeys"
+
+    readonly property bool _active: session !== null && !session.leaving && !_typing && !_popupHasKeyboard
+    readonly property bool _typing: {
+        const item = Window.activeFocusItem
+        return item !== null && item.cursorPosition !== undefined && !item.readOnly
+    }
+    // The keyboard lies in the window's popup layer, outside the editor's own.
+    readonly property bool _popupHasKeyboard: {
+        const overlay = keys.Overlay.overlay
+        for (let item = Window.activeFocusItem; item; item = item.parent) {
+            if (item === keys.scope)
+                return false
+            if (item === overlay)
+                return true
+        }
+        return false
+    }
+
+    Shortcut {
+        sequence: "Space"
+        enabled: keys._active
+        onActivated: keys.session.playPauseCommand()
+    }
+    Shortcut {
+        sequences: [StandardKey.Undo]
+        enabled: keys._active
+        onActivated: keys.session.undoCommand()
+    }
+    Shortcut {
+        sequences: ["Ctrl+Shift+Z", "Ctrl+Y"]
+        enabled: keys._active
+        onActivated: keys.session.redoCommand()
+    }
+    Shortcut {
+        sequence: "Escape"
+        enabled: keys._active
+        onActivated: if (!keys.session.handleCancelOperation()) keys.backRequested()
+    }
+    Shortcut {
+        sequences: [StandardKey.Delete]
+        enabled: keys._active
+        onActivated: keys.session.removeEditedSegment()
+    }
+    Shortcut {
+        sequence: "S"
+        enabled: keys._active
+        onActivated: keys.session.splitEditedSegment()
+    }
+}

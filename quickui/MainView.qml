@@ -1,0 +1,285 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import com.korvane.qml.avtypes 1.0
+
+// The classic layout of the editor, a page of the frame's stack whose navigation bar carries back and the editor's
+// tools: the preview area (at the top in portrait, at the left in landscape) and, past the main splitter, the
+// dashboard with the media area over the timeline. The preview keeps the project's ratio inside its area; the
+// preview area's size is kept per project (the controller's layout values). The screen owns the controller of the
+// project it shows; opening starts when the frame pushes it and goes on once it is the active page; goBack() asks
+// the frame to leave it, which runs the leaving sequence (issueBack) while the preview is shown and pops the page
+// after.
+//
+// The media area shows the media explorer, which is not there yet: until then it stays collapsed, its splitter
+// hidden, and its stored size is written back as it was read. The segment tool bars of this layout, which come with
+// their own work, appear over the screen when a segment is edited.
+Item {
+    id: screen
+
+    property string projectName: ""
+    property string projectFolder: ""
+    property string title: ""
+    property real videoSizeRatio: 16 / 9
+    readonly property bool playing: session.playing
+    // The leaving sequence runs (from the back command to the save).
+    readonly property bool leaving: session.leaving
+    readonly property alias mainController: mainController
+    readonly property alias playbackView: playbackView
+    readonly property alias editAreaView: editAreaView
+
+    readonly property bool _pad: app.devicePad
+    readonly property real _screenWidth: app.screenSizeRegardlessDeviceOrientation.width
+    readonly property real _screenHeight: app.screenSizeRegardlessDeviceOrientation.height
+    readonly property bool portrait: width <= height
+    property real previewAreaHeight: defaultPreviewAreaSize
+    property real previewAreaWidth: defaultPreviewAreaSize
+    readonly property real defaultPreviewAreaSize: _pad ? (_screenWidth >= 1000 ? 460 : 350)
+                                                        : _screenHeight <= 568 ? 170 : _screenWidth <= 375 ? 200 : 220
+    readonly property real previewAreaMinHeight: _pad ? 160 : 80
+    readonly property real previewAreaMinWidth: _pad ? 160 : 80
+    readonly property int splitterStickBarSize: 20
+    readonly property int splitterStickBarInset: 10
+    readonly property int playbackViewMargin: _pad ? 28 : 15
+    readonly property real mediaAreaSize: 0
+    readonly property real defaultMediaAreaSize: _pad ? (_screenWidth >= 800 ? 250 : 220) : 160
+    readonly property real mediaAreaMinSize: _pad ? 200 : 150
+    readonly property real mediaAreaMaxSize: _pad ? 600 : 400
+
+    // The media area's stored size, kept until the media explorer fills the area.
+    property int _storedMediaAreaSize: -1
+    property bool _initialized: false
+    property real _splitterDragStart: 0
+
+    signal updatePlayPauseButton(bool playing)
+    signal setPlayPauseButtonEnabled(bool enabled)
+    signal setUndoButtonEnabled(bool enabled)
+    signal setNavigationRightBarButtonItemAsDone()
+    signal setNavigationRightBarButtonItemAsEditorTools()
+    signal goBack()
+    // The leaving sequence stopped: the save failed and the user stays.
+    signal leavingAbandoned()
+
+    function canBack() {
+        return session.canBack()
+    }
+
+    function issueBack() {
+        session.issueBack()
+    }
+
+    function handleCancelOperation() {
+        return session.handleCancelOperation()
+    }
+
+    // Ctrl+Up and Ctrl+Down zoom the timeline about its centre; true when the key was used.
+    function handleKeyEvent(event) {
+        if (!(event.modifiers & Qt.ControlModifier) || (event.key !== Qt.Key_Up && event.key !== Qt.Key_Down))
+            return false
+        editAreaView.zoomBy(event.key === Qt.Key_Up ? 1.2 : 0.8)
+        return true
+    }
+
+    function playPauseCommand() { session.playPauseCommand() }
+    function doneCommand() { session.doneCommand() }
+    function undoCommand() { session.undoCommand() }
+    function shareCommand() { session.shareCommand() }
+    function settingsCommand(button) {
+        if (_pad)
+            editAreaView.popupSettingsOnView(button, 1)
+        else
+            editAreaView.popupSettingsOnView(null, 0)
+    }
+
+    // The layout values as the project keeps them.
+    function layoutValues() {
+        return {layout: "classic", mediaAreaSize: _storedMediaAreaSize, previewAreaHeight: Math.floor(previewAreaHeight),
+                previewAreaWidth: Math.floor(previewAreaWidth)}
+    }
+
+    function _readLayoutValues() {
+        const height = mainController.layoutParametersL0PreviewAreaPortraitSize()
+        previewAreaHeight = height < 0 ? defaultPreviewAreaSize : Math.max(previewAreaMinHeight, height)
+        const width = mainController.layoutParametersL0PreviewAreaLandscapeSize()
+        previewAreaWidth = width < 0 ? defaultPreviewAreaSize : Math.max(previewAreaMinWidth, width)
+        _storedMediaAreaSize = mainController.layoutParametersL0MediaAreaSize()
+    }
+
+    // The main splitter's range: from the smallest preview area to the one whose preview fills the screen across.
+    function _splitterRange() {
+        const m = playbackViewMargin
+        if (portrait)
+            return {low: previewAreaMinHeight - splitterStickBarInset,
+                    high: (width - 2 * m) / videoSizeRatio + 2 * m - splitterStickBarInset}
+        const left = screenObserver.safeAreaLeftMargin
+        return {low: previewAreaMinWidth + left, high: (height - 2 * m) * videoSizeRatio + 2 * m + left}
+    }
+
+    function _clampedSplitterPosition(position) {
+        const range = _splitterRange()
+        return Math.max(range.low, Math.min(Math.max(range.low, range.high), position))
+    }
+
+    function _applySplitterPosition(position) {
+        if (portrait)
+            previewAreaHeight = position + splitterStickBarInset
+        else
+            previewAreaWidth = position + splitterStickBarInset
+    }
+
+    objectName: "mainView"
+
+    Component.onCompleted: {
+        console.log("MainView onCompleted")
+        if (!session.init(projectName, projectFolder))
+            return
+        _initialized = true
+        _readLayoutValues()
+        app.showWaitingHUD(qsTr("Opening..."))
+        session.applyProjectLook()
+        videoSizeRatio = mainController.videoSizeRatio()
+    }
+
+    StackView.onActivated: {
+        if (!_initialized)
+            return
+        console.log("MainView activated: " + title)
+        session.activate()
+    }
+
+    AVMainController {
+        id: mainController
+
+        objectName: "mainController"
+    }
+
+    EditorSession {
+        id: session
+
+        mainController: mainController
+        playbackView: playbackView
+        editAreaView: editAreaView
+        mainView: screen
+        playbackViewMargin: screen.playbackViewMargin
+        mediaAreaSplitterView: dashboardSplitter
+        onGoBack: screen.goBack()
+        onLeavingAbandoned: screen.leavingAbandoned()
+        onSaveLayoutParameters: screen.mainController.saveL0LayoutParameters(
+                                    screen._storedMediaAreaSize, screen.previewAreaHeight, screen.previewAreaWidth)
+        onPlayPauseDisplayChanged: screen.updatePlayPauseButton(playing)
+        onVideoSizeChanged: {
+            screen.videoSizeRatio = screen.mainController.videoSizeRatio()
+            screen._applySplitterPosition(screen._clampedSplitterPosition(
+                                              (screen.portrait ? screen.previewAreaHeight : screen.previewAreaWidth)
+                                              - screen.splitterStickBarInset))
+        }
+    }
+
+    EditorKeys {
+        session: session
+        scope: screen
+        onBackRequested: screen.goBack()
+    }
+
+    Connections {
+        target: playbackView
+
+        function onSetNavigationRightBarButtonItemAsDone() { screen.setNavigationRightBarButtonItemAsDone() }
+        function onUpdateNavigationButtons() { screen.setNavigationRightBarButtonItemAsEditorTools() }
+    }
+
+    Item {
+        id: previewArea
+
+        objectName: "previewArea"
+        x: screen.portrait ? 0 : screenObserver.safeAreaLeftMargin
+        width: screen.portrait ? screen.width : screen.previewAreaWidth
+        height: screen.portrait ? screen.previewAreaHeight : screen.height
+
+        PlaybackView {
+            id: playbackView
+
+            readonly property real _side: (screen.portrait ? previewArea.height : previewArea.width)
+                                          - 2 * screen.playbackViewMargin
+
+            anchors.centerIn: parent
+            width: screen.portrait ? _side * screen.videoSizeRatio : _side
+            height: screen.portrait ? _side : _side / screen.videoSizeRatio
+            mainController: mainController
+            transformParentView: previewArea
+        }
+    }
+
+    // The main splitter moves alone while dragged; the areas follow on release.
+    SplitterBar {
+        id: mainSplitter
+
+        objectName: "mainSplitter"
+        vertical: !screen.portrait
+        width: screen.portrait ? screen.width : screen.splitterStickBarSize
+        height: screen.portrait ? screen.splitterStickBarSize : screen.height
+        stickSize: screen.portrait ? Qt.size(118, 6) : Qt.size(6, 62)
+        onDragStarted: screen._splitterDragStart = screen.portrait ? y : x
+        onDragMoved: {
+            const position = screen._clampedSplitterPosition(screen._splitterDragStart + distance)
+            if (screen.portrait) {
+                y = position
+            } else {
+                x = position
+                editAreaView.makePointerVisible()
+            }
+        }
+        onDragEnded: screen._applySplitterPosition(screen.portrait ? y : x)
+
+        Binding on y {
+            when: !mainSplitter.dragging
+            value: screen.portrait ? screen.previewAreaHeight - screen.splitterStickBarInset : 0
+        }
+        Binding on x {
+            when: !mainSplitter.dragging
+            value: screen.portrait ? 0 : previewArea.x + screen.previewAreaWidth - screen.splitterStickBarInset
+        }
+    }
+
+    Item {
+        id: dashboard
+
+        objectName: "dashboard"
+        x: screen.portrait ? 0 : previewArea.x + previewArea.width + screen.splitterStickBarInset
+        y: screen.portrait ? previewArea.height + screen.splitterStickBarInset : 0
+        width: screen.portrait ? screen.width : screen.width - x - screenObserver.safeAreaRightMargin
+        height: screen.height - y
+
+        // The media explorer's place (collapsed while it is not there), and its splitter.
+        Item {
+            id: mediaArea
+
+            objectName: "mediaArea"
+            width: parent.width
+            height: screen.mediaAreaSize
+            visible: height > 0
+        }
+
+        SplitterBar {
+            id: dashboardSplitter
+
+            objectName: "dashboardSplitter"
+            y: screen.mediaAreaSize - screen.splitterStickBarInset
+            width: parent.width
+            height: 20
+            stickSize: screen.portrait ? Qt.size(62, 6) : Qt.size(118, 6)
+            visible: mediaArea.visible
+        }
+
+        EditAreaView {
+            id: editAreaView
+
+            y: mediaArea.height
+            width: parent.width
+            height: parent.height - y
+            mainController: mainController
+            escapeKeyEnabled: false
+            onSetPlayPauseButtonEnabled: screen.setPlayPauseButtonEnabled(enabled)
+            onSetUndoButtonEnabled: screen.setUndoButtonEnabled(enabled)
+        }
+    }
+}

@@ -1,0 +1,397 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import com.korvane.qml.avtypes 1.0
+import "later.js" as Later
+import "customs"
+
+// The preview half of the editor: the preview item (AVVideoView) on a rectangle of the project's background colour
+// (a checkerboard when that colour is fully transparent), the full-screen preview with its own play controls, and the
+// switch between the modal editing modes that take the preview over (cropping, text entry, drawing: at most one at a
+// time, each entered and left through enterEditingMode and exitEditingMode). The main view creates it, sets
+// mainController and the colours, shows and hides the preview item, and answers its questions synchronously: a
+// question signal returns with the answer in the reply slot it names.
+//
+// Mouse: a double click toggles full screen; in full screen a click shows or hides the panels. A pinch of 1.5 or
+// more enters full screen, one of 0.5 or less leaves it. Escape reaches handleCancelOperation through the main view.
+Item {
+    id: playbackView
+
+    enum EditingMode { NoEditing, Cropping, EditingText, EditingDrawing }
+
+    property alias backgroundColor: videoRect.color
+    property AVMainController mainController: null
+    // Holds the transform frame, the text field and the canvas of the editing modes.
+    property Item transformParentView: null
+    property Item fullscreenParentView: app.rootView
+    // The transform frame over the edited segment; null until one is shown.
+    property Item transformView: null
+    property point defaultTransformViewLayerPosition: Qt.point(0, 0)
+    property size defaultTransformViewLayerSize: Qt.size(0, 0)
+    property Item returnItemValue: null
+    property int returnIntValue: 0
+    property bool returnBoolValue: false
+    property real returnRealValue: 0
+    property real videoSizeRatio: 16 / 9
+    readonly property Item videoView: videoLoader.item
+    property bool fullscreen: false
+    readonly property int editingMode: _editingMode
+    // The media explorer's preview of an asset, shown in place of the video; null while none is shown.
+    property Item mediaPreviewView: null
+
+    property int _editingMode: PlaybackView.NoEditing
+    property Item _editingModeView: null
+    property var _endEditingMode: null
+    property Item _fullscreenBack: null
+
+    signal getMainView()
+    signal getEditingSegmentView()
+    signal getEditingTransitionBeginOrEnd()
+    signal getTransitionEditing()
+    signal getDrawingTuningView()
+    signal getDrawingColorView()
+    signal getDrawingToolsView()
+    signal getPlaying()
+    signal getCurrentPointerTime()
+    signal getScale()
+    signal getPlaybackViewMargin()
+
+    signal hideScrollableToolBarTemporarily()
+    signal hideScrollableToolBar2Temporarily()
+    signal restoreTemporarilyHiddenScrollableToolBar()
+    signal restoreTemporarilyHiddenScrollableToolBar2()
+    signal setNavigationRightBarButtonItemAsDone()
+    signal setEditScrollAreaUserInteractionEnabled(bool enabled)
+    signal setMediaExplorerUserInteractionEnabled(bool enabled)
+    signal updateNavigationButtons()
+    signal updatePlayPause()
+    signal adjustEditingControlStates()
+    signal segmentEditingNotifyCropping(bool cropping)
+    signal segmentEditingNotifyEditingText(bool editing)
+    signal segmentEditingNotifyEditingDrawing(bool editing)
+    signal segmentEditingNotifyWillEndEditDrawing()
+    signal playPause()
+
+    objectName: "playbackView"
+
+    function setTimeout(callback, timeout) {
+        return Later.after(playbackView, timeout, callback)
+    }
+
+    // ---- the preview item ----
+
+    function showVideoView(controller) {
+        videoLoader.controller = controller
+        videoLoader.active = true
+    }
+
+    // Unloading the item releases the controller's engine.
+    function unshowVideoView() {
+        videoLoader.active = false
+        videoLoader.controller = null
+    }
+
+    function videoViewDisplayed() {
+        return videoLoader.active
+    }
+
+    // ---- questions to the main view ----
+
+    function _askBool(question) {
+        returnBoolValue = false
+        question()
+        return returnBoolValue
+    }
+
+    function _askReal(question) {
+        returnRealValue = 0
+        question()
+        return returnRealValue
+    }
+
+    function _playing() {
+        return _askBool(getPlaying)
+    }
+
+    // ---- the transform frame ----
+    // Where the frame over the edited segment plugs in (it comes with the editing on the preview): until then no
+    // frame is made, and the timeline, asking for it, gets null.
+
+    function showTransformViewAroundSegment(segment) {
+    }
+
+    function hideTransformView() {
+        if (transformView) {
+            transformView.destroy()
+            transformView = null
+        }
+    }
+
+    function updateTransformViewWithAnimation(animated) {
+    }
+
+    // ---- the modal editing modes ----
+    // Cropping, text entry and drawing take the preview over through one entry and one exit. A mode is entered with
+    // its view (destroyed when it is left) and its own end, end(ok), which finishes the mode's work (applying it
+    // when ok) and then calls exitEditingMode().
+
+    function isCropping() {
+        return _editingMode === PlaybackView.Cropping
+    }
+
+    function isEditingText() {
+        return _editingMode === PlaybackView.EditingText
+    }
+
+    function isEditingDrawing() {
+        return _editingMode === PlaybackView.EditingDrawing
+    }
+
+    function _notifyEditingMode(mode, on) {
+        if (mode === PlaybackView.Cropping)
+            segmentEditingNotifyCropping(on)
+        else if (mode === PlaybackView.EditingText)
+            segmentEditingNotifyEditingText(on)
+        else if (mode === PlaybackView.EditingDrawing)
+            segmentEditingNotifyEditingDrawing(on)
+    }
+
+    // The common entry: the frame goes, the tool bars hide for the while, the navigation offers "Done", the timeline
+    // and the media explorer stop taking touches. False when a mode is already on (nothing changes then).
+    function enterEditingMode(mode, view, end) {
+        if (_editingMode !== PlaybackView.NoEditing || mode === PlaybackView.NoEditing)
+            return false
+        if (fullscreen)
+            toggleFullscreen()
+        hideTransformView()
+        _editingMode = mode
+        _editingModeView = view
+        _endEditingMode = end
+        hideScrollableToolBarTemporarily()
+        if (mode === PlaybackView.Cropping)
+            hideScrollableToolBar2Temporarily()
+        setNavigationRightBarButtonItemAsDone()
+        setEditScrollAreaUserInteractionEnabled(false)
+        setMediaExplorerUserInteractionEnabled(false)
+        _notifyEditingMode(mode, true)
+        return true
+    }
+
+    // The common exit, once the mode's own end has done its work.
+    function exitEditingMode() {
+        const mode = _editingMode
+        if (mode === PlaybackView.NoEditing)
+            return
+        if (_editingModeView)
+            _editingModeView.destroy()
+        _editingModeView = null
+        _endEditingMode = null
+        _editingMode = PlaybackView.NoEditing
+        updateNavigationButtons()
+        updatePlayPause()
+        setTimeout(function () { playbackView.adjustEditingControlStates() }, 500)
+        restoreTemporarilyHiddenScrollableToolBar()
+        if (mode === PlaybackView.Cropping)
+            restoreTemporarilyHiddenScrollableToolBar2()
+        setEditScrollAreaUserInteractionEnabled(true)
+        setMediaExplorerUserInteractionEnabled(true)
+        _notifyEditingMode(mode, false)
+    }
+
+    // Ends the mode that is on, applying it when ok; false when none is on.
+    function endEditingMode(ok) {
+        if (_editingMode === PlaybackView.NoEditing)
+            return false
+        if (_editingMode === PlaybackView.EditingDrawing && !ok)
+            segmentEditingNotifyWillEndEditDrawing()
+        _endEditingMode(ok)
+        return true
+    }
+
+    // ---- the media preview ----
+    // The media explorer's preview of an asset comes with the photo and video library; until then none is shown.
+
+    function hideMediaPreview() {
+        if (!mediaPreviewView || !mediaPreviewView.visible)
+            return false
+        mediaPreviewView.visible = false
+        videoRect.visible = true
+        return true
+    }
+
+    // The back action: leaves full screen, else ends the editing mode without applying it, else hides the media
+    // preview. True when something was cancelled.
+    function handleCancelOperation() {
+        if (fullscreen) {
+            toggleFullscreen()
+            return true
+        }
+        if (endEditingMode(false))
+            return true
+        return hideMediaPreview()
+    }
+
+    // ---- full screen ----
+
+    function _safeArea(parentItem) {
+        return Qt.rect(screenObserver.safeAreaLeftMargin, screenObserver.safeAreaTopMargin,
+                       parentItem.width - screenObserver.safeAreaLeftMargin - screenObserver.safeAreaRightMargin,
+                       parentItem.height - screenObserver.safeAreaTopMargin - screenObserver.safeAreaBottomMargin)
+    }
+
+    function toggleFullscreen() {
+        if (_editingMode !== PlaybackView.NoEditing || !fullscreenParentView)
+            return
+        if (!fullscreen) {
+            _fullscreenBack = fullscreenComponent.createObject(fullscreenParentView, {playing: _playing()})
+            const start = videoRect.mapToItem(_fullscreenBack, 0, 0)
+            videoRect.parent = _fullscreenBack.videoHolder
+            videoRect.x = start.x
+            videoRect.y = start.y
+            fullscreen = true
+            videoMotion.moveTo(util.fitSizeInRect(videoSizeRatio, 1.0, _safeArea(_fullscreenBack)))
+            nativeUI.showHideStatusBar(false)
+        } else {
+            const back = _fullscreenBack
+            const home = playbackView.mapToItem(back, 0, 0)
+            fullscreen = false
+            nativeUI.showHideStatusBar(true)
+            back.fadeOut()
+            videoMotion.moveTo(Qt.rect(home.x, home.y, playbackView.width, playbackView.height), function () {
+                videoRect.parent = playbackView
+                videoRect.x = 0
+                videoRect.y = 0
+                videoRect.width = Qt.binding(function () { return playbackView.width })
+                videoRect.height = Qt.binding(function () { return playbackView.height })
+                back.destroy()
+            })
+            _fullscreenBack = null
+        }
+    }
+
+    function updateFullscreenPlayPauseButton(playing) {
+        if (_fullscreenBack)
+            _fullscreenBack.playing = playing
+    }
+
+    function updateFullscreenProgress(time, duration) {
+        if (_fullscreenBack)
+            _fullscreenBack.showProgress(time, duration)
+    }
+
+    Connections {
+        target: app
+
+        function onAppSentToBackground() {
+            if (playbackView.mainController)
+                playbackView.mainController.pauseIfPlaying()
+            playbackView.hideMediaPreview()
+        }
+        function onAppBringToForeground() {
+            const controller = playbackView.mainController
+            if (!controller)
+                return
+            const time = playbackView._askReal(playbackView.getCurrentPointerTime)
+            controller.seekToTime(time, true)
+            playbackView.setTimeout(function () { controller.scrollEditAreaToTime(time, false) }, 10)
+        }
+    }
+
+    Rectangle {
+        id: videoRect
+
+        objectName: "videoRect"
+        width: playbackView.width
+        height: playbackView.height
+        color: "black"
+
+        // A fully transparent background shows a checkerboard of 8-point squares, light grey and white.
+        ShaderEffect {
+            readonly property real pixelWidth: width
+            readonly property real pixelHeight: height
+
+            objectName: "checkerboard"
+            anchors.fill: parent
+            visible: videoRect.color.a === 0
+            fragmentShader: "
+                varying highp vec2 qt_TexCoord0;
+                uniform lowp float qt_Opacity;
+                uniform highp float pixelWidth;
+                uniform highp float pixelHeight;
+                void main() {
+                    highp float sx = sin(3.14159265 * qt_TexCoord0.x * pixelWidth / 8.0);
+                    highp float sy = sin(3.14159265 * qt_TexCoord0.y * pixelHeight / 8.0);
+                    lowp float grey = (sx < 0.0) != (sy < 0.0) ? 0.8 : 1.0;
+                    gl_FragColor = vec4(grey, grey, grey, 1.0) * qt_Opacity;
+                }"
+        }
+
+        Loader {
+            id: videoLoader
+
+            property AVMainController controller: null
+
+            anchors.fill: parent
+            active: false
+            sourceComponent: AVVideoView {
+                objectName: "videoView"
+                mainController: videoLoader.controller
+            }
+        }
+
+        MouseArea {
+            objectName: "previewMouseArea"
+            anchors.fill: parent
+            onDoubleClicked: playbackView.toggleFullscreen()
+            onClicked: if (playbackView._fullscreenBack) playbackView._fullscreenBack.togglePanels()
+        }
+
+        PinchHandler {
+            target: null
+            enabled: !playbackView.transformView || playbackView.fullscreen
+            onActiveScaleChanged: {
+                if (activeScale >= 1.5 && !playbackView.fullscreen)
+                    playbackView.toggleFullscreen()
+                else if (activeScale <= 0.5 && playbackView.fullscreen)
+                    playbackView.toggleFullscreen()
+            }
+        }
+    }
+
+    // The video rectangle's glide into and out of full screen.
+    ParallelAnimation {
+        id: videoMotion
+
+        property var then: null
+
+        function moveTo(rect, next) {
+            stop()
+            then = next || null
+            toX.to = rect.x
+            toY.to = rect.y
+            toWidth.to = rect.width
+            toHeight.to = rect.height
+            start()
+        }
+
+        NumberAnimation { id: toX; target: videoRect; property: "x"; duration: app.animationEnabled ? 200 : 0 }
+        NumberAnimation { id: toY; target: videoRect; property: "y"; duration: app.animationEnabled ? 200 : 0 }
+        NumberAnimation { id: toWidth; target: videoRect; property: "width"; duration: app.animationEnabled ? 200 : 0 }
+        NumberAnimation { id: toHeight; target: videoRect; property: "height"; duration: app.animationEnabled ? 200 : 0 }
+        onFinished: {
+            const next = then
+            then = null
+            if (next)
+                next()
+        }
+    }
+
+    Component {
+        id: fullscreenComponent
+
+        FullscreenPreviewBack {
+            mainController: playbackView.mainController
+            onToggleRequested: playbackView.toggleFullscreen()
+            onPlayPauseRequested: playbackView.playPause()
+        }
+    }
+}

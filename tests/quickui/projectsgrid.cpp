@@ -1,0 +1,53 @@
+#include "tests/quickui/projectsgrid.h"
+
+#include "tests/quickui/windowdriver.h"
+
+#include <QAbstractItemModel>
+#include <QDeadlineTimer>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QtTest>
+
+namespace KlzTest {
+
+QStringList projectRowNames(QQuickItem *page)
+{
+    QStringList names;
+    auto *model = page ? qvariant_cast<QAbstractItemModel *>(page->property("projectsModel")) : nullptr;
+    for (int row = 0; model && row < model->rowCount(); ++row)
+        names << model->index(row, 0).data(Qt::UserRole).toString();
+    return names;
+}
+
+QQuickItem *projectCell(const WindowDriver &ui, QQuickItem *page, const QString &name)
+{
+    // A delegate the grid keeps aside for reuse may still carry the name: only one on show counts.
+    QDeadlineTimer deadline(5000);
+    for (;;) {
+        const int row = projectRowNames(page).indexOf(name);
+        QQuickItem *view = ui.find(QStringLiteral("projectsGrid"), page);
+        if (row >= 0 && view)
+            QMetaObject::invokeMethod(view, "positionViewAtIndex", Q_ARG(int, row), Q_ARG(int, 4)); // GridView.Contain
+        QTest::qWait(150);
+        auto *content = view ? qvariant_cast<QQuickItem *>(view->property("contentItem")) : nullptr;
+        for (QQuickItem *candidate : content ? content->childItems() : QList<QQuickItem *>()) {
+            const QPointF centre = candidate->mapToScene(QPointF(candidate->width() / 2, candidate->height() / 2));
+            if (candidate->objectName() == QLatin1String("projectCell_") + name && candidate->isVisible()
+                && view->mapRectToScene(QRectF(0, 0, view->width(), view->height())).contains(centre)
+                && QRectF(QPointF(0, 0), ui.window()->size()).contains(centre))
+                return candidate;
+        }
+        if (deadline.hasExpired()) {
+            qWarning() << "No cell" << name << "in view: row" << row << "of" << projectRowNames(page).size()
+                       << "grid" << (view ? view->mapRectToScene(QRectF(0, 0, view->width(), view->height())) : QRectF())
+                       << "contentY" << (view ? view->property("contentY") : QVariant()) << "window"
+                       << ui.window()->size();
+            for (QQuickItem *candidate : content ? content->childItems() : QList<QQuickItem *>())
+                qWarning() << "  " << candidate->objectName() << candidate->isVisible()
+                           << candidate->mapRectToScene(QRectF(0, 0, candidate->width(), candidate->height()));
+            return nullptr;
+        }
+    }
+}
+
+} // namespace KlzTest

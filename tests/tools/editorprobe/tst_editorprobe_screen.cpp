@@ -1,0 +1,174 @@
+// The editor probe on the real editor screen (--screen desktop|classic): the project opened through the
+// application's frame, the user's clicks, drags and keys on items of the screen, the screen's state in the dump
+// (layout values, the preview's scale and place, the popups open), playback figures, and leaving through the frame,
+// which saves the layout and the cover; a project the controller refuses ends with its code and message.
+#include "project/storage/projectmanager.h"
+#include "tests/controller/support/projectfixtures.h"
+#include "tests/testkit/fixturepath.h"
+#include "tests/testkit/toolrun.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+KlzTest::ToolRun runProbe(const QStringList &arguments)
+{
+    return KlzTest::runTool(QStringLiteral(KLZ_EDITOR_PROBE), arguments, 120000);
+}
+
+QJsonObject op(const char *name, QJsonObject arguments = QJsonObject())
+{
+    arguments.insert("op", QLatin1String(name));
+    return arguments;
+}
+
+QStringList namesOf(const QJsonArray &array)
+{
+    QStringList names;
+    for (const QJsonValue &value : array)
+        names << value.toString();
+    return names;
+}
+
+} // namespace
+
+class TestEditorProbeScreen : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void theRealScreenIsDrivenAndDumped_data();
+    void theRealScreenIsDrivenAndDumped();
+    void aRefusedProjectEndsWithItsMessage();
+
+private:
+    QString writeScript(const QString &name, const QJsonArray &operations);
+    QJsonObject readDump(const QString &path);
+
+    QTemporaryDir m_dir;
+};
+
+void TestEditorProbeScreen::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    QVERIFY(ProjectFixtures::useWorkingDirectory(m_dir.filePath(QStringLiteral("work"))));
+}
+
+QString TestEditorProbeScreen::writeScript(const QString &name, const QJsonArray &operations)
+{
+    const QString path = m_dir.filePath(name);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return QString();
+    file.write(QJsonDocument(QJsonObject{{"operations", operations}}).toJson());
+    return path;
+}
+
+QJsonObject TestEditorProbeScreen::readDump(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? QJsonDocument::fromJson(file.readAll()).object() : QJsonObject();
+}
+
+void TestEditorProbeScreen::theRealScreenIsDrivenAndDumped_data()
+{
+    QTest::addColumn<QString>("layout");
+    QTest::newRow("desktop") << QStringLiteral("desktop");
+    QTest::newRow("classic") << QStringLiteral("classic");
+}
+
+void TestEditorProbeScreen::theRealScreenIsDrivenAndDumped()
+{
+    QFETCH(QString, layout);
+    const bool desktop = layout == QLatin1String("desktop");
+    const QString name = QStringLiteral("Screen-") + layout;
+    QVERIFY(ProjectFixtures::writeProject(name, ProjectFixtures::Settings()));
+    SegmentPropertyMapList maps;
+    maps.push_back(ProjectFixtures::segmentMap(QStringLiteral("IMAGE"), 0, 3, 1,
+                                               KlzTest::fixturePath(QStringLiteral("still_red.png"))));
+    maps.back()->setText(QStringLiteral("UId"), QStringLiteral("red"));
+    QVERIFY(ProjectFixtures::writeSegments(name, maps));
+
+    QJsonArray operations{op("openWindow", {{"width", 1280}, {"height", 800}}), op("open")};
+    if (desktop) {
+        // The preview scale chosen from its menu; the root splitter dragged up; the settings popover opened.
+        operations.append(op("click", {{"name", "previewScaleButton"}}));
+        operations.append(op("click", {{"name", "menuCommand50"}}));
+        operations.append(op("drag", {{"name", "rootSplitter"}, {"at", QJsonArray{0.3, 0.3}},
+                                      {"by", QJsonArray{0, -50}}}));
+        operations.append(op("click", {{"name", "previewSettingsButton"}}));
+        operations.append(op("wait", {{"seconds", 0.5}}));
+        operations.append(op("dump", {{"file", "settings.json"}}));
+        // A press outside closes the popover.
+        operations.append(op("click", {{"name", "rootArea"}, {"at", QJsonArray{0.02, 0.98}}}));
+    }
+    operations.append(op("play", {{"seconds", 1}}));
+    operations.append(op("pause"));
+    operations.append(op("select", {{"uid", "red"}}));
+    operations.append(op("wait", {{"seconds", 0.6}}));
+    operations.append(op("dump", {{"file", "editing.json"}}));
+    operations.append(op("leave"));
+    const QString script = writeScript(name + ".json", operations);
+    const QString output = m_dir.filePath(name + "-dump.json");
+    const KlzTest::ToolRun run = runProbe({QStringLiteral("--screen"), layout, QStringLiteral("--output"), output,
+                                           ProjectManager::projectDirectory(name, QString()), script});
+    QVERIFY2(run.exitCode == 0, run.err.right(3000).constData());
+
+    const QJsonObject editing = readDump(m_dir.filePath("editing.json"));
+    const QJsonObject screen = editing.value("screen").toObject();
+    QVERIFY(screen.value("open").toBool());
+    QCOMPARE(screen.value("layout").toObject().value("layout").toString(), layout);
+    QCOMPARE(editing.value("tracks").toArray().size(), 2);
+    QCOMPARE(editing.value("gutter").toArray().size(), 2);
+    QVERIFY(editing.value("opening").toObject().value("firstFrameSeconds").toDouble() > 0);
+    QVERIFY(editing.value("opening").toObject().value("openedSeconds").toDouble()
+            >= editing.value("opening").toObject().value("firstFrameSeconds").toDouble());
+    const QJsonObject playback = editing.value("playbacks").toArray().at(0).toObject();
+    QVERIFY(playback.value("framesShown").toInt() > 0);
+    QVERIFY(playback.value("framesDue").toInt() >= playback.value("framesShown").toInt());
+    if (desktop) {
+        const QJsonObject values = screen.value("layout").toObject();
+        QCOMPARE(values.value("previewScale").toDouble(), 0.5);
+        // The default top area (450 points on this screen), 50 points higher.
+        QCOMPARE(values.value("topAreaHeight").toInt(), 400);
+        // Editing a segment opens the inspector area at its width.
+        QCOMPARE(values.value("inspectorWidth").toInt(), 285);
+        const QJsonObject settings = readDump(m_dir.filePath("settings.json")).value("screen").toObject();
+        QVERIFY(namesOf(settings.value("popups").toArray()).contains(QStringLiteral("editorProjectSettingsPopup")));
+        QVERIFY(!namesOf(screen.value("popups").toArray()).contains(QStringLiteral("editorProjectSettingsPopup")));
+        QCOMPARE(screen.value("title").toString(), name);
+    } else {
+        QVERIFY(screen.value("layout").toObject().value("previewAreaWidth").toInt() > 0);
+    }
+
+    // Left through the frame: back on the grid, the layout and the cover written.
+    const QJsonObject left = readDump(output);
+    QVERIFY(!left.value("screen").toObject().value("open").toBool());
+    const QString directory = ProjectManager::projectDirectory(name, QString());
+    QVERIFY(QFileInfo::exists(directory + QStringLiteral("/layout.xml")));
+    QVERIFY(QFileInfo::exists(directory + QStringLiteral("/shot.jpg")));
+}
+
+void TestEditorProbeScreen::aRefusedProjectEndsWithItsMessage()
+{
+    ProjectFixtures::Settings future;
+    future.version = 99.0f;
+    QVERIFY(ProjectFixtures::writeProject(QStringLiteral("Future"), future));
+    const QString script = writeScript(QStringLiteral("open.json"), QJsonArray{op("openWindow"), op("open")});
+    const KlzTest::ToolRun run = runProbe({QStringLiteral("--screen"), QStringLiteral("desktop"),
+                                           ProjectManager::projectDirectory(QStringLiteral("Future"), QString()),
+                                           script});
+    QCOMPARE(run.exitCode, 2);
+    QVERIFY2(run.err.contains("the project cannot be opened: Higher Version Project"), run.err.right(2000).constData());
+}
+
+QTEST_MAIN(TestEditorProbeScreen)
+#include "tst_editorprobe_screen.moc"

@@ -1,0 +1,269 @@
+// The editor probe on the real editor screen: the project opened through the application's frame as a tap on its
+// cell opens it (the desktop or the classic layout, as the preferences say), the real timeline's tracks and header
+// buttons, the screen's state for the dump, the user's clicks, drags and keys on items found by objectName, and
+// leaving through the frame's back.
+#include "tools/editorprobe/editorprobe.h"
+
+#include "controller/quickmaincontroller.h"
+
+#include <QJSValue>
+#include <QJsonArray>
+#include <QKeySequence>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSet>
+#include <QTest>
+#include <QVariant>
+
+#include <QElapsedTimer>
+
+#include <atomic>
+#include <functional>
+#include <memory>
+
+namespace {
+
+constexpr int kScreenTimeoutMs = 30000;
+constexpr double kInputSettleSeconds = 0.3;
+constexpr int kDragSteps = 12;
+
+// Every item below root in the visual tree, breadth first, until visit says stop.
+void walkItems(QQuickItem *root, const std::function<bool(QQuickItem *)> &visit)
+{
+    QList<QQuickItem *> queue{root};
+    while (!queue.isEmpty()) {
+        QQuickItem *item = queue.takeFirst();
+        if (!item)
+            continue;
+        if (visit(item))
+            return;
+        queue.append(item->childItems());
+    }
+}
+
+// Every object below root through both the object tree and the visual tree, each once.
+void walkObjects(QObject *root, const std::function<void(QObject *)> &visit)
+{
+    QSet<QObject *> seen;
+    QList<QObject *> queue{root};
+    while (!queue.isEmpty()) {
+        QObject *object = queue.takeFirst();
+        if (!object || seen.contains(object))
+            continue;
+        seen.insert(object);
+        visit(object);
+        queue.append(object->children());
+        if (auto *item = qobject_cast<QQuickItem *>(object))
+            for (QQuickItem *child : item->childItems())
+                queue.append(child);
+    }
+}
+
+QVariant plain(const QVariant &value)
+{
+    return value.userType() == qMetaTypeId<QJSValue>() ? value.value<QJSValue>().toVariant() : value;
+}
+
+QJsonArray rectangle(const QRectF &rect)
+{
+    return QJsonArray{rect.x(), rect.y(), rect.width(), rect.height()};
+}
+
+} // namespace
+
+EditorProbe::Code EditorProbe::openScreen(QString *error)
+{
+    QQuickWindow *frame = m_applicationWindow;
+    // From what a tap on the project's cell calls: the frame's opening of the editor.
+    auto clock = std::make_shared<QElapsedTimer>();
+    clock->start();
+    QMetaObject::invokeMethod(frame, "_openProject", Q_ARG(QVariant, m_projectName), Q_ARG(QVariant, m_folder));
+    QObject *screen = frame->property("desktopMainView").value<QObject *>();
+    if (!screen) {
+        QQuickItem *stack = screenItem(QStringLiteral("stackView"));
+        QObject *page = stack ? stack->property("currentItem").value<QObject *>() : nullptr;
+        screen = page && page->objectName() == QLatin1String("mainView") ? page : nullptr;
+    }
+    m_controller = screen ? screen->property("mainController").value<QuickMainController *>() : nullptr;
+    if (!m_controller) {
+        *error = QStringLiteral("the frame opened no editor screen");
+        return NoDisplay;
+    }
+    m_screen = screen;
+    watchController();
+    // The first frame composed for the preview (shown before the next is composed), on the render's thread.
+    auto firstFrameMs = std::make_shared<std::atomic<qint64>>(-1);
+    QObject::connect(m_controller, &QuickMainController::offscreenTextureReady, m_controller,
+                     [clock, firstFrameMs](int, QSize) {
+                         qint64 unset = -1;
+                         firstFrameMs->compare_exchange_strong(unset, clock->elapsed());
+                     }, Qt::DirectConnection);
+    QObject::connect(m_controller, &QuickMainController::hideWaitingHUD, m_controller, [this, clock, firstFrameMs] {
+        if (m_opening.isEmpty())
+            m_opening = QJsonObject{{"firstFrameSeconds", firstFrameMs->load() / 1000.0},
+                                    {"openedSeconds", clock->elapsed() / 1000.0}};
+    });
+    if (!m_controller->getErrorMessage().isEmpty()) {
+        *error = QStringLiteral("the project cannot be opened: %1: %2")
+                     .arg(m_controller->getErrorTitle(), m_controller->getErrorMessage());
+        return ProjectFailed;
+    }
+    return Done;
+}
+
+QQuickItem *EditorProbe::screenItem(const QString &objectName) const
+{
+    QQuickItem *found = nullptr;
+    walkItems(m_applicationWindow->contentItem(), [&](QQuickItem *item) {
+        if (item->objectName() != objectName)
+            return false;
+        found = item;
+        return true;
+    });
+    return found;
+}
+
+QList<QQuickItem *> EditorProbe::screenTracks() const
+{
+    QQuickItem *editArea = screenItem(QStringLiteral("editAreaView"));
+    auto *scroll = editArea ? editArea->property("scrollView").value<QQuickItem *>() : nullptr;
+    QList<QQuickItem *> tracks;
+    for (const QVariant &track : plain(scroll ? scroll->property("tracks") : QVariant()).toList())
+        tracks << qobject_cast<QQuickItem *>(track.value<QObject *>());
+    return tracks;
+}
+
+QJsonArray EditorProbe::screenGutter() const
+{
+    QQuickItem *editArea = screenItem(QStringLiteral("editAreaView"));
+    auto *gutter = editArea ? editArea->property("gutter").value<QQuickItem *>() : nullptr;
+    QJsonArray buttons;
+    for (const QVariant &value : plain(gutter ? gutter->property("buttons") : QVariant()).toList()) {
+        QObject *button = value.value<QObject *>();
+        buttons.append(QJsonObject{{"tag", button->property("tag").toInt()},
+                                   {"type", button->property("type").toString()}});
+    }
+    return buttons;
+}
+
+QJsonValue EditorProbe::screenState() const
+{
+    if (!onScreen())
+        return QJsonValue();
+    QQuickItem *focus = m_applicationWindow->activeFocusItem();
+    QJsonObject state{{"title", m_applicationWindow->title()},
+                      {"open", !m_screen.isNull()},
+                      {"focus", focus ? QStringLiteral("%1 (%2)").arg(focus->objectName(),
+                                                                     QString::fromLatin1(focus->metaObject()->className()))
+                                      : QString()}};
+    if (m_screen) {
+        QVariant values;
+        QMetaObject::invokeMethod(m_screen, "layoutValues", Q_RETURN_ARG(QVariant, values));
+        state.insert("layout", QJsonObject::fromVariantMap(plain(values).toMap()));
+        state.insert("playing", m_screen->property("playing").toBool());
+        if (QQuickItem *preview = screenItem(QStringLiteral("playbackView"))) {
+            state.insert("preview", rectangle(preview->mapRectToScene(preview->boundingRect())));
+            state.insert("fullscreen", preview->property("fullscreen").toBool());
+            state.insert("editingMode", preview->property("editingMode").toInt());
+        }
+    }
+    QJsonArray popups;
+    walkObjects(m_applicationWindow->contentItem(), [&popups](QObject *object) {
+        if (object->inherits("QQuickPopup") && object->property("visible").toBool() && !object->objectName().isEmpty())
+            popups.append(object->objectName());
+    });
+    state.insert("popups", popups);
+    return state;
+}
+
+namespace {
+
+// The point of an item at fractions of its size ("at": [fx, fy], its centre unless given), in window points.
+QPoint pointOf(QQuickItem *item, const QJsonObject &operation)
+{
+    const QJsonArray at = operation.value("at").toArray();
+    const double fx = at.size() == 2 ? at.at(0).toDouble() : 0.5;
+    const double fy = at.size() == 2 ? at.at(1).toDouble() : 0.5;
+    return item->mapToScene(QPointF(item->width() * fx, item->height() * fy)).toPoint();
+}
+
+} // namespace
+
+EditorProbe::Code EditorProbe::click(const QJsonObject &operation, QString *error)
+{
+    QQuickItem *item = onScreen() ? screenItem(operation.value("name").toString()) : nullptr;
+    if (!item || !item->isVisible()) {
+        *error = onScreen() ? QStringLiteral("no item \"%1\" on show").arg(operation.value("name").toString())
+                            : QStringLiteral("only the editor screen takes clicks (--screen)");
+        return ScriptFailed;
+    }
+    const QPoint point = pointOf(item, operation);
+    if (operation.value("double").toBool())
+        QTest::mouseDClick(m_applicationWindow, Qt::LeftButton, Qt::NoModifier, point);
+    else
+        QTest::mouseClick(m_applicationWindow, Qt::LeftButton, Qt::NoModifier, point);
+    return wait(QJsonObject{{"seconds", kInputSettleSeconds}}, error);
+}
+
+EditorProbe::Code EditorProbe::drag(const QJsonObject &operation, QString *error)
+{
+    QQuickItem *item = onScreen() ? screenItem(operation.value("name").toString()) : nullptr;
+    const QJsonArray by = operation.value("by").toArray();
+    if (!item || !item->isVisible() || by.size() != 2) {
+        *error = QStringLiteral("\"name\" names an item on show of the editor screen (--screen) and \"by\" the "
+                                "distance [dx, dy] in points");
+        return ScriptFailed;
+    }
+    const QPoint from = pointOf(item, operation);
+    const QPoint distance(by.at(0).toInt(), by.at(1).toInt());
+    QTest::mousePress(m_applicationWindow, Qt::LeftButton, Qt::NoModifier, from);
+    for (int step = 1; step <= kDragSteps; ++step)
+        QTest::mouseMove(m_applicationWindow, from + distance * step / kDragSteps, 10);
+    QTest::mouseRelease(m_applicationWindow, Qt::LeftButton, Qt::NoModifier, from + distance, 10);
+    return wait(QJsonObject{{"seconds", kInputSettleSeconds}}, error);
+}
+
+EditorProbe::Code EditorProbe::key(const QJsonObject &operation, QString *error)
+{
+    const QKeySequence sequence(operation.value("key").toString());
+    if (!onScreen() || sequence.isEmpty()) {
+        *error = QStringLiteral("\"key\" names a key as a shortcut reads (\"Space\", \"Ctrl+Z\"), on the editor "
+                                "screen (--screen)");
+        return ScriptFailed;
+    }
+    const int combined = sequence[0];
+    QTest::keyClick(m_applicationWindow, Qt::Key(combined & ~Qt::KeyboardModifierMask),
+                    Qt::KeyboardModifiers(combined & Qt::KeyboardModifierMask));
+    return wait(QJsonObject{{"seconds", kInputSettleSeconds}}, error);
+}
+
+EditorProbe::Code EditorProbe::leaveScreen(QString *error)
+{
+    // The frame's back, as the navigation's back button or the preview's hide button asks for it.
+    const bool desktop = !m_applicationWindow->property("desktopMainView").isNull()
+                         && m_applicationWindow->property("desktopMainView").value<QObject *>();
+    QMetaObject::invokeMethod(m_applicationWindow, desktop ? "_leaveDesktopEditor" : "_back");
+    // Gone, or back in the editor after a leaving that could not save.
+    bool sawLeaving = false;
+    const auto gone = [this] { return m_screen.isNull() || !m_screen->property("visible").toBool(); };
+    waitFor([&] {
+        if (gone())
+            return true;
+        sawLeaving = sawLeaving || m_screen->property("leaving").toBool();
+        return sawLeaving && !m_screen->property("leaving").toBool();
+    }, kScreenTimeoutMs);
+    if (!gone()) {
+        *error = QStringLiteral("the editor stayed open (the project could not be saved)");
+        return OutputFailed;
+    }
+    m_controller = nullptr;
+    return wait(QJsonObject{{"seconds", kInputSettleSeconds}}, error);
+}
+
+void EditorProbe::setPointerTime(double time)
+{
+    if (onScreen())
+        emit m_controller->scrollEditAreaToTime(float(time), false);
+    else
+        m_harness->setProperty("pointerTime", time);
+}
