@@ -217,6 +217,8 @@ Popup {
             editAreaView: editAreaView
             mainView: content
             playbackViewMargin: screen.playbackViewMargin
+            drawingPanelsParent: inspectorArea
+            drawingPanelsEmbedded: true
             onGoBack: screen.goBack()
             onLeavingAbandoned: screen.leavingAbandoned()
             onSaveLayoutParameters: screen.mainController.saveL1LayoutParameters(

@@ -56,8 +56,6 @@ Item {
     readonly property alias editingSegmentView: scrollView.editingSegmentView
     readonly property alias popupMovieExportingViewBox: popups.popupMovieExportingViewBox
     readonly property alias projectSettingsPopup: popups.projectSettingsPopup
-    readonly property int pointerAreaHeight: pointerStripHeight
-    readonly property int rulerAreaHeight: ruler.height
 
     readonly property int pointerAreaHeight: 21
     // 18 on small phones, else 20.

@@ -160,6 +160,7 @@ Item {
         editAreaView: editAreaView
         mainView: screen
         playbackViewMargin: screen.playbackViewMargin
+        drawingPanelsParent: dashboard
         mediaAreaSplitterView: dashboardSplitter
         onGoBack: screen.goBack()
         onLeavingAbandoned: screen.leavingAbandoned()

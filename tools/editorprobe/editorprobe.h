@@ -98,6 +98,8 @@ private:
     Code key(const QJsonObject &operation, QString *error);
     Code drag(const QJsonObject &operation, QString *error);
     Code leaveScreen(QString *error);
+    // The preview's drawing mode (editorprobe_drawing.cpp): opened on a drawing, painted with the mouse, ended.
+    Code draw(const QJsonObject &operation, QString *error);
     // The timeline's pointer moved to the time, as the harness is told or as the real timeline scrolls.
     void setPointerTime(double time);
 

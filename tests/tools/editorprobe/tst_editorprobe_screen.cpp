@@ -1,7 +1,8 @@
 // The editor probe on the real editor screen (--screen desktop|classic): the project opened through the
 // application's frame, the user's clicks, drags and keys on items of the screen, the screen's state in the dump
 // (layout values, the preview's scale and place, the popups open), playback figures, and leaving through the frame,
-// which saves the layout and the cover; a project the controller refuses ends with its code and message.
+// which saves the layout and the cover; a drawing painted on the preview's canvas and stored, or cancelled; a project
+// the controller refuses ends with its code and message.
 #include "project/storage/projectmanager.h"
 #include "tests/controller/support/projectfixtures.h"
 #include "tests/testkit/fixturepath.h"
@@ -10,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -47,6 +49,7 @@ private slots:
     void initTestCase();
     void theRealScreenIsDrivenAndDumped_data();
     void theRealScreenIsDrivenAndDumped();
+    void aDrawingIsPaintedAndStored();
     void aRefusedProjectEndsWithItsMessage();
 
 private:
@@ -155,6 +158,60 @@ void TestEditorProbeScreen::theRealScreenIsDrivenAndDumped()
     const QString directory = ProjectManager::projectDirectory(name, QString());
     QVERIFY(QFileInfo::exists(directory + QStringLiteral("/layout.xml")));
     QVERIFY(QFileInfo::exists(directory + QStringLiteral("/shot.jpg")));
+}
+
+void TestEditorProbeScreen::aDrawingIsPaintedAndStored()
+{
+    const QString name = QStringLiteral("Sketch");
+    QVERIFY(ProjectFixtures::writeProject(name, ProjectFixtures::Settings()));
+    const QString directory = ProjectManager::projectDirectory(name, QString());
+    QImage blank(1920, 1080, QImage::Format_ARGB32_Premultiplied);
+    blank.fill(Qt::transparent);
+    QVERIFY(blank.save(directory + QStringLiteral("/drawingImage-1.png")));
+    SegmentPropertyMapList maps;
+    maps.push_back(ProjectFixtures::segmentMap(QStringLiteral("DRAWING"), 0, 3, 1,
+                                               directory + QStringLiteral("/drawingImage-1.png")));
+    maps.back()->setText(QStringLiteral("UId"), QStringLiteral("sketch"));
+    QVERIFY(ProjectFixtures::writeSegments(name, maps));
+
+    const QJsonObject blue{{"tool", 10301}, {"color", "#0000ff"}, {"width", 60},
+                           {"points", QJsonArray{QJsonArray{0.2, 0.5}, QJsonArray{0.5, 0.5}, QJsonArray{0.8, 0.5}}}};
+    const QJsonObject corner{{"points", QJsonArray{QJsonArray{0.1, 0.1}, QJsonArray{0.2, 0.2}}}};
+    const QJsonArray operations{
+        op("openWindow", {{"width", 1280}, {"height", 800}}), op("open"),
+        // Painted, one stroke taken back and brought again, then a stroke cancelled with the drawing.
+        op("draw", {{"uid", "sketch"}, {"strokes", QJsonArray{blue}}, {"commands", QJsonArray{"undo", "redo"}}}),
+        op("dump", {{"file", "drawing.json"}}),
+        op("draw", {{"end", "done"}}),
+        op("dump", {{"file", "done.json"}}),
+        op("draw", {{"uid", "sketch"}, {"strokes", QJsonArray{corner}}, {"end", "cancel"}}),
+        op("draw", {{"end", "done"}})};
+    const QString script = writeScript(QStringLiteral("draw.json"), operations);
+    const QString output = m_dir.filePath(QStringLiteral("draw-dump.json"));
+    const KlzTest::ToolRun run = runProbe({QStringLiteral("--screen"), QStringLiteral("desktop"),
+                                           QStringLiteral("--output"), output, directory, script});
+    // The last operation finds no drawing open.
+    QCOMPARE(run.exitCode, 5);
+    QVERIFY2(run.err.contains("operation 6 (\"draw\"): no drawing is open"), run.err.right(2000).constData());
+
+    QCOMPARE(readDump(m_dir.filePath("drawing.json")).value("screen").toObject().value("editingMode").toInt(), 3);
+    const QJsonObject done = readDump(m_dir.filePath("done.json"));
+    QCOMPARE(done.value("screen").toObject().value("editingMode").toInt(), 0);
+    const QJsonObject segment = done.value("segments").toArray().at(0).toObject();
+    const QString file = segment.value("properties").toObject().value("File").toString();
+    QVERIFY2(file.endsWith(QStringLiteral("drawingImage-2.png")), qPrintable(file));
+    QCOMPARE(segment.value("state").toInt(), 4);
+    QCOMPARE(done.value("undo").toObject().value("count").toInt(), 1);
+    const QImage stored(directory + QStringLiteral("/drawingImage-2.png"));
+    QCOMPARE(stored.size(), QSize(1920, 1080));
+    QCOMPARE(QColor(stored.pixel(960, 540)), QColor(0, 0, 255));
+    QCOMPARE(qAlpha(stored.pixel(960, 200)), 0);
+    // The cancelled stroke changed nothing.
+    const QJsonObject left = readDump(output);
+    QCOMPARE(left.value("segments").toArray().at(0).toObject().value("properties").toObject().value("File").toString(),
+             file);
+    QCOMPARE(left.value("undo").toObject().value("count").toInt(), 1);
+    QCOMPARE(qAlpha(QImage(directory + QStringLiteral("/drawingImage-2.png")).pixel(250, 150)), 0);
 }
 
 void TestEditorProbeScreen::aRefusedProjectEndsWithItsMessage()

@@ -1,0 +1,172 @@
+import QtQuick 2.15
+import com.korvane.qml.avtypes 1.0
+import "../customs"
+
+// The drawing panels a screen shows while a drawing is painted: the paint swatch (DrawingColorView), the tool strip
+// (DrawingToolsView), the shape picker (DrawingShapeToolsView, shown in the tuning strip's place while it is open)
+// and the tuning strip (DrawingTuningView). The view fills the area the screen gives it and lays the panels out
+// inside: embedded (the desktop's side area) as a column from the top, "Drawing..." with its Done button (the
+// screen ends the drawing, applying it), swatch, tuning strip and the wrapping strip of all tools; otherwise (the classic screen, over its dashboard) with margins of 10 and gaps of 10, the swatch in
+// the bottom-right corner when the area is wider than high, else bottom-left; the tool strip a column above it up to
+// the top, or a row to its right; the 90-point tuning strip a column left of the tools turned by -90 degrees, or a
+// full-width row above the swatch, all over a shade that passes its presses, moves and releases on (global
+// positions: the screen hands them to the canvas). The playback view's drawing mode reads the panels and follows
+// their signals.
+Item {
+    id: panels
+
+    property size canvasSize: Qt.size(0, 0)
+    property rect playbackViewRect
+    property bool embedded: false
+    property Item popupParentView: null
+    property var mainController: null
+    readonly property alias colorView: colorView
+    readonly property alias toolsView: toolsView
+    readonly property alias tuningView: tuningView
+    readonly property alias shapeToolsView: shapeToolsView
+    readonly property bool shapePanelShown: shapeToolsView.visible
+
+    readonly property int _margin: 10
+    readonly property int _gap: 10
+    readonly property int _tuningDepth: 90
+    readonly property int _side: metrics.toolbarHeight
+    readonly property bool _wide: width > height
+
+    // A stroke began: the shape picker closes and the tuning strip is back.
+    signal doneRequested()
+    signal maskPressed(real globalX, real globalY)
+    signal maskMoved(real globalX, real globalY)
+    signal maskReleased(real globalX, real globalY)
+
+    function canvasDrawBegan() {
+        showShapePanel(false)
+    }
+
+    function showShapePanel(show) {
+        shapeToolsView.visible = show
+        tuningView.visible = !show
+    }
+
+    function layoutPanels() {
+        if (width <= 0 || height <= 0)
+            return
+        const m = _margin, g = _gap, side = _side
+        tuningView.rotation = 0
+        if (embedded) {
+            const first = m + doneBar.height + g
+            colorView.setGeometry(Qt.rect(m, first, side, side))
+            tuningView.setGeometry(Qt.rect(m, first + side + g, width - 2 * m, _tuningDepth))
+            const top = first + side + g + _tuningDepth + g
+            toolsView.setGeometry(Qt.rect(m, top, width - 2 * m, Math.min(height - top - m,
+                                                                           toolsView.contentHeight + 2 * m)))
+            return
+        }
+        if (_wide) {
+            const colorX = width - m - side, colorY = height - m - side
+            colorView.setGeometry(Qt.rect(colorX, colorY, side, side))
+            toolsView.setGeometry(Qt.rect(colorX, m, side, colorY - g - m))
+            const length = height - 2 * m, centreX = colorX - g - _tuningDepth / 2, centreY = m + length / 2
+            tuningView.setGeometry(Qt.rect(centreX - length / 2, centreY - _tuningDepth / 2, length, _tuningDepth))
+            tuningView.rotation = -90
+            shapeToolsView.x = colorX - g - side
+            shapeToolsView.y = m
+            shapeToolsView.width = side
+            shapeToolsView.height = length
+        } else {
+            const colorY = height - m - side
+            colorView.setGeometry(Qt.rect(m, colorY, side, side))
+            toolsView.setGeometry(Qt.rect(m + side + g, colorY, width - 2 * m - side - g, side))
+            const tuningY = colorY - g - _tuningDepth
+            tuningView.setGeometry(Qt.rect(m, tuningY, width - 2 * m, _tuningDepth))
+            shapeToolsView.x = m
+            shapeToolsView.y = colorY - g - side
+            shapeToolsView.width = width - 2 * m
+            shapeToolsView.height = side
+        }
+    }
+
+    objectName: "drawingPanelsView"
+    onWidthChanged: layoutPanels()
+    onHeightChanged: layoutPanels()
+    Component.onCompleted: layoutPanels()
+
+    Rectangle {
+        objectName: "drawingMaskView"
+        anchors.fill: parent
+        visible: !panels.embedded
+        color: "#99000000"
+
+        MouseArea {
+            function globalOf(mouse) {
+                return mapToGlobal(mouse.x, mouse.y)
+            }
+
+            anchors.fill: parent
+            onPressed: { const at = globalOf(mouse); panels.maskPressed(at.x, at.y) }
+            onPositionChanged: { const at = globalOf(mouse); panels.maskMoved(at.x, at.y) }
+            onReleased: { const at = globalOf(mouse); panels.maskReleased(at.x, at.y) }
+            onCanceled: { const at = mapToGlobal(mouseX, mouseY); panels.maskReleased(at.x, at.y) }
+        }
+    }
+
+    Item {
+        id: doneBar
+
+        x: panels._margin
+        y: panels._margin
+        width: panels.width - 2 * panels._margin
+        height: 36
+        visible: panels.embedded
+
+        Text {
+            anchors.verticalCenter: parent.verticalCenter
+            text: qsTr("Drawing...")
+            color: "#d0d0d0"
+            font.pixelSize: 15
+        }
+        TextButton {
+            objectName: "drawingDoneButton"
+            anchors.right: parent.right
+            anchors.verticalCenter: parent.verticalCenter
+            text: qsTr("Done")
+            highlighted: true
+            onClicked: panels.doneRequested()
+        }
+    }
+
+    DrawingColorView {
+        id: colorView
+
+        canvasSize: panels.canvasSize
+        playbackViewRect: panels.playbackViewRect
+        popupParentView: panels.popupParentView
+        mainController: panels.mainController
+        embed: panels.embedded
+    }
+
+    DrawingToolsView {
+        id: toolsView
+
+        allButtons: panels.embedded
+        onButtonPopup: panels.showShapePanel(!shapeToolsView.visible)
+        onButtonDismissPopup: panels.showShapePanel(false)
+        onContentHeightChanged: if (panels.embedded) panels.layoutPanels()
+    }
+
+    DrawingTuningView {
+        id: tuningView
+
+        popupParentView: panels.popupParentView
+        embed: panels.embedded
+    }
+
+    DrawingShapeToolsView {
+        id: shapeToolsView
+
+        visible: false
+        onButtonCommand: {
+            toolsView.setShapeCommandId(cmdId)
+            panels.showShapePanel(false)
+        }
+    }
+}
