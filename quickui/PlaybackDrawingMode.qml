@@ -318,8 +318,9 @@ Item {
             nameFilters: [qsTr("Image files (*.jpg *.png)")]
             folder: shortcuts.pictures
             onAccepted: {
-                const url = fileUrl.toString()
-                Later.after(mode, 200, function () { mode.canvas.setOpenPictureComplete(url) })
+                // The dialog goes at once: the delayed call holds the canvas itself.
+                const url = fileUrl.toString(), target = mode.canvas
+                Later.after(mode, 200, function () { target.setOpenPictureComplete(url) })
                 pictureDialog.destroy()
             }
             onRejected: pictureDialog.destroy()

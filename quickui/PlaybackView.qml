@@ -247,8 +247,12 @@ Item {
                          : AVMainController.MOVIE_EXPORT_RESOLUTION_720P
         const size = mainController.videoSizeForExport(resolution)
         createEditDrawingMaskView()
-        const drawing = drawingModeComponent.createObject(transformParentView, {segment: drawingSegment,
-                                                                                canvasSize: size})
+        const drawing = drawingModeComponent.createObject(transformParentView, {
+            playbackView: playbackView,
+            mainController: mainController,
+            segment: drawingSegment,
+            canvasSize: size
+        })
         drawing.begin()
         drawingSegment.resetDrawingImage()
         mainController.engine_setSegmentEnabled(drawingSegment.avId, false)
@@ -473,10 +477,7 @@ Item {
     Component {
         id: drawingModeComponent
 
-        PlaybackDrawingMode {
-            playbackView: playbackView
-            mainController: playbackView.mainController
-        }
+        PlaybackDrawingMode {}
     }
 
     Component {

@@ -81,6 +81,11 @@ void QuickDrawingColorView::setCanvasSize(const QSize &size)
     if (size == m_canvasSize)
         return;
     m_canvasSize = size;
+    // A remembered pattern or gradient is made at the canvas size, known only now.
+    if (m_mode == ModePattern)
+        readPatternFile();
+    else if (m_mode == ModeLinearGradient || m_mode == ModeRadialGradient)
+        renderGradientPattern();
     emit canvasSizeChanged();
 }
 

@@ -28,7 +28,8 @@ public:
     ~QuickDrawingColorView() override;
 
     QSize canvasSize() const { return m_canvasSize; }
-    // The screens give it before anything renders or reads a pattern; the same size again changes nothing.
+    // The screens give it before anything renders or reads a pattern; a remembered pattern or gradient is made
+    // then. The same size again changes nothing.
     void setCanvasSize(const QSize &size);
     bool embed() const { return m_embed; }
     void setEmbed(bool embed);

@@ -47,6 +47,13 @@ Item {
         tuningView.visible = !show
     }
 
+    function _place(item, rect) {
+        item.x = rect.x
+        item.y = rect.y
+        item.width = rect.width
+        item.height = rect.height
+    }
+
     function layoutPanels() {
         if (width <= 0 || height <= 0)
             return
@@ -54,34 +61,27 @@ Item {
         tuningView.rotation = 0
         if (embedded) {
             const first = m + doneBar.height + g
-            colorView.setGeometry(Qt.rect(m, first, side, side))
-            tuningView.setGeometry(Qt.rect(m, first + side + g, width - 2 * m, _tuningDepth))
+            _place(colorView, Qt.rect(m, first, side, side))
+            _place(tuningView, Qt.rect(m, first + side + g, width - 2 * m, _tuningDepth))
             const top = first + side + g + _tuningDepth + g
-            toolsView.setGeometry(Qt.rect(m, top, width - 2 * m, Math.min(height - top - m,
-                                                                           toolsView.contentHeight + 2 * m)))
+            _place(toolsView, Qt.rect(m, top, width - 2 * m, Math.max(side, height - top - m)))
             return
         }
         if (_wide) {
             const colorX = width - m - side, colorY = height - m - side
-            colorView.setGeometry(Qt.rect(colorX, colorY, side, side))
-            toolsView.setGeometry(Qt.rect(colorX, m, side, colorY - g - m))
+            _place(colorView, Qt.rect(colorX, colorY, side, side))
+            _place(toolsView, Qt.rect(colorX, m, side, colorY - g - m))
             const length = height - 2 * m, centreX = colorX - g - _tuningDepth / 2, centreY = m + length / 2
-            tuningView.setGeometry(Qt.rect(centreX - length / 2, centreY - _tuningDepth / 2, length, _tuningDepth))
+            _place(tuningView, Qt.rect(centreX - length / 2, centreY - _tuningDepth / 2, length, _tuningDepth))
             tuningView.rotation = -90
-            shapeToolsView.x = colorX - g - side
-            shapeToolsView.y = m
-            shapeToolsView.width = side
-            shapeToolsView.height = length
+            _place(shapeToolsView, Qt.rect(colorX - g - side, m, side, length))
         } else {
             const colorY = height - m - side
-            colorView.setGeometry(Qt.rect(m, colorY, side, side))
-            toolsView.setGeometry(Qt.rect(m + side + g, colorY, width - 2 * m - side - g, side))
+            _place(colorView, Qt.rect(m, colorY, side, side))
+            _place(toolsView, Qt.rect(m + side + g, colorY, width - 2 * m - side - g, side))
             const tuningY = colorY - g - _tuningDepth
-            tuningView.setGeometry(Qt.rect(m, tuningY, width - 2 * m, _tuningDepth))
-            shapeToolsView.x = m
-            shapeToolsView.y = colorY - g - side
-            shapeToolsView.width = width - 2 * m
-            shapeToolsView.height = side
+            _place(tuningView, Qt.rect(m, tuningY, width - 2 * m, _tuningDepth))
+            _place(shapeToolsView, Qt.rect(m, colorY - g - side, width - 2 * m, side))
         }
     }
 
@@ -150,7 +150,6 @@ Item {
         allButtons: panels.embedded
         onButtonPopup: panels.showShapePanel(!shapeToolsView.visible)
         onButtonDismissPopup: panels.showShapePanel(false)
-        onContentHeightChanged: if (panels.embedded) panels.layoutPanels()
     }
 
     DrawingTuningView {

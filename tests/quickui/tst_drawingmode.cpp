@@ -9,6 +9,7 @@
 // pad) and in the classic one (a phone); the grabs (drawing-*-desktop.png, drawing-*-classic.png) land beside the
 // executable as build artefacts.
 #include "app/contextobjects.h"
+#include "app/services/util.h"
 #include "app/startup.h"
 #include "controller/quickmaincontroller.h"
 #include "project/model/segment.h"
@@ -22,6 +23,7 @@
 #include "tests/quickui/windowdriver.h"
 #include "tests/testkit/dialogdriver.h"
 #include "tests/testkit/fixturepath.h"
+#include "tests/testkit/privatemounts.h"
 
 #include <QDialog>
 #include <QDir>
@@ -30,11 +32,13 @@
 #include <QFileInfo>
 #include <QFileSystemModel>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <cmath>
@@ -44,8 +48,13 @@ namespace {
 constexpr int kOpenMs = 30000;
 constexpr int kExportMs = 180000;
 const QString kProject = QStringLiteral("Sketch");
+constexpr qint64 kFolderBytes = 256 * 1024 * 1024;
+QString s_namespaceProblem;
 
 using C = QuickCanvasView;
+
+// Where a shape dragged from one point to another may paint.
+enum Reach { InBox, Centred, AroundBox };
 
 bool desktopLayout()
 {
@@ -234,7 +243,10 @@ bool TestDrawingMode::dismissTips()
 
 bool TestDrawingMode::addDrawing()
 {
-    QQuickItem *gutter = m_ui.find(QStringLiteral("gutterAreaScrollView"));
+    // The gutter shows once no segment is edited.
+    if (!m_ui.find(QStringLiteral("gutterAreaScrollView")))
+        m_ui.key(Qt::Key_Escape);
+    QQuickItem *gutter = m_ui.waitFor(QStringLiteral("gutterAreaScrollView"));
     if (!gutter)
         return false;
     // The last button of the gutter adds a track.
@@ -330,7 +342,7 @@ bool TestDrawingMode::choosePaint(int mode)
         return false;
     if (mode == 1 && !m_ui.click(m_ui.waitFor(QStringLiteral("paletteColor17"))))
         return false;
-    if (mode == 2 && !m_ui.click(m_ui.waitFor(QStringLiteral("texture1"))))
+    if (mode == 2 && !m_ui.click(m_ui.waitFor(QStringLiteral("texture01"))))
         return false;
     if (mode >= 3)
         QTest::mouseClick(m_window, Qt::LeftButton, Qt::NoModifier, QPoint(2, 2));
@@ -362,12 +374,17 @@ void TestDrawingMode::eachToolPaintsWhereDrawn_data()
 {
     QTest::addColumn<int>("tool");
     QTest::addColumn<int>("paint");
-    // Pencil and spray strokes run along a line; the shapes are dragged across their box.
-    QTest::newRow("pencil") << int(C::COMMAND_ID_CANVAS_TOOL_PENCIL) << 1;
-    QTest::newRow("spray") << int(C::COMMAND_ID_CANVAS_TOOL_SPRAY) << 1;
-    QTest::newRow("pattern fill") << int(C::COMMAND_ID_CANVAS_TOOL_RECT2) << 2;
-    QTest::newRow("linear gradient") << int(C::COMMAND_ID_CANVAS_TOOL_ELLIPSE2) << 3;
-    QTest::newRow("radial gradient") << int(C::COMMAND_ID_CANVAS_TOOL_PENCIL) << 4;
+    QTest::addColumn<int>("reach");
+    // Pencil and spray strokes run along a line; the shapes are dragged across their box, or from their centre;
+    // the heart lies along the drag, its lobes around the start reaching past it.
+    QTest::newRow("pencil") << int(C::COMMAND_ID_CANVAS_TOOL_PENCIL) << 1 << int(InBox);
+    QTest::newRow("spray") << int(C::COMMAND_ID_CANVAS_TOOL_SPRAY) << 1 << int(InBox);
+    QTest::newRow("pattern fill") << int(C::COMMAND_ID_CANVAS_TOOL_RECT2) << 2 << int(InBox);
+    QTest::newRow("linear gradient") << int(C::COMMAND_ID_CANVAS_TOOL_ELLIPSE2) << 3 << int(InBox);
+    QTest::newRow("radial gradient") << int(C::COMMAND_ID_CANVAS_TOOL_PENCIL) << 4 << int(InBox);
+    const QList<int> centred{C::COMMAND_ID_CANVAS_TOOL_TRIANGLE1, C::COMMAND_ID_CANVAS_TOOL_TRIANGLE2,
+                             C::COMMAND_ID_CANVAS_TOOL_PENTAGRAM1, C::COMMAND_ID_CANVAS_TOOL_PENTAGRAM2,
+                             C::COMMAND_ID_CANVAS_TOOL_PENTAGON1, C::COMMAND_ID_CANVAS_TOOL_PENTAGON2};
     const QList<QPair<const char *, int>> shapes{
         {"line", C::COMMAND_ID_CANVAS_TOOL_LINE},           {"dashed line", C::COMMAND_ID_CANVAS_TOOL_DASHED_LINE},
         {"dotted line", C::COMMAND_ID_CANVAS_TOOL_DOT_LINE}, {"arrow", C::COMMAND_ID_CANVAS_TOOL_ARROW_LINE},
@@ -381,38 +398,47 @@ void TestDrawingMode::eachToolPaintsWhereDrawn_data()
         {"filled pentagon", C::COMMAND_ID_CANVAS_TOOL_PENTAGON2}, {"heart", C::COMMAND_ID_CANVAS_TOOL_HEART1},
         {"filled heart", C::COMMAND_ID_CANVAS_TOOL_HEART2}};
     for (const auto &shape : shapes)
-        QTest::newRow(shape.first) << shape.second << 1;
+        QTest::newRow(shape.first) << shape.second << 1
+                                   << int(centred.contains(shape.second) ? Centred
+                                          : shape.second >= C::COMMAND_ID_CANVAS_TOOL_HEART1 ? AroundBox : InBox);
 }
 
 void TestDrawingMode::eachToolPaintsWhereDrawn()
 {
     QFETCH(int, tool);
     QFETCH(int, paint);
+    QFETCH(int, reach);
     QVERIFY(canvas());
     QVERIFY(clickTool(C::COMMAND_ID_CANVAS_TOOL_CLEAR));
     QVERIFY(choosePaint(paint));
     QVERIFY(clickTool(tool));
-    QCOMPARE(canvas()->currentShapeKind(), tool);
+    QCOMPARE(m_ui.find(QStringLiteral("drawingToolsView"))->property("selectedCmdId").toInt(), tool);
     const QImage before = grabOver(canvas());
     const bool alongALine = tool == C::COMMAND_ID_CANVAS_TOOL_PENCIL || tool == C::COMMAND_ID_CANVAS_TOOL_SPRAY;
     if (alongALine)
-        stroke({QPointF(0.3, 0.4), QPointF(0.5, 0.45), QPointF(0.6, 0.6)});
+        stroke({QPointF(0.3, 0.5), QPointF(0.45, 0.5), QPointF(0.6, 0.5)});
     else
         stroke({QPointF(0.3, 0.35), QPointF(0.6, 0.65)});
     const QImage after = grabOver(canvas());
-    // Within the gesture's box grown by the line's width (30 canvas pixels) and a spray's scatter.
+    // Within the gesture's box (a centred shape's reaches as far on the other side of its centre) grown by the
+    // line's width (30 canvas pixels) and a spray's scatter.
     const double margin = canvas()->width() * (alongALine ? 60.0 : 30.0) / canvas()->getCanvasSize().width() + 3;
-    const QRectF box(QPointF(0.3 * after.width(), 0.35 * after.height()), QPointF(0.6 * after.width(), 0.65 * after.height()));
+    const QPointF start(0.3 * after.width(), 0.35 * after.height()), end(0.6 * after.width(), 0.65 * after.height());
+    const double radius = std::hypot(end.x() - start.x(), end.y() - start.y());
+    const QPointF middle = (start + end) / 2;
+    const QRectF box = reach == Centred     ? QRectF(start - QPointF(radius, radius), start + QPointF(radius, radius))
+                       : reach == AroundBox ? QRectF(middle - QPointF(radius, radius), middle + QPointF(radius, radius))
+                                            : QRectF(start, end);
     const Change change = changeBetween(before, after, box.adjusted(-margin, -margin, margin, margin).toAlignedRect());
+    QVERIFY(m_ui.grab(QStringLiteral("drawing-%1").arg(QString::fromLatin1(QTest::currentDataTag()).replace(' ', '-'))
+                      + layoutSuffix()));
     QVERIFY2(change.inside > 30 && change.outside == 0,
              qPrintable(QStringLiteral("%1 inside, %2 outside").arg(change.inside).arg(change.outside)));
     if (tool == C::COMMAND_ID_CANVAS_TOOL_PENCIL && paint == 1) {
         // The chosen blue, at a point of the stroke.
-        const QRgb seen = after.pixel(int(0.5 * after.width()), int(0.45 * after.height()));
+        const QRgb seen = after.pixel(int(0.45 * after.width()), int(0.5 * after.height()));
         QVERIFY2(channelDistance(seen, qRgb(0, 0, 255)) <= 6, qPrintable(QString::number(seen, 16)));
     }
-    QVERIFY(m_ui.grab(QStringLiteral("drawing-%1").arg(QString::fromLatin1(QTest::currentDataTag()).replace(' ', '-'))
-                      + layoutSuffix()));
 }
 
 void TestDrawingMode::theRubberErasesWhatWasPainted()
@@ -491,6 +517,10 @@ void TestDrawingMode::doneStoresThePictureAsOneUndoStep()
     const QString previousFile = drawing->filePath();
     const int steps = undoSteps();
     QVERIFY(clickTool(C::COMMAND_ID_CANVAS_TOOL_CLEAR));
+    // A wide line (a fifth of the slider: some 64 canvas pixels).
+    QQuickItem *slider = m_ui.find(QStringLiteral("drawingTuningLineWidthSlider"));
+    QVERIFY(m_ui.click(slider, QPointF(slider->width() * 0.2, slider->height() / 2)));
+    QTRY_VERIFY(canvas()->lineWidth() > 40);
     stroke({QPointF(0.25, 0.5), QPointF(0.75, 0.5)});
     QVERIFY(done());
     QCOMPARE(undoSteps(), steps + 1);
@@ -513,8 +543,19 @@ void TestDrawingMode::thePreviewAndTheExportShowTheSameDrawing()
     QQuickItem *video = m_ui.find(QStringLiteral("videoView"));
     const QPointF onStroke(video->width() * 0.5, video->height() * 0.5);
     const QPointF away(video->width() * 0.5, video->height() * 0.15);
-    QTRY_VERIFY_WITH_TIMEOUT(channelDistance(pixelAt(video, onStroke), qRgb(0, 0, 255)) <= 6, 5000);
-    const QRgb previewStroke = pixelAt(video, onStroke);
+    // The stroke's middle, the bluest pixel a few points above or below the centre.
+    const auto strokePixel = [this, video, onStroke] {
+        const QImage picture = grabOver(video);
+        QRgb best = picture.pixel(onStroke.toPoint());
+        for (int dy = -4; dy <= 4; ++dy) {
+            const QRgb seen = picture.pixel(onStroke.toPoint() + QPoint(0, dy));
+            if (channelDistance(seen, qRgb(0, 0, 255)) < channelDistance(best, qRgb(0, 0, 255)))
+                best = seen;
+        }
+        return best;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(channelDistance(strokePixel(), qRgb(0, 0, 255)) <= 6, 5000);
+    const QRgb previewStroke = strokePixel();
     const QRgb previewAway = pixelAt(video, away);
     QVERIFY(m_ui.grab(QStringLiteral("drawing-preview") + layoutSuffix()));
 
@@ -527,10 +568,15 @@ void TestDrawingMode::thePreviewAndTheExportShowTheSameDrawing()
     QVERIFY(m_ui.waitFor(QStringLiteral("exportDoneButton"), kExportMs));
     const QString movie = popup->property("previewVideoFile").toString();
     QVERIFY(QFileInfo(movie).isFile());
-    const QVector<QImage> frames = decodeMovieFrames(movie, 192, 108, 1);
+    const QVector<QImage> frames = decodeMovieFrames(movie, 1920, 1080, 1);
     QVERIFY(!frames.isEmpty());
-    const QRgb exportedStroke = frames.first().pixel(96, 54);
-    const QRgb exportedAway = frames.first().pixel(96, 16);
+    QRgb exportedStroke = frames.first().pixel(960, 540);
+    for (int dy = -12; dy <= 12; ++dy) {
+        const QRgb seen = frames.first().pixel(960, 540 + dy);
+        if (channelDistance(seen, qRgb(0, 0, 255)) < channelDistance(exportedStroke, qRgb(0, 0, 255)))
+            exportedStroke = seen;
+    }
+    const QRgb exportedAway = frames.first().pixel(960, 160);
     // Within one level, but for the encoder's rounding of a pure blue.
     QVERIFY2(channelDistance(exportedStroke, previewStroke) <= 12,
              qPrintable(QStringLiteral("%1 %2").arg(exportedStroke, 0, 16).arg(previewStroke, 0, 16)));
@@ -582,30 +628,42 @@ void TestDrawingMode::choicesComeBackInTheNextDrawing()
 
 void TestDrawingMode::aDrawingThatCannotBeWrittenKeepsThePreviousOne()
 {
+    if (!s_namespaceProblem.isEmpty())
+        QSKIP(qPrintable(QStringLiteral("no file systems of the test's own here: ") + s_namespaceProblem));
+    // The project's folder becomes a file system of its own with the same files, then read-only.
+    const QString directory = ProjectManager::projectDirectory(kProject, QString());
+    QTemporaryDir copy;
+    QVERIFY(Util::copyDirectory(directory, copy.path(), true));
+    QString why;
+    QVERIFY2(KlzTest::mountTmpfs(directory, kFolderBytes, &why), qPrintable(why));
+    QVERIFY(Util::copyDirectory(copy.path(), directory, true));
+    QVERIFY2(KlzTest::remountTmpfs(directory, kFolderBytes, true, &why), qPrintable(why));
+
     DrawingSegment *drawing = lastDrawing();
     const QString file = drawing->filePath();
     const int steps = undoSteps();
     stroke({QPointF(0.3, 0.3), QPointF(0.7, 0.7)});
-    const QString directory = ProjectManager::projectDirectory(kProject, QString());
-    const QFileDevice::Permissions permissions = QFile::permissions(directory);
-    QVERIFY(QFile::setPermissions(directory, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+    const QImage painted = grabOver(canvas());
     const bool clicked = desktopLayout() ? m_ui.click(m_ui.find(QStringLiteral("drawingDoneButton")))
                                          : m_ui.click(m_ui.find(QStringLiteral("naviDoneButton")));
-    QDialog *alert = KlzTest::waitForDialog();
-    QFile::setPermissions(directory, permissions);
     QVERIFY(clicked);
+    QDialog *alert = KlzTest::waitForDialog();
     QVERIFY(alert);
-    QVERIFY(alert->findChildren<QWidget *>().size() > 0);
-    QVERIFY(KlzTest::buttonTexts(alert).size() >= 1);
-    QTest::keyClick(alert, Qt::Key_Return);
+    QStringList texts;
+    for (const QLabel *label : alert->findChildren<QLabel *>())
+        texts << label->text();
+    QVERIFY2(texts.join(QLatin1Char(' ')).contains(QStringLiteral("could not be saved")), qPrintable(texts.join('|')));
+    QVERIFY(KlzTest::clickButton(alert, QStringLiteral("OK")));
     QVERIFY(QTest::qWaitFor([] { return !KlzTest::waitForDialog(0); }, 5000));
     m_window->requestActivate();
     QVERIFY(QTest::qWaitForWindowActive(m_window));
-    // Still drawing, the painting there; the segment and the history as they were.
+    // Still drawing, the painting as it was; the segment and the history as they were.
     QVERIFY(canvas());
+    QCOMPARE(changeBetween(painted, grabOver(canvas()), QRect()).outside, 0);
     QCOMPARE(drawing->filePath(), file);
     QCOMPARE(undoSteps(), steps);
     // Once the folder is writable again, Done stores it.
+    QVERIFY2(KlzTest::remountTmpfs(directory, kFolderBytes, false, &why), qPrintable(why));
     QVERIFY(done());
     QVERIFY(drawing->filePath() != file);
     QCOMPARE(undoSteps(), steps + 1);
@@ -613,6 +671,9 @@ void TestDrawingMode::aDrawingThatCannotBeWrittenKeepsThePreviousOne()
 
 int main(int argc, char *argv[])
 {
+    // Before any thread exists.
+    if (!KlzTest::enterPrivateMountNamespace(&s_namespaceProblem) && s_namespaceProblem.isEmpty())
+        s_namespaceProblem = QStringLiteral("unknown");
     ShellStartUp startUp(argv[0]);
     ContextObjects objects;
     QQmlApplicationEngine engine;

@@ -32,6 +32,8 @@ private slots:
     void patternModeStartsWithTheFirstBuiltInPattern();
     void gradientsRenderWhenTheirEndLocationIsSet();
     void theSameCanvasSizeAgainChangesNothing();
+    void aRememberedPatternOrGradientIsMadeAtTheCanvasSize_data();
+    void aRememberedPatternOrGradientIsMadeAtTheCanvasSize();
     void aStoredColourThatIsNoColourReadsAsInvalid();
 };
 
@@ -278,6 +280,38 @@ void TestDrawingChoices::theSameCanvasSizeAgainChangesNothing()
     paint.setCanvasSize(QSize(1280, 720));
     paint.setCanvasSize(QSize(1280, 720));
     QCOMPARE(changed.count(), 1);
+}
+
+void TestDrawingChoices::aRememberedPatternOrGradientIsMadeAtTheCanvasSize_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::newRow("pattern") << int(QuickDrawingColorView::ModePattern);
+    QTest::newRow("linear gradient") << int(QuickDrawingColorView::ModeLinearGradient);
+    QTest::newRow("radial gradient") << int(QuickDrawingColorView::ModeRadialGradient);
+}
+
+// The next session's panel starts in the remembered paint before the screen gives it the canvas size: the picture
+// the canvas strokes with is there once the size is.
+void TestDrawingChoices::aRememberedPatternOrGradientIsMadeAtTheCanvasSize()
+{
+    QFETCH(int, mode);
+    {
+        QuickDrawingColorView paint;
+        paint.setCanvasSize(QSize(320, 180));
+        if (mode == QuickDrawingColorView::ModePattern)
+            paint.setPatternMode();
+        else if (mode == QuickDrawingColorView::ModeLinearGradient)
+            paint.setLinearGradientMode();
+        else
+            paint.setRadialGradientMode();
+    }
+    QuickDrawingColorView next;
+    QCOMPARE(next.getMode(), mode);
+    next.setCanvasSize(QSize(640, 360));
+    QVERIFY(!next.getPattern().isNull());
+    // A gradient covers the canvas.
+    if (mode != QuickDrawingColorView::ModePattern)
+        QCOMPARE(next.getPattern().size(), QSize(640, 360));
 }
 
 void TestDrawingChoices::aStoredColourThatIsNoColourReadsAsInvalid()
