@@ -6,8 +6,8 @@
 // choices come back in the next drawing; a drawing that cannot be written keeps the previous one and says so.
 //
 // Driven by synthetic mouse and key events on items found by objectName. ctest runs it in the desktop layout (a
-// pad) and in the classic one (a phone); the grabs (drawing-*-desktop.png, drawing-*-classic.png) land beside the
-// executable as build artefacts.
+// pad); KLIPZAR_DEVICE=phone runs it in the classic one. The grabs (drawing-*-desktop.png, drawing-*-classic.png)
+// land beside the executable as build artefacts.
 #include "app/contextobjects.h"
 #include "app/services/util.h"
 #include "app/startup.h"
@@ -321,8 +321,19 @@ void TestDrawingMode::stroke(const QList<QPointF> &fractions) const
 bool TestDrawingMode::clickTool(int cmdId)
 {
     const QString name = QStringLiteral("drawingTool_%1").arg(cmdId);
-    if (QQuickItem *button = m_ui.find(name))
-        return m_ui.click(button);
+    if (QQuickItem *button = m_ui.find(name)) {
+        // The classic screen's strip is one line that scrolls: the wheel brings the button into view.
+        QQuickItem *strip = m_ui.find(QStringLiteral("drawingToolsView"));
+        const auto inView = [strip, button] {
+            const QRectF shown = strip->mapRectToScene(QRectF(0, 0, strip->width(), strip->height()));
+            return shown.contains(button->mapToScene(QPointF(button->width() / 2, button->height() / 2)));
+        };
+        for (int turn = 0; turn < 40 && !inView(); ++turn) {
+            m_ui.wheel(strip, turn < 20 ? -1 : 1);
+            QTest::qWait(30);
+        }
+        return inView() && m_ui.click(button);
+    }
     // The short strip of the classic screen: the shape button opens the picker once its shape is chosen.
     QQuickItem *shape = m_ui.find(QStringLiteral("drawingToolShape"));
     if (!shape || !m_ui.click(shape))

@@ -78,6 +78,7 @@ private slots:
     void patternAndGradientsTextureTheStrokes();
     void rubberErasesAlongItsStroke();
     void aMoveRepaintsOnlyThePartItChanged();
+    void aThinStrokeShowsOnASmallItem();
     void textIsPlacedResizedDraggedAndCommitted();
     void pictureIsPlacedWithItsTransparency();
     void undoAndRedoStepThroughTheStrokes();
@@ -343,6 +344,20 @@ void TestQuickCanvasView::aMoveRepaintsOnlyThePartItChanged()
         QVERIFY2(rect.width() * rect.height() < itemArea / 8,
                  qPrintable(QStringLiteral("%1 x %2").arg(rect.width()).arg(rect.height())));
     }
+}
+
+// A phone's preview shows the canvas at a sixth of its size and less: a 10-pixel line is under two points wide.
+void TestQuickCanvasView::aThinStrokeShowsOnASmallItem()
+{
+    m_view->resize(300, 169);
+    m_canvas->setSize(QSizeF(300, 169));
+    QTest::qWait(50);
+    m_canvas->setColor(QColor(0, 0, 255));
+    m_canvas->setLineWidth(10);
+    stroke({QPoint(90, 84), QPoint(120, 84), QPoint(150, 84), QPoint(180, 84)});
+    const QImage picture = m_canvas->canvasImage().toImage();
+    QCOMPARE(picture.pixelColor(135 * 1920 / 300, 84 * 1080 / 169).blue(), 255);
+    QTRY_VERIFY(m_view->grabWindow().pixelColor(135, 84).blue() > 100);
 }
 
 void TestQuickCanvasView::textIsPlacedResizedDraggedAndCommitted()
