@@ -555,7 +555,8 @@ void TestSavingAndLeaving::aFailedSaveIsReportedAndLeavingWithoutSavingKeepsTheF
     editPicture(QStringLiteral("kept"), QStringLiteral("0.5"));
     controller->addUndo();
     controller->disposeSegment(manager->segmentAt(manager->indexOfSegmentWithUId(QStringLiteral("removed"))));
-    QVERIFY2(KlzTest::remountTmpfs(directory, kSmallFileSystem, true, &why), qPrintable(why));
+    // A full disk: the save fails, while removing files still works.
+    QVERIFY(KlzTest::fillFileSystem(directory) > 0);
     QVERIFY(!controller->saveProject());
     QVERIFY(manager->isModified());
 
@@ -566,7 +567,7 @@ void TestSavingAndLeaving::aFailedSaveIsReportedAndLeavingWithoutSavingKeepsTheF
     QCOMPARE(readAll(ProjectManager::propertiesFilePath(name, QString())), propertiesBefore);
     QVERIFY(QFileInfo::exists(directory + "/picture-1.png"));
     QVERIFY(QFileInfo::exists(directory + "/drawing-1.png"));
-    QVERIFY2(KlzTest::remountTmpfs(directory, kSmallFileSystem, false, &why), qPrintable(why));
+    QVERIFY(QFile::remove(directory + QStringLiteral("/filler.bin")));
 }
 
 int main(int argc, char **argv)

@@ -576,10 +576,10 @@ void TestEditorScreen::trimSplitAndUndo()
     emit controller()->scrollEditAreaToTime(float(picture->rangeStart() + trimmed / 2), false);
     QTest::qWait(300);
     m_ui.key(Qt::Key_S);
-    QTRY_COMPARE(segmentCount(), before + 1);
+    QTRY_COMPARE_WITH_TIMEOUT(segmentCount(), before + 1, kOpenMs);
     QVERIFY(dismissTips());
     m_ui.key(Qt::Key_Z, Qt::ControlModifier);
-    QTRY_VERIFY_WITH_TIMEOUT(segmentCount() == before && allSegmentsSettled(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(segmentCount() == before && allSegmentsSettled(), kOpenMs);
     // Escape ends the editing (the undo may have ended it already: Escape would then leave the editor).
     QQuickItem *editArea = m_ui.find(QStringLiteral("editAreaView"));
     if (editArea->property("editingSegmentView").value<QQuickItem *>()) {

@@ -29,6 +29,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QMimeData>
+#include <QPointer>
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -2777,6 +2778,12 @@ void TestTimeline::gutterButtonsActAndTheHiddenGutterTakesNoPresses()
     QTest::mouseClick(m_view.get(), Qt::LeftButton, Qt::NoModifier, centreOf(addNew));
     QTRY_COMPARE(mediaMenu.count(), 1);
     QCOMPARE(mediaMenu.first().first().value<QQuickItem *>(), addNew);
+    // The menu the button opened is modal: a press beside it closes it, and only then the timeline takes presses.
+    QPointer<QObject> menu;
+    QTRY_VERIFY((menu = m_view->rootObject()->findChild<QObject *>(QStringLiteral("mediaTypeMenu"))));
+    QTRY_VERIFY(menu->property("opened").toBool());
+    QTest::mouseClick(m_view.get(), Qt::LeftButton, Qt::NoModifier, QPoint(m_view->width() - 2, m_view->height() - 2));
+    QTRY_VERIFY(!menu || !menu->property("visible").toBool());
 
     QQuickItem *gutter = item(QStringLiteral("gutterAreaScrollView"));
     QQuickItem *a = segmentView(QStringLiteral("A"));
