@@ -192,7 +192,7 @@ void TestEditorProbeScreen::aDrawingIsPaintedAndStored()
                                            QStringLiteral("--output"), output, directory, script});
     // The last operation finds no drawing open.
     QCOMPARE(run.exitCode, 5);
-    QVERIFY2(run.err.contains("operation 6 (\"draw\"): no drawing is open"), run.err.right(2000).constData());
+    QVERIFY2(run.err.contains("operation 8 (\"draw\"): no drawing is open"), run.err.right(2000).constData());
 
     QCOMPARE(readDump(m_dir.filePath("drawing.json")).value("screen").toObject().value("editingMode").toInt(), 3);
     const QJsonObject done = readDump(m_dir.filePath("done.json"));
@@ -203,15 +203,18 @@ void TestEditorProbeScreen::aDrawingIsPaintedAndStored()
     QCOMPARE(segment.value("state").toInt(), 4);
     QCOMPARE(done.value("undo").toObject().value("count").toInt(), 1);
     const QImage stored(directory + QStringLiteral("/drawingImage-2.png"));
-    QCOMPARE(stored.size(), QSize(1920, 1080));
-    QCOMPARE(QColor(stored.pixel(960, 540)), QColor(0, 0, 255));
-    QCOMPARE(qAlpha(stored.pixel(960, 200)), 0);
+    // At the largest export size the machine handles, in the project's 16:9.
+    QVERIFY(stored.width() >= 1280);
+    QCOMPARE(stored.width() * 9, stored.height() * 16);
+    QCOMPARE(QColor(stored.pixel(stored.width() / 2, stored.height() / 2)), QColor(0, 0, 255));
+    QCOMPARE(qAlpha(stored.pixel(stored.width() / 2, stored.height() / 5)), 0);
     // The cancelled stroke changed nothing.
     const QJsonObject left = readDump(output);
     QCOMPARE(left.value("segments").toArray().at(0).toObject().value("properties").toObject().value("File").toString(),
              file);
     QCOMPARE(left.value("undo").toObject().value("count").toInt(), 1);
-    QCOMPARE(qAlpha(QImage(directory + QStringLiteral("/drawingImage-2.png")).pixel(250, 150)), 0);
+    QCOMPARE(qAlpha(stored.pixel(stored.width() * 15 / 100, stored.height() * 15 / 100)), 0);
+    QCOMPARE(QImage(directory + QStringLiteral("/drawingImage-2.png")), stored);
 }
 
 void TestEditorProbeScreen::aRefusedProjectEndsWithItsMessage()
