@@ -726,8 +726,10 @@ private:
 
     // Media insertion (quickmaincontroller_media.cpp), GUI thread.
     // Copies or moves the file into the project directory under the pattern's first free number ("name-%1.ext"),
-    // taken by exclusive creation; the new path, or empty after the "Copy file failed" or "Move file failed"
-    // message.
+    // taken by exclusive creation (a move across file systems copies, then removes the source); the new path, or
+    // empty with nothing left behind in the project and the source where it was.
+    QString takeFileIntoProjectDirectory(const QString &source, const QString &pattern, bool move);
+    // The same, and empty after the "Copy file failed" or "Move file failed" message.
     QString placeFileInProjectDirectory(const QString &source, const QString &pattern, bool move);
     // The file as a new segment of its kind on the target track (a video's sound only: on the empty track); false,
     // with nothing changed and no undo step, for a kind that cannot be inserted or without the timeline's tracks.

@@ -85,7 +85,7 @@ QString QuickMainController::getCurrentProjectDirectory()
 
 // ---- Files into the project directory ----
 
-QString QuickMainController::placeFileInProjectDirectory(const QString &source, const QString &pattern, bool move)
+QString QuickMainController::takeFileIntoProjectDirectory(const QString &source, const QString &pattern, bool move)
 {
     QString error;
     const QString target = nativeCreateNumberedFile(getCurrentProjectDirectory(), numbered(pattern), 1, &error);
@@ -97,8 +97,15 @@ QString QuickMainController::placeFileInProjectDirectory(const QString &source, 
                          << (error.isEmpty() ? target : error);
     if (!target.isEmpty())
         QFile::remove(target);
-    emit showTextMessage(move ? tr("Move file failed") : tr("Copy file failed"));
     return QString();
+}
+
+QString QuickMainController::placeFileInProjectDirectory(const QString &source, const QString &pattern, bool move)
+{
+    const QString target = takeFileIntoProjectDirectory(source, pattern, move);
+    if (target.isEmpty())
+        emit showTextMessage(move ? tr("Move file failed") : tr("Copy file failed"));
+    return target;
 }
 
 QString QuickMainController::copyResourceToProjectDirectory(QString assetPath, Media_Asset_Type type)

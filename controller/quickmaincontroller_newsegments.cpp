@@ -2,7 +2,6 @@
 // and, after a microphone recording, a voice-over.
 #include "controller/quickmaincontroller.h"
 
-#include "app/platform/nativenumberedfile.h"
 #include "app/services/metrics.h"
 #include "app/services/usersettings.h"
 #include "app/services/util.h"
@@ -18,11 +17,8 @@
 #include "project/storage/projectmanager.h"
 
 #include <QDebug>
-#include <QFile>
 #include <QPointer>
 #include <QTimer>
-
-#include <cstdio>
 
 namespace {
 
@@ -175,16 +171,9 @@ void QuickMainController::afterVoiceRecording()
 void QuickMainController::handleCapturedSound(QString fileName, float startTime, float duration,
                                               QVariantList meterValues)
 {
-    // The recording takes the first free "sound-N.wav", created exclusively, then replaces that empty file.
-    QString error;
-    const QString target = nativeCreateNumberedFile(
-        getCurrentProjectDirectory(), [](int number) { return QStringLiteral("sound-%1.wav").arg(number); }, 1,
-        &error);
-    if (target.isEmpty()
-        || std::rename(QFile::encodeName(fileName).constData(), QFile::encodeName(target).constData()) != 0) {
-        if (!target.isEmpty())
-            QFile::remove(target);
-        qWarning().noquote() << "Cannot move the recording" << fileName << "into the project:" << error;
+    // The recording lies in the temporary directory, often on another file system than the project.
+    const QString target = takeFileIntoProjectDirectory(fileName, QStringLiteral("sound-%1.wav"), true);
+    if (target.isEmpty()) {
         emit showAlertMessage(tr("Error Occurs"), tr("Cannot move the recorded sound file"));
         return;
     }

@@ -38,6 +38,15 @@ constexpr int kSegmentCaptureTimeoutMs = 3000;
 constexpr int kCoverSide = 640;
 const QString kCoverFileName = QStringLiteral("shot.jpg");
 
+// A grab given up on may still be rendered by the window's render thread, which then reaches the grab's result:
+// the result lives on until it is served (or, with a window that never renders again, for good).
+void keepUntilServed(const QSharedPointer<QQuickItemGrabResult> &grab)
+{
+    auto *holder = new QObject;
+    QObject::connect(grab.data(), &QQuickItemGrabResult::ready, holder, [holder, grab] { holder->deleteLater(); },
+                     Qt::QueuedConnection);
+}
+
 // The item's picture at `size`, or a null image when the window gives none within kGrabTimeoutMs.
 QImage grabItem(QQuickItem *item, const QSize &size)
 {
@@ -54,8 +63,10 @@ QImage grabItem(QQuickItem *item, const QSize &size)
     });
     QTimer::singleShot(kGrabTimeoutMs, &loop, &QEventLoop::quit);
     loop.exec(QEventLoop::ExcludeUserInputEvents);
-    if (result.isNull())
+    if (result.isNull()) {
         qWarning("The window gave no picture of the item within %d ms", kGrabTimeoutMs);
+        keepUntilServed(grab);
+    }
     return result;
 }
 

@@ -9,21 +9,32 @@ import "popups"
 // view of the frame (the editor's content while the desktop layout shows). The export choices are remembered for
 // as long as the editor is open.
 //
-// The pickers of the photo library, of videos and of music, and the microphone popup, come with their own work:
-// the controller's requests for them and the menu's entries reach _pickMedia and _popupMicrophoneViewBox, which tell
-// the user how files come in meanwhile (dropped from the file manager onto the timeline).
+// The microphone popup records a voice-over from the time under the pointer (or the end of the voice track whose
+// button was pressed), with the preview's sound output stopped meanwhile, and hands it to the controller as a voice
+// segment at that time.
+//
+// The pickers of the photo library, of videos and of music come with their own work: the controller's requests for
+// them and the menu's entries reach _pickMedia, which tells the user how files come in meanwhile (dropped from the
+// file manager onto the timeline).
 Item {
     id: popups
 
     property AVMainController mainController: null
     property var popupMovieExportingViewBox: null
     property var projectSettingsPopup: null
+    property var popupMicrophoneViewBox: null
+    // Between the press and the microphone popup's opening.
+    property bool _microphoneOpening: false
     property int exportResolution: AVMainController.MOVIE_EXPORT_RESOLUTION_1080P
     property real exportFrameRate: 0
     property string exportName: ""
+    // Whether a segment is being edited: a recording that ends meanwhile is not added.
+    property bool segmentEditing: false
 
     signal notifyVideoSizeChanged()
     signal notifyVideoBackgroundColorChanged()
+    // The microphone popup follows its recording on the timeline (without animation).
+    signal requestScrollToTime(real time)
 
     function _root() {
         return app.rootView
@@ -139,9 +150,41 @@ Item {
         app.showTextMessage(qsTr("Drop pictures, videos and music from the file manager onto the timeline"), 3000)
     }
 
-    // Where the microphone popup opens once it exists.
+    // ---- recording a voice-over ----
+
     function _popupMicrophoneViewBox() {
-        app.showTextMessage(qsTr("Voice-over recording is not available in this version"), 3000)
+        if (popupMicrophoneViewBox || _microphoneOpening)
+            return
+        const startTime = mainController.newVoiceStartTime()
+        mainController.beforeVoiceRecording()
+        _microphoneOpening = true
+        Later.after(popups, 250, function () {
+            popups._microphoneOpening = false
+            const size = metrics.popupMicrophoneViewSize()
+            popups.popupMicrophoneViewBox = microphoneComponent.createObject(popups._root(), {
+                recordStartTime: startTime, width: size.width, height: size.height
+            })
+            popups.popupMicrophoneViewBox.open()
+        })
+    }
+
+    function _soundCaptured(box, fileName) {
+        const start = box.recordStartTime
+        const duration = box.getAudioDuration()
+        const levels = box.getAudioMeterValues()
+        box.close()
+        if (segmentEditing) {
+            console.warn("A voice-over finished while a segment is edited is not added; it stays in", fileName)
+            return
+        }
+        Later.after(popups, 100, function () {
+            popups.mainController.handleCapturedSound(fileName, start, duration, levels)
+        })
+    }
+
+    function _microphoneBoxClosed() {
+        popupMicrophoneViewBox = null
+        Later.after(popups, 250, function () { popups.mainController.afterVoiceRecording() })
     }
 
     // ---- leaving ----
@@ -149,6 +192,9 @@ Item {
     function closePopups() {
         if (projectSettingsPopup)
             projectSettingsPopup.close()
+        // A recording still running ends with its popup: its file stays where it was recorded, not added.
+        if (popupMicrophoneViewBox)
+            popupMicrophoneViewBox.close()
         if (popupMovieExportingViewBox && !popupMovieExportingViewBox.inExporting())
             popupMovieExportingViewBox.close()
     }
@@ -217,6 +263,22 @@ Item {
             }
             onClosed: destroy()
             Component.onDestruction: popups.projectSettingsPopup = null
+        }
+    }
+
+    Component {
+        id: microphoneComponent
+
+        PopupMicrophoneViewBox {
+            id: microphoneBox
+
+            objectName: "popupMicrophoneViewBox"
+            onRequestScrollToTime: popups.requestScrollToTime(time)
+            onSoundCaptured: popups._soundCaptured(microphoneBox, fileName)
+            onClosed: {
+                popups._microphoneBoxClosed()
+                destroy()
+            }
         }
     }
 

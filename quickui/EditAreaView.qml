@@ -56,6 +56,7 @@ Item {
     readonly property alias editingSegmentView: scrollView.editingSegmentView
     readonly property alias popupMovieExportingViewBox: popups.popupMovieExportingViewBox
     readonly property alias projectSettingsPopup: popups.projectSettingsPopup
+    readonly property alias popupMicrophoneViewBox: popups.popupMicrophoneViewBox
 
     readonly property int pointerAreaHeight: 21
     // 18 on small phones, else 20.
@@ -736,6 +737,8 @@ Item {
         id: popups
 
         mainController: editArea.mainController
+        segmentEditing: scrollView.editingSegmentView !== null
+        onRequestScrollToTime: editArea._scrollEditAreaToTime(time, false)
         onNotifyVideoSizeChanged: editArea.notifyVideoSizeChanged()
         onNotifyVideoBackgroundColorChanged: editArea.notifyVideoBackgroundColorChanged()
     }

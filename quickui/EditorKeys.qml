@@ -4,7 +4,8 @@ import QtQuick.Window 2.15
 
 // The editor's desktop keys, the same in both layouts: Space plays and pauses, Ctrl+Z undoes, Ctrl+Shift+Z (or
 // Ctrl+Y) redoes, Escape is the back action (the cancel order, then leaving the editor), Delete removes the edited
-// segment, S splits it at the pointer. The timeline's own keys zoom it (Ctrl+Up, Ctrl+Down, Ctrl and the wheel).
+// segment, S splits it at the pointer, the arrows nudge the segment edited on the preview by a pixel of the output
+// (ten with Shift). The timeline's own keys zoom it (Ctrl+Up, Ctrl+Down, Ctrl and the wheel).
 // None acts while a text field has the keyboard, while a popup over the editor has it (its keys are its own: a
 // shortcut of the same key below it would swallow them), or while the editor is being left.
 Item {
@@ -65,5 +66,18 @@ Item {
         sequence: "S"
         enabled: keys._active
         onActivated: keys.session.splitEditedSegment()
+    }
+
+    Repeater {
+        model: [["Left", -1, 0], ["Right", 1, 0], ["Up", 0, -1], ["Down", 0, 1],
+                ["Shift+Left", -10, 0], ["Shift+Right", 10, 0], ["Shift+Up", 0, -10], ["Shift+Down", 0, 10]]
+
+        Item {
+            Shortcut {
+                sequence: modelData[0]
+                enabled: keys._active && keys.session.playbackView.transformView !== null
+                onActivated: keys.session.playbackView.nudgeEditedSegment(modelData[1], modelData[2])
+            }
+        }
     }
 }

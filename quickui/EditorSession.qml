@@ -266,6 +266,7 @@ Item {
         // A new drawing opens on the preview.
         function onEditDrawingOnSegment(segment) { session.playbackView.editDrawingOnSegment(segment) }
         function onHideMediaPreview() { session.playbackView.hideMediaPreview() }
+        function onEditTextOnSegment(segment) { session.playbackView.editTextOnSegment(segment) }
         // Nothing is saved: the project stays as it is on disk.
         function onOpenProjectFailed() {
             session.playbackView.unshowVideoView()

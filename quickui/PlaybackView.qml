@@ -11,8 +11,10 @@ import "customs"
 // mainController and the colours, shows and hides the preview item, and answers its questions synchronously: a
 // question signal returns with the answer in the reply slot it names.
 //
-// Mouse: a double click toggles full screen; in full screen a click shows or hides the panels. A pinch of 1.5 or
-// more enters full screen, one of 0.5 or less leaves it. Escape reaches handleCancelOperation through the main view.
+// Mouse: while a segment is edited on the preview, presses, drags and releases anywhere on it move the segment (the
+// transform frame, PreviewTransformFrame, takes them); a double click toggles full screen; in full screen a click
+// shows or hides the panels. A pinch of 1.5 or more enters full screen, one of 0.5 or less leaves it; with a frame
+// shown it scales the segment. Escape reaches handleCancelOperation through the main view.
 Item {
     id: playbackView
 
@@ -82,10 +84,19 @@ Item {
     signal canvasViewTextSizeChangedByGesture(real size)
     signal canvasViewPictureChanged(bool isImgNull)
     signal canvasViewPictureSizeChangedByGesture(real size)
-    signal showToolButtonHelpTip()
     signal playPause()
+    signal updateEditingSegmentToolBarButtons()
+    signal updateEditingMovieTransitionToolBarButtons()
+    signal segmentEditingNotifyGeometryDidChange()
+    signal segmentEditingNotifyGeometryCornerIndexDidChange(int index)
+    signal showToolButtonHelpTip()
 
     objectName: "playbackView"
+
+    onXChanged: _followGeometry()
+    onYChanged: _followGeometry()
+    onWidthChanged: _followGeometry()
+    onHeightChanged: _followGeometry()
 
     function setTimeout(callback, timeout) {
         return Later.after(playbackView, timeout, callback)
@@ -132,21 +143,121 @@ Item {
         return _askBool(getPlaying)
     }
 
-    // ---- the transform frame ----
-    // Where the frame over the edited segment plugs in (it comes with the editing on the preview): until then no
-    // frame is made, and the timeline, asking for it, gets null.
+    // The segment being edited on the timeline, or null.
+    function editedSegment() {
+        returnItemValue = null
+        getEditingSegmentView()
+        return returnItemValue ? returnItemValue.segment : null
+    }
+
+    // The keyframe state being edited: {id, end} (end true for the span's end state), or null.
+    function editedKeyframe() {
+        returnItemValue = null
+        getEditingSegmentView()
+        const view = returnItemValue
+        returnIntValue = -1
+        getEditingTransitionBeginOrEnd()
+        const beginOrEnd = returnIntValue
+        if (!view || view.transitionId <= 0 || beginOrEnd < 0)
+            return null
+        return { id: view.transitionId, end: beginOrEnd > 0 }
+    }
+
+    // ---- the transform frame (PreviewTransformFrame) ----
 
     function showTransformViewAroundSegment(segment) {
+        transformFrame.show(segment)
     }
 
     function hideTransformView() {
-        if (transformView) {
-            transformView.destroy()
-            transformView = null
-        }
+        transformFrame.hide()
     }
 
     function updateTransformViewWithAnimation(animated) {
+        transformFrame.refresh(animated)
+    }
+
+    function updateTransformViewPlaybackBounds() {
+        transformFrame.updatePlaybackBounds()
+    }
+
+    function transformViewHandlePinch(type, centerPt, scale) {
+        return transformView ? transformView.handlePinch2(type, centerPt, scale) : false
+    }
+
+    function transformViewOperation1() {
+        transformFrame.maintainAspectRatio()
+    }
+
+    function transformViewOperation2() {
+        transformFrame.restoreDefault()
+    }
+
+    // Moves the edited segment by pixels of the output (one undo step); false without a frame.
+    function nudgeEditedSegment(dx, dy) {
+        return transformFrame.nudge(dx, dy)
+    }
+
+    property var _cornerIndexes: ({})
+
+    function setCornerIndexForSegment(segment, cornerIndex) {
+        _cornerIndexes[segment.uid] = cornerIndex
+    }
+
+    function getCornerIndexForSegment(segment) {
+        const index = _cornerIndexes[segment.uid]
+        return index === undefined ? 0 : index
+    }
+
+    // The screen moved or resized: the frame and the modes' views follow.
+    function _followGeometry() {
+        transformFrame.refresh(true)
+        transformFrame.updatePlaybackBounds()
+        cropMode.refit()
+    }
+
+    PreviewTransformFrame {
+        id: transformFrame
+
+        playbackView: playbackView
+    }
+
+    // ---- cropping (PreviewCropMode) and text entry (PreviewTextEntry) ----
+
+    function cropOnSegment(segment) {
+        cropMode.cropOnSegment(segment)
+    }
+
+    function processCropImage(image) {
+        cropMode.processCropImage(image)
+    }
+
+    function endCrop(ok) {
+        cropMode.endCrop(ok)
+    }
+
+    function segmentEditingEditText() {
+        textEntry.editTextOnSegment(editedSegment())
+    }
+
+    function editTextOnSegment(textSegment) {
+        textEntry.editTextOnSegment(textSegment)
+    }
+
+    function endEditText(ok) {
+        textEntry.endEditText(ok)
+    }
+
+    PreviewCropMode {
+        id: cropMode
+
+        playbackView: playbackView
+    }
+
+    PreviewTextEntry {
+        id: textEntry
+
+        playbackView: playbackView
     }
 
     // ---- the modal editing modes ----
@@ -393,25 +504,11 @@ Item {
         height: playbackView.height
         color: "black"
 
-        // A fully transparent background shows a checkerboard of 8-point squares, light grey and white.
-        ShaderEffect {
-            readonly property real pixelWidth: width
-            readonly property real pixelHeight: height
-
+        // A fully transparent background shows a checkerboard.
+        Checkerboard {
             objectName: "checkerboard"
             anchors.fill: parent
             visible: videoRect.color.a === 0
-            fragmentShader: "
-                varying highp vec2 qt_TexCoord0;
-                uniform lowp float qt_Opacity;
-                uniform highp float pixelWidth;
-                uniform highp float pixelHeight;
-                void main() {
-                    highp float sx = sin(3.14159265 * qt_TexCoord0.x * pixelWidth / 8.0);
-                    highp float sy = sin(3.14159265 * qt_TexCoord0.y * pixelHeight / 8.0);
-                    lowp float grey = (sx < 0.0) != (sy < 0.0) ? 0.8 : 1.0;
-                    gl_FragColor = vec4(grey, grey, grey, 1.0) * qt_Opacity;
-                }"
         }
 
         Loader {
@@ -428,10 +525,34 @@ Item {
         }
 
         MouseArea {
+            // The frame over the edited segment takes the preview's touches (those it did not take itself).
+            readonly property Item frame: playbackView.fullscreen ? null : playbackView.transformView
+
             objectName: "previewMouseArea"
             anchors.fill: parent
-            onDoubleClicked: playbackView.toggleFullscreen()
+            onPressed: if (frame) frame.handleMousePressEventQML(mapToGlobal(mouse.x, mouse.y), mouse.button,
+                                                                 mouse.buttons, mouse.modifiers)
+            onPositionChanged: if (frame) frame.handleMouseMoveEventQML(mapToGlobal(mouse.x, mouse.y), mouse.button,
+                                                                        mouse.buttons, mouse.modifiers)
+            onReleased: if (frame) frame.handleMouseReleaseEventQML(mapToGlobal(mouse.x, mouse.y), mouse.button,
+                                                                    mouse.buttons, mouse.modifiers)
+            onDoubleClicked: {
+                if (frame)
+                    frame.handleMouseDoubleClickEventQML(mapToGlobal(mouse.x, mouse.y), mouse.button, mouse.buttons,
+                                                         mouse.modifiers)
+                playbackView.toggleFullscreen()
+            }
             onClicked: if (playbackView._fullscreenBack) playbackView._fullscreenBack.togglePanels()
+        }
+
+        // A pinch over the edited segment scales it.
+        PinchHandler {
+            target: null
+            enabled: playbackView.transformView !== null && !playbackView.fullscreen
+            onActiveChanged: playbackView.transformViewHandlePinch(active ? 1 : 3, videoRect.mapToGlobal(centroid.position),
+                                                                   activeScale)
+            onActiveScaleChanged: if (active) playbackView.transformViewHandlePinch(2, videoRect.mapToGlobal(centroid.position),
+                                                                                    activeScale)
         }
 
         PinchHandler {

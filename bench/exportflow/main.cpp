@@ -10,6 +10,7 @@
 //   usage: bench_exportflow [--seconds <length, default 10>] [--runs <n, default 1>]
 //   (needs a display and the ffmpeg command: xvfb-run -a bench_exportflow)
 
+#include "bench/support/editorprobeprojects.h"
 #include "project/model/segmentpropertymap.h"
 #include "project/storage/projectmanager.h"
 
@@ -111,24 +112,9 @@ int main(int argc, char **argv)
     // The project: 16:9 landscape at 30 fps with the clip on one track.
     ProjectManager::setWorkingDirectory(dir.filePath("work"));
     const QString name = QStringLiteral("Bench");
-    QDir().mkpath(ProjectManager::projectDirectory(name, QString()));
-    ProjectManager manager;
-    manager.setProjectName(name);
-    manager.setResolution(1);
-    manager.setDirection(true);
-    manager.setFrameRate(30);
-    manager.setVersion(7.0f);
     SegmentPropertyMapList maps;
-    auto map = std::make_unique<SegmentPropertyMap>();
-    map->setText("Type", "MOVIE");
-    map->setText("RangeStart", "0");
-    map->setText("RangeDuration", QString::number(seconds));
-    map->setText("TrimDuration", QString::number(seconds));
-    map->setText("TrackId", "1");
-    map->setText("File", clip);
-    maps.push_back(std::move(map));
-    if (manager.saveProperties(name, QString()) != 0
-        || ProjectManager::writeSegmentList(ProjectManager::projectFilePath(name, QString()), maps) != 0) {
+    maps.push_back(EditorProbeProjects::segmentMap(QStringLiteral("MOVIE"), 0, seconds, 1, clip));
+    if (!EditorProbeProjects::writeProject(name, maps)) {
         out << "cannot write the project\n";
         return 1;
     }
@@ -153,9 +139,7 @@ int main(int argc, char **argv)
     for (int round = 0; round < runs; ++round) {
         // Each round exports anew: the cached movie of the round before is removed first.
         QDir(ProjectManager::projectDirectory(name, QString())).removeRecursively();
-        QDir().mkpath(ProjectManager::projectDirectory(name, QString()));
-        manager.saveProperties(name, QString());
-        ProjectManager::writeSegmentList(ProjectManager::projectFilePath(name, QString()), maps);
+        EditorProbeProjects::writeProject(name, maps);
         const QString dump = dir.filePath("dump.json");
         if (!run(KLZ_EDITOR_PROBE, {"--output", dump, ProjectManager::projectDirectory(name, QString()), scriptFile},
                  dir.path(), &error)) {

@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
+import com.korvane.qml.avtypes 1.0
 import "../customs"
 import ".."
 
@@ -7,13 +8,22 @@ import ".."
 // grid and kept across runs), a fixed palette of 80 colours in 8 lines of 10, and "More Colors..." (tablets and
 // phones in portrait), which opens the free picker. Choosing a colour puts it first in the recent list (without
 // duplicating it, at most 10 kept) and raises colorSelected; the list is written back when the grid goes. Arrows
-// move between the swatches, Enter chooses.
+// move between the swatches, Enter chooses. The dropper button (when colorDropperEnabled) switches to picking a
+// colour from a still picture of the preview (ColorDropperPicking); dragging the dropper asks the box to hide
+// (hideBox), releasing it chooses the colour under it.
 Item {
     id: grid
 
     property var recentColors: app.recentColors
     property Item popupParent: null
     property color currentColor: "transparent"
+    // The dropper: the controller whose preview picture it picks from, the item the picture and the dropper go
+    // under, and the preview's rectangle in popupParent's coordinates.
+    property AVMainController mainController: null
+    property Item colorPickingParent: null
+    property rect playbackViewRect: Qt.rect(0, 0, 0, 0)
+    property bool colorDropperEnabled: true
+    readonly property bool picking: dropperPicking.picking
 
     readonly property int colorsPerLine: 10
     readonly property int paletteLines: 8
@@ -34,6 +44,7 @@ Item {
     ]
 
     signal colorSelected(color color)
+    signal hideBox()
 
     function getPreferredWidth(maxWidth) {
         var m = _phoneLandscape ? 0.95 * maxWidth : maxWidth
@@ -67,18 +78,52 @@ Item {
             picker.open()
     }
 
+    // Hiding the grid while picking leaves picking.
+    function embedColorMatrixOnShowHide(show) {
+        if (!show && dropperPicking.picking)
+            dropperPicking.pickingState = 1
+    }
+
     Component.onDestruction: if (recentColors.length > 0) app.recentColors = recentColors
+
+    ColorDropperPicking {
+        id: dropperPicking
+
+        mainController: grid.mainController
+        popupParent: grid.popupParent
+        colorPickingParent: grid.colorPickingParent
+        playbackViewRect: grid.playbackViewRect
+        onHideRequested: grid.hideBox()
+        onPicked: grid._choose(color)
+    }
 
     Column {
         width: parent.width
         spacing: 8
 
-        Text {
-            id: label
+        Item {
+            width: parent.width
+            height: label.height
 
-            text: qsTr("Recently Used")
-            color: "#A2A2A2"
-            font.pixelSize: 13
+            Text {
+                id: label
+
+                text: qsTr("Recently Used")
+                color: "#A2A2A2"
+                font.pixelSize: 13
+            }
+
+            // Highlighted while picking.
+            NaviIconButton {
+                objectName: "colorDropperButton"
+                anchors.right: parent ? parent.right : undefined
+                height: label.height + 6
+                width: height
+                visible: grid.colorDropperEnabled && grid.mainController !== null
+                highlighted: dropperPicking.picking
+                icon.source: "qrc:/images/color_picker_icon_nor"
+                onClicked: dropperPicking.toggle()
+            }
         }
 
         Row {

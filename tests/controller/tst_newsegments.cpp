@@ -12,6 +12,7 @@
 #include "project/storage/projectmanager.h"
 #include "tests/controller/support/openedproject.h"
 #include "tests/controller/support/projectfixtures.h"
+#include "tests/project/support/smalltmpfs.h"
 #include "tests/testkit/fixturepath.h"
 #include "tests/testkit/isolateduser.h"
 
@@ -207,6 +208,20 @@ void TestNewSegments::recordingsBecomeTheNextFreeSoundFile()
     QCOMPARE(alerts.size(), 1);
     QCOMPARE(alerts.at(0).at(1).toString(), QStringLiteral("Cannot move the recorded sound file"));
     QVERIFY(!QFile::exists(directory + QStringLiteral("/sound-4.wav")));
+    QVERIFY(project->settle(kWaitMs));
+
+    // The temporary directory often lies on another file system than the project: the recording is copied in and
+    // removed where it was.
+    SmallTmpfs elsewhere(1024);
+    if (!elsewhere.isMounted())
+        QSKIP(qPrintable(QStringLiteral("cannot mount a small tmpfs: ") + elsewhere.error()));
+    const QString apart = elsewhere.path() + QStringLiteral("/recording.wav");
+    QVERIFY(QFile::copy(KlzTest::fixturePath("tone_440_44100_mono.wav"), apart));
+    controller->handleCapturedSound(apart, start, 1.0f, QVariantList{0.5, 0.25});
+    QCOMPARE(alerts.size(), 1);
+    QVERIFY(!QFile::exists(apart));
+    QCOMPARE(QFileInfo(directory + QStringLiteral("/sound-4.wav")).size(),
+             QFileInfo(KlzTest::fixturePath("tone_440_44100_mono.wav")).size());
     QVERIFY(project->settle(kWaitMs));
 }
 

@@ -3,7 +3,7 @@
 // clip's frame at the play head), null at once for a movie not drawn now and for a request while another is
 // pending, null when the segment leaves during the wait, an asynchronous grab that cannot be served failing alone
 // and in time; and the cover "shot.jpg" from the preview in a window under Xvfb: fitted into 640 x 640, kept when
-// the cover is fixed.
+// the cover is fixed, and a cover grab given up on that the window renders later, harmlessly.
 #include "avframework/avengine.h"
 #include "avframework/composition/avcomposition.h"
 #include "avframework/playback/avrender.h"
@@ -24,16 +24,63 @@
 #include <QQmlComponent>
 #include <QQuickItem>
 #include <QQuickView>
+#include <QSGRenderNode>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
 
+#include <atomic>
 #include <memory>
+#include <thread>
 
 namespace {
 
 constexpr int kWaitMs = 20000;
+
+// An item whose drawing, once armed, takes longer than a window grab may wait, in the third drawing after arming:
+// the first is the frame arming asks for, the second the grab's frame, the third the grab's own drawing after it.
+// The render thread sleeps while the GUI thread, free, gives up the grab.
+class SlowGrabItem : public QQuickItem
+{
+    Q_OBJECT
+    Q_PROPERTY(bool armed READ armed WRITE arm)
+
+public:
+    static constexpr int kSlowMs = 2800;
+
+    SlowGrabItem() { setFlag(ItemHasContents); }
+    bool armed() const { return m_drawingsLeft > 0; }
+    void arm(bool on)
+    {
+        m_drawingsLeft = on ? 3 : 0;
+        update();
+    }
+
+protected:
+    QSGNode *updatePaintNode(QSGNode *old, UpdatePaintNodeData *) override
+    {
+        return old ? old : new Node(&m_drawingsLeft);
+    }
+
+private:
+    class Node : public QSGRenderNode
+    {
+    public:
+        explicit Node(std::atomic<int> *drawingsLeft) : m_drawingsLeft(drawingsLeft) {}
+        void render(const RenderState *) override
+        {
+            if (m_drawingsLeft->load() > 0 && m_drawingsLeft->fetch_sub(1) == 1)
+                std::this_thread::sleep_for(std::chrono::milliseconds(kSlowMs));
+        }
+        StateFlags changedStates() const override { return {}; }
+
+    private:
+        std::atomic<int> *m_drawingsLeft;
+    };
+
+    std::atomic<int> m_drawingsLeft{0};
+};
 
 // A window whose playback view is 390 x 500 with the preview inside.
 const char *const kCoverScene = R"(
@@ -50,6 +97,27 @@ Item {
             objectName: "loader"; anchors.fill: parent; active: false
             sourceComponent: AVVideoView { objectName: "preview"; anchors.fill: parent; mainController: controller }
         }
+    }
+}
+)";
+
+// The cover scene with an item in the playback view whose drawing can be made slow.
+const char *const kSlowCoverScene = R"(
+import QtQuick 2.15
+import com.korvane.qml.avtypes 1.0
+import KlzTest 1.0
+import "qrc:/harness"
+Item {
+    width: 600; height: 600
+    AVMainController { id: controller; objectName: "controller" }
+    TimelineHarness { objectName: "harness"; mainController: controller; playbackView: playback }
+    Rectangle {
+        id: playback; objectName: "playback"; width: 390; height: 500; color: "#336699"
+        Loader {
+            objectName: "loader"; anchors.fill: parent; active: false
+            sourceComponent: AVVideoView { objectName: "preview"; anchors.fill: parent; mainController: controller }
+        }
+        SlowGrabItem { objectName: "slow"; width: 10; height: 10 }
     }
 }
 )";
@@ -79,6 +147,7 @@ private slots:
     void anAsynchronousGrabNotServedFailsAloneAndInTime();
     void theCoverIsThePreviewFittedInto640_data();
     void theCoverIsThePreviewFittedInto640();
+    void aCoverGrabGivenUpOnIsRenderedLaterHarmlessly();
 
 private:
     QuickSegment *handleOf(const QString &uid) const;
@@ -95,6 +164,7 @@ void TestSegmentPictures::initTestCase()
     QVERIFY(m_dir.isValid());
     QVERIFY(ProjectFixtures::useWorkingDirectory(m_dir.filePath(QStringLiteral("work"))));
     registerControllerQmlTypes();
+    qmlRegisterType<SlowGrabItem>("KlzTest", 1, 0, "SlowGrabItem");
     registerViewsQmlTypes();
     SegmentPropertyMapList maps;
     maps.push_back(withUid(ProjectFixtures::segmentMap(QStringLiteral("MOVIE"), 0, 4, 1,
@@ -359,4 +429,44 @@ void TestSegmentPictures::theCoverIsThePreviewFittedInto640()
 }
 
 QTEST_MAIN(TestSegmentPictures)
+// The window renders the grab after the controller stopped waiting for it: the grab's result must still be there
+// to be served (it was deleted under the render thread, which then posted its completion to freed memory), and the
+// next cover is taken as usual.
+void TestSegmentPictures::aCoverGrabGivenUpOnIsRenderedLaterHarmlessly()
+{
+    QVERIFY(ProjectFixtures::writeProject(QStringLiteral("SlowCover"), ProjectFixtures::Settings()));
+    const QString cover = ProjectManager::projectDirectory(QStringLiteral("SlowCover"), QString()) + "/shot.jpg";
+    QFile::remove(cover);
+    QQuickView view;
+    QQmlComponent component(view.engine());
+    component.setData(kSlowCoverScene, QUrl());
+    auto *root = qobject_cast<QQuickItem *>(component.create());
+    QVERIFY2(root, qPrintable(component.errorString()));
+    view.setContent(QUrl(), &component, root);
+    auto *controller = root->findChild<QuickMainController *>(QStringLiteral("controller"));
+    QVERIFY(controller->init(QStringLiteral("SlowCover"), QString()));
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    auto *loader = root->findChild<QQuickItem *>(QStringLiteral("loader"));
+    loader->setProperty("active", true);
+    QVERIFY(QTest::qWaitFor([controller] { return controller->videoView() != nullptr; }, kWaitMs));
+    QTest::qWait(200);
+
+    root->findChild<QQuickItem *>(QStringLiteral("slow"))->setProperty("armed", true);
+    QTest::qWait(300);
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("gave no picture of the item")));
+    QElapsedTimer clock;
+    clock.start();
+    controller->takeScreenshot();
+    QVERIFY(clock.elapsed() < SlowGrabItem::kSlowMs);
+    QVERIFY(!QFileInfo::exists(cover));
+    // The render thread finishes the grab now and hands it over.
+    QTest::qWait(SlowGrabItem::kSlowMs - int(clock.elapsed()) + 500);
+
+    controller->takeScreenshot();
+    QVERIFY(QFileInfo::exists(cover));
+    loader->setProperty("active", false);
+    QVERIFY(QTest::qWaitFor([controller] { return !controller->engine(); }, kWaitMs));
+}
+
 #include "tst_segmentpictures.moc"

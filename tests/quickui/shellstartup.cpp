@@ -3,6 +3,7 @@
 #include "app/startup.h"
 
 #include "tests/testkit/isolateduser.h"
+#include "tests/testkit/privatemounts.h"
 
 ShellStartUp::ShellStartUp(char *program) : m_argv{program, nullptr}
 {
@@ -10,4 +11,13 @@ ShellStartUp::ShellStartUp(char *program) : m_argv{program, nullptr}
     prepareProcess();
     m_application = std::make_unique<Application>(m_argc, m_argv);
     installLanguageAndFont();
+}
+
+bool enterTestMountNamespace(QString *namespaceProblem)
+{
+    if (KlzTest::enterPrivateMountNamespace(namespaceProblem))
+        return true;
+    if (namespaceProblem->isEmpty())
+        *namespaceProblem = QStringLiteral("unknown");
+    return false;
 }

@@ -23,6 +23,7 @@
 #include "tests/avframework/export/tst_avexporter_support.h"
 #include "tests/controller/support/projectfixtures.h"
 #include "tests/quickui/projectsgrid.h"
+#include "tests/quickui/segmentsettling.h"
 #include "tests/quickui/shellstartup.h"
 #include "tests/quickui/windowdriver.h"
 #include "tests/testkit/dialogdriver.h"
@@ -73,13 +74,6 @@ QByteArray readAll(const QString &path)
 bool near(double a, double b, double tolerance)
 {
     return std::abs(a - b) <= tolerance;
-}
-
-// A colour seen on screen against the one meant, channel by channel.
-bool sameColour(QRgb seen, QColor meant, int tolerance = 6)
-{
-    return std::abs(qRed(seen) - meant.red()) <= tolerance && std::abs(qGreen(seen) - meant.green()) <= tolerance
-           && std::abs(qBlue(seen) - meant.blue()) <= tolerance;
 }
 
 } // namespace
@@ -140,7 +134,7 @@ private:
     // Where the keyboard is and which popups are open, for a failure's message.
     QString focusReport() const;
     int segmentCount() const { return controller()->projectManager()->segmentCount(); }
-    bool allSegmentsSettled() const;
+    bool allSegmentsSettled() const { return KlzTest::allSegmentsSettled(controller()); }
     QStringList movies(const QString &project) const;
     // Opens the export popup and starts an export with its settings; the popup.
     QObject *startExport();
@@ -199,17 +193,6 @@ QuickMainController *TestEditorScreen::controller() const
 QQuickItem *TestEditorScreen::editorItem(const QString &name) const
 {
     return m_ui.find(name);
-}
-
-bool TestEditorScreen::allSegmentsSettled() const
-{
-    ProjectManager *manager = controller()->projectManager();
-    for (int index = 0; index < manager->segmentCount(); ++index) {
-        const Segment *segment = manager->segmentAt(index);
-        if (segment->state() != Segment::StateLoaded && segment->error() == Segment::NoLoadError)
-            return false;
-    }
-    return true;
 }
 
 bool TestEditorScreen::waitForHudsGone(int timeoutMs) const
@@ -398,7 +381,7 @@ void TestEditorScreen::newProjectOpensInTheEditor()
     // The media area stays collapsed, its splitter hidden, while there is no media explorer.
     QVERIFY(!m_ui.find(QStringLiteral("mediaArea")));
     QVERIFY(!m_ui.find(QStringLiteral("dashboardSplitter")));
-    QVERIFY(sameColour(previewPixel(0.5, 0.5), Qt::black));
+    QVERIFY(KlzTest::sameColour(previewPixel(0.5, 0.5), Qt::black));
     QVERIFY(m_ui.grab(QStringLiteral("editor-opened") + layoutSuffix()));
 }
 
@@ -424,7 +407,7 @@ void TestEditorScreen::settingsChangeFrameRateAndBackground()
 
     QCOMPARE(controller()->getFrameRate(), 25.0f);
     QCOMPARE(controller()->getBackgroundColor(), QColor("#0000ff"));
-    QTRY_VERIFY(sameColour(previewPixel(0.5, 0.5), QColor("#0000ff")));
+    QTRY_VERIFY(KlzTest::sameColour(previewPixel(0.5, 0.5), QColor("#0000ff")));
 }
 
 void TestEditorScreen::filesDroppedFromTheFileManagerLandOnTheTimeline()
@@ -915,18 +898,7 @@ void TestEditorScreen::closingTheWindowWhileExportingCancelsIt()
 
 int main(int argc, char *argv[])
 {
-    // Before any thread exists.
-    if (!KlzTest::enterPrivateMountNamespace(&s_namespaceProblem) && s_namespaceProblem.isEmpty())
-        s_namespaceProblem = QStringLiteral("unknown");
-    ShellStartUp startUp(argv[0]);
-    // The window's closing ends the last test, not the process.
-    startUp.application().setQuitOnLastWindowClosed(false);
-
-    ContextObjects objects;
-    QQmlApplicationEngine engine;
-    QQuickWindow *window = startInterface(startUp.application(), objects, engine, rootDocumentUrl());
-    TestEditorScreen test(window, &objects);
-    return QTest::qExec(&test, argc, argv);
+    return runInApplicationWindow<TestEditorScreen>(argc, argv, &s_namespaceProblem);
 }
 
 #include "tst_editorscreen.moc"

@@ -15,6 +15,12 @@
 
 namespace KlzTest {
 
+bool sameColour(QRgb seen, const QColor &meant, int tolerance)
+{
+    return std::abs(qRed(seen) - meant.red()) <= tolerance && std::abs(qGreen(seen) - meant.green()) <= tolerance
+           && std::abs(qBlue(seen) - meant.blue()) <= tolerance;
+}
+
 namespace {
 // Every object below root, through both the object tree and the visual tree (an item's visual parent need not be
 // its object parent: popups, delegates), each once.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QList>
 #include <QPointF>
 #include <QString>
@@ -11,6 +12,9 @@ class QQuickItem;
 class QQuickWindow;
 
 namespace KlzTest {
+
+// A colour seen on screen against the one meant, channel by channel.
+bool sameColour(QRgb seen, const QColor &meant, int tolerance = 6);
 
 // Drives the real window as a user does: finds items by objectName (in the scene and in open popups), clicks,
 // long-presses, turns the wheel and types with synthetic mouse and key events at the items' places on screen, and grabs the window.

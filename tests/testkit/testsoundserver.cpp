@@ -44,12 +44,10 @@ QString testMonitorSourceName()
     return testSinkName() + QStringLiteral(".monitor");
 }
 
-int loadNullSink(const QString &sinkName)
+int loadSoundServerModule(const QString &module, const QStringList &arguments)
 {
     QByteArray output;
-    if (!runPactl({QStringLiteral("load-module"), QStringLiteral("module-null-sink"),
-                   QStringLiteral("sink_name=") + sinkName, QStringLiteral("rate=44100"), QStringLiteral("channels=2")},
-                  &output))
+    if (!runPactl(QStringList{QStringLiteral("load-module"), module} + arguments, &output))
         return -1;
     bool ok = false;
     const int index = output.trimmed().toInt(&ok);
@@ -66,24 +64,63 @@ bool setDefaultSink(const QString &sinkName)
     return runPactl({QStringLiteral("set-default-sink"), sinkName});
 }
 
-ScopedNullSink::ScopedNullSink(const QString &sinkName)
-    : m_moduleIndex(loadNullSink(sinkName))
+bool setDefaultSource(const QString &sourceName)
+{
+    return runPactl({QStringLiteral("set-default-source"), sourceName});
+}
+
+int sinkInputOfModule(int moduleIndex)
+{
+    QByteArray output;
+    if (!runPactl({QStringLiteral("list"), QStringLiteral("sink-inputs")}, &output))
+        return -1;
+    // "Sink Input #3" starts each entry; one of its lines is "Owner Module: 7".
+    int current = -1;
+    for (const QByteArray &line : output.split('\n')) {
+        const QByteArray text = line.trimmed();
+        if (text.startsWith("Sink Input #"))
+            current = text.mid(12).toInt();
+        else if (text.startsWith("Owner Module:") && text.mid(13).trimmed().toInt() == moduleIndex)
+            return current;
+    }
+    return -1;
+}
+
+bool setSinkInputVolume(int sinkInput, double factor)
+{
+    return runPactl({QStringLiteral("set-sink-input-volume"), QString::number(sinkInput),
+                     QString::number(factor, 'f', 6)});
+}
+
+ScopedSoundServerModule::ScopedSoundServerModule(const QString &module, const QStringList &arguments)
+    : m_moduleIndex(loadSoundServerModule(module, arguments))
 {
 }
 
-ScopedNullSink::~ScopedNullSink()
+ScopedSoundServerModule::~ScopedSoundServerModule()
 {
-    setDefaultSink(testSinkName());
-    unplug();
+    unload();
 }
 
-bool ScopedNullSink::unplug()
+bool ScopedSoundServerModule::unload()
 {
     if (m_moduleIndex < 0)
         return false;
     const bool unloaded = unloadSoundServerModule(m_moduleIndex);
     m_moduleIndex = -1;
     return unloaded;
+}
+
+ScopedNullSink::ScopedNullSink(const QString &sinkName)
+    : m_module(QStringLiteral("module-null-sink"),
+               {QStringLiteral("sink_name=") + sinkName, QStringLiteral("rate=44100"), QStringLiteral("channels=2")})
+{
+}
+
+ScopedNullSink::~ScopedNullSink()
+{
+    setDefaultSink(testSinkName());
+    m_module.unload();
 }
 
 } // namespace KlzTest

@@ -1,5 +1,6 @@
 #include "tests/testkit/wavfile.h"
 
+#include <QDebug>
 #include <QFile>
 #include <QtEndian>
 
@@ -58,6 +59,8 @@ bool readWav(const QString &path, WavAudio *out, QString *error)
             result.samples.resize(int(count));
             for (qsizetype i = 0; i < count; ++i)
                 result.samples[int(i)] = qFromLittleEndian<qint16>(data + body + i * 2);
+            result.complete = qFromLittleEndian<quint32>(data + 4) == quint32(size - 8)
+                              && qsizetype(chunkSize) == size - body && chunkSize % frameBytes == 0;
             *out = result;
             return true;
         }
@@ -65,6 +68,15 @@ bool readWav(const QString &path, WavAudio *out, QString *error)
         offset = body + qsizetype(chunkSize) + (chunkSize & 1);
     }
     return fail(error, QStringLiteral("%1: no data chunk").arg(path));
+}
+
+WavAudio readWavOrWarn(const QString &path)
+{
+    WavAudio audio;
+    QString error;
+    if (!readWav(path, &audio, &error))
+        qWarning().noquote() << error;
+    return audio;
 }
 
 } // namespace KlzTest

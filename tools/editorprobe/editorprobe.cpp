@@ -180,10 +180,12 @@ EditorProbe::Code EditorProbe::runOne(const QJsonObject &operation, QString *rea
         {QStringLiteral("seek"), &EditorProbe::seek},
         {QStringLiteral("segmentImage"), &EditorProbe::segmentImage},
         {QStringLiteral("engineReport"), &EditorProbe::engineReport},
+        {QStringLiteral("record"), &EditorProbe::recordVoice},
         {QStringLiteral("click"), &EditorProbe::click},
         {QStringLiteral("key"), &EditorProbe::key},
         {QStringLiteral("drag"), &EditorProbe::drag},
         {QStringLiteral("draw"), &EditorProbe::draw},
+        {QStringLiteral("wheel"), &EditorProbe::wheel},
     };
     static const QStringList simple = {QStringLiteral("pause"), QStringLiteral("undo"), QStringLiteral("redo"),
                                        QStringLiteral("leave")};
@@ -702,7 +704,7 @@ QJsonObject EditorProbe::dump() const
     if (!m_controller)
         return QJsonObject{{"screen", screenState()}, {"files", ProbeDump::files(m_projectDirectory)},
                            {"grabs", m_grabs}, {"exports", m_exports}, {"playbacks", m_playbacks},
-                           {"opening", m_opening}};
+                           {"opening", m_opening}, {"drags", m_drags}};
     QJsonArray tracks;
     for (QQuickItem *track : trackItems()) {
         QJsonArray views;
@@ -744,8 +746,10 @@ QJsonObject EditorProbe::dump() const
                        {"segmentImages", m_segmentImages},
                        {"undo", ProbeDump::undo(m_controller)},
                        {"exports", m_exports},
+                       {"recordings", m_recordings},
                        {"playbacks", m_playbacks},
-                       {"opening", m_opening}};
+                       {"opening", m_opening},
+                       {"drags", m_drags}};
 }
 
 void EditorProbe::close()

@@ -80,6 +80,12 @@ private:
     // A track by its index in "track", -1 (the default) being the trailing empty one.
     QQuickItem *trackAt(const QJsonObject &operation, QString *error) const;
 
+    // A voice-over recorded from the default microphone and handed to the controller (editorprobe_recording.cpp).
+    Code recordVoice(const QJsonObject &operation, QString *error);
+    // The same through the screen's own microphone box: the track's header button clicked ("Voice" in the menu of
+    // the empty track's), then the box's round button, twice.
+    Code recordVoiceOnScreen(QQuickItem *track, double seconds, QString *error);
+
     // Movie export (editorprobe_export.cpp).
     Code exportMovie(const QJsonObject &operation, QString *error);
     Code beforeExport(const QJsonObject &operation, QString *error);
@@ -94,9 +100,12 @@ private:
     QList<QQuickItem *> screenTracks() const;
     QJsonArray screenGutter() const;
     QJsonValue screenState() const;
+    // The crop view on show (its crop rectangle and feathering), null when none is.
+    QJsonValue cropState() const;
     Code click(const QJsonObject &operation, QString *error);
     Code key(const QJsonObject &operation, QString *error);
     Code drag(const QJsonObject &operation, QString *error);
+    Code wheel(const QJsonObject &operation, QString *error);
     Code leaveScreen(QString *error);
     // The preview's drawing mode (editorprobe_drawing.cpp): opened on a drawing, painted with the mouse, ended.
     Code draw(const QJsonObject &operation, QString *error);
@@ -127,9 +136,12 @@ private:
     // One entry per export and per check before one, in script order.
     QJsonArray m_exports;
     QJsonArray m_segmentImages;
+    QJsonArray m_recordings;
     // One entry per "play": the frames composed and shown against those due at the project's rate.
     QJsonArray m_playbacks;
     // On the editor screen: the seconds from the frame's opening to the first preview frame and to the end of
     // "Opening...".
     QJsonObject m_opening;
+    // One entry per measured drag: the window's frame-to-frame times while the pointer moved.
+    QJsonArray m_drags;
 };

@@ -14,10 +14,14 @@
 #include <QSet>
 #include <QTest>
 #include <QVariant>
+#include <QVector>
+#include <QWheelEvent>
 
 #include <QElapsedTimer>
 
+#include <algorithm>
 #include <atomic>
+#include <cstdlib>
 #include <functional>
 #include <memory>
 
@@ -146,6 +150,56 @@ QJsonArray EditorProbe::screenGutter() const
     return buttons;
 }
 
+namespace {
+
+QJsonArray pointArray(const QPointF &p)
+{
+    return QJsonArray{p.x(), p.y()};
+}
+
+// The transform frame over the edited segment, in the frame's points: null when none is shown.
+QJsonValue transformFrameState(QQuickItem *preview)
+{
+    QObject *frame = preview->property("transformView").value<QObject *>();
+    if (!frame)
+        return QJsonValue();
+    const auto ask = [frame](const char *method) {
+        QVariant value;
+        QMetaObject::invokeMethod(frame, method, Q_RETURN_ARG(QVariant, value));
+        return value;
+    };
+    QJsonArray corners, offsets;
+    for (const QVariant &corner : ask("currentContentGeometryCorners").toList())
+        corners.append(pointArray(corner.toPointF()));
+    for (const char *offset : {"currentContentGeometryPoint0Offset", "currentContentGeometryPoint1Offset",
+                               "currentContentGeometryPoint2Offset", "currentContentGeometryPoint3Offset"})
+        offsets.append(pointArray(ask(offset).toPointF()));
+    const QSizeF size = ask("currentContentGeometrySize").toSizeF();
+    return QJsonObject{{"position", pointArray(ask("currentContentGeometryPosition").toPointF())},
+                       {"size", QJsonArray{size.width(), size.height()}},
+                       {"zRotation", ask("currentContentGeometryZRotation").toDouble()},
+                       {"anchor", pointArray(ask("currentContentGeometryAnchorPoint").toPointF())},
+                       {"pivot", pointArray(ask("currentContentGeometryPivot").toPointF())},
+                       {"pointOffsets", offsets},
+                       {"corners", corners},
+                       {"fourPoint", ask("isFourPointPositioning").toBool()}};
+}
+
+} // namespace
+
+QJsonValue EditorProbe::cropState() const
+{
+    QQuickItem *crop = screenItem(QStringLiteral("cropView"));
+    if (!crop)
+        return QJsonValue();
+    const QRectF r = crop->property("cropRect").toRectF();
+    return QJsonObject{{"cropRect", rectangle(r)},
+                       {"feathering", QJsonArray{crop->property("featheringLeft").toDouble(),
+                                                 crop->property("featheringTop").toDouble(),
+                                                 crop->property("featheringRight").toDouble(),
+                                                 crop->property("featheringBottom").toDouble()}}};
+}
+
 QJsonValue EditorProbe::screenState() const
 {
     if (!onScreen())
@@ -165,6 +219,8 @@ QJsonValue EditorProbe::screenState() const
             state.insert("preview", rectangle(preview->mapRectToScene(preview->boundingRect())));
             state.insert("fullscreen", preview->property("fullscreen").toBool());
             state.insert("editingMode", preview->property("editingMode").toInt());
+            state.insert("transformFrame", transformFrameState(preview));
+            state.insert("crop", cropState());
         }
     }
     QJsonArray popups;
@@ -216,10 +272,53 @@ EditorProbe::Code EditorProbe::drag(const QJsonObject &operation, QString *error
     }
     const QPoint from = pointOf(item, operation);
     const QPoint distance(by.at(0).toInt(), by.at(1).toInt());
+    const int steps = std::max(1, operation.value("steps").toInt(kDragSteps));
+    const int stepMs = std::max(1, operation.value("stepMs").toInt(10));
+    // Measured: the window's frame-to-frame times while the pointer moves.
+    QVector<qint64> frameTimes;
+    QElapsedTimer clock;
+    clock.start();
+    QMetaObject::Connection frames;
+    if (operation.value("measure").toBool())
+        frames = QObject::connect(m_applicationWindow, &QQuickWindow::frameSwapped, m_applicationWindow,
+                                  [&frameTimes, &clock] { frameTimes << clock.nsecsElapsed(); }, Qt::DirectConnection);
     QTest::mousePress(m_applicationWindow, Qt::LeftButton, Qt::NoModifier, from);
-    for (int step = 1; step <= kDragSteps; ++step)
-        QTest::mouseMove(m_applicationWindow, from + distance * step / kDragSteps, 10);
-    QTest::mouseRelease(m_applicationWindow, Qt::LeftButton, Qt::NoModifier, from + distance, 10);
+    for (int step = 1; step <= steps; ++step)
+        QTest::mouseMove(m_applicationWindow, from + distance * step / steps, stepMs);
+    QTest::mouseRelease(m_applicationWindow, Qt::LeftButton, Qt::NoModifier, from + distance, stepMs);
+    if (frames) {
+        QObject::disconnect(frames);
+        QVector<double> intervals;
+        for (int i = 1; i < frameTimes.size(); ++i)
+            intervals << (frameTimes.at(i) - frameTimes.at(i - 1)) / 1e6;
+        std::sort(intervals.begin(), intervals.end());
+        const auto percentile = [&intervals](double p) {
+            return intervals.isEmpty() ? 0.0 : intervals.at(std::min(int(intervals.size()) - 1, int(p * intervals.size())));
+        };
+        m_drags.append(QJsonObject{{"name", operation.value("name").toString()},
+                                   {"moves", steps},
+                                   {"frames", frameTimes.size()},
+                                   {"medianMs", percentile(0.5)},
+                                   {"p95Ms", percentile(0.95)}});
+    }
+    return wait(QJsonObject{{"seconds", kInputSettleSeconds}}, error);
+}
+
+EditorProbe::Code EditorProbe::wheel(const QJsonObject &operation, QString *error)
+{
+    QQuickItem *item = onScreen() ? screenItem(operation.value("name").toString()) : nullptr;
+    if (!item || !item->isVisible() || !operation.contains("notches")) {
+        *error = QStringLiteral("\"name\" names an item on show of the editor screen (--screen) and \"notches\" the "
+                                "wheel's turn (positive: away from the user)");
+        return ScriptFailed;
+    }
+    const QPointF point = pointOf(item, operation);
+    const int notches = operation.value("notches").toInt();
+    for (int i = 0; i < std::abs(notches); ++i) {
+        QWheelEvent event(point, QPointF(m_applicationWindow->mapToGlobal(point.toPoint())), QPoint(), QPoint(0, notches > 0 ? 120 : -120),
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(m_applicationWindow, &event);
+    }
     return wait(QJsonObject{{"seconds", kInputSettleSeconds}}, error);
 }
 

@@ -1,0 +1,94 @@
+// bench_transformframe: the transform frame as a user drags a picture around the preview, through the editor probe
+// on the real editor screen (--screen desktop, a 1920 x 1080 window). Eight 1920 x 1080 picture layers lie over each
+// other on eight tracks; the top one is edited (a double-click on its segment), and its frame's body is dragged
+// across the preview in 120 pointer moves 16 ms apart, three times. Printed: the window's frame-to-frame times while
+// the pointer moves (each move repaints the frame and has the engine compose the moved layer), median and 95th
+// percentile, and the composition's size. Target: under 16 ms at the 95th percentile.
+//
+//   usage: bench_transformframe [--moves 120]
+//   (needs a display, OpenGL ES 3.0 and a sound server:
+//    bash scripts/with-test-env.sh build/bench/transformframe/bench_transformframe)
+
+#include "bench/support/editorprobeprojects.h"
+#include "project/storage/projectmanager.h"
+
+#include <QCommandLineParser>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <QTemporaryDir>
+#include <QTextStream>
+
+namespace {
+
+constexpr int kLayers = 8;
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QGuiApplication app(argc, argv);
+    QCommandLineParser parser;
+    parser.addHelpOption();
+    const QCommandLineOption movesOption("moves", "Pointer moves of each drag (120).", "count", "120");
+    parser.addOption(movesOption);
+    parser.process(app);
+    const int moves = std::max(10, parser.value(movesOption).toInt());
+    QTextStream out(stdout);
+
+    QTemporaryDir dir;
+    ProjectManager::setWorkingDirectory(dir.filePath(QStringLiteral("work")));
+    SegmentPropertyMapList maps;
+    for (int layer = 0; layer < kLayers; ++layer) {
+        QImage picture(1920, 1080, QImage::Format_ARGB32);
+        picture.fill(Qt::transparent);
+        QPainter painter(&picture);
+        painter.fillRect(QRect(120 * layer, 60 * layer, 960, 540), QColor::fromHsv(45 * layer, 200, 230));
+        painter.end();
+        const QString file = dir.filePath(QStringLiteral("layer%1.png").arg(layer));
+        if (!picture.save(file)) {
+            out << "cannot write the pictures\n";
+            return 1;
+        }
+        maps.push_back(EditorProbeProjects::segmentMap(QStringLiteral("IMAGE"), 0, 10, layer + 1, file));
+        maps.back()->setText(QStringLiteral("UId"), QStringLiteral("layer%1").arg(layer));
+    }
+    if (!EditorProbeProjects::writeProject(QStringLiteral("Layers"), maps)) {
+        out << "cannot write the project\n";
+        return 1;
+    }
+    QJsonArray operations{QJsonObject{{"op", "openWindow"}, {"width", 1920}, {"height", 1080}},
+                          QJsonObject{{"op", "open"}, {"seconds", 120}},
+                          QJsonObject{{"op", "click"}, {"name", "segmentView-layer0"}, {"at", QJsonArray{0.6, 0.8}},
+                                      {"double", true}},
+                          QJsonObject{{"op", "wait"}, {"seconds", 1}}};
+    for (const auto &by : {QJsonArray{300, 150}, QJsonArray{-300, -150}, QJsonArray{200, -100}})
+        operations.append(QJsonObject{{"op", "drag"}, {"name", "transformView"}, {"by", by}, {"steps", moves},
+                                      {"stepMs", 16}, {"measure", true}});
+    QString error;
+    const QJsonObject dump = EditorProbeProjects::runProbe(QStringLiteral(KLZ_EDITOR_PROBE), QStringLiteral("Layers"),
+                                                           operations, QDir(dir.path()), &error);
+    if (dump.isEmpty()) {
+        out << error << '\n';
+        return 1;
+    }
+    const QJsonObject composition = dump.value("engine").toObject().value("composition").toObject();
+    out << QStringLiteral("dragging the transform frame over %1 layers, composition %2 x %3\n")
+               .arg(kLayers)
+               .arg(composition.value("width").toInt())
+               .arg(composition.value("height").toInt());
+    out << "drag  moves  frames  median ms  p95 ms\n";
+    int index = 0;
+    for (const QJsonValue &value : dump.value("drags").toArray()) {
+        const QJsonObject drag = value.toObject();
+        out << QStringLiteral("%1  %2  %3  %4  %5\n")
+                   .arg(++index, 4)
+                   .arg(drag.value("moves").toInt(), 5)
+                   .arg(drag.value("frames").toInt(), 6)
+                   .arg(drag.value("medianMs").toDouble(), 9, 'f', 2)
+                   .arg(drag.value("p95Ms").toDouble(), 6, 'f', 2);
+    }
+    if (!dump.value("screen").toObject().value("transformFrame").isObject())
+        out << "(no transform frame was shown: the drags moved nothing)\n";
+    return 0;
+}

@@ -1,0 +1,628 @@
+// Editing on the preview in the real application window, as a user meets it: a project with a picture of four
+// coloured quadrants and a title opens into the editor, a double-click on the picture's segment starts editing it
+// and shows the transform frame, and synthetic mouse, wheel and key events on the frame move the picture, turn it
+// (snapping to 45 degrees, with its guide drawn), stretch it, scale it, drag a corner in four-point mode and nudge
+// it. After each gesture there is exactly one new undo step, and the segment's stored values, the engine's (as the
+// editor probe dumps them) and a grab of the preview agree: the picture's corners lie where the frame says, within
+// a pixel or two. Then cropping with feathering (the preview shows the kept part and its soft edge; cancelling
+// changes nothing), the colour dropper over the preview (each quadrant's colour within one level), and text typed
+// on the preview reaching the title segment and the engine's picture.
+//
+// The grabs (preview-*.png) land beside the executable as build artefacts.
+#include "app/application.h"
+#include "app/contextobjects.h"
+#include "app/startup.h"
+#include "controller/quickmaincontroller.h"
+#include "controller/quicksegment.h"
+#include "project/model/segment.h"
+#include "project/storage/projectmanager.h"
+#include "views/quicktransformview.h"
+
+#include "tests/controller/support/projectfixtures.h"
+#include "tests/quickui/projectsgrid.h"
+#include "tests/quickui/segmentsettling.h"
+#include "tests/quickui/shellstartup.h"
+#include "tests/quickui/windowdriver.h"
+#include "tests/testkit/fixturepath.h"
+#include "tools/editorprobe/probedump.h"
+
+#include <QElapsedTimer>
+#include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QQmlApplicationEngine>
+#include <QQmlComponent>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QtTest>
+
+#include <cmath>
+
+namespace {
+
+constexpr int kOpenMs = 30000;
+constexpr double kPi = 3.14159265358979323846;
+const QString kProject = QStringLiteral("Preview editing");
+
+bool near(double a, double b, double tolerance)
+{
+    return std::abs(a - b) <= tolerance;
+}
+
+bool dark(QRgb c)
+{
+    return qRed(c) < 40 && qGreen(c) < 40 && qBlue(c) < 40;
+}
+
+QString text(const QPointF &p)
+{
+    return QStringLiteral("(%1, %2)").arg(p.x()).arg(p.y());
+}
+
+} // namespace
+
+class TestPreviewEditing : public QObject
+{
+    Q_OBJECT
+
+public:
+    TestPreviewEditing(QQuickWindow *window, QQmlEngine *engine, ContextObjects *objects)
+        : m_window(window), m_engine(engine), m_objects(objects), m_ui(window)
+    {
+    }
+
+private slots:
+    void initTestCase();
+
+    void doubleClickOnThePictureShowsTheFrame();
+    void draggingTheBodyMovesThePicture();
+    void aCornerTurnsItSnappingAt45Degrees();
+    void aSideStretchesIt();
+    void theWheelScalesIt();
+    void fourPointModeMovesOneCorner();
+    void arrowKeysNudgeItAndUndoTakesItBack();
+    void cropWithFeatheringAndCancel();
+    void theDropperPicksThePreviewsColours();
+    void textTypedOnThePreviewReachesTheTitle();
+
+private:
+    QObject *editor() const;
+    QuickMainController *controller() const;
+    QQuickItem *playbackView() const { return m_ui.find(QStringLiteral("playbackView")); }
+    QuickTransformView *frame() const;
+    QuickSegment *pictureHandle() const;
+    Segment *segmentOfType(const QString &type) const;
+    bool openProject();
+    bool startEditing(const QString &type);
+    bool allSegmentsSettled() const { return KlzTest::allSegmentsSettled(controller()); }
+    // The undo history's position: one more for each step recorded (an undo takes it back one, and the next step
+    // drops what could have been redone).
+    int undoCount() const { return ProbeDump::undo(controller()).value("position").toInt(); }
+    // The engine's stored values of the segment.
+    QJsonObject engineValues(const Segment *segment) const;
+    // The frame's point in window points.
+    QPointF onScreen(QPointF framePoint) const { return frame()->mapToScene(framePoint); }
+    QImage grabWindow() const;
+    // Waits until the grab shows the picture's corners where the frame has them; what still disagrees (the grab
+    // saved as preview-<name>.png).
+    QString cornersShown(const char *grabName) const;
+    // Whether the grab shows the picture just inside each corner of the frame and not just outside.
+    QString cornersDisagree(const QImage &grab, double margin) const;
+    // Model, engine and grab after a gesture: the model's translation, scale and rotation as the frame reports them.
+    void checkAgreement(const char *grabName);
+
+    QQuickWindow *m_window;
+    QQmlEngine *m_engine;
+    ContextObjects *m_objects;
+    KlzTest::WindowDriver m_ui;
+};
+
+void TestPreviewEditing::initTestCase()
+{
+    QVERIFY(QTest::qWaitForWindowExposed(m_window));
+    QVERIFY(m_ui.waitFor(QStringLiteral("projectsGrid")));
+    QVERIFY(ProjectFixtures::writeProject(kProject, ProjectFixtures::Settings()));
+    SegmentPropertyMapList maps;
+    maps.push_back(ProjectFixtures::segmentMap(QStringLiteral("IMAGE"), 0, 4, 1,
+                                               KlzTest::fixturePath(QStringLiteral("still_quadrants.png"))));
+    maps.back()->setText(QStringLiteral("UId"), QStringLiteral("picture"));
+    maps.push_back(ProjectFixtures::segmentMap(QStringLiteral("TEXT"), 4, 3, 1));
+    maps.back()->setText(QStringLiteral("UId"), QStringLiteral("title"));
+    maps.back()->setText(QStringLiteral("Text"), QStringLiteral("Hi"));
+    QVERIFY(ProjectFixtures::writeSegments(kProject, maps));
+    QVERIFY(openProject());
+}
+
+QObject *TestPreviewEditing::editor() const
+{
+    QObject *screen = m_ui.findObject(QStringLiteral("desktopMainView"), m_window);
+    return screen && screen->property("visible").toBool() ? screen : nullptr;
+}
+
+QuickMainController *TestPreviewEditing::controller() const
+{
+    QObject *screen = editor();
+    return screen ? qvariant_cast<QuickMainController *>(screen->property("mainController")) : nullptr;
+}
+
+QuickTransformView *TestPreviewEditing::frame() const
+{
+    QQuickItem *view = playbackView();
+    return view ? qobject_cast<QuickTransformView *>(view->property("transformView").value<QObject *>()) : nullptr;
+}
+
+Segment *TestPreviewEditing::segmentOfType(const QString &type) const
+{
+    ProjectManager *manager = controller()->projectManager();
+    for (int index = 0; index < manager->segmentCount(); ++index)
+        if (manager->segmentAt(index)->type() == type)
+            return manager->segmentAt(index);
+    return nullptr;
+}
+
+QuickSegment *TestPreviewEditing::pictureHandle() const
+{
+    auto *view = qobject_cast<QQuickItem *>(controller()->projectManager()->itemForSegment(segmentOfType("IMAGE")));
+    return view ? qvariant_cast<QuickSegment *>(view->property("segment")) : nullptr;
+}
+
+bool TestPreviewEditing::openProject()
+{
+    auto *stack = m_ui.find(QStringLiteral("stackView"));
+    auto *page = stack ? qvariant_cast<QQuickItem *>(stack->property("currentItem")) : nullptr;
+    QMetaObject::invokeMethod(page, "refresh");
+    if (!m_ui.click(KlzTest::projectCell(m_ui, page, kProject)))
+        return false;
+    if (!QTest::qWaitFor([this] { return editor() && controller(); }, kOpenMs))
+        return false;
+    if (!m_ui.waitFor(QStringLiteral("videoView"), kOpenMs))
+        return false;
+    if (!QTest::qWaitFor([this] { return allSegmentsSettled(); }, kOpenMs))
+        return false;
+    // Tips that come put away with Escape, until none has come for a second.
+    QObject *tips = m_ui.findObject(QStringLiteral("tipManagerUI"), m_window);
+    QElapsedTimer quiet;
+    quiet.start();
+    QDeadlineTimer deadline(15000);
+    while (quiet.elapsed() < 1000 && !deadline.hasExpired()) {
+        if (tips && tips->property("currentView").value<QObject *>()) {
+            m_ui.key(Qt::Key_Escape);
+            QTest::qWait(400);
+            quiet.restart();
+        }
+        QTest::qWait(50);
+    }
+    m_window->requestActivate();
+    return QTest::qWaitForWindowActive(m_window);
+}
+
+// A double-click on the lower part of the segment's view on the timeline, as the user starts editing it.
+bool TestPreviewEditing::startEditing(const QString &type)
+{
+    Segment *segment = segmentOfType(type);
+    auto *view = qobject_cast<QQuickItem *>(controller()->projectManager()->itemForSegment(segment));
+    if (!view)
+        return false;
+    const QRectF shown = view->mapRectToScene(view->boundingRect());
+    // Right of the gutter, which lies over the start of the tracks.
+    const double left = std::max(shown.left() + 20, m_objects->metrics.rulerStartPosition() + 10.0);
+    const QPoint lower(int(std::min(shown.right() - 5, left)), int(shown.bottom() - 6));
+    QTest::mouseDClick(m_window, Qt::LeftButton, Qt::NoModifier, lower);
+    if (!QTest::qWaitFor([view] { return view->property("editing").toBool(); }, 5000))
+        return false;
+    return QTest::qWaitFor([this] { return frame() && frame()->opacity() == 1.0; }, 5000);
+}
+
+QJsonObject TestPreviewEditing::engineValues(const Segment *segment) const
+{
+    const QJsonArray objects = ProbeDump::engine(controller()).toObject().value("segments").toArray();
+    for (const QJsonValue &object : objects)
+        if (object.toObject().value("id").toInt() == segment->serial())
+            return object.toObject().value("values").toObject();
+    return QJsonObject();
+}
+
+QImage TestPreviewEditing::grabWindow() const
+{
+    // The frame's own lines and handles left out.
+    frame()->setVisible(false);
+    QTest::qWait(50);
+    const QImage grab = m_window->grabWindow();
+    frame()->setVisible(true);
+    return grab;
+}
+
+QString TestPreviewEditing::cornersShown(const char *grabName) const
+{
+    // The engine draws the changed picture a few frames later (a software renderer may take a while).
+    QString problems;
+    QDeadlineTimer deadline(8000);
+    do {
+        QTest::qWait(100);
+        const QImage grab = grabWindow();
+        problems = cornersDisagree(grab, 2);
+        if (problems.isEmpty() || deadline.hasExpired()) {
+            grab.save(QStringLiteral("preview-%1.png").arg(QLatin1String(grabName)));
+            break;
+        }
+    } while (true);
+    return problems;
+}
+
+QString TestPreviewEditing::cornersDisagree(const QImage &grab, double margin) const
+{
+    const QVariantList corners = frame()->currentContentGeometryCorners();
+    const QPointF centre = onScreen(frame()->currentContentGeometryCentre());
+    const qreal ratio = m_window->effectiveDevicePixelRatio();
+    QString problems;
+    for (const QVariant &value : corners) {
+        const QPointF corner = onScreen(value.toPointF());
+        const QPointF towards = centre - corner;
+        const QPointF unit = towards / std::hypot(towards.x(), towards.y());
+        const QPointF inside = corner + unit * margin, outside = corner - unit * margin;
+        const QRgb in = grab.pixel(int(inside.x() * ratio), int(inside.y() * ratio));
+        const QRgb out = grab.pixel(int(outside.x() * ratio), int(outside.y() * ratio));
+        if (dark(in) || !dark(out))
+            problems += QStringLiteral(" corner %1: inside %2 outside %3;").arg(text(corner), QColor(in).name(),
+                                                                                 QColor(out).name());
+    }
+    return problems;
+}
+
+void TestPreviewEditing::checkAgreement(const char *grabName)
+{
+    QuickSegment *segment = pictureHandle();
+    const Segment *model = segmentOfType("IMAGE");
+    QQuickItem *view = playbackView();
+    const QPointF position = frame()->currentContentGeometryPosition();
+    const QSizeF size = frame()->currentContentGeometrySize();
+    const QPointF defaultPosition = view->property("defaultTransformViewLayerPosition").toPointF();
+    const QSizeF defaultSize = view->property("defaultTransformViewLayerSize").toSizeF();
+    const QPointF translation = segment->userTransformTranslation();
+    QVERIFY2(near(translation.x(), (position.x() - defaultPosition.x()) / view->width(), 1e-4)
+                 && near(translation.y(), (position.y() - defaultPosition.y()) / view->height(), 1e-4),
+             qPrintable(text(translation)));
+    const QPointF scale = segment->userTransformScale();
+    QVERIFY2(near(scale.x(), size.width() / defaultSize.width(), 1e-4)
+                 && near(scale.y(), size.height() / defaultSize.height(), 1e-4), qPrintable(text(scale)));
+    QVERIFY(near(segment->userTransformRotation(), frame()->currentContentGeometryZRotation(), 1e-5));
+    const QJsonObject engine = engineValues(model);
+    QVERIFY2(near(engine.value("translation").toArray().at(0).toDouble(), translation.x(), 1e-4)
+                 && near(engine.value("translation").toArray().at(1).toDouble(), translation.y(), 1e-4),
+             qPrintable(QJsonDocument(engine).toJson(QJsonDocument::Compact)));
+    QVERIFY(near(engine.value("scale").toArray().at(0).toDouble(), scale.x(), 1e-4));
+    QVERIFY(near(engine.value("scale").toArray().at(1).toDouble(), scale.y(), 1e-4));
+    QVERIFY(near(engine.value("rotation").toDouble(), segment->userTransformRotation() * 180 / kPi, 1e-3));
+    const QString problems = cornersShown(grabName);
+    QVERIFY2(problems.isEmpty(), qPrintable(problems));
+}
+
+// ---- the transform frame ----
+
+void TestPreviewEditing::doubleClickOnThePictureShowsTheFrame()
+{
+    QVERIFY(startEditing(QStringLiteral("IMAGE")));
+    QCOMPARE(frame()->segment(), pictureHandle());
+    // At the default placement the picture fills the preview's height or width; the frame lies on it.
+    const QString problems = cornersShown("frame");
+    QVERIFY2(problems.isEmpty(), qPrintable(problems));
+}
+
+void TestPreviewEditing::draggingTheBodyMovesThePicture()
+{
+    // Scaled down first so that the moved and turned picture stays on the preview (the wheel's report is one step).
+    const int before = undoCount();
+    const QPointF centre = onScreen(frame()->currentContentGeometryCentre());
+    for (int i = 0; i < 80 && frame()->currentContentGeometrySize().width() > 0.35 * playbackView()->width(); ++i) {
+        QWheelEvent wheel(centre, QPointF(m_window->mapToGlobal(centre.toPoint())), QPoint(), QPoint(0, -120), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(m_window, &wheel);
+    }
+    QTRY_COMPARE(undoCount(), before + 1);
+
+    const QPointF start = frame()->currentContentGeometryPosition();
+    const QPointF grip = onScreen(frame()->currentContentGeometryCentre()) + QPointF(-30, 0);
+    m_ui.drag(grip, grip + QPointF(70, -25));
+    QTRY_COMPARE(undoCount(), before + 2);
+    // The moved box lies on whole points.
+    QVERIFY2(near(frame()->currentContentGeometryPosition().x(), start.x() + 70, 0.5)
+                 && near(frame()->currentContentGeometryPosition().y(), start.y() - 25, 0.5),
+             qPrintable(text(frame()->currentContentGeometryPosition())));
+    checkAgreement("moved");
+}
+
+void TestPreviewEditing::aCornerTurnsItSnappingAt45Degrees()
+{
+    const int before = undoCount();
+    const QPointF pivot = onScreen(frame()->currentContentGeometryPivot());
+    const QPointF corner = onScreen(frame()->currentContentGeometryCorners().at(2).toPointF());
+    const double reach = std::hypot(corner.x() - pivot.x(), corner.y() - pivot.y()) * 1.5;
+    const double start = std::atan2(corner.y() - pivot.y(), corner.x() - pivot.x());
+    const auto at = [&](double degrees) {
+        const double a = start + degrees * kPi / 180;
+        return (pivot + QPointF(std::cos(a), std::sin(a)) * reach).toPoint();
+    };
+    QTest::mousePress(m_window, Qt::LeftButton, Qt::NoModifier, corner.toPoint());
+    for (double degrees = 5; degrees <= 44.5; degrees += 4.95)
+        QTest::mouseMove(m_window, at(degrees), 10);
+    QTest::mouseMove(m_window, at(44.4), 10);
+    QVERIFY(near(frame()->currentContentGeometryZRotation(), kPi / 4, 1e-6));
+    // The guide of the box's horizontal axis runs across the preview beyond the picture.
+    QTest::qWait(200);
+    const QImage during = m_window->grabWindow();
+    during.save(QStringLiteral("preview-turning.png"));
+    const QPointF along(std::cos(kPi / 4), std::sin(kPi / 4));
+    const QPointF centre = onScreen(frame()->currentContentGeometryCentre());
+    int lit = 0;
+    const qreal ratio = m_window->effectiveDevicePixelRatio();
+    for (double d = -reach * 1.3; d > -reach * 1.3 - 30; d -= 1) {
+        const QPointF p = centre + along * d;
+        int brightest = 0;
+        for (int dy = -1; dy <= 1; ++dy)
+            for (int dx = -1; dx <= 1; ++dx)
+                brightest = std::max(brightest, qRed(during.pixel(int(p.x() * ratio) + dx, int(p.y() * ratio) + dy)));
+        lit += brightest > 30 ? 1 : 0;
+    }
+    QVERIFY2(lit >= 5, qPrintable(QString::number(lit)));
+    QTest::mouseRelease(m_window, Qt::LeftButton, Qt::NoModifier, at(44.4), 10);
+    QTRY_COMPARE(undoCount(), before + 1);
+    QVERIFY(near(pictureHandle()->userTransformRotation(), kPi / 4, 1e-6));
+    checkAgreement("turned");
+}
+
+void TestPreviewEditing::aSideStretchesIt()
+{
+    // Back to no turn first (a turn to -45 from 45 snaps at 0).
+    pictureHandle()->setUserTransformRotation(0);
+    controller()->engine_setSegmentProperty(pictureHandle()->avId(), QuickMainController::SEGMENT_PROP_ROTATE, 0, 0, 0, 0);
+    QMetaObject::invokeMethod(playbackView(), "updateTransformViewWithAnimation", Q_ARG(QVariant, false));
+    const int before = undoCount();
+    const QSizeF size = frame()->currentContentGeometrySize();
+    const QPointF centre = frame()->currentContentGeometryCentre();
+    const QPointF right = onScreen(centre + QPointF(size.width() / 2, 0));
+    m_ui.drag(right, right + QPointF(40, 0));
+    QTRY_COMPARE(undoCount(), before + 1);
+    QVERIFY2(near(frame()->currentContentGeometrySize().width(), size.width() + 40, 0.5),
+             qPrintable(QString::number(frame()->currentContentGeometrySize().width())));
+    QCOMPARE(frame()->currentContentGeometrySize().height(), size.height());
+    checkAgreement("stretched");
+}
+
+void TestPreviewEditing::theWheelScalesIt()
+{
+    const int before = undoCount();
+    const QSizeF size = frame()->currentContentGeometrySize();
+    const QPointF centre = onScreen(frame()->currentContentGeometryCentre());
+    for (int i = 0; i < 2; ++i) {
+        QWheelEvent wheel(centre, QPointF(m_window->mapToGlobal(centre.toPoint())), QPoint(), QPoint(0, 120), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(m_window, &wheel);
+    }
+    QTRY_COMPARE(undoCount(), before + 1);
+    QTest::qWait(300);
+    QCOMPARE(undoCount(), before + 1);
+    QVERIFY(frame()->currentContentGeometrySize().width() > size.width() * 1.1);
+    checkAgreement("scaled");
+}
+
+void TestPreviewEditing::fourPointModeMovesOneCorner()
+{
+    QuickSegment *segment = pictureHandle();
+    segment->setPerspectiveEnabled(true);
+    controller()->engine_setSegmentProperty(segment->avId(), QuickMainController::SEGMENT_PROP_PERSPECTIVE_ENABLED, 1, 0,
+                                            0, 0);
+    QMetaObject::invokeMethod(playbackView(), "showTransformViewAroundSegment", Q_ARG(QVariant, QVariant::fromValue<QObject *>(segment)));
+    QTRY_VERIFY(frame() && frame()->isFourPointPositioning());
+    const int before = undoCount();
+    const QSizeF size = frame()->currentContentGeometrySize();
+    const QPointF corner = onScreen(frame()->currentContentGeometryCorners().at(0).toPointF());
+    m_ui.drag(corner, corner + QPointF(20, 12));
+    QTRY_COMPARE(undoCount(), before + 1);
+    const QPointF offset = segment->userPoint0Offset();
+    QVERIFY2(near(offset.x(), 20 / size.width(), 1e-3) && near(offset.y(), 12 / size.height(), 1e-3),
+             qPrintable(text(offset)));
+    const QJsonArray engineOffset = engineValues(segmentOfType("IMAGE")).value("pointOffsets").toArray().at(0).toArray();
+    QVERIFY(near(engineOffset.at(0).toDouble(), offset.x(), 1e-4) && near(engineOffset.at(1).toDouble(), offset.y(), 1e-4));
+    QCOMPARE(segment->userPoint1Offset(), QPointF());
+    QVERIFY(m_ui.grab(QStringLiteral("preview-four-point")));
+    // Back to the plain box for what follows: the default placement (one undo step of its own).
+    segment->setPerspectiveEnabled(false);
+    controller()->engine_setSegmentProperty(segment->avId(), QuickMainController::SEGMENT_PROP_PERSPECTIVE_ENABLED, 0, 0,
+                                            0, 0);
+    QMetaObject::invokeMethod(playbackView(), "showTransformViewAroundSegment", Q_ARG(QVariant, QVariant::fromValue<QObject *>(segment)));
+    QTRY_VERIFY(frame() && !frame()->isFourPointPositioning());
+}
+
+void TestPreviewEditing::arrowKeysNudgeItAndUndoTakesItBack()
+{
+    const int before = undoCount();
+    const QPointF translation = pictureHandle()->userTransformTranslation();
+    const int outputWidth = controller()->engine_getCompositionWidth();
+    m_ui.key(Qt::Key_Right);
+    QTRY_COMPARE(undoCount(), before + 1);
+    m_ui.key(Qt::Key_Down, Qt::ShiftModifier);
+    QTRY_COMPARE(undoCount(), before + 2);
+    const QPointF moved = pictureHandle()->userTransformTranslation();
+    const int outputHeight = controller()->engine_getCompositionHeight();
+    QVERIFY2(near((moved.x() - translation.x()) * outputWidth, 1, 0.05)
+                 && near((moved.y() - translation.y()) * outputHeight, 10, 0.5), qPrintable(text(moved)));
+    // Ctrl+Z takes the last nudge back.
+    m_ui.key(Qt::Key_Z, Qt::ControlModifier);
+    QTRY_VERIFY_WITH_TIMEOUT(allSegmentsSettled() && pictureHandle()
+                                 && near(pictureHandle()->userTransformTranslation().y(), translation.y(), 1e-4), 10000);
+}
+
+// ---- cropping ----
+
+void TestPreviewEditing::cropWithFeatheringAndCancel()
+{
+    if (!frame())
+        QVERIFY(startEditing(QStringLiteral("IMAGE")));
+    QuickSegment *segment = pictureHandle();
+    QMetaObject::invokeMethod(playbackView(), "cropOnSegment", Q_ARG(QVariant, QVariant::fromValue<QObject *>(segment)));
+    QQuickItem *cropView = m_ui.waitFor(QStringLiteral("cropView"));
+    QVERIFY(cropView);
+    QTRY_COMPARE(m_ui.find(QStringLiteral("cropBackView"))->opacity(), 1.0);
+    QCOMPARE(cropView->property("cropRect").toRectF(), QRectF(0, 0, 1, 1));
+    // The bottom-right handle to the picture's middle: the top-left quadrant (red) is kept.
+    const QRectF frameRect = cropView->property("frame").toRectF();
+    QQuickItem *bottomRight = m_ui.find(QStringLiteral("cropHandle4"), cropView);
+    const QPointF grip = bottomRight->mapToScene(QPointF(bottomRight->width() / 2, bottomRight->height() / 2));
+    m_ui.drag(grip, grip - QPointF(frameRect.width() / 2, frameRect.height() / 2));
+    QTRY_VERIFY(near(cropView->property("cropRect").toRectF().width(), 0.5, 0.01));
+    // The left feathering handle dragged right: a fifth of the way to its half-way end.
+    QQuickItem *feather = m_ui.find(QStringLiteral("featheringHandle_left"), cropView);
+    QVERIFY(feather);
+    const QPointF featherGrip = feather->mapToScene(QPointF(feather->width() / 2, feather->height() / 2));
+    m_ui.drag(featherGrip, featherGrip + QPointF(frameRect.width() / 2 * 0.2, 0));
+    const double feathering = cropView->property("featheringLeft").toDouble();
+    QVERIFY2(feathering > 0.05 && feathering <= 0.5, qPrintable(QString::number(feathering)));
+    QVERIFY(m_ui.grab(QStringLiteral("preview-crop-view")));
+
+    const int before = undoCount();
+    QMetaObject::invokeMethod(editor(), "doneCommand");
+    QTRY_VERIFY(!m_ui.find(QStringLiteral("cropView")));
+    QTRY_COMPARE(undoCount(), before + 1);
+    QVERIFY(near(segment->cropBottomRight().x(), 0.5, 0.01) && near(segment->cropBottomRight().y(), 0.5, 0.01));
+    QVERIFY(near(segment->featheringLeft(), feathering, 1e-6));
+    const QJsonObject engine = engineValues(segmentOfType("IMAGE"));
+    QVERIFY(near(engine.value("cropBottomRight").toArray().at(0).toDouble(), 0.5, 0.01));
+    QVERIFY(near(engine.value("feathering").toArray().at(0).toDouble(), feathering, 1e-4));
+    // The preview shows red only (the kept quadrant), fading in from its left edge.
+    QTest::qWait(500);
+    const QImage grab = m_window->grabWindow();
+    grab.save(QStringLiteral("preview-cropped.png"));
+    QQuickItem *video = m_ui.find(QStringLiteral("videoView"));
+    const QRect shown = video->mapRectToScene(video->boundingRect()).toRect();
+    int green = 0, blue = 0, red = 0;
+    for (int y = shown.top(); y < shown.bottom(); y += 2) {
+        for (int x = shown.left(); x < shown.right(); x += 2) {
+            const QRgb c = grab.pixel(x, y);
+            green += qGreen(c) > 200 && qRed(c) < 60 ? 1 : 0;
+            blue += qBlue(c) > 200 && qRed(c) < 60 && qGreen(c) < 60 ? 1 : 0;
+            red += qRed(c) > 200 && qGreen(c) < 60 ? 1 : 0;
+        }
+    }
+    QVERIFY2(red > 100 && green == 0 && blue == 0,
+             qPrintable(QStringLiteral("red %1 green %2 blue %3").arg(red).arg(green).arg(blue)));
+
+    // Cropping again and cancelling with Escape changes nothing and records nothing.
+    const int afterCrop = undoCount();
+    QMetaObject::invokeMethod(playbackView(), "cropOnSegment", Q_ARG(QVariant, QVariant::fromValue<QObject *>(segment)));
+    QQuickItem *again = m_ui.waitFor(QStringLiteral("cropView"));
+    QVERIFY(again);
+    QQuickItem *handle = m_ui.find(QStringLiteral("cropHandle0"), again);
+    const QPointF topLeft = handle->mapToScene(QPointF(handle->width() / 2, handle->height() / 2));
+    m_ui.drag(topLeft, topLeft + QPointF(20, 20));
+    m_ui.key(Qt::Key_Escape);
+    QTRY_VERIFY(!m_ui.find(QStringLiteral("cropView")));
+    QTest::qWait(300);
+    QCOMPARE(undoCount(), afterCrop);
+    QCOMPARE(segment->cropTopLeft(), QPointF(0, 0));
+}
+
+// ---- the colour dropper ----
+
+void TestPreviewEditing::theDropperPicksThePreviewsColours()
+{
+    // The crop undone: the four quadrants on show again.
+    m_ui.key(Qt::Key_Z, Qt::ControlModifier);
+    QTRY_VERIFY_WITH_TIMEOUT(allSegmentsSettled() && pictureHandle()
+                                 && pictureHandle()->cropBottomRight() == QPointF(1, 1), 10000);
+    QTest::qWait(500);
+    QQuickItem *content = m_window->contentItem();
+    QQuickItem *preview = playbackView();
+    QQmlComponent component(m_engine, QUrl(QStringLiteral("qrc:/quickui/popups/PopupColorMatrixViewBox.qml")));
+    QObject *box = component.create();
+    QVERIFY2(box, qPrintable(component.errorString()));
+    box->setParent(content);
+    box->setProperty("parent", QVariant::fromValue<QObject *>(content));
+    box->setProperty("mainController", QVariant::fromValue<QObject *>(controller()));
+    // The picture goes over the preview, inside the editor's own layer.
+    box->setProperty("colorPickingParent", QVariant::fromValue<QObject *>(preview->parentItem()));
+    box->setProperty("playbackViewRect", preview->mapRectToScene(preview->boundingRect()));
+    QSignalSpy chosen(box, SIGNAL(colorSelected(QVariant, QColor)));
+    // The box over the timeline, away from the preview.
+    box->setProperty("position", QPointF(m_window->width() / 2.0, m_window->height() - 60.0));
+    QMetaObject::invokeMethod(box, "open");
+    QVERIFY(m_ui.click(m_ui.waitFor(QStringLiteral("colorDropperButton"))));
+    QQuickItem *picture = m_ui.waitFor(QStringLiteral("colorPickingPicture"));
+    QVERIFY(picture);
+    // The picture's default placement: the quadrants' centres at a quarter and three quarters of the picture.
+    QTRY_VERIFY(frame());
+    const QVariantList corners = frame() ? frame()->currentContentGeometryCorners() : QVariantList();
+    QVERIFY(corners.size() == 4);
+    const QPointF topLeft = onScreen(corners.at(0).toPointF()), bottomRight = onScreen(corners.at(2).toPointF());
+    const struct {
+        double fx, fy;
+        QColor colour;
+    } quadrants[] = {{0.25, 0.25, QColor(255, 0, 0)}, {0.75, 0.25, QColor(0, 255, 0)},
+                     {0.25, 0.75, QColor(0, 0, 255)}, {0.75, 0.75, QColor(255, 255, 255)}};
+    for (const auto &quadrant : quadrants) {
+        const QPointF at(topLeft.x() + (bottomRight.x() - topLeft.x()) * quadrant.fx,
+                         topLeft.y() + (bottomRight.y() - topLeft.y()) * quadrant.fy);
+        chosen.clear();
+        m_ui.drag(at + QPointF(-15, -10), at);
+        QTest::qWait(200);
+        if (chosen.count() != 1)
+            m_ui.grab(QStringLiteral("preview-dropper-failed"));
+        QTRY_COMPARE(chosen.count(), 1);
+        const QColor picked = chosen.first().at(1).value<QColor>();
+        QVERIFY2(std::abs(picked.red() - quadrant.colour.red()) <= 1
+                     && std::abs(picked.green() - quadrant.colour.green()) <= 1
+                     && std::abs(picked.blue() - quadrant.colour.blue()) <= 1,
+                 qPrintable(picked.name() + QStringLiteral(" for ") + quadrant.colour.name()));
+        // The box hid while the dropper was dragged.
+        QCOMPARE(box->property("opacity").toDouble(), 0.0);
+    }
+    QMetaObject::invokeMethod(box, "close");
+    delete box;
+    QTRY_VERIFY(!m_ui.find(QStringLiteral("colorPickingPicture")));
+}
+
+// ---- text entry ----
+
+void TestPreviewEditing::textTypedOnThePreviewReachesTheTitle()
+{
+    m_ui.key(Qt::Key_Escape);
+    QTRY_VERIFY(!frame());
+    emit controller()->scrollEditAreaToTime(5, false);
+    controller()->seekToTime(5, true);
+    QTest::qWait(300);
+    QVERIFY(startEditing(QStringLiteral("TEXT")));
+    // The frame's context menu: a double-click on the title's box, then "Edit Text".
+    const QPointF centre = onScreen(frame()->currentContentGeometryCentre()) + QPointF(0, 8);
+    QTest::mouseDClick(m_window, Qt::LeftButton, Qt::NoModifier, centre.toPoint());
+    QObject *menu = nullptr;
+    QTRY_VERIFY((menu = m_ui.findObject(QStringLiteral("transformViewMenu"), m_window)));
+    QTRY_VERIFY(menu->property("opened").toBool());
+    QMetaObject::invokeMethod(menu, "chooseCommand", Q_ARG(QVariant, 4));
+    QQuickItem *field = m_ui.waitFor(QStringLiteral("textEntryEdit"));
+    QVERIFY(field);
+    QTRY_VERIFY(field->hasActiveFocus());
+    const int before = undoCount();
+    m_ui.typeText(QStringLiteral(" there"));
+    QMetaObject::invokeMethod(editor(), "doneCommand");
+    QTRY_VERIFY(!m_ui.find(QStringLiteral("textEntryField")));
+    QTRY_COMPARE(undoCount(), before + 1);
+    auto *titleView = qobject_cast<QQuickItem *>(controller()->projectManager()->itemForSegment(segmentOfType("TEXT")));
+    auto *title = qvariant_cast<QuickSegment *>(titleView->property("segment"));
+    QCOMPARE(title->text(), QStringLiteral("Hi there"));
+    QCOMPARE(engineValues(segmentOfType("TEXT")).value("text").toObject().value("text").toString(),
+             QStringLiteral("Hi there"));
+    QVERIFY(m_ui.grab(QStringLiteral("preview-title")));
+}
+
+int main(int argc, char *argv[])
+{
+    ShellStartUp startUp(argv[0]);
+    startUp.application().setQuitOnLastWindowClosed(false);
+    ContextObjects objects;
+    QQmlApplicationEngine engine;
+    QQuickWindow *window = startInterface(startUp.application(), objects, engine, rootDocumentUrl());
+    TestPreviewEditing test(window, &engine, &objects);
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_previewediting.moc"
