@@ -552,8 +552,9 @@ void TestDrawingMode::doneStoresThePictureAsOneUndoStep()
 void TestDrawingMode::thePreviewAndTheExportShowTheSameDrawing()
 {
     QQuickItem *video = m_ui.find(QStringLiteral("videoView"));
-    const QPointF onStroke(video->width() * 0.5, video->height() * 0.5);
-    const QPointF away(video->width() * 0.5, video->height() * 0.15);
+    // Left of the middle, where the transform frame around the edited drawing puts its centre handle.
+    const QPointF onStroke(video->width() * 0.4, video->height() * 0.5);
+    const QPointF away(video->width() * 0.4, video->height() * 0.15);
     // The stroke's middle, the bluest pixel a few points above or below the centre.
     const auto strokePixel = [this, video, onStroke] {
         const QImage picture = grabOver(video);
@@ -581,13 +582,13 @@ void TestDrawingMode::thePreviewAndTheExportShowTheSameDrawing()
     QVERIFY(QFileInfo(movie).isFile());
     const QVector<QImage> frames = decodeMovieFrames(movie, 1920, 1080, 1);
     QVERIFY(!frames.isEmpty());
-    QRgb exportedStroke = frames.first().pixel(960, 540);
+    QRgb exportedStroke = frames.first().pixel(768, 540);
     for (int dy = -12; dy <= 12; ++dy) {
-        const QRgb seen = frames.first().pixel(960, 540 + dy);
+        const QRgb seen = frames.first().pixel(768, 540 + dy);
         if (channelDistance(seen, qRgb(0, 0, 255)) < channelDistance(exportedStroke, qRgb(0, 0, 255)))
             exportedStroke = seen;
     }
-    const QRgb exportedAway = frames.first().pixel(960, 160);
+    const QRgb exportedAway = frames.first().pixel(768, 160);
     // Within one level, but for the encoder's rounding of a pure blue.
     QVERIFY2(channelDistance(exportedStroke, previewStroke) <= 12,
              qPrintable(QStringLiteral("%1 %2").arg(exportedStroke, 0, 16).arg(previewStroke, 0, 16)));
