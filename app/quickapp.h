@@ -155,6 +155,9 @@ public:
     Q_INVOKABLE void switchLanguage();
     // Registers every font file of the working directory (plain files with a font suffix).
     Q_INVOKABLE void loadUserFonts();
+    // The font files of the working directory that the last loadUserFonts could not register (damaged, or no
+    // font at all), by file name.
+    Q_INVOKABLE QStringList rejectedUserFontFiles() const { return m_rejectedFontFiles; }
     Q_INVOKABLE void unloadUserFonts();
     // Fonts arrive through copyFilesIntoApp: copies nothing and answers 1.
     Q_INVOKABLE int copyUserFontsIntoApp(const QVariantList &fileList);
@@ -216,6 +219,7 @@ private:
     int m_exportCount = 0;
     int m_maxTextureSize = 8192;
     QList<UserFont> m_userFonts;
+    QStringList m_rejectedFontFiles;
     Qt::ApplicationState m_applicationState = Qt::ApplicationActive;
     // Cleared by the destructor: a copy on the thread pool stops at the next file and reports nothing.
     std::shared_ptr<std::atomic<bool>> m_alive;

@@ -72,12 +72,15 @@ int QuickApp::copyFilesIntoAppWorker(const QVariantList &list, const QString &di
 void QuickApp::loadUserFonts()
 {
     const QFileInfoList files = QDir(ProjectManager::workingDirectory()).entryInfoList(QDir::Files, QDir::Name);
+    m_rejectedFontFiles.clear();
     for (const QFileInfo &file : files) {
         if (!Util::isFontFile(file.suffix()))
             continue;
         const int id = QFontDatabase::addApplicationFont(file.absoluteFilePath());
-        if (id == -1)
+        if (id == -1) {
+            m_rejectedFontFiles.append(file.fileName());
             continue;
+        }
         QStringList families = QFontDatabase::applicationFontFamilies(id);
         families.removeDuplicates();
         const QFontDatabase database;

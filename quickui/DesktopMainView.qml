@@ -11,9 +11,9 @@ import "customs"
 // the leaving sequence (issueBack) while the preview is shown and closes the screen after.
 //
 // The media area shows the media explorer, which is not there yet: until then it stays collapsed, its splitter
-// hidden, and its stored width is written back as it was read. The inspector area opens when a segment is edited;
-// the segment inspector's views go into it (segmentInspectorVisible says when one is shown); with none shown it
-// offers "No editing segment" and "Hide".
+// hidden, and its stored width is written back as it was read. The inspector area opens when a segment is edited,
+// with the segment inspector in it (DesktopInspectorSeam; segmentInspectorVisible says when one is shown); with none
+// shown it offers "No editing segment" and "Hide".
 Popup {
     id: screen
 
@@ -26,6 +26,8 @@ Popup {
     readonly property alias mainController: mainController
     readonly property alias playbackView: playbackView
     readonly property alias editAreaView: editAreaView
+    // The segment inspector, made on the first segment edited and kept until the screen closes.
+    readonly property alias segmentInspectorView: inspectorSeam.segmentInspectorView
 
     readonly property real _screenWidth: app.screenSizeRegardlessDeviceOrientation.width
     readonly property real _screenHeight: app.screenSizeRegardlessDeviceOrientation.height
@@ -226,10 +228,12 @@ Popup {
                                         screen.topAreaHeight, screen.savedInspectorWidth)
             onPlayPauseDisplayChanged: controlBar.playing = playing
             onShowSegmentEditingView: {
+                inspectorSeam.show(segment, pointerTime)
                 if (screen.inspectorWidth === 0)
                     screen._animateInspectorTo(screen.savedInspectorWidth)
                 session.setTimeout(function () { editAreaView.makePointerVisible() }, 200)
             }
+            onHideSegmentEditingView: inspectorSeam.hide()
             onVideoSizeChanged: {
                 screen.videoSizeRatio = screen.mainController.videoSizeRatio()
                 screen._resizePlaybackViewSoon()
@@ -394,6 +398,16 @@ Popup {
                     onClicked: screen._animateInspectorTo(0)
                 }
             }
+        }
+
+        DesktopInspectorSeam {
+            id: inspectorSeam
+
+            mainController: mainController
+            editAreaView: editAreaView
+            playbackView: playbackView
+            inspectorArea: inspectorArea
+            popupParent: content
         }
 
         NumberAnimation {

@@ -57,6 +57,8 @@ Item {
     readonly property alias popupMovieExportingViewBox: popups.popupMovieExportingViewBox
     readonly property alias projectSettingsPopup: popups.projectSettingsPopup
     readonly property alias popupMicrophoneViewBox: popups.popupMicrophoneViewBox
+    // The property editing handlers (the inspector's and the editing popups' values applied to the edited segment).
+    readonly property alias propertyEditing: propertyEditing
 
     readonly property int pointerAreaHeight: 21
     // 18 on small phones, else 20.
@@ -732,6 +734,13 @@ Item {
     function exportRunning() { return popups.exportRunning() }
     function cancelRunningExport() { popups.cancelRunningExport() }
     function closePopups() { popups.closePopups() }
+
+    SegmentPropertyEditing {
+        id: propertyEditing
+
+        editArea: editArea
+        mainController: editArea.mainController
+    }
 
     EditAreaPopups {
         id: popups

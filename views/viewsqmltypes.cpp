@@ -7,6 +7,7 @@
 #include "views/quickdrawingcolorview.h"
 #include "views/quickdrawingtoolsviewproperties.h"
 #include "views/quickdrawingtuningviewproperties.h"
+#include "views/quickpropertyeditinghandlers.h"
 #include "views/quicksegmentbackcover.h"
 #include "views/quicksegmentfrontcover.h"
 #include "views/quickthreadvideoview.h"
@@ -27,4 +28,5 @@ void registerViewsQmlTypes()
     qmlRegisterType<QuickColorDropperView>("com.korvane.qml.avtypes", 1, 0, "ColorDropperView");
     qmlRegisterType<QuickAudioRecorder>("com.korvane.qml.avtypes", 1, 0, "AudioRecorder");
     qmlRegisterType<QuickAudioLevelMeterView>("com.korvane.qml.avtypes", 1, 0, "AudioLevelMeterView");
+    qmlRegisterType<QuickPropertyEditingHandlers>("com.korvane.qml.avtypes", 1, 0, "AVPropertyEditingHandlers");
 }

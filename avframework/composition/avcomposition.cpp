@@ -363,8 +363,12 @@ void AVComposition::evaluateVisualSegments(double t, int passFlag, int playing, 
 {
     AV_ASSERT(visit != nullptr);
     const double lead = visualPrefetchLead(exporting != 0);
-    for (AVLayerSegment *layer : copyVisualSegments()) {
+    const std::vector<AVLayerSegment *> layers = copyVisualSegments();
+    // Every layer is woken or put to sleep before any is brought to t: layers that wake start getting their media
+    // ready side by side.
+    for (AVLayerSegment *layer : layers)
         applyPrefetch(layer, t, lead, exporting);
+    for (AVLayerSegment *layer : layers) {
         if (!isPlayableAt(layer, t))
             continue;
         layer->updateAtTime(t, passFlag, playing);

@@ -156,21 +156,27 @@ public:
     // GUI thread, before drawing starts: frames are then drawn into a back target and swapped with the front one
     // under the output lock, so that outputTexture always holds a finished frame.
     void setDoubleBuffered(bool doubleBuffered);
-    // Export thread, between frames: `hook` (null for none) runs in every exporting frame once the frame is drawn
-    // and submitted, before the targets swap, on the drawing thread with the GL context current and the draw lock
-    // held; outputTexture still answers the frame before then. The exporter reads that frame back there, while the
-    // GL still draws this one into the other target.
-    void setExportFrameDrawn(AVCompositionDrawHook hook, void *user);
+    // Export thread, between frames: `hook` (null for none) runs in every exporting frame once its layers are
+    // brought to t (their pictures uploaded) and before it is drawn, on the drawing thread with the GL context
+    // current and the draw lock held; outputTexture still answers the frame before then. The exporter reads that
+    // frame back there: the GL finished it while this frame's pictures were uploaded, and draws this one while the
+    // exporter goes on.
+    void setExportBeforeDrawing(AVCompositionDrawHook hook, void *user);
     // Drawing (or export) thread; takes the draw lock for the whole frame. Makes the GL context current, destroys
     // the segments removed since the last frame, brings the targets to the requested size, brings every playable
-    // visual segment to t in drawing order (passFlag and playing reach the layers' updateAtTime), then clears to
-    // the background and draws them, multisampled where their edges cross pixels (avglframe.h), submits (a blocking
-    // finish when the preview is double-buffered; a flush when exporting, which fences its own read-back) and
-    // releases the context; swaps the targets when double-buffered, as exports always are.
+    // visual segment to t in drawing order (passFlag and playing reach the layers' updateAtTime), runs the export
+    // hook (setExportBeforeDrawing), then clears to the background and draws them, multisampled where their edges
+    // cross pixels (avglframe.h), submits (a blocking finish when the preview is double-buffered; a flush when
+    // exporting, which fences its own read-back) and releases the context; swaps the targets when double-buffered,
+    // as exports always are.
     void drawFrame(int passFlag, int playing, int exporting, double t);
     // Any thread; under the output lock. The front target's texture (owned by the composition, valid until the
     // next frame or release), its GL name (0 without one) and size ((0, 0) without one).
     AVTexture2D *outputTexture();
+    // Export thread (the drawing thread), with the GL context current, in the hook of setExportBeforeDrawing or
+    // between frames: completes the front frame and returns its texture, as outputTexture. An exporting frame leaves
+    // the resolve of its multisampled regions until it is taken, so that drawing it never waits for the GL.
+    AVTexture2D *completeFrontFrame();
     unsigned outputTextureName();
     AVSize outputTextureSize();
     // GUI thread. Asks the next preview frame that draws video segment `id` to render it alone at its natural size

@@ -26,14 +26,16 @@ AVCompositionDraw::AVCompositionDraw()
 
 AVCompositionDraw::~AVCompositionDraw()
 {
-    if (output || multisample || secondOutput) {
+    if (output || multisample || secondOutput || secondMultisample) {
         if (QOpenGLContext::currentContext()) {
             if (output)
                 AVDrawableTexture2D_Destroy(output);
             if (secondOutput)
                 AVDrawableTexture2D_Destroy(secondOutput);
-            if (multisample)
-                AVDrawableTexture2D_Multisample_Destroy(multisample);
+            for (AVDrawableTexture2D *target : {multisample, secondMultisample}) {
+                if (target)
+                    AVDrawableTexture2D_Multisample_Destroy(target);
+            }
         } else {
             qWarning() << "Composition destroyed with its render targets and no GL context; they are left to the "
                           "GL context";
@@ -86,11 +88,11 @@ void AVComposition::setDoubleBuffered(bool doubleBuffered)
     m_draw.doubleBuffered.store(doubleBuffered, std::memory_order_release);
 }
 
-void AVComposition::setExportFrameDrawn(AVCompositionDrawHook hook, void *user)
+void AVComposition::setExportBeforeDrawing(AVCompositionDrawHook hook, void *user)
 {
     AVMutexLocker lock(m_draw.drawLock);
-    m_draw.exportFrameDrawn = hook;
-    m_draw.exportFrameDrawnUser = user;
+    m_draw.exportBeforeDrawing = hook;
+    m_draw.exportBeforeDrawingUser = user;
 }
 
 bool AVComposition::ensureTargets(bool exporting)
@@ -107,8 +109,12 @@ bool AVComposition::ensureTargets(bool exporting)
         const AVSize drawn = m_drawnSize.load();
         if (drawn.width != requested.width || drawn.height != requested.height) {
             AVDrawableTexture2D_Resize(d.output, requested.width, requested.height);
-            if (d.multisample)
-                AVDrawableTexture2D_Multisample_Resize(d.multisample, requested.width, requested.height);
+            for (AVDrawableTexture2D *target : {d.multisample, d.secondMultisample}) {
+                if (target)
+                    AVDrawableTexture2D_Multisample_Resize(target, requested.width, requested.height);
+            }
+            // Regions of frames of the old size are of no use any more.
+            d.deferred.count = d.secondDeferred.count = 0;
             AVMutexLocker lock(d.outputLock);
             if (d.secondOutput)
                 AVDrawableTexture2D_Resize(d.secondOutput, requested.width, requested.height);
@@ -165,10 +171,13 @@ void AVComposition::destroyTargets()
 {
     AVCompositionDraw &d = m_draw;
     destroyTarget(d.output);
-    if (d.multisample) {
-        AVDrawableTexture2D_Multisample_Destroy(d.multisample);
-        d.multisample = nullptr;
+    for (AVDrawableTexture2D **target : {&d.multisample, &d.secondMultisample}) {
+        if (*target) {
+            AVDrawableTexture2D_Multisample_Destroy(*target);
+            *target = nullptr;
+        }
     }
+    d.deferred.count = d.secondDeferred.count = 0;
     AVMutexLocker lock(d.outputLock);
     destroyTarget(d.secondOutput);
 }
@@ -205,15 +214,23 @@ void AVComposition::drawFrame(int passFlag, int playing, int exporting, double t
     FrameContext frame{this, gl, exporting != 0, AVDrawableTexture2D_GetWidth(d.output),
                        AVDrawableTexture2D_GetHeight(d.output)};
     evaluateVisualSegments(t, passFlag, playing, exporting, &AVComposition::collectLayer, &frame);
+    // An export reads the frame before back now, with this one's pictures uploaded and nothing of it drawn yet. The
+    // GL finished that frame while they were uploaded, and reading it waits for nothing else: llvmpipe finishes
+    // everything it has been given before a target it still draws into is read, and this frame given first would
+    // be rasterized while this thread waits for it, with nothing left to do beside it.
+    if (exporting && d.exportBeforeDrawing)
+        d.exportBeforeDrawing(d.exportBeforeDrawingUser);
     const int count = int(d.layers.size());
     AVGlFramePlan plan = AVGlFrame_Plan(d.footprints.data(), count, frame.width, frame.height,
                                         AVGlFrameMultisample_WhereNeeded);
     if (plan.kind != AVGlFrame_Straight && !ensureMultisampleTarget())
         plan.kind = AVGlFrame_Straight;
-    // An export reads the frame before back while the GL draws this one.
+    // An export resolves this frame's multisampled regions only when it takes it (completeFrontFrame), in the next
+    // frame or after the last. A frame drawn over before it was taken is not wanted.
     plan.regionFirst = exporting != 0;
+    d.deferred.count = 0;
     AVGlFrame_Draw(gl, plan, d.output, d.multisample, backgroundColor(), d.footprints.data(), count,
-                   &AVComposition::drawCollectedLayer, &frame);
+                   &AVComposition::drawCollectedLayer, &frame, exporting ? &d.deferred : nullptr);
 
     const bool doubleBuffered = d.secondOutput != nullptr;
     // A double-buffered preview frame goes to the preview window, whose context samples it while this one already
@@ -221,13 +238,29 @@ void AVComposition::drawFrame(int passFlag, int playing, int exporting, double t
     // nothing orders the two contexts' commands. An export fences its own read-back, so a flush is enough there.
     if (doubleBuffered || exporting)
         AVGlContext_Flush(doubleBuffered && !exporting);
-    if (exporting && d.exportFrameDrawn)
-        d.exportFrameDrawn(d.exportFrameDrawnUser);
     AVGlContext_DoneCurrent(owner);
     if (doubleBuffered) {
         AVMutexLocker lock(d.outputLock);
         std::swap(d.output, d.secondOutput);
     }
+    if (exporting) {
+        std::swap(d.multisample, d.secondMultisample);
+        std::swap(d.deferred, d.secondDeferred);
+    }
+}
+
+AVTexture2D *AVComposition::completeFrontFrame()
+{
+    AVCompositionDraw &d = m_draw;
+    AVGlContext *gl = d.glContext.load(std::memory_order_acquire);
+    if (d.secondDeferred.count > 0 && gl && d.secondOutput && d.secondMultisample) {
+        AVDrawableTexture2D *previous = AVGlContext_GetRenderTarget(gl);
+        AVGlFrame_Resolve(gl, d.secondOutput, d.secondMultisample, &d.secondDeferred);
+        if (previous)
+            AVGlContext_SetRenderTarget(gl, previous);
+    }
+    d.secondDeferred.count = 0;
+    return outputTexture();
 }
 
 void AVComposition::collectLayer(AVLayerSegment *layer, void *user)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "avframework/gl/avglframe.h"
 #include "avframework/gl/avgllayerrenderer.h"
 #include "avframework/gl/avlayerrenderparams.h"
 
@@ -22,7 +23,7 @@ struct AVMutex;
 using AVCompositionGrabCallback = void (*)(AVComposition *composition, AVSegment *segment, uint8_t *pixels,
                                            int bytesPerRow, int height, void *user);
 
-// Runs inside an exporting frame once it is drawn (AVComposition::setExportFrameDrawn).
+// Runs inside an exporting frame before it is drawn (AVComposition::setExportBeforeDrawing).
 using AVCompositionDrawHook = void (*)(void *user);
 
 // The drawing state of one composition: its GL context, output targets and their locks, and the pending grab. Owned
@@ -42,8 +43,8 @@ struct AVCompositionDraw {
     std::atomic<AVGlContext *> glContext{nullptr};
     std::atomic<bool> doubleBuffered{false};
     const bool multisampled = true;
-    AVCompositionDrawHook exportFrameDrawn = nullptr; // drawLock
-    void *exportFrameDrawnUser = nullptr;             // drawLock
+    AVCompositionDrawHook exportBeforeDrawing = nullptr; // drawLock
+    void *exportBeforeDrawingUser = nullptr;             // drawLock
 
     AVDrawableTexture2D *output = nullptr;      // the finished frame (the back target when double-buffered)
     // Drawn into, then resolved into `output`, for frames whose layers cross pixels (avglframe.h); made for the
@@ -51,6 +52,11 @@ struct AVCompositionDraw {
     AVDrawableTexture2D *multisample = nullptr;
     AVDrawableTexture2D *secondOutput = nullptr; // the front target when double-buffered (the preview's, or an export)
     bool exportTargets = false;                  // the output targets are export (sharable) targets
+    // An exporting frame leaves its multisampled regions to be resolved when it is taken (avglframe.h): each output
+    // target has its multisample target and its regions left, swapped with it. Drawing thread only.
+    AVDrawableTexture2D *secondMultisample = nullptr;
+    AVGlFrameDeferred deferred{};       // of `output`'s frame
+    AVGlFrameDeferred secondDeferred{}; // of `secondOutput`'s frame
 
     // The layers of the frame being drawn, in drawing order, with their parameters and footprints. Filled anew by
     // every frame; the vectors keep their room, so a frame allocates nothing once they have grown.

@@ -232,7 +232,7 @@ bool AVExporter::openExport()
     m_readBack = std::make_unique<AVExportReadBack>(framesInFlightLimit, framesLentLimit);
     m_awaiting = AwaitingFrame{};
     m_readBackFailed = false;
-    m_composition->setExportFrameDrawn(&AVExporter::queueFrameBefore, this);
+    m_composition->setExportBeforeDrawing(&AVExporter::queueFrameBefore, this);
     if (m_imageLoader)
         m_imageLoader->setOption(1);
     if (m_frameRate >= 31)
@@ -261,7 +261,7 @@ void AVExporter::closeExport()
         m_composition->setOutputFrameRate(30);
     if (m_imageLoader)
         m_imageLoader->setOption(0);
-    m_composition->setExportFrameDrawn(nullptr, nullptr);
+    m_composition->setExportBeforeDrawing(nullptr, nullptr);
     m_awaiting = AwaitingFrame{};
     if (m_readBack) {
         makeGlCurrent();
@@ -436,7 +436,7 @@ bool AVExporter::queueAwaitingFrame()
     if (!m_awaiting.present)
         return true;
     m_awaiting.present = false;
-    AVTexture2D *output = m_composition->outputTexture();
+    AVTexture2D *output = m_composition->completeFrontFrame();
     const bool queued = output && m_readBack->queue(output, m_awaiting.width, m_awaiting.height);
     if (!queued) {
         qWarning("Export: the frame at %.3f s could not be read back (%dx%d wanted)", m_awaiting.t,

@@ -164,9 +164,9 @@ private:
     // tolerance of the end shows nothing of any segment).
     int64_t videoFrameCount() const;
     // Frames in flight: composing the picture at t (draw only) returns as soon as the GL has it; the read-back of
-    // its even-sized encoded area (width x height) is queued inside the next frame, once that one is submitted into
-    // the other target (so the GL finishes this frame while the next one's pictures are uploaded, and draws the next
-    // one while this one is read back), or when it is taken. The
+    // its even-sized encoded area (width x height) is queued inside the next frame, once that one's pictures are
+    // uploaded and before it is drawn into the other target (so the GL finishes this frame while they are uploaded,
+    // and draws the next one while this one is converted and encoded), or when it is taken. The
     // frames come back in order, some frames later, into `destination` (rows of `stride`, RGBA, or BGRA when
     // `bgra`). Both make the GL context current and release it. composeAndQueue answers 1 when the frame is in
     // flight, -1 when it or the frame before cannot be read back, and 0 when `dropWhenPaused` and a pause came while

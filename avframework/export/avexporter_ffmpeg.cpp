@@ -9,12 +9,12 @@
 #include "avframework/export/avexporter_mux.h"
 #include "avframework/export/avexporter_pixels.h"
 #include "avframework/export/avexporter_quality.h"
+#include "avframework/export/avexporter_scaler.h"
 
 extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
 #include <libavutil/pixdesc.h>
-#include <libswscale/swscale.h>
 }
 
 #include <QDebug>
@@ -37,6 +37,7 @@ enum FFmpegPathResult {
     VideoFrameNotAllocated = -6,
     FileNotOpened = -11,
     HeaderNotWritten = -12,
+    ConversionFailed = -13,
     VideoNotSent = -17,
     VideoPacketNotWritten = -18,
 };
@@ -53,7 +54,7 @@ struct VideoOutput {
     AVStream *stream = nullptr;
     AVCodecContext *encoder = nullptr;
     AVFrame *frame = nullptr;
-    SwsContext *scaler = nullptr;
+    std::unique_ptr<AVExportScaler> scaler;
     int width = 0;
     int height = 0;
     bool straightAlpha = false; // the encoder's format keeps alpha: colour goes in unpremultiplied
@@ -62,7 +63,6 @@ struct VideoOutput {
     {
         avcodec_free_context(&encoder);
         av_frame_free(&frame);
-        sws_freeContext(scaler);
     }
 };
 
@@ -156,21 +156,6 @@ int openVideo(VideoOutput *video, int codec, int bitrate, int64_t frames)
     return 0;
 }
 
-// The scaler: RGBA of the encoded area to the encoder's format, point sampling (the composition is drawn at the
-// output size, so only the format changes), BT.709 into limited range.
-bool createScaler(VideoOutput *video)
-{
-    video->scaler = sws_getContext(video->width, video->height, AV_PIX_FMT_RGBA, video->width, video->height,
-                                   video->encoder->pix_fmt, SWS_POINT, nullptr, nullptr, nullptr);
-    if (!video->scaler) {
-        fprintf(stderr, "Could not initialize the conversion context\n");
-        return false;
-    }
-    const int *bt709 = sws_getCoefficients(SWS_CS_ITU709);
-    sws_setColorspaceDetails(video->scaler, bt709, 1, bt709, 0, 0, 1 << 16, 1 << 16);
-    return true;
-}
-
 } // namespace
 
 int AVExporter::encodeWithFFmpeg()
@@ -258,11 +243,14 @@ int AVExporter::encodeWithFFmpeg()
     int64_t framesPosted = 0;
     const auto convertAndEncode = [videoOut, encodeVideo](const uint8_t *source, int stride, int64_t pts) {
         VideoOutput &v = *videoOut;
-        if (!v.scaler && !createScaler(&v))
+        if (!v.scaler && !(v.scaler = AVExportScaler::create(v.width, v.height, v.encoder->pix_fmt)))
             return int(AVExporterResult_ScalerFailed);
         if (av_frame_make_writable(v.frame) < 0)
             return int(VideoFrameNotAllocated);
-        sws_scale(v.scaler, &source, &stride, 0, v.height, v.frame->data, v.frame->linesize);
+        if (!v.scaler->convert(source, stride, v.frame)) {
+            fprintf(stderr, "Error while converting\n");
+            return int(ConversionFailed);
+        }
         v.frame->pts = pts;
         return 0;
     };

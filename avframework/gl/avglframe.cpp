@@ -6,10 +6,12 @@
 
 #include <algorithm>
 #include <iterator>
+#include <utility>
+#include <vector>
 
 namespace {
 
-// A region above this share of the target is multisampled whole: drawing most layers twice would cost about what
+// Regions above this share of the target are multisampled whole: drawing most layers twice would cost about what
 // the resolve of the rest saves.
 constexpr double kLargestRegionShare = 0.5;
 
@@ -18,12 +20,34 @@ bool overlaps(const int *a, const int *b)
     return a[0] < b[2] && b[0] < a[2] && a[1] < b[3] && b[1] < a[3];
 }
 
+// The rectangles a layer's edges can cross: its four edge bands, or the box around it.
+int edgeRegions(const AVGlLayerFootprint &layer, int (*out)[4])
+{
+    const int *e = layer.edges;
+    if (!layer.edgeBands) {
+        std::copy(e, e + 4, out[0]);
+        return 1;
+    }
+    const int *in = layer.inner;
+    const int bands[4][4] = {
+        {e[0], e[1], e[2], in[1]},   // the top edge, across the whole box
+        {e[0], in[3], e[2], e[3]},   // the bottom edge
+        {e[0], in[1], in[0], in[3]}, // the left edge, between the two
+        {in[2], in[1], e[2], in[3]}, // the right edge
+    };
+    for (int b = 0; b < 4; ++b)
+        std::copy(std::begin(bands[b]), std::end(bands[b]), out[b]);
+    return 4;
+}
+
 } // namespace
 
 AVGlFramePlan AVGlFrame_Plan(const AVGlLayerFootprint *footprints, int count, int width, int height,
                              AVGlFrameMultisample mode)
 {
-    AVGlFramePlan plan{AVGlFrame_Straight, {0, 0, 0, 0}, false, 0, true, false};
+    AVGlFramePlan plan{};
+    plan.kind = AVGlFrame_Straight;
+    plan.clear = true;
     if (mode == AVGlFrameMultisample_Always) {
         plan.kind = AVGlFrame_Whole;
         plan.exact = true;
@@ -36,46 +60,83 @@ AVGlFramePlan AVGlFrame_Plan(const AVGlLayerFootprint *footprints, int count, in
             break;
         }
     }
-    // The pixels that edges across pixels can reach: left, top, right, bottom.
+    // The pixels that edges across pixels can reach, with the box around them all.
     int box[4] = {width, height, 0, 0};
+    bool tooMany = false;
     for (int i = plan.firstLayer; i < count; ++i) {
         const AVGlLayerFootprint &layer = footprints[i];
         if (!layer.draws || layer.wholePixels)
             continue;
+        int regions[4][4];
+        const int n = edgeRegions(layer, regions);
+        for (int r = 0; r < n; ++r) {
+            if (plan.regionCount < AVGlFrame_MaxRegions)
+                std::copy(std::begin(regions[r]), std::end(regions[r]), plan.regions[plan.regionCount++]);
+            else
+                tooMany = true;
+        }
         box[0] = std::min(box[0], layer.edges[0]);
         box[1] = std::min(box[1], layer.edges[1]);
         box[2] = std::max(box[2], layer.edges[2]);
         box[3] = std::max(box[3], layer.edges[3]);
     }
-    if (box[2] <= box[0] || box[3] <= box[1])
+    if (plan.regionCount == 0)
         return plan;
-    // Every layer that draws into the region is drawn again there; one whose drawing begins with passes into work
+    int outside[AVGlFrame_MaxOutsideParts][4];
+    int parts = tooMany ? -1 : AVGlFrame_Outside(plan.regions, plan.regionCount, width, height, outside);
+    if (parts < 0) {
+        plan.regionCount = 1;
+        std::copy(std::begin(box), std::end(box), plan.regions[0]);
+        parts = AVGlFrame_Outside(plan.regions, 1, width, height, outside);
+    }
+    // Every layer that draws into a region is drawn again there; one whose drawing begins with passes into work
     // targets would repeat them all.
     for (int i = plan.firstLayer; i < count; ++i) {
-        if (footprints[i].draws && footprints[i].workPasses && overlaps(footprints[i].extent, box)) {
-            plan.kind = AVGlFrame_Whole;
-            return plan;
+        for (int r = 0; r < plan.regionCount; ++r) {
+            if (footprints[i].draws && footprints[i].workPasses && overlaps(footprints[i].extent, plan.regions[r])) {
+                plan.kind = AVGlFrame_Whole;
+                return plan;
+            }
         }
     }
-    const double area = double(box[2] - box[0]) * double(box[3] - box[1]);
-    if (area > kLargestRegionShare * double(width) * double(height)) {
+    double rest = 0;
+    for (int p = 0; p < parts; ++p)
+        rest += double(outside[p][2] - outside[p][0]) * double(outside[p][3] - outside[p][1]);
+    if (double(width) * double(height) - rest > kLargestRegionShare * double(width) * double(height)) {
         plan.kind = AVGlFrame_Whole;
         return plan;
     }
     plan.kind = AVGlFrame_Region;
-    plan.region[0] = box[0];
-    plan.region[1] = box[1];
-    plan.region[2] = box[2] - box[0];
-    plan.region[3] = box[3] - box[1];
     return plan;
+}
+
+void AVGlFrame_Resolve(AVGlContext *cntx, AVDrawableTexture2D *output, AVDrawableTexture2D *multisample,
+                       AVGlFrameDeferred *deferred)
+{
+    AV_ASSERT(cntx != nullptr && output != nullptr && deferred != nullptr);
+    AVGlContext_SetRenderTarget(cntx, output);
+    for (int r = 0; r < deferred->count; ++r) {
+        const int *box = deferred->regions[r];
+        const int rect[4] = {box[0], box[1], box[2] - box[0], box[3] - box[1]};
+        AVGlContext_MSAA_ResolveRegion(cntx, multisample, rect);
+    }
+    deferred->count = 0;
 }
 
 void AVGlFrame_Draw(AVGlContext *cntx, const AVGlFramePlan &plan, AVDrawableTexture2D *output,
                     AVDrawableTexture2D *multisample, AVColor background, const AVGlLayerFootprint *footprints,
                     int count, AVGlFrameLayerDrawer draw, void *user)
 {
+    AVGlFrame_Draw(cntx, plan, output, multisample, background, footprints, count, draw, user, nullptr);
+}
+
+void AVGlFrame_Draw(AVGlContext *cntx, const AVGlFramePlan &plan, AVDrawableTexture2D *output,
+                    AVDrawableTexture2D *multisample, AVColor background, const AVGlLayerFootprint *footprints,
+                    int count, AVGlFrameLayerDrawer draw, void *user, AVGlFrameDeferred *deferred)
+{
     AV_ASSERT(cntx != nullptr && output != nullptr);
     AV_ASSERT(plan.kind == AVGlFrame_Straight || multisample != nullptr);
+    AV_ASSERT(!deferred || deferred->count == 0);
     const auto clearBackground = [&]() {
         if (plan.clear)
             AVGlContext_ClearToColor(cntx, background.red, background.green, background.blue, background.alpha);
@@ -107,8 +168,6 @@ void AVGlFrame_Draw(AVGlContext *cntx, const AVGlFramePlan &plan, AVDrawableText
         return;
     }
 
-    const int *r = plan.region;
-    const int box[4] = {r[0], r[1], r[0] + r[2], r[1] + r[3]};
     const auto drawOver = [&](const int *clip) {
         const int rect[4] = {clip[0], clip[1], clip[2] - clip[0], clip[3] - clip[1]};
         AVGlContext_SetClip(cntx, rect);
@@ -119,34 +178,99 @@ void AVGlFrame_Draw(AVGlContext *cntx, const AVGlFramePlan &plan, AVDrawableText
         }
         AVGlContext_SetClip(cntx, nullptr);
     };
-    AVGlContext_SetRenderTarget(cntx, multisample);
-    drawOver(box);
-    AVGlContext_SetRenderTarget(cntx, output);
-    AVGlContext_MSAA_ResolveRegion(cntx, multisample, r);
-    if (!plan.regionFirst) {
-        cntx->exactDrawing = false;
-        return;
+    // llvmpipe's multisampled drawing reaches a row above and a column left of its clip: a region is drawn after
+    // those it could reach into are resolved. Taken from the bottom right up, the bands of one layer reach only into
+    // those still to come (which clear and draw their own pixels again), so they all go into the multisample target
+    // before a single resolve, which waits for the GL once.
+    int order[AVGlFrame_MaxRegions];
+    for (int r = 0; r < plan.regionCount; ++r)
+        order[r] = r;
+    std::sort(order, order + plan.regionCount, [&](int a, int b) {
+        const int *ra = plan.regions[a], *rb = plan.regions[b];
+        return ra[1] != rb[1] ? ra[1] > rb[1] : ra[0] > rb[0];
+    });
+    AVGlFrameDeferred unresolved{};
+    for (int k = 0; k < plan.regionCount; ++k) {
+        const int *box = plan.regions[order[k]];
+        const int above[4] = {box[0] - 1, box[1] - 1, box[2], box[1]};
+        const int left[4] = {box[0] - 1, box[1] - 1, box[0], box[3]};
+        for (int r = 0; r < unresolved.count; ++r) {
+            if (overlaps(above, unresolved.regions[r]) || overlaps(left, unresolved.regions[r])) {
+                AVGlFrame_Resolve(cntx, output, multisample, &unresolved);
+                break;
+            }
+        }
+        AVGlContext_SetRenderTarget(cntx, multisample);
+        drawOver(box);
+        std::copy(box, box + 4, unresolved.regions[unresolved.count++]);
     }
-    int bands[4][4];
-    const int bandCount = AVGlFrame_Around(box, AVDrawableTexture2D_GetWidth(output),
-                                           AVDrawableTexture2D_GetHeight(output), bands);
-    for (int b = 0; b < bandCount; ++b)
-        drawOver(bands[b]);
+    if (deferred && plan.regionFirst)
+        *deferred = unresolved;
+    else
+        AVGlFrame_Resolve(cntx, output, multisample, &unresolved);
+    AVGlContext_SetRenderTarget(cntx, output);
+    if (plan.regionFirst) {
+        int parts[AVGlFrame_MaxOutsideParts][4];
+        const int partCount = AVGlFrame_Outside(plan.regions, plan.regionCount, AVDrawableTexture2D_GetWidth(output),
+                                                AVDrawableTexture2D_GetHeight(output), parts);
+        AV_ASSERT(partCount >= 0);
+        for (int p = 0; p < partCount; ++p)
+            drawOver(parts[p]);
+    }
     cntx->exactDrawing = false;
 }
 
-int AVGlFrame_Around(const int *box, int width, int height, int (*bands)[4])
+int AVGlFrame_Outside(const int (*boxes)[4], int count, int width, int height, int (*parts)[4])
 {
-    const int candidates[4][4] = {
-        {0, 0, width, box[1]},           // the rows before the box, across the whole target
-        {0, box[3], width, height},      // the rows after it
-        {0, box[1], box[0], box[3]},     // left of it, on its rows
-        {box[2], box[1], width, box[3]}, // right of it
-    };
-    int count = 0;
-    for (const auto &band : candidates) {
-        if (band[2] > band[0] && band[3] > band[1])
-            std::copy(std::begin(band), std::end(band), bands[count++]);
+    // Rows cut where a box begins or ends; in each run of rows, the columns outside every box that spans the run,
+    // each continuing a part of the run above with the same columns, or beginning a part of its own.
+    std::vector<int> rows{0, height};
+    for (int b = 0; b < count; ++b) {
+        rows.push_back(boxes[b][1]);
+        rows.push_back(boxes[b][3]);
     }
-    return count;
+    std::sort(rows.begin(), rows.end());
+    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+    int partCount = 0;
+    std::vector<int> open, nextOpen; // the parts that end where the run begins
+    std::vector<std::pair<int, int>> covered;
+    for (size_t r = 0; r + 1 < rows.size(); ++r) {
+        const int top = rows[r], bottom = rows[r + 1];
+        if (top < 0 || bottom > height)
+            continue;
+        covered.clear();
+        for (int b = 0; b < count; ++b) {
+            if (boxes[b][1] <= top && boxes[b][3] >= bottom && boxes[b][2] > boxes[b][0])
+                covered.emplace_back(boxes[b][0], boxes[b][2]);
+        }
+        std::sort(covered.begin(), covered.end());
+        nextOpen.clear();
+        const auto emit = [&](int left, int right) {
+            if (right <= left)
+                return true;
+            for (int p : open) {
+                if (parts[p][0] == left && parts[p][2] == right) {
+                    parts[p][3] = bottom;
+                    nextOpen.push_back(p);
+                    return true;
+                }
+            }
+            if (partCount == AVGlFrame_MaxOutsideParts)
+                return false;
+            const int part[4] = {left, top, right, bottom};
+            std::copy(std::begin(part), std::end(part), parts[partCount]);
+            nextOpen.push_back(partCount++);
+            return true;
+        };
+        int x = 0;
+        for (const auto &span : covered) {
+            if (!emit(x, std::min(span.first, width)))
+                return -1;
+            x = std::max(x, span.second);
+        }
+        if (!emit(x, width))
+            return -1;
+        open.swap(nextOpen);
+    }
+    return partCount;
 }

@@ -274,13 +274,14 @@ bool nearWhole(double value)
 struct Landing {
     bool visible;     // no point behind the camera
     bool wholePixels; // every point on a whole pixel, every edge across or down the target, no perspective
+    bool axisAligned; // every edge across or down the target, no perspective (the points anywhere)
     bool swapsAxes;   // the texture's across runs down the target (quarter turns)
     double box[4];    // min x, min y, max x, max y of the outlines in window pixels
 };
 
 Landing land(const LayerOutline &shape, int targetWidth, int targetHeight)
 {
-    Landing landing{true, true, false, {1e30, 1e30, -1e30, -1e30}};
+    Landing landing{true, true, true, false, {1e30, 1e30, -1e30, -1e30}};
     // Every outline the layer draws: the picture's, and the inner one of a frame border, where ring and picture
     // meet. Each of their edges must run along whole pixels for a pixel to be either wholly inside or outside.
     for (const float *points : {shape.outline, shape.border > 0 ? shape.inner : nullptr}) {
@@ -295,22 +296,25 @@ Landing land(const LayerOutline &shape, int targetWidth, int targetHeight)
             }
             landing.box[0] = std::min(landing.box[0], x), landing.box[2] = std::max(landing.box[2], x);
             landing.box[1] = std::min(landing.box[1], y), landing.box[3] = std::max(landing.box[3], y);
-            landing.wholePixels = landing.wholePixels && std::fabs(w - 1) <= 1e-6 && nearWhole(x) && nearWhole(y);
+            landing.axisAligned = landing.axisAligned && std::fabs(w - 1) <= 1e-6;
+            landing.wholePixels = landing.wholePixels && nearWhole(x) && nearWhole(y);
             if (i > 0)
-                landing.wholePixels = landing.wholePixels && (std::fabs(x - lastX) <= kWholePixelTolerance
+                landing.axisAligned = landing.axisAligned && (std::fabs(x - lastX) <= kWholePixelTolerance
                                                               || std::fabs(y - lastY) <= kWholePixelTolerance);
             else
                 firstX = x, firstY = y;
             lastX = x, lastY = y;
         }
-        landing.wholePixels = landing.wholePixels && (std::fabs(firstX - lastX) <= kWholePixelTolerance
+        landing.axisAligned = landing.axisAligned && (std::fabs(firstX - lastX) <= kWholePixelTolerance
                                                       || std::fabs(firstY - lastY) <= kWholePixelTolerance);
     }
+    landing.wholePixels = landing.wholePixels && landing.axisAligned;
     if (!landing.visible) {
         // Behind the camera the outline cannot be bounded: the whole target it is.
         landing.box[0] = landing.box[1] = 0;
         landing.box[2] = targetWidth, landing.box[3] = targetHeight;
         landing.wholePixels = false;
+        landing.axisAligned = false;
         return landing;
     }
     double x0 = 0, y0 = 0, x1 = 0, y1 = 0, w = 1;
@@ -372,6 +376,16 @@ AVGlLayerFootprint AVGlLayerRenderer_Footprint(const AVGlLayerPicture &picture, 
     footprint.edges[2] = clamp(std::ceil(landing.box[2]) + 1, targetWidth);
     footprint.edges[3] = clamp(std::ceil(landing.box[3]) + 1, targetHeight);
     footprint.wholePixels = landing.wholePixels || shape.clearEdges;
+    // A rectangle along the rows and columns covers the pixels one beyond its edges wholly: only the bands its edges
+    // cross can need multisampling. Not with a frame border, whose picture inside has edges of its own.
+    footprint.inner[0] = clamp(std::ceil(landing.box[0]) + 1, targetWidth);
+    footprint.inner[1] = clamp(std::ceil(landing.box[1]) + 1, targetHeight);
+    footprint.inner[2] = clamp(std::floor(landing.box[2]) - 1, targetWidth);
+    footprint.inner[3] = clamp(std::floor(landing.box[3]) - 1, targetHeight);
+    footprint.edgeBands = landing.axisAligned && shape.count == 4 && shape.border <= 0
+                          && footprint.inner[2] > footprint.inner[0] && footprint.inner[3] > footprint.inner[1];
+    if (!footprint.edgeBands)
+        std::fill(std::begin(footprint.inner), std::end(footprint.inner), 0);
     footprint.workPasses = params.shadowOpacity > 0 || (params.shapeBorder && params.borderWidth > 0);
     // A shadow is composited over the whole target.
     if (params.shadowOpacity > 0) {

@@ -83,6 +83,10 @@ struct AVGlLayerFootprint {
     bool coversOpaque;
     int edges[4];     // the pixels its edges can cross, one pixel beyond its outline
     int extent[4];    // every pixel it can draw: its edges, or the whole target with a shadow
+    // Its outline is a rectangle along the rows and columns of the target, so that its edges cross only the bands
+    // between `edges` and `inner`: the pixels one inside its edges, which it covers wholly (0s when not).
+    bool edgeBands;
+    int inner[4];
 };
 AVGlLayerFootprint AVGlLayerRenderer_Footprint(const AVGlLayerPicture &picture, int targetWidth, int targetHeight,
                                                const AVLayerRenderParams &params);

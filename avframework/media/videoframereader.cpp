@@ -765,6 +765,11 @@ bool VideoFrameReader::seekRequested()
     return m_seekReq;
 }
 
+bool VideoFrameReader::aheadSeekDecodable()
+{
+    return m_failure.load() == 0 && seekRequested();
+}
+
 void VideoFrameReader::aheadEntry(AVThread_QThread_Type *, void *user)
 {
     static_cast<VideoFrameReader *>(user)->aheadMain();
@@ -776,8 +781,9 @@ void VideoFrameReader::aheadMain()
     for (;;) {
         {
             std::unique_lock<std::mutex> lock(m_aheadLock);
-            // Room in the queue, and something to decode: the media's next frame, or a seek's.
-            while (!m_aheadStop && (m_aheadCount == aheadFrames || (m_aheadAtEnd && !seekRequested())))
+            // Room in the queue, and something to decode: the media's next frame, or a seek's. A seek is not
+            // retried once the media cannot be opened: it stays pending until the reader sleeps or stops.
+            while (!m_aheadStop && (m_aheadCount == aheadFrames || (m_aheadAtEnd && !aheadSeekDecodable())))
                 m_aheadChanged.wait_for(lock, poll);
             if (m_aheadStop)
                 return;
@@ -799,7 +805,7 @@ void VideoFrameReader::aheadMain()
     }
 }
 
-bool VideoFrameReader::takeAhead(bool, VideoFrameReaderFrame *frame)
+bool VideoFrameReader::takeAhead(bool wait, VideoFrameReaderFrame *frame)
 {
     std::unique_lock<std::mutex> lock(m_aheadLock);
     uint64_t progress = m_progress.load(std::memory_order_relaxed);
@@ -822,7 +828,7 @@ bool VideoFrameReader::takeAhead(bool, VideoFrameReaderFrame *frame)
             reportTaken(*frame);
             return true;
         }
-        if (!m_ahead || m_aheadStop || (m_aheadAtEnd && !seekRequested()))
+        if (!wait || !m_ahead || m_aheadStop || (m_aheadAtEnd && !aheadSeekDecodable()))
             return false;
         m_aheadChanged.wait_for(lock, std::chrono::milliseconds(50));
         // A decoder that does nothing at all for this long will not deliver.
@@ -850,11 +856,24 @@ void VideoFrameReader::sleep()
 
 void VideoFrameReader::awake()
 {
-    std::lock_guard<std::mutex> lock(m_playerLock);
-    if (!m_ready.load() || m_player || m_cleanedUp)
-        return;
-    setUpPlayer();
+    // The composition wakes its layers on every frame: while the decode-ahead thread runs there is nothing to do, and
+    // the player lock, which that thread holds while it decodes, is not waited for.
+    {
+        std::lock_guard<std::mutex> lock(m_aheadLock);
+        if (m_ahead && !m_aheadStop)
+            return;
+    }
+    {
+        std::lock_guard<std::mutex> lock(m_playerLock);
+        if (!m_ready.load() || m_player || m_cleanedUp)
+            return;
+        // While exporting, the decode-ahead thread sets the player up and decodes the first frames, so that the
+        // clips of a frame get ready side by side rather than one after the other on the export thread.
+        if (!m_exporting.load())
+            setUpPlayer();
+    }
     updateJumpFactor();
+    startAhead();
 }
 
 void VideoFrameReader::cleanUp()

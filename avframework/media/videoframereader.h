@@ -129,9 +129,9 @@ public:
 
     // The next frame into `frame` (what it held is released first), with its time and duration in seconds; false,
     // with `frame` empty, when there is none: not prepared, at the end of the media until the next seek, or cleaned
-    // up. Frames are decoded on the calling thread, or ahead while exporting, and then waited for (at most
-    // aheadWaitLimit while the decoding makes no progress), so a frame that exists is always returned; `wait` is
-    // kept for callers that poll.
+    // up. Frames are decoded on the calling thread, so a frame that exists is always returned; or, while exporting,
+    // ahead, and then waited for with `wait` (at most aheadWaitLimit while the decoding makes no progress), while
+    // without it only a frame decoded ahead already is taken.
     bool getFrame(bool wait, VideoFrameReaderFrame *frame);
     // Frames decoded ahead while exporting, and the longest wait for one of them while the decoder does nothing.
     static constexpr int aheadFrames = 3;
@@ -142,7 +142,8 @@ public:
     // current one has delivered its frame, so the last seek of a scrub always wins.
     void seekToTime(double time, bool overwrite);
 
-    // Drop and restore the decoder; frames resume after the last one delivered. cleanUp stops everything for good.
+    // Drop and restore the decoder; frames resume after the last one delivered (while exporting, the decode-ahead
+    // thread restores it and starts decoding at once). cleanUp stops everything for good.
     void sleep();
     void awake();
     void cleanUp();
@@ -202,6 +203,8 @@ private:
     void stopAhead();
     bool takeAhead(bool wait, VideoFrameReaderFrame *frame);
     bool seekRequested();
+    // A seek is pending, for media that opened: the decode-ahead thread has a frame to look for once at the end.
+    bool aheadSeekDecodable();
 
     const std::string m_path;
     const QString m_fileName;

@@ -78,7 +78,7 @@ void AVVideoPlanes::upload(int format, const uint8_t *const *planes, const int *
                            int colorFlag)
 {
     AV_ASSERT(isPlaneFormat(format));
-    m_current ^= 1;
+    m_current = (m_current + 1) % kSets;
     AVTexture2D **set = m_sets[m_current];
     const int w = stride, h = height;
     switch (format) {

@@ -1,29 +1,23 @@
 #include "benchscene.h"
 
+#include "benchrun.h"
+
 #include "avframework/composition/avcomposition.h"
 #include "avframework/composition/avsegment.h"
 #include "avframework/composition/avtransitionset.h"
 #include "avframework/core/aveasing.h"
-#include "avframework/export/avexporter.h"
 #include "avframework/export/avexporter_quality.h"
 #include "avframework/segments/avaudiosegment.h"
-#include "avframework/segments/avhardwarevideosegment.h"
 #include "avframework/segments/avimageloader.h"
 #include "avframework/segments/avimagesegment.h"
 #include "avframework/segments/avtextsegment.h"
-#include "avframework/segments/avvideosegment.h"
 
-#include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFont>
 #include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
-#include <QProcess>
-#include <QThread>
 
-#include <atomic>
 #include <vector>
 
 namespace {
@@ -36,74 +30,17 @@ constexpr float kPlateInset = 0.01f;
 constexpr float kMoveFrom = -0.3f;
 constexpr float kMoveTo = 0.3f;
 
-QStringList ffmpegArguments(const QStringList &arguments)
-{
-    return QStringList{QStringLiteral("-hide_banner"), QStringLiteral("-nostdin"), QStringLiteral("-loglevel"),
-                       QStringLiteral("error"), QStringLiteral("-y")}
-           + arguments;
-}
-
-bool runFfmpeg(const QStringList &arguments)
-{
-    QProcess process;
-    process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    process.start(QStringLiteral("ffmpeg"), ffmpegArguments(arguments));
-    return process.waitForFinished(600000) && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
-}
-
 bool makeClip(const QString &path, const QString &source, int frequency, double seconds)
 {
     const QString length = QString::number(seconds);
-    return runFfmpeg({QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
-                      QStringLiteral("%1=s=1920x1080:r=30:d=%2").arg(source, length), QStringLiteral("-f"),
-                      QStringLiteral("lavfi"), QStringLiteral("-i"),
-                      QStringLiteral("sine=f=%1:r=44100:d=%2,pan=stereo|c0=c0|c1=c0").arg(frequency).arg(length),
-                      QStringLiteral("-c:v"), QStringLiteral("libx264"), QStringLiteral("-preset"),
-                      QStringLiteral("fast"), QStringLiteral("-crf"), QStringLiteral("20"), QStringLiteral("-g"),
-                      QStringLiteral("30"), QStringLiteral("-pix_fmt"), QStringLiteral("yuv420p"),
-                      QStringLiteral("-c:a"), QStringLiteral("aac"), QStringLiteral("-shortest"), path});
-}
-
-bool waitLoaded(AVComposition *composition, int id)
-{
-    AVSegment *segment = composition->findSegment(id);
-    QElapsedTimer timer;
-    timer.start();
-    while (segment && segment->loadStatus() == AVSegment_StatusNotLoaded && timer.elapsed() < 60000) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        QThread::msleep(2);
-    }
-    return segment && segment->loadStatus() == 0;
-}
-
-AVLayerSegment *newClip(const QString &path, double start, BenchVideoPath videoPath)
-{
-    const QByteArray file = path.toUtf8();
-    if (videoPath == BenchVideo_Software) {
-        auto *video = new AVVideoSegment(file.constData(), BenchScene_Width, BenchScene_Height, BenchScene_Width, 0,
-                                         start);
-        video->setSoftwareDecoding(true);
-        return video;
-    }
-    return new AVHardwareVideoSegment(file.constData(), BenchScene_Width, BenchScene_Height, BenchScene_Width, 0,
-                                      start);
-}
-
-struct ExportEvents {
-    std::atomic<int> finished{1 << 30};
-    std::atomic<qint64> firstProgressNs{-1};
-    QElapsedTimer *timer = nullptr;
-};
-
-void onExportEvent(AVExporter *, int event, void *user, double value)
-{
-    auto *events = static_cast<ExportEvents *>(user);
-    if (event == AVExporter_Msg_Finished) {
-        events->finished.store(int(value));
-    } else if (event == AVExporter_Msg_Progress && value > 0) {
-        qint64 none = -1;
-        events->firstProgressNs.compare_exchange_strong(none, events->timer->nsecsElapsed());
-    }
+    return BenchRun_Ffmpeg({QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
+                            QStringLiteral("%1=s=1920x1080:r=30:d=%2").arg(source, length), QStringLiteral("-f"),
+                            QStringLiteral("lavfi"), QStringLiteral("-i"),
+                            QStringLiteral("sine=f=%1:r=44100:d=%2,pan=stereo|c0=c0|c1=c0").arg(frequency).arg(length),
+                            QStringLiteral("-c:v"), QStringLiteral("libx264"), QStringLiteral("-preset"),
+                            QStringLiteral("fast"), QStringLiteral("-crf"), QStringLiteral("20"), QStringLiteral("-g"),
+                            QStringLiteral("30"), QStringLiteral("-pix_fmt"), QStringLiteral("yuv420p"),
+                            QStringLiteral("-c:a"), QStringLiteral("aac"), QStringLiteral("-shortest"), path});
 }
 
 } // namespace
@@ -126,7 +63,7 @@ bool BenchScene_MakeMedia(const QDir &dir, int seconds, BenchMedia *media)
     if (!makeClip(media->clipA, QStringLiteral("testsrc2"), 330, half)
         || !makeClip(media->clipB, QStringLiteral("testsrc"), 440, seconds - half))
         return false;
-    if (!runFfmpeg({QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
+    if (!BenchRun_Ffmpeg({QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
                     QStringLiteral("aevalsrc=0.3*sin(2*PI*523*t)|0.3*sin(2*PI*659*t):s=44100:d=%1").arg(seconds),
                     QStringLiteral("-c:a"), QStringLiteral("pcm_s16le"), media->music}))
         return false;
@@ -171,7 +108,7 @@ BenchExport BenchScene_Export(const BenchMedia &media, int seconds, int codec, B
         const double half = seconds / 2.0;
         std::vector<int> waited;
         const auto addClip = [&](const QString &path, double start, int id) {
-            composition.addSegment(newClip(path, start, videoPath), id);
+            composition.addSegment(BenchRun_NewClip(path, start, videoPath), id);
             composition.addSegment(new AVAudioSegment(path.toUtf8().constData(), 44100, 2, start), id + 1);
             waited.push_back(id);
             waited.push_back(id + 1);
@@ -204,45 +141,14 @@ BenchExport BenchScene_Export(const BenchMedia &media, int seconds, int codec, B
         for (int i = 0; i < extraClips; ++i) {
             const double start = seconds + i;
             const int id = 100 + 4 * i;
-            composition.addSegment(newClip(i % 2 ? media.clipB : media.clipA, start, videoPath), id);
+            composition.addSegment(BenchRun_NewClip(i % 2 ? media.clipB : media.clipA, start, videoPath), id);
             composition.addSegment(new AVImageSegment(BenchScene_Width, BenchScene_Height, start, 1.0,
                                                       picture.constData(), &loader),
                                    id + 2);
             waited.push_back(id);
         }
-        for (int id : waited) {
-            if (!waitLoaded(&composition, id)) {
-                fprintf(stderr, "segment %d did not load\n", id);
-                loader.stop(true);
-                return run;
-            }
-        }
-
-        ExportEvents events;
-        QElapsedTimer timer;
-        events.timer = &timer;
-        AVExporter exporter(BenchScene_Width, BenchScene_Height, BenchScene_VideoBitrate, BenchScene_FrameRate,
-                            codec, false, 44100, 2, BenchScene_AudioBitrate, output.toUtf8().constData());
-        exporter.setComposition(&composition);
-        exporter.setImageLoader(&loader);
-        exporter.setCallback(&onExportEvent, &events);
-        timer.start();
-        exporter.start();
-        bool cancelled = false;
-        while (events.finished.load() == (1 << 30)) {
-            if (firstFrameOnly && !cancelled && events.firstProgressNs.load() >= 0) {
-                exporter.cancel();
-                cancelled = true;
-            }
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-            QThread::usleep(200);
-        }
-        run.seconds = timer.nsecsElapsed() / 1e9;
-        run.startup = events.firstProgressNs.load() / 1e9;
-        run.result = events.finished.load();
-        run.ok = run.result == 0 || (firstFrameOnly && run.startup > 0);
-        exporter.detachComposition();
-        QCoreApplication::processEvents();
+        if (BenchRun_WaitLoaded(&composition, waited))
+            run = BenchRun_Export(&composition, &loader, codec, BenchScene_VideoBitrate, firstFrameOnly, output);
     }
     loader.stop(true);
     return run;
@@ -268,7 +174,7 @@ QStringList BenchScene_FfmpegCommand(const BenchMedia &media, int seconds, const
     const QString rate = QString::number(BenchScene_VideoBitrate);
     const QString frameRate = QString::number(BenchScene_FrameRate);
     const QString length = QString::number(seconds);
-    return ffmpegArguments(
+    return BenchRun_FfmpegArguments(
         {QStringLiteral("-i"), media.clipA, QStringLiteral("-i"), media.clipB, QStringLiteral("-loop"),
          QStringLiteral("1"), QStringLiteral("-framerate"), frameRate, QStringLiteral("-t"), length,
          QStringLiteral("-i"), media.picture, QStringLiteral("-loop"), QStringLiteral("1"),

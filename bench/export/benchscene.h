@@ -1,5 +1,7 @@
 #pragma once
 
+#include "benchrun.h"
+
 #include <QDir>
 #include <QString>
 #include <QStringList>
@@ -11,11 +13,7 @@
 // at a quarter of the output size moving across it on a quadratic ease in and out; a title on a dark plate over
 // everything; music under the whole scene.
 
-constexpr int BenchScene_Width = 1920;
-constexpr int BenchScene_Height = 1080;
-constexpr int BenchScene_FrameRate = 30;
 constexpr int BenchScene_VideoBitrate = 12000000;
-constexpr int BenchScene_AudioBitrate = 128000;
 
 // The media of the scene, made by ffmpeg and Qt before anything is measured.
 struct BenchMedia {
@@ -30,20 +28,6 @@ struct BenchMedia {
 bool BenchScene_MakeMedia(const QDir &dir, int seconds, BenchMedia *media);
 // The same file names in `dir`, without making anything (for a child run of the bench).
 BenchMedia BenchScene_Media(const QDir &dir);
-
-// How the engine's video clips decode: through the platform's frame reader (the editor's default) or through the
-// software video segment.
-enum BenchVideoPath {
-    BenchVideo_Reader = 0,
-    BenchVideo_Software = 1,
-};
-
-struct BenchExport {
-    bool ok = false;
-    int result = 1;
-    double seconds = 0; // start to the finished movie
-    double startup = 0; // start to the first composed frame
-};
 
 // Exports the scene with the engine (`codec`: AVExporterCodec), adding `extraClips` more clips and as many pictures
 // after the scene's end (a larger project whose extra segments the movie shows too). With `firstFrameOnly` the

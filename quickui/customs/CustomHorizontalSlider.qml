@@ -2,7 +2,8 @@ import QtQuick 2.15
 
 // The application's own slider. A press beside the thumb jumps there; the thumb then follows the finger or the
 // mouse without a drag threshold, every change raising moved(). Arrows, Page Up/Down, Home/End and the wheel step
-// it by stepSize (a hundredth of the range unless set), also raising moved(). Mirrored under right-to-left layout.
+// it by stepSize (a hundredth of the range unless set; with Shift, ten of them), also raising moved(). Mirrored under
+// right-to-left layout.
 Item {
     id: slider
 
@@ -53,10 +54,14 @@ Item {
     implicitHeight: thumbSize + 8
     activeFocusOnTab: true
 
-    Keys.onLeftPressed: _step(_mirrored ? 1 : -1)
-    Keys.onRightPressed: _step(_mirrored ? -1 : 1)
-    Keys.onUpPressed: _step(1)
-    Keys.onDownPressed: _step(-1)
+    function _times(modifiers) {
+        return modifiers & Qt.ShiftModifier ? 10 : 1
+    }
+
+    Keys.onLeftPressed: _step((_mirrored ? 1 : -1) * _times(event.modifiers))
+    Keys.onRightPressed: _step((_mirrored ? -1 : 1) * _times(event.modifiers))
+    Keys.onUpPressed: _step(_times(event.modifiers))
+    Keys.onDownPressed: _step(-_times(event.modifiers))
     Keys.onPressed: {
         if (event.key === Qt.Key_PageUp)
             _step(10)
@@ -127,7 +132,7 @@ Item {
             var steps = Math.round(delta / 120)
             if (steps === 0)
                 steps = delta > 0 ? 1 : -1
-            slider._step(wheel.inverted ? -steps : steps)
+            slider._step((wheel.inverted ? -steps : steps) * slider._times(wheel.modifiers))
         }
     }
 }

@@ -1,12 +1,14 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import com.korvane.qml.avtypes 1.0
+import "../customs"
+import "../later.js" as Later
 
-// The font chooser of titles and drawn texts: the system's fonts ("Fonts": one row per family and style, drawn in
-// that font, under the family's header, which stays at the top while its rows scroll) and the user's own ("My
-// Fonts": family and style above the file name). The current font (fontName, fontStyle) carries a check mark and
-// is scrolled into view when the view opens, on the tab that holds it. A tap chooses a row: fontSelected(name,
-// style). With no fonts of their own the users are told how to install some (howToInstallUserFonts).
+// The font chooser of titles: the system fonts ("Fonts", one row per family and style under the family's header)
+// and the user's own ("My Fonts", with their file names), each row drawn in its font. A tap selects the row and
+// raises fontSelected(name, style). The "+" button of My Fonts imports font files through the file dialog; once
+// the copies are done the list is reloaded and "%1 font(s) added" shown, and a file that is no readable font is
+// refused with a message naming it. On creation the current font is looked up among the user's fonts first.
 Item {
     id: view
 
@@ -18,9 +20,13 @@ Item {
     property int selectedSystemFontIndex: -1
     property int selectedUserFontIndex: -1
     property bool reloadingFonts: false
+    readonly property alias systemFontsModel: systemModel
+    readonly property alias userFontsModel: userModel
 
     signal fontSelected(string name, string style)
     signal howToInstallUserFonts()
+
+    property bool _importing: false
 
     function _select(user, index, name, style) {
         selectedUserFontIndex = user ? index : -1
@@ -30,69 +36,82 @@ Item {
         fontSelected(name, style)
     }
 
-    function _joined(name, style) {
-        return style === "" ? name : name + "-" + style
-    }
-
-    function reloadUserFonts() {
+    function reloadFonts() {
         reloadingFonts = true
-        reload.start()
-    }
-
-    objectName: "fontsView"
-    Component.onCompleted: Qt.callLater(function () {
-        var row = userModel.findFont(view.fontName, view.fontStyle)
-        if (row >= 0) {
-            view.userFonts = true
-            view.selectedUserFontIndex = row
-            userList.positionViewAtIndex(row, ListView.Center)
-            return
-        }
-        row = systemModel.findFont(view.fontName, view.fontStyle)
-        if (row >= 0) {
-            view.selectedSystemFontIndex = row
-            systemList.positionViewAtIndex(row, ListView.Center)
-        }
-    })
-
-    SystemFontsModel {
-        id: systemModel
-    }
-
-    UserFontsModel {
-        id: userModel
-    }
-
-    Timer {
-        id: reload
-
-        interval: 300
-        onTriggered: {
+        Later.after(view, 300, function () {
             userModel.refresh()
             view.reloadingFonts = false
             view.selectedUserFontIndex = userModel.findFont(view.fontName, view.fontStyle)
+        })
+    }
+
+    function _lookUp() {
+        const user = userModel.findFont(fontName, fontStyle)
+        if (user >= 0) {
+            userFonts = true
+            selectedUserFontIndex = user
+            userList.positionViewAtIndex(user, ListView.Center)
+            return
+        }
+        const system = systemModel.findFont(fontName, fontStyle)
+        selectedSystemFontIndex = system
+        if (system >= 0)
+            systemList.positionViewAtIndex(system, ListView.Center)
+    }
+
+    implicitWidth: 320
+    implicitHeight: metrics.popupFontsListViewHeight()
+
+    SystemFontsModel { id: systemModel }
+    UserFontsModel { id: userModel }
+
+    Component.onCompleted: Qt.callLater(_lookUp)
+
+    Connections {
+        target: nativeUI
+
+        function onShowWaitingHUD(text) { if (view._importing) app.showWaitingHUD(text) }
+        function onHideWaitingHUD() { if (view._importing) app.hideWaitingHUD() }
+        function onCloudSpaceUploadDownloadComplete(uploadOrDownload, fileNum) {
+            if (!view._importing || uploadOrDownload)
+                return
+            view._importing = false
+            if (fileNum <= 0)
+                return
+            const before = userModel.rowCount()
+            userModel.refresh()
+            view.selectedUserFontIndex = userModel.findFont(view.fontName, view.fontStyle)
+            const rejected = app.rejectedUserFontFiles()
+            if (rejected.length > 0)
+                app.showAlertMessage(qsTr("%1 cannot be read as a font and was not added.").arg(rejected.join(", ")),
+                                     qsTr("Import Fonts"))
+            const added = fileNum - rejected.length
+            if (added > 0)
+                app.showTextMessage(qsTr("%1 font(s) added").arg(added))
         }
     }
 
     Row {
         id: tabs
 
+        anchors.horizontalCenter: parent.horizontalCenter
         spacing: 20
-        height: 30
+        height: 36
 
         Repeater {
             model: [qsTr("Fonts"), qsTr("My Fonts")]
 
             Text {
-                objectName: index === 0 ? "fontsTabSystem" : "fontsTabUser"
+                objectName: "fontsTab" + index
+                anchors.verticalCenter: parent.verticalCenter
                 text: modelData
                 color: (index === 1) === view.userFonts ? "#36C8FF" : "white"
-                font.pixelSize: app.devicePad ? 15 : 13
-                height: tabs.height
-                verticalAlignment: Text.AlignVCenter
+                font.pixelSize: 15
 
-                TapHandler {
-                    onTapped: view.userFonts = index === 1
+                MouseArea {
+                    anchors.fill: parent
+                    anchors.margins: -6
+                    onClicked: view.userFonts = index === 1
                 }
             }
         }
@@ -109,14 +128,15 @@ Item {
         visible: !view.userFonts
         model: systemModel
         section.property: "familyName"
+        section.criteria: ViewSection.FullString
         section.labelPositioning: ViewSection.InlineLabels | ViewSection.CurrentLabelAtStart
         section.delegate: Rectangle {
             width: systemList.width
             height: 24
-            color: "#1f2023"
+            color: "#191a1c"
 
             Text {
-                x: 8
+                x: 10
                 anchors.verticalCenter: parent.verticalCenter
                 text: section
                 color: "#8f8f8f"
@@ -124,35 +144,34 @@ Item {
             }
         }
         delegate: Rectangle {
+            objectName: "systemFont_" + model.familyName + "_" + model.styleName
             width: systemList.width
             height: metrics.popupFontsListViewRowHeight()
             color: index === view.selectedSystemFontIndex ? view.selectedBackColor : "transparent"
 
             Text {
-                x: 12
+                x: 10
                 anchors.verticalCenter: parent.verticalCenter
-                width: parent.width - 50
+                width: parent.width - 40
                 elide: Text.ElideRight
-                text: view._joined(familyName, styleName)
+                text: model.familyName + " - " + model.styleName
                 color: "white"
-                font.family: familyName
-                font.styleName: styleName
-                font.pixelSize: app.devicePad ? 17 : 15
+                font.family: model.familyName
+                font.styleName: model.styleName
+                font.pixelSize: 15
             }
-
-            Image {
+            Text {
                 anchors.right: parent.right
-                anchors.rightMargin: 12
+                anchors.rightMargin: 10
                 anchors.verticalCenter: parent.verticalCenter
-                width: 20
-                height: 20
-                sourceSize: Qt.size(20, 20)
-                source: "qrc:/images/font_checkmark"
                 visible: index === view.selectedSystemFontIndex
+                text: "\u2713"
+                color: "#36C8FF"
+                font.pixelSize: 16
             }
-
-            TapHandler {
-                onTapped: view._select(false, index, familyName, styleName)
+            MouseArea {
+                anchors.fill: parent
+                onClicked: view._select(false, index, model.familyName, model.styleName)
             }
         }
     }
@@ -168,114 +187,131 @@ Item {
         visible: view.userFonts
         model: userModel
         delegate: Rectangle {
+            objectName: "userFont_" + model.familyName + "_" + model.styleName
             width: userList.width
             height: metrics.popupFontsListViewUserFontsRowHeight()
             color: index === view.selectedUserFontIndex ? view.selectedBackColor : "transparent"
 
             Column {
-                x: 12
+                x: 10
                 anchors.verticalCenter: parent.verticalCenter
-                width: parent.width - 50
+                width: parent.width - 40
 
                 Text {
                     width: parent.width
                     elide: Text.ElideRight
-                    text: view._joined(familyName, styleName)
+                    text: model.familyName + "-" + model.styleName
                     color: "white"
-                    font.family: familyName
-                    font.styleName: styleName
-                    font.pixelSize: app.devicePad ? 17 : 15
+                    font.family: model.familyName
+                    font.styleName: model.styleName
+                    font.pixelSize: 15
                 }
-
                 Text {
                     width: parent.width
                     elide: Text.ElideMiddle
-                    text: fileName
+                    text: model.fileName
                     color: "#8f8f8f"
                     font.pixelSize: 11
                 }
             }
-
+            Text {
+                anchors.right: parent.right
+                anchors.rightMargin: 10
+                anchors.verticalCenter: parent.verticalCenter
+                visible: index === view.selectedUserFontIndex
+                text: "\u2713"
+                color: "#36C8FF"
+                font.pixelSize: 16
+            }
             Rectangle {
                 anchors.bottom: parent.bottom
                 width: parent.width
                 height: 1
-                color: "#2C2E32"
+                color: "#80656565"
             }
-
-            Image {
-                anchors.right: parent.right
-                anchors.rightMargin: 12
-                anchors.verticalCenter: parent.verticalCenter
-                width: 20
-                height: 20
-                sourceSize: Qt.size(20, 20)
-                source: "qrc:/images/font_checkmark"
-                visible: index === view.selectedUserFontIndex
-            }
-
-            TapHandler {
-                onTapped: view._select(true, index, familyName, styleName)
+            MouseArea {
+                anchors.fill: parent
+                onClicked: view._select(true, index, model.familyName, model.styleName)
             }
         }
         footer: Item {
             width: userList.width
-            height: userList.count > 0 ? 44 : 0
+            height: 44
             visible: userList.count > 0
 
-            Row {
+            TextButton {
+                objectName: "reloadFontsButton"
                 anchors.centerIn: parent
-                spacing: 6
-
-                Image {
-                    width: 18
-                    height: 18
-                    sourceSize: Qt.size(18, 18)
-                    source: "qrc:/images/reload_fonts"
-                }
-
-                Text {
-                    text: qsTr("Reload My Fonts")
-                    color: "white"
-                    font.pixelSize: 13
-                }
+                text: qsTr("Reload My Fonts")
+                onClicked: view.reloadFonts()
             }
+        }
 
-            TapHandler {
-                onTapped: view.reloadUserFonts()
+        Column {
+            anchors.centerIn: parent
+            spacing: 8
+            visible: userList.count === 0
+
+            Text {
+                anchors.horizontalCenter: parent.horizontalCenter
+                text: qsTr("No fonts")
+                color: "#8f8f8f"
+                font.pixelSize: 15
+            }
+            Text {
+                objectName: "howToInstallFontsLink"
+                anchors.horizontalCenter: parent.horizontalCenter
+                text: qsTr("How to install fonts?")
+                color: "#36C8FF"
+                font.pixelSize: 13
+                font.underline: true
+
+                MouseArea {
+                    anchors.fill: parent
+                    onClicked: view.howToInstallUserFonts()
+                }
             }
         }
     }
 
-    Column {
-        anchors.centerIn: userList
-        spacing: 10
-        visible: view.userFonts && userList.count === 0
+    // Imports font files through the file dialog.
+    Rectangle {
+        objectName: "importFontsButton"
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        anchors.margins: 12
+        width: 44
+        height: 44
+        radius: 22
+        color: importArea.pressed ? "#2a9ccc" : "#36C8FF"
+        visible: view.userFonts
 
         Text {
-            anchors.horizontalCenter: parent.horizontalCenter
-            text: qsTr("No fonts")
-            color: "#8f8f8f"
-            font.pixelSize: 15
+            anchors.centerIn: parent
+            text: "+"
+            color: "white"
+            font.pixelSize: 26
         }
+        MouseArea {
+            id: importArea
 
-        Text {
-            objectName: "howToInstallFonts"
-            anchors.horizontalCenter: parent.horizontalCenter
-            text: qsTr("How to install fonts?")
-            color: "#36C8FF"
-            font.pixelSize: 13
-            font.underline: true
-
-            TapHandler {
-                onTapped: view.howToInstallUserFonts()
+            anchors.fill: parent
+            onClicked: {
+                view._importing = true
+                nativeUI.importFromCloudSpace(2)
             }
         }
     }
 
-    BusyIndicator {
-        anchors.centerIn: parent
-        running: view.reloadingFonts
-        visible: running
+    // The list is being reloaded.
+    Rectangle {
+        anchors.fill: parent
+        color: "#80000000"
+        visible: view.reloadingFonts
+
+        BusyIndicator {
+            anchors.centerIn: parent
+            running: view.reloadingFonts
+        }
     }
 }

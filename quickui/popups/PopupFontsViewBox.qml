@@ -1,9 +1,8 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 
-// The font chooser in a popup box standing on its anchor point: half the screen's shorter side wide on tablets,
-// the shorter side in phone landscape, the full width in phone portrait; raised by offsetY on tablets and in phone
-// portrait. The view's choice comes again with the box first.
+// The font chooser in a popup box (top corners rounded on tablets, all in phone landscape, none in portrait),
+// raised by offsetY. A chosen font comes as fontsViewFontChanged(box, name, style); the box stays open.
 PopupBox {
     id: box
 
@@ -14,24 +13,25 @@ PopupBox {
 
     signal fontsViewFontChanged(var popupBox, string name, string style)
     signal howToInstallUserFontsClicked(var popupBox)
+    signal layoutNaviLeftAreaClicked()
 
     readonly property real _shorterSide: Math.min(app.screenSizeRegardlessDeviceOrientation.width,
                                                   app.screenSizeRegardlessDeviceOrientation.height)
     readonly property bool _landscape: parent && parent.width > parent.height
 
     function getFontsView() {
-        return view
+        return fontsView
     }
 
     objectName: "popupFontsViewBox"
-    roundCorners: app.devicePad ? 0x03 : (_landscape ? 0x0f : 0)
-    width: app.devicePad ? _shorterSide / 2 : (_landscape ? _shorterSide : (parent ? parent.width : _shorterSide))
+    width: app.devicePad ? _shorterSide / 2 : _shorterSide
     height: metrics.popupFontsListViewHeight()
-    x: !app.devicePad && !_landscape ? 0 : position.x - width / 2
+    x: app.devicePad || _landscape ? position.x - width / 2 : 0
     y: position.y - height - (app.devicePad || !_landscape ? offsetY : 0)
+    roundCorners: app.devicePad ? 0x03 : _landscape ? 0x0f : 0
 
     contentItem: FontsView {
-        id: view
+        id: fontsView
 
         fontName: box.fontName
         fontStyle: box.fontStyle
@@ -39,5 +39,10 @@ PopupBox {
         popupParent: box.parent
         onFontSelected: box.fontsViewFontChanged(box, name, style)
         onHowToInstallUserFonts: box.howToInstallUserFontsClicked(box)
+    }
+
+    NaviLeftAreaWatch {
+        box: box
+        onClicked: box.layoutNaviLeftAreaClicked()
     }
 }

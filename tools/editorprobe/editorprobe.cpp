@@ -2,6 +2,7 @@
 
 #include "avframework/avengine.h"
 #include "controller/quickmaincontroller.h"
+#include "views/quickpropertyeditinghandlers.h"
 #include "controller/quicksegment.h"
 #include "project/model/segment.h"
 #include "project/storage/projectmanager.h"
@@ -177,6 +178,7 @@ EditorProbe::Code EditorProbe::runOne(const QJsonObject &operation, QString *rea
         {QStringLiteral("pointer"), &EditorProbe::editTimeline},
         {QStringLiteral("select"), &EditorProbe::select},
         {QStringLiteral("spanTimes"), &EditorProbe::spanTimes},
+        {QStringLiteral("property"), &EditorProbe::editProperty},
         {QStringLiteral("seek"), &EditorProbe::seek},
         {QStringLiteral("segmentImage"), &EditorProbe::segmentImage},
         {QStringLiteral("engineReport"), &EditorProbe::engineReport},

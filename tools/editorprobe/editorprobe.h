@@ -7,9 +7,11 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 
 class QQuickItem;
 class QuickMainController;
+class QuickPropertyEditingHandlers;
 class QuickSegment;
 class Segment;
 
@@ -56,6 +58,7 @@ private:
     Code edit(const QJsonObject &operation, QString *error);
     Code select(const QJsonObject &operation, QString *error);
     Code spanTimes(const QJsonObject &operation, QString *error);
+    Code editProperty(const QJsonObject &operation, QString *error);
     Code seek(const QJsonObject &operation, QString *error);
     Code saveProject(QString *error);
     Code leave(QString *error);
@@ -144,4 +147,6 @@ private:
     QJsonObject m_opening;
     // One entry per measured drag: the window's frame-to-frame times while the pointer moved.
     QJsonArray m_drags;
+    // The property editing handlers of "property" operations, made on the first.
+    std::unique_ptr<QuickPropertyEditingHandlers> m_propertyHandlers;
 };

@@ -94,7 +94,8 @@ QJsonObject layerValues(const AVLayerSegment *layer)
                                           {"backColor", color(text->backColor())},
                                           {"backInset", double(text->backInset())},
                                           {"backCornerRadius", double(text->backCornerRadius())},
-                                          {"outlineWidth", double(text->outlineWidth())}});
+                                          {"outlineWidth", double(text->outlineWidth())},
+                                          {"outlineColor", color(text->outlineColor())}});
     }
     return values;
 }

@@ -12,6 +12,7 @@
 #include <QtTest>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <functional>
 #include <memory>
@@ -99,9 +100,9 @@ private slots:
 
     void framesMatchTheWhollyMultisampledFrame_data();
     void framesMatchTheWhollyMultisampledFrame();
-    void regionCoversEveryEdgeAcrossPixels();
-    void bandsAroundTheRegionCoverTheRestOnce_data();
-    void bandsAroundTheRegionCoverTheRestOnce();
+    void regionsCoverEveryEdgeAcrossPixels();
+    void partsOutsideTheRegionsCoverTheRestOnce_data();
+    void partsOutsideTheRegionsCoverTheRestOnce();
     void alwaysMultisamplesWhole();
 
 private:
@@ -187,8 +188,25 @@ TestAVGlFrame::Drawn TestAVGlFrame::draw(const Layout &layout, int width, int he
     AVDrawableTexture2D *output = AVDrawableTexture2D_Create(width, height);
     AVDrawableTexture2D *multisample = AVDrawableTexture2D_Multisample_Create(width, height);
     const AVColor background{0.1f, 0.2f, 0.3f, 1.0f};
-    AVGlFrame_Draw(m_context, drawn.plan, output, multisample, background, footprints.data(),
-                   int(footprints.size()), drawLayer, &context);
+    if (regionFirst) {
+        // As an export draws: the regions are resolved when the frame is taken, after a frame drawn into other
+        // targets (which must leave these as they are).
+        AVGlFrameDeferred deferred{};
+        AVGlFrame_Draw(m_context, drawn.plan, output, multisample, background, footprints.data(),
+                       int(footprints.size()), drawLayer, &context, &deferred);
+        AVDrawableTexture2D *otherOutput = AVDrawableTexture2D_Create(width, height);
+        AVDrawableTexture2D *otherMultisample = AVDrawableTexture2D_Multisample_Create(width, height);
+        AVGlFrameDeferred otherDeferred{};
+        AVGlFrame_Draw(m_context, drawn.plan, otherOutput, otherMultisample, AVColor{1, 0, 0, 1}, footprints.data(),
+                       int(footprints.size()), drawLayer, &context, &otherDeferred);
+        AVGlFrame_Resolve(m_context, output, multisample, &deferred);
+        AVGlFrame_Resolve(m_context, otherOutput, otherMultisample, &otherDeferred);
+        AVDrawableTexture2D_Multisample_Destroy(otherMultisample);
+        AVDrawableTexture2D_Destroy(otherOutput);
+    } else {
+        AVGlFrame_Draw(m_context, drawn.plan, output, multisample, background, footprints.data(),
+                       int(footprints.size()), drawLayer, &context);
+    }
     drawn.image = KlzTest::readFramebuffer(AVDrawableTexture2D_GetFramebuffer(output), width, height);
     AVDrawableTexture2D_Multisample_Destroy(multisample);
     AVDrawableTexture2D_Destroy(output);
@@ -319,7 +337,41 @@ void TestAVGlFrame::framesMatchTheWhollyMultisampledFrame_data()
     QTest::newRow("wholly transparent sticker, turned")
         << Layout{layer(nothing), sticker(turned(0.4f, 0.6f), nothingVisible)} << target << AVGlFrame_Straight << -1;
 
-    // Edges across pixels in a small part of the frame: multisampled there only.
+    // Edges across pixels in a small part of the frame: multisampled there only; for a rectangle along the rows and
+    // columns, in the bands its edges cross.
+    QTest::newRow("full frame moved by half a pixel") << Layout{layer(movedBy(0.5f, 0.5f))} << target
+                                                      << AVGlFrame_Region << -1;
+    // A clip over a clip (picture in picture): half size, 85 % opaque, at places along its way across.
+    const auto overlay = [](float x, float y) {
+        return layer([=](AVLayerRenderParams *p) {
+            movedBy(x, y, 0.5f)(p);
+            p->opacity = 0.85f;
+        }, 64, 36, 3);
+    };
+    for (const QPointF &at : {QPointF(13.37, -20.2), QPointF(-40.71, 7.0), QPointF(12.125, 3.625),
+                              QPointF(-35.3, 21.55), QPointF(47.9, -26.95)}) {
+        QTest::addRow("half-size planes over full-frame planes, 85 %% opaque, at %.3f, %.3f", at.x(), at.y())
+            << Layout{layer(nothing, 64, 36, 3), overlay(float(at.x()), float(at.y()))} << target << AVGlFrame_Region
+            << 0;
+    }
+    QTest::newRow("quarter-turned planes moved by a fraction")
+        << Layout{layer(nothing), layer([](AVLayerRenderParams *p) {
+               p->orientation = 90;
+               movedBy(21.2f, -9.7f, 0.5f)(p);
+           }, 36, 64, 3)}
+        << target << AVGlFrame_Region << -1;
+    QTest::newRow("mirrored, cropped and feathered picture moved by a fraction")
+        << Layout{layer(nothing), layer([](AVLayerRenderParams *p) {
+               movedBy(-17.8f, 12.3f, 0.5f)(p);
+               p->scale[0] = -0.5f;
+               p->crop[1] = 0.2f;
+               p->feathering[2] = 0.15f;
+               p->opacity = 0.7f;
+           })}
+        << target << AVGlFrame_Region << -1;
+    QTest::newRow("two overlays, one over the other's edge")
+        << Layout{layer(nothing, 64, 36, 3), overlay(13.37f, -20.2f), layer(movedBy(-35.3f, -30.45f, 0.3f))}
+        << target << AVGlFrame_Region << 0;
     QTest::newRow("small picture moved by a third of a pixel")
         << Layout{layer(nothing), layer(movedBy(30.33f, 10.0f, 0.25f))} << target << AVGlFrame_Region << -1;
     QTest::newRow("small planes moved by a third of a pixel")
@@ -369,8 +421,6 @@ void TestAVGlFrame::framesMatchTheWhollyMultisampledFrame_data()
         << target << AVGlFrame_Region << -1;
 
     // Edges across pixels over most of the frame, or in reach of a layer that draws into work targets first.
-    QTest::newRow("full frame moved by half a pixel") << Layout{layer(movedBy(0.5f, 0.5f))} << target
-                                                      << AVGlFrame_Whole << -1;
     QTest::newRow("full frame turned") << Layout{layer(turned(0.05f, 1.0f))} << target << AVGlFrame_Whole << -1;
     QTest::newRow("small turned picture over a shadowed one")
         << Layout{layer([](AVLayerRenderParams *p) {
@@ -390,7 +440,8 @@ void TestAVGlFrame::framesMatchTheWhollyMultisampledFrame()
     const Drawn whole = draw(layout, target.width(), target.height(), AVGlFrameMultisample_Always);
     QCOMPARE(int(whole.plan.kind), int(AVGlFrame_Whole));
     const Drawn background = draw(Layout{}, target.width(), target.height(), AVGlFrameMultisample_WhereNeeded);
-    // Drawn as the preview draws (straight, then the region) and as an export does (the region, then the rest).
+    // Drawn as the preview draws (straight, then the regions) and as an export does (the regions, then the rest, the
+    // regions resolved when the frame is taken).
     for (bool regionFirst : {false, true}) {
         const Drawn planned =
             draw(layout, target.width(), target.height(), AVGlFrameMultisample_WhereNeeded, regionFirst);
@@ -405,9 +456,10 @@ void TestAVGlFrame::framesMatchTheWhollyMultisampledFrame()
     }
 }
 
-void TestAVGlFrame::regionCoversEveryEdgeAcrossPixels()
+void TestAVGlFrame::regionsCoverEveryEdgeAcrossPixels()
 {
-    // Two small layers across pixels apart from each other: one region holds both, with a pixel to spare around.
+    // Two small layers across pixels apart from each other, one turned a little: the turned one is multisampled in
+    // the box around it, the other in the four bands its edges cross, each with a pixel to spare around.
     AVLayerRenderParams params[2] = {testPlainParams(), testPlainParams()};
     params[0].scale[0] = params[0].scale[1] = 0.125f;
     params[0].translation[0] = -30.3f / kWidth;
@@ -415,53 +467,79 @@ void TestAVGlFrame::regionCoversEveryEdgeAcrossPixels()
     params[1] = params[0];
     params[1].translation[0] = 20.2f / kWidth;
     params[1].translation[1] = 15.6f / kHeight;
+    params[0].rotation = 0.1f;
     AVTexture2D *texture = AVTexture2D_Create(64, 36);
     AVGlLayerFootprint footprints[2];
     for (int i = 0; i < 2; ++i)
         footprints[i] = AVGlContext_LayerFootprint(true, texture, 0, 0, &params[i], kWidth, kHeight);
     AVTexture2D_Destroy(texture);
-    // 24 x 13.5 pixels each, centred at (96 - 30.3, 54 - 20) and (116.2, 69.6).
     QVERIFY(!footprints[0].wholePixels && !footprints[1].wholePixels);
+    QVERIFY(!footprints[0].edgeBands && footprints[1].edgeBands);
     const AVGlFramePlan plan = AVGlFrame_Plan(footprints, 2, kWidth, kHeight, AVGlFrameMultisample_WhereNeeded);
     QCOMPARE(int(plan.kind), int(AVGlFrame_Region));
-    QCOMPARE(plan.region[0], int(std::floor(96 - 30.3 - 12)) - 1);
-    QCOMPARE(plan.region[1], int(std::floor(54 - 20 - 6.75)) - 1);
-    QCOMPARE(plan.region[0] + plan.region[2], int(std::ceil(116.2 + 12)) + 1);
-    QCOMPARE(plan.region[1] + plan.region[3], int(std::ceil(69.6 + 6.75)) + 1);
+    QCOMPARE(plan.regionCount, 5);
+    QCOMPARE(std::vector<int>(plan.regions[0], plan.regions[0] + 4),
+             std::vector<int>(footprints[0].edges, footprints[0].edges + 4));
+    // 24 x 13.5 pixels centred at (116.2, 69.6): edges at x 104.2 and 128.2, y 62.85 and 76.35.
+    const int left = int(std::floor(104.2)) - 1, right = int(std::ceil(128.2)) + 1;
+    const int top = int(std::floor(62.85)) - 1, bottom = int(std::ceil(76.35)) + 1;
+    const int innerLeft = int(std::ceil(104.2)) + 1, innerRight = int(std::floor(128.2)) - 1;
+    const int innerTop = int(std::ceil(62.85)) + 1, innerBottom = int(std::floor(76.35)) - 1;
+    const std::vector<std::vector<int>> bands = {{left, top, right, innerTop},
+                                                 {left, innerBottom, right, bottom},
+                                                 {left, innerTop, innerLeft, innerBottom},
+                                                 {innerRight, innerTop, right, innerBottom}};
+    for (int b = 0; b < 4; ++b)
+        QCOMPARE(std::vector<int>(plan.regions[1 + b], plan.regions[1 + b] + 4), bands[size_t(b)]);
 }
 
-void TestAVGlFrame::bandsAroundTheRegionCoverTheRestOnce_data()
+void TestAVGlFrame::partsOutsideTheRegionsCoverTheRestOnce_data()
 {
-    QTest::addColumn<QRect>("box");
-    QTest::addColumn<int>("bands");
-    QTest::newRow("inside") << QRect(QPoint(20, 10), QPoint(59, 39)) << 4;
-    QTest::newRow("in the first corner") << QRect(QPoint(0, 0), QPoint(9, 9)) << 2;
-    QTest::newRow("in the last corner") << QRect(QPoint(150, 80), QPoint(kWidth - 1, kHeight - 1)) << 2;
-    QTest::newRow("on the first rows") << QRect(QPoint(30, 0), QPoint(49, 19)) << 3;
-    QTest::newRow("across the whole width") << QRect(QPoint(0, 40), QPoint(kWidth - 1, 59)) << 2;
-    QTest::newRow("down the whole height") << QRect(QPoint(70, 0), QPoint(79, kHeight - 1)) << 2;
-    QTest::newRow("the whole target") << QRect(QPoint(0, 0), QPoint(kWidth - 1, kHeight - 1)) << 0;
+    QTest::addColumn<QVector<QRect>>("boxes");
+    QTest::addColumn<int>("parts");
+    QTest::newRow("inside") << QVector<QRect>{QRect(QPoint(20, 10), QPoint(59, 39))} << 4;
+    QTest::newRow("in the first corner") << QVector<QRect>{QRect(QPoint(0, 0), QPoint(9, 9))} << 2;
+    QTest::newRow("in the last corner") << QVector<QRect>{QRect(QPoint(150, 80), QPoint(kWidth - 1, kHeight - 1))}
+                                        << 2;
+    QTest::newRow("on the first rows") << QVector<QRect>{QRect(QPoint(30, 0), QPoint(49, 19))} << 3;
+    QTest::newRow("across the whole width") << QVector<QRect>{QRect(QPoint(0, 40), QPoint(kWidth - 1, 59))} << 2;
+    QTest::newRow("down the whole height") << QVector<QRect>{QRect(QPoint(70, 0), QPoint(79, kHeight - 1))} << 2;
+    QTest::newRow("the whole target") << QVector<QRect>{QRect(QPoint(0, 0), QPoint(kWidth - 1, kHeight - 1))} << 0;
+    // The edge bands of a rectangle: above, the columns left and right of it, inside it, below.
+    QTest::newRow("the four edge bands of a rectangle")
+        << QVector<QRect>{QRect(QPoint(40, 20), QPoint(119, 22)), QRect(QPoint(40, 70), QPoint(119, 72)),
+                          QRect(QPoint(40, 23), QPoint(42, 69)), QRect(QPoint(117, 23), QPoint(119, 69))}
+        << 5;
+    QTest::newRow("overlapping boxes")
+        << QVector<QRect>{QRect(QPoint(20, 10), QPoint(59, 39)), QRect(QPoint(40, 30), QPoint(99, 59))} << 6;
+    QTest::newRow("boxes side by side")
+        << QVector<QRect>{QRect(QPoint(20, 10), QPoint(59, 39)), QRect(QPoint(60, 10), QPoint(99, 39))} << 4;
 }
 
-void TestAVGlFrame::bandsAroundTheRegionCoverTheRestOnce()
+void TestAVGlFrame::partsOutsideTheRegionsCoverTheRestOnce()
 {
-    QFETCH(QRect, box);
-    QFETCH(int, bands);
-    const int rect[4] = {box.left(), box.top(), box.right() + 1, box.bottom() + 1};
-    int around[4][4];
-    QCOMPARE(AVGlFrame_Around(rect, kWidth, kHeight, around), bands);
-    // Every pixel of the target lies in the box or in exactly one band.
-    std::vector<int> times(size_t(kWidth * kHeight), 0);
-    const auto mark = [&](const int *r) {
+    QFETCH(QVector<QRect>, boxes);
+    QFETCH(int, parts);
+    std::vector<std::array<int, 4>> rects;
+    for (const QRect &box : boxes)
+        rects.push_back({box.left(), box.top(), box.right() + 1, box.bottom() + 1});
+    int outside[AVGlFrame_MaxOutsideParts][4];
+    const auto *first = reinterpret_cast<const int(*)[4]>(rects.data());
+    QCOMPARE(AVGlFrame_Outside(first, int(rects.size()), kWidth, kHeight, outside), parts);
+    // Every pixel of the target lies in a box or in exactly one part, and no part reaches into a box.
+    std::vector<int> inBox(size_t(kWidth * kHeight), 0), inPart(size_t(kWidth * kHeight), 0);
+    const auto mark = [](std::vector<int> &times, const int *r) {
         QVERIFY(r[0] >= 0 && r[1] >= 0 && r[2] <= kWidth && r[3] <= kHeight && r[2] > r[0] && r[3] > r[1]);
         for (int y = r[1]; y < r[3]; ++y)
             for (int x = r[0]; x < r[2]; ++x)
                 ++times[size_t(y * kWidth + x)];
     };
-    mark(rect);
-    for (int b = 0; b < bands; ++b)
-        mark(around[b]);
-    QVERIFY(std::all_of(times.begin(), times.end(), [](int n) { return n == 1; }));
+    for (const auto &rect : rects)
+        mark(inBox, rect.data());
+    for (int p = 0; p < parts; ++p)
+        mark(inPart, outside[p]);
+    for (size_t i = 0; i < inBox.size(); ++i)
+        QVERIFY(inBox[i] > 0 ? inPart[i] == 0 : inPart[i] == 1);
 }
 
 void TestAVGlFrame::alwaysMultisamplesWhole()

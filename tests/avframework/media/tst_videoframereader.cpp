@@ -8,6 +8,8 @@
 #include "tests/testkit/fixturepath.h"
 #include "tests/testkit/frameindex.h"
 
+#include <QElapsedTimer>
+#include <QFile>
 #include <QImage>
 #include <QMutex>
 #include <QTemporaryDir>
@@ -97,7 +99,7 @@ Frame takeFrame(VideoFrameReader *reader)
 {
     Frame frame;
     VideoFrameReaderFrame taken;
-    if (!reader->getFrame(false, &taken))
+    if (!reader->getFrame(true, &taken))
         return frame;
     frame.valid = true;
     frame.time = taken.time();
@@ -163,6 +165,7 @@ private slots:
     void decodingAheadServesTheFramesInTurn_data();
     void decodingAheadServesTheFramesInTurn();
     void endOfMediaGivesNoFramesUntilTheNextSeek();
+    void mediaGoneBeforeExportingFailsItsFramesAtOnce();
     void lastSeekOfAScrubWins();
     void sleepAndAwakeResumeAfterTheLastFrame();
     void noFramesBeforePreparationOrAfterCleanUp();
@@ -603,6 +606,29 @@ void TestVideoFrameReader::endOfMediaGivesNoFramesUntilTheNextSeek()
     QVERIFY(!takeFrame(&reader).valid);
     reader.seekToTime(1.0, false);
     QCOMPARE(takeFrame(&reader).index, 25);
+}
+
+void TestVideoFrameReader::mediaGoneBeforeExportingFailsItsFramesAtOnce()
+{
+    // Prepared, then the file goes away before the export wakes the reader with a seek pending: the decoder cannot
+    // be set up, and the frame asked for fails at once with the reader's failure, not after a wait for frames.
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString copy = dir.filePath(QStringLiteral("clip.mp4"));
+    QVERIFY(QFile::copy(clip("clip_25fps_gop25.mp4"), copy));
+    VideoFrameReader reader(copy, 0);
+    RecordingDelegate delegate;
+    QVERIFY(prepare(&reader, &delegate));
+    QVERIFY(QFile::remove(copy));
+    reader.setExporting(true);
+    reader.seekToTime(1.0, true);
+    QElapsedTimer asking;
+    asking.start();
+    QVERIFY(!takeFrame(&reader).valid);
+    QVERIFY2(asking.elapsed() < VideoFrameReader::aheadWaitLimit * 1000 / 2,
+             qPrintable(QString::number(asking.elapsed())));
+    QVERIFY(reader.failure() != 0);
+    reader.setExporting(false);
 }
 
 void TestVideoFrameReader::lastSeekOfAScrubWins()

@@ -62,7 +62,7 @@ private slots:
 
     void framesDrawAsThreePlanesDid_data();
     void framesDrawAsThreePlanesDid();
-    void framesGoIntoTheTwoSetsInTurn();
+    void framesGoIntoTheThreeSetsInTurn();
 
 private:
     // The planes drawn as the composition draws a video layer, over a target of twice the picture's size.
@@ -158,23 +158,27 @@ void TestAVVideoPlanes::framesDrawAsThreePlanesDid()
     QVERIFY(twoPlanes.pixel(10, 10) != twoPlanes.pixel(kWidth, kHeight));
 }
 
-void TestAVVideoPlanes::framesGoIntoTheTwoSetsInTurn()
+void TestAVVideoPlanes::framesGoIntoTheThreeSetsInTurn()
 {
-    Frame first(1, 0), second(2, 0);
-    first.point();
-    second.point();
+    Frame frames[3] = {Frame(1, 0), Frame(2, 0), Frame(3, 0)};
     AVVideoPlanes planes;
-    planes.upload(AVStreamFrameFormat_YUV420P, first.planes, first.rows, kWidth, kHeight, 0);
-    const AVTexture2D *firstLuma = planes.plane(0);
-    const QImage firstPicture = drawPlanes(planes.plane(0), planes.plane(1), nullptr);
-    planes.upload(AVStreamFrameFormat_YUV420P, second.planes, second.rows, kWidth, kHeight, 0);
-    QVERIFY(planes.plane(0) != firstLuma);
-    const QImage secondPicture = drawPlanes(planes.plane(0), planes.plane(1), nullptr);
-    QVERIFY(KlzTest::maxImageDifference(firstPicture, secondPicture) > 10);
-    // The third frame reuses the first frame's textures in place.
-    planes.upload(AVStreamFrameFormat_YUV420P, first.planes, first.rows, kWidth, kHeight, 0);
-    QCOMPARE(planes.plane(0), firstLuma);
-    QCOMPARE(KlzTest::maxImageDifference(drawPlanes(planes.plane(0), planes.plane(1), nullptr), firstPicture), 0);
+    std::vector<const AVTexture2D *> lumas;
+    std::vector<QImage> pictures;
+    for (Frame &frame : frames) {
+        frame.point();
+        planes.upload(AVStreamFrameFormat_YUV420P, frame.planes, frame.rows, kWidth, kHeight, 0);
+        // Each frame of three in a row has textures of its own, which the frames before keep.
+        for (const AVTexture2D *before : lumas)
+            QVERIFY(planes.plane(0) != before);
+        lumas.push_back(planes.plane(0));
+        pictures.push_back(drawPlanes(planes.plane(0), planes.plane(1), nullptr));
+        if (pictures.size() > 1)
+            QVERIFY(KlzTest::maxImageDifference(pictures[pictures.size() - 2], pictures.back()) > 10);
+    }
+    // The fourth frame reuses the first frame's textures in place.
+    planes.upload(AVStreamFrameFormat_YUV420P, frames[0].planes, frames[0].rows, kWidth, kHeight, 0);
+    QCOMPARE(planes.plane(0), lumas[0]);
+    QCOMPARE(KlzTest::maxImageDifference(drawPlanes(planes.plane(0), planes.plane(1), nullptr), pictures[0]), 0);
     planes.destroy();
     QVERIFY(planes.isEmpty());
 }

@@ -374,7 +374,7 @@ Item {
             compare(box.title, "Text Size")
             compare(box.minValue, 1)
             compare(box.maxValue, 960)
-            var increase = findChild(box.contentItem, "sliderViewIncrease")
+            var increase = findChild(box.contentItem, "sliderViewMainIncrease")
             mouseClick(increase)
             compare(view.textSize, 301)
             compare(changing.signalArguments[changing.count - 1][1], 301)
@@ -413,7 +413,7 @@ Item {
             var box = null
             tryVerify(function () { box = findChild(root, "popupSliderViewBox"); return box && box.opened }, 2000)
             compare(box.title, "Picture Size")
-            compare(findChild(box.contentItem, "sliderViewValue").text, "80%")
+            compare(findChild(box.contentItem, "sliderViewMainValue").text, "80%")
             box.close()
         }
 

@@ -6,6 +6,7 @@
 #include "tests/controller/support/projectfixtures.h"
 #include "tests/testkit/gltestcontext.h"
 #include "tests/testkit/toolrun.h"
+#include "tests/tools/editorprobe/probefiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -113,18 +114,12 @@ void TestEditorProbe::initTestCase()
 
 QString TestEditorProbe::writeScript(const QString &name, const QJsonArray &operations)
 {
-    const QString path = m_dir.filePath(name);
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return QString();
-    file.write(QJsonDocument(QJsonObject{{"operations", operations}}).toJson());
-    return path;
+    return ProbeFiles::writeScript(m_dir.filePath(name), operations);
 }
 
 QJsonObject TestEditorProbe::readDump(const QString &path)
 {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? QJsonDocument::fromJson(file.readAll()).object() : QJsonObject();
+    return ProbeFiles::readDump(path);
 }
 
 void TestEditorProbe::firstScriptPlaysAndGrabsThePreview()

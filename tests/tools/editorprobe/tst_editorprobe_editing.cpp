@@ -3,7 +3,8 @@
 // shortening keyframes), moving and resizing a keyframe span, removing in both modes, moving to the empty track and along a track, removing and
 // reordering tracks, copying, dropping files in both modes. After each step the model has the expected places, the
 // engine agrees with the model (ranges, trims, keyframe spans, drawing order), and each edit recorded exactly one undo
-// step holding the state before it; undoing the steps one by one brings back each earlier state exactly.
+// step holding the state before it; undoing the steps one by one brings back each earlier state exactly. A scripted
+// property edit is one undo step in the model and the engine, and its undo takes both back.
 #include "tests/controller/support/projectfixtures.h"
 #include "tests/testkit/fixturepath.h"
 #include "tests/testkit/toolrun.h"
@@ -102,6 +103,7 @@ class TestEditorProbeEditing : public QObject
 private slots:
     void initTestCase();
     void scriptedEditsKeepModelEngineAndUndoInStep();
+    void aScriptedPropertyEditIsOneUndoStep();
 
 private:
     QJsonObject readDump(const QString &name);
@@ -361,6 +363,56 @@ void TestEditorProbeEditing::scriptedEditsKeepModelEngineAndUndoInStep()
         QVERIFY2(timeline(dump) == timeline(before), label.constData());
         checkEngineAgreesWithModel(dump);
     }
+}
+
+// The "property" operation: a live transparency then its commit on the picture Q, dumped, then undone.
+void TestEditorProbeEditing::aScriptedPropertyEditIsOneUndoStep()
+{
+    const auto call = [](const char *name, QJsonArray args) { return QJsonObject{{"call", name}, {"args", args}}; };
+    const QJsonArray script{
+        QJsonObject{{"op", "openWindow"}}, QJsonObject{{"op", "open"}},
+        QJsonObject{{"op", "dump"}, {"file", "property0.json"}},
+        QJsonObject{{"op", "property"}, {"uid", "Q"},
+                    {"calls", QJsonArray{call("sliderValueChanging", {1, 0.3, "#ffffff"}),
+                                         call("sliderValueChanged", {1, 0.5, "#ffffff"})}}},
+        QJsonObject{{"op", "dump"}, {"file", "property1.json"}},
+        QJsonObject{{"op", "undo"}},
+        QJsonObject{{"op", "dump"}, {"file", "property2.json"}}};
+    QFile file(m_dir.filePath(QStringLiteral("property.json")));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(QJsonDocument(QJsonObject{{"operations", script}}).toJson());
+    file.close();
+    const KlzTest::ToolRun run = KlzTest::runTool(
+        QStringLiteral(KLZ_EDITOR_PROBE),
+        {QStringLiteral("--output"), m_dir.filePath(QStringLiteral("out/property-last.json")),
+         m_dir.filePath(QStringLiteral("work/Projects/Edits")), file.fileName()},
+        120000);
+    QVERIFY2(run.exitCode == 0, run.err.mid(run.err.lastIndexOf("klz_editorprobe: ")).constData());
+    // The model's text and the engine's value of Q, from a dump.
+    const auto transparency = [](const QJsonObject &dump, QString *stored) {
+        int serial = 0;
+        for (const QJsonValue &value : dump.value("segments").toArray()) {
+            if (value.toObject().value("uid").toString() == QLatin1String("Q")) {
+                serial = value.toObject().value("serial").toInt();
+                *stored = value.toObject().value("properties").toObject().value("UserTransparency").toString();
+            }
+        }
+        for (const QJsonValue &value : dump.value("engine").toObject().value("segments").toArray())
+            if (value.toObject().value("id").toInt() == serial)
+                return value.toObject().value("values").toObject().value("transparency").toDouble();
+        return -1.0;
+    };
+    const QJsonObject before = readDump(QStringLiteral("property0.json"));
+    const QJsonObject after = readDump(QStringLiteral("property1.json"));
+    const QJsonObject undone = readDump(QStringLiteral("property2.json"));
+    QString storedBefore, storedAfter, storedUndone;
+    const double engineBefore = transparency(before, &storedBefore);
+    QCOMPARE(transparency(after, &storedAfter), 0.5);
+    QCOMPARE(storedAfter, QStringLiteral("0.5"));
+    QCOMPARE(after.value("undo").toObject().value("count").toInt(),
+             before.value("undo").toObject().value("count").toInt() + 1);
+    QCOMPARE(transparency(undone, &storedUndone), engineBefore);
+    QCOMPARE(storedUndone, storedBefore);
 }
 
 QTEST_GUILESS_MAIN(TestEditorProbeEditing)

@@ -7,6 +7,7 @@
 #include "tests/controller/support/projectfixtures.h"
 #include "tests/testkit/fixturepath.h"
 #include "tests/testkit/toolrun.h"
+#include "tests/tools/editorprobe/probefiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -67,18 +68,12 @@ void TestEditorProbeScreen::initTestCase()
 
 QString TestEditorProbeScreen::writeScript(const QString &name, const QJsonArray &operations)
 {
-    const QString path = m_dir.filePath(name);
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return QString();
-    file.write(QJsonDocument(QJsonObject{{"operations", operations}}).toJson());
-    return path;
+    return ProbeFiles::writeScript(m_dir.filePath(name), operations);
 }
 
 QJsonObject TestEditorProbeScreen::readDump(const QString &path)
 {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? QJsonDocument::fromJson(file.readAll()).object() : QJsonObject();
+    return ProbeFiles::readDump(path);
 }
 
 void TestEditorProbeScreen::theRealScreenIsDrivenAndDumped_data()

@@ -1,0 +1,66 @@
+import QtQuick 2.15
+
+// The base of every row of the segment inspector: a content area (padding 12 on every side) holding the row's
+// content component, and under it a one-pixel separator inset 10 on each side. `enabled`-ness for the current
+// segment is kept apart from the item's own visibility: setEnabled marks whether the row applies to the segment, and
+// the inspector's modes show or hide only the rows that apply. A press on the content's empty space takes the
+// keyboard focus away from any text field.
+Item {
+    id: row
+
+    property int contentId: 0
+    property alias contentComponent: loader.sourceComponent
+    property real contentHeight: loader.item ? loader.item.implicitHeight : 0
+    readonly property alias contentView: loader.item
+    readonly property int contentPadding: 12
+    property bool editingEnabled: false
+    // Where the row's popups open, and the preview's rectangle there (for picking colours from it).
+    property Item popupParent: null
+    property rect playbackViewRect: Qt.rect(0, 0, 0, 0)
+
+    property bool _applies: false
+
+    function setEnabled(enabled) {
+        _applies = enabled
+    }
+
+    function getEnabled() {
+        return _applies
+    }
+
+    function isVisible() {
+        return visible
+    }
+
+    function setVisible(on) {
+        visible = on
+    }
+
+    width: parent ? parent.width : 0
+    height: visible ? contentHeight + 2 * contentPadding + 1 : 0
+    visible: false
+
+    MouseArea {
+        anchors.fill: parent
+        onPressed: {
+            row.forceActiveFocus()
+            mouse.accepted = false
+        }
+    }
+
+    Loader {
+        id: loader
+
+        x: row.contentPadding
+        y: row.contentPadding
+        width: row.width - 2 * row.contentPadding
+    }
+
+    Rectangle {
+        x: 10
+        y: row.height - 1
+        width: row.width - 20
+        height: 1
+        color: "#80656565"
+    }
+}

@@ -1,0 +1,490 @@
+// The segment inspector in the real application window, desktop layout: a project with a red picture over black and
+// a title opens from the grid; a double click on the picture edits it and the inspector fades in at the right with
+// the picture's rows; the transparency slider dragged with the mouse previews live (the engine moves, the model and
+// the undo history do not) and its release is one undo step that halves the picture's red in the preview's pixels;
+// a typed border width with a colour chosen in the colour grid draws a green border; a typed red adjustment of -80
+// takes most of the red away; the preview's undo takes the last step back in model and engine; typed values outside the range
+// are clamped, text that is no number refused. The title's font row opens the font list, a system font chosen there
+// changes the drawn glyphs, a damaged font file is refused with a message. Escape ends the editing and the
+// inspector fades out. Grabs (inspector-*.png) land beside the executable.
+#include "app/application.h"
+#include "app/contextobjects.h"
+#include "app/startup.h"
+#include "controller/quickmaincontroller.h"
+#include "controller/quicksegment.h"
+#include "project/model/segment.h"
+#include "project/storage/projectmanager.h"
+
+#include "tests/controller/support/projectfixtures.h"
+#include "tests/quickui/projectsgrid.h"
+#include "tests/quickui/shellstartup.h"
+#include "tests/quickui/windowdriver.h"
+#include "tests/testkit/dialogdriver.h"
+#include "tests/testkit/fixturepath.h"
+#include "tools/editorprobe/probedump.h"
+
+#include <QDialog>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QLineEdit>
+#include <QQmlApplicationEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <cmath>
+
+namespace {
+
+constexpr int kOpenMs = 30000;
+const QString kProject = QStringLiteral("Inspector");
+
+struct Mean {
+    double red = 0, green = 0, blue = 0;
+};
+
+} // namespace
+
+class TestInspector : public QObject
+{
+    Q_OBJECT
+
+public:
+    TestInspector(QQuickWindow *window, ContextObjects *objects) : m_window(window), m_objects(objects), m_ui(window) {}
+
+private slots:
+    void initTestCase();
+
+    void theInspectorOpensWithThePicturesRows();
+    void aDraggedTransparencyPreviewsLiveAndIsOneStep();
+    void aTypedBorderWithAChosenColourIsDrawn();
+    void aColourAdjustmentMovesTheMeanColour();
+    void undoTakesTheLastStepBack();
+    void typedValuesAreClampedOrRefused();
+    void aChosenFontChangesTheGlyphs();
+    void aDamagedFontFileIsRefused();
+    void escapeEndsTheEditingAndTheInspectorFades();
+
+private:
+    QQuickItem *page() const;
+    QObject *screen() const { return m_ui.findObject(QStringLiteral("desktopMainView"), m_window); }
+    QuickMainController *controller() const
+    {
+        QObject *s = screen();
+        return s ? qvariant_cast<QuickMainController *>(s->property("mainController")) : nullptr;
+    }
+    Segment *segment(const QString &uid) const;
+    QuickSegment *handle(const QString &uid) const;
+    QJsonObject engineValues(const QString &uid) const;
+    int undoPosition() const { return controller()->projectManager()->undoHistory().position(); }
+    bool edit(const QString &uid);
+    // The inspector's row, scrolled into view.
+    QQuickItem *inspectorRow(int contentId) const;
+    QQuickItem *within(QQuickItem *row, const QString &name) const { return m_ui.find(name, row); }
+    // The preview's picture as shown, inside the picture segment's place.
+    QImage preview() const;
+    Mean meanOf(const QImage &image, const QRect &area) const;
+    QRect pictureArea(const QImage &image) const;
+    bool typeInto(QQuickItem *field, const QString &text);
+    bool settled() const;
+
+    QQuickWindow *m_window;
+    ContextObjects *m_objects;
+    KlzTest::WindowDriver m_ui;
+    Mean m_redBefore;
+};
+
+void TestInspector::initTestCase()
+{
+    QVERIFY(QTest::qWaitForWindowExposed(m_window));
+    QVERIFY(m_ui.waitFor(QStringLiteral("projectsGrid")));
+    // A red picture over the whole frame's middle on black, and a title on a track of its own.
+    SegmentPropertyMapList maps;
+    maps.push_back(ProjectFixtures::segmentMap(QStringLiteral("IMAGE"), 0, 4, 1,
+                                               KlzTest::fixturePath(QStringLiteral("still_red.png"))));
+    maps.back()->setText(QStringLiteral("UId"), QStringLiteral("picture"));
+    maps.back()->setText(QStringLiteral("UserScale"), QStringLiteral("{0.5,0.5}"));
+    maps.push_back(ProjectFixtures::segmentMap(QStringLiteral("TEXT"), 0, 4, 2));
+    maps.back()->setText(QStringLiteral("UId"), QStringLiteral("title"));
+    maps.back()->setText(QStringLiteral("Text"), QStringLiteral("Wg"));
+    QVERIFY(ProjectFixtures::writeProject(kProject, ProjectFixtures::Settings()));
+    QVERIFY(ProjectFixtures::writeSegments(kProject, maps));
+    QMetaObject::invokeMethod(page(), "refresh");
+    QVERIFY(m_ui.click(KlzTest::projectCell(m_ui, page(), kProject)));
+    QVERIFY(QTest::qWaitFor([this] { return controller() != nullptr; }, kOpenMs));
+    QVERIFY(m_ui.waitFor(QStringLiteral("videoView"), kOpenMs));
+    QVERIFY(QTest::qWaitFor([this] { return settled(); }, kOpenMs));
+    QObject *wait = m_ui.findObject(QStringLiteral("waitHUD"), m_window);
+    QVERIFY(QTest::qWaitFor([wait] { return !wait || !wait->property("visible").toBool(); }, kOpenMs));
+    // Tips go with Escape.
+    for (int i = 0; i < 3; ++i) {
+        m_ui.key(Qt::Key_Escape);
+        QTest::qWait(500);
+    }
+    QVERIFY(screen());
+}
+
+QQuickItem *TestInspector::page() const
+{
+    auto *stack = m_ui.find(QStringLiteral("stackView"));
+    return stack ? qvariant_cast<QQuickItem *>(stack->property("currentItem")) : nullptr;
+}
+
+bool TestInspector::settled() const
+{
+    QuickMainController *c = controller();
+    ProjectManager *manager = c ? c->projectManager() : nullptr;
+    if (!manager || manager->segmentCount() < 2)
+        return false;
+    for (int index = 0; index < manager->segmentCount(); ++index)
+        if (manager->segmentAt(index)->state() != Segment::StateLoaded)
+            return false;
+    return true;
+}
+
+Segment *TestInspector::segment(const QString &uid) const
+{
+    ProjectManager *manager = controller()->projectManager();
+    const int index = manager->indexOfSegmentWithUId(uid);
+    return index >= 0 ? manager->segmentAt(index) : nullptr;
+}
+
+QuickSegment *TestInspector::handle(const QString &uid) const
+{
+    auto *view = qobject_cast<QQuickItem *>(controller()->projectManager()->itemForSegment(segment(uid)));
+    return view ? view->property("segment").value<QuickSegment *>() : nullptr;
+}
+
+QJsonObject TestInspector::engineValues(const QString &uid) const
+{
+    const int id = segment(uid)->serial();
+    for (const QJsonValue &object : ProbeDump::engine(controller()).toObject().value("segments").toArray())
+        if (object.toObject().value("id").toInt() == id)
+            return object.toObject().value("values").toObject();
+    return QJsonObject();
+}
+
+bool TestInspector::edit(const QString &uid)
+{
+    auto *view = qobject_cast<QQuickItem *>(controller()->projectManager()->itemForSegment(segment(uid)));
+    if (!view)
+        return false;
+    const QRectF shown = view->mapRectToScene(view->boundingRect());
+    const double x = std::min(shown.right() - 5,
+                              std::max(shown.left() + 20, m_objects->metrics.rulerStartPosition() + 10.0));
+    QTest::mouseDClick(m_window, Qt::LeftButton, Qt::NoModifier, QPoint(int(x), int(shown.bottom() - 6)));
+    return QTest::qWaitFor([view] { return view->property("editing").toBool(); }, 5000);
+}
+
+QQuickItem *TestInspector::inspectorRow(int contentId) const
+{
+    QObject *s = screen();
+    auto *inspector = s ? s->property("segmentInspectorView").value<QQuickItem *>() : nullptr;
+    if (!inspector)
+        return nullptr;
+    QVariant row;
+    QMetaObject::invokeMethod(inspector, "rowOf", Q_RETURN_ARG(QVariant, row), Q_ARG(QVariant, contentId));
+    auto *item = row.value<QQuickItem *>();
+    if (item && item->isVisible()) {
+        QMetaObject::invokeMethod(inspector, "setContentOffset", Q_ARG(QVariant, item->y()));
+        QTest::qWait(100);
+    }
+    return item;
+}
+
+QImage TestInspector::preview() const
+{
+    QQuickItem *video = m_ui.find(QStringLiteral("playbackView"));
+    QTest::qWait(400);
+    const QImage window = m_window->grabWindow();
+    const QRectF area = video->mapRectToScene(video->boundingRect());
+    const qreal ratio = window.devicePixelRatio();
+    return window.copy(QRect(int(area.x() * ratio), int(area.y() * ratio), int(area.width() * ratio),
+                             int(area.height() * ratio)));
+}
+
+// The picture stands scaled to half in the middle: its inner half.
+QRect TestInspector::pictureArea(const QImage &image) const
+{
+    return QRect(image.width() * 3 / 8, image.height() * 3 / 8, image.width() / 4, image.height() / 4);
+}
+
+Mean TestInspector::meanOf(const QImage &image, const QRect &area) const
+{
+    Mean mean;
+    int count = 0;
+    for (int y = area.top(); y <= area.bottom(); y += 2) {
+        for (int x = area.left(); x <= area.right(); x += 2) {
+            const QRgb pixel = image.pixel(x, y);
+            mean.red += qRed(pixel);
+            mean.green += qGreen(pixel);
+            mean.blue += qBlue(pixel);
+            ++count;
+        }
+    }
+    if (count > 0) {
+        mean.red /= count;
+        mean.green /= count;
+        mean.blue /= count;
+    }
+    return mean;
+}
+
+bool TestInspector::typeInto(QQuickItem *field, const QString &text)
+{
+    if (!field)
+        return false;
+    QTest::mouseDClick(m_window, Qt::LeftButton, Qt::NoModifier,
+                       field->mapToScene(QPointF(field->width() / 2, field->height() / 2)).toPoint());
+    QTest::qWait(100);
+    m_ui.key(Qt::Key_A, Qt::ControlModifier);
+    m_ui.key(Qt::Key_Backspace);
+    m_ui.typeText(text);
+    m_ui.key(Qt::Key_Return);
+    QTest::qWait(300);
+    return true;
+}
+
+void TestInspector::theInspectorOpensWithThePicturesRows()
+{
+    m_redBefore = meanOf(preview(), pictureArea(preview()));
+    QVERIFY2(m_redBefore.red > 200 && m_redBefore.green < 40, qPrintable(QString::number(m_redBefore.red)));
+    QVERIFY(edit(QStringLiteral("picture")));
+    QQuickItem *inspector = m_ui.waitFor(QStringLiteral("segmentInspectorView"));
+    QVERIFY(inspector);
+    QTRY_COMPARE(inspector->opacity(), 1.0);
+    QTRY_VERIFY(screen()->property("inspectorWidth").toDouble() >= 285);
+    // The picture's rows, in order; no sound, speed or text rows.
+    const QList<int> shown = {20, 60, 70, 110, 130, 140, 150, 160};
+    double lastY = -1;
+    for (int id : shown) {
+        QQuickItem *row = inspectorRow(id);
+        QVERIFY2(row && row->isVisible(), qPrintable(QString::number(id)));
+        QVERIFY(row->y() > lastY);
+        lastY = row->y();
+    }
+    for (int id : {30, 40, 50, 80, 81, 90, 100, 120, 170})
+        QVERIFY2(!inspectorRow(id) || !inspectorRow(id)->isVisible(), qPrintable(QString::number(id)));
+    // Opening the inspector records no undo step.
+    QCOMPARE(controller()->projectManager()->isModified(), false);
+    QVERIFY(m_ui.grab(QStringLiteral("inspector-picture")));
+}
+
+void TestInspector::aDraggedTransparencyPreviewsLiveAndIsOneStep()
+{
+    QQuickItem *row = inspectorRow(70);
+    QQuickItem *slider = within(row, QStringLiteral("sliderViewMainSlider"));
+    QVERIFY(slider);
+    const int steps = undoPosition();
+    // From the thumb at the left end (opaque) to the slider's middle.
+    const float opaque = handle("picture")->userTransparency();
+    QCOMPARE(opaque, 0.0f);
+    const QPointF from = slider->mapToScene(QPointF(9, slider->height() / 2));
+    const QPointF to = slider->mapToScene(QPointF(slider->width() / 2, slider->height() / 2));
+    QTest::mousePress(m_window, Qt::LeftButton, Qt::NoModifier, from.toPoint());
+    for (int i = 1; i <= 10; ++i) {
+        QTest::mouseMove(m_window, (from + (to - from) * (i / 10.0)).toPoint());
+        QTest::qWait(20);
+    }
+    // Live: the engine follows, the model and the history do not.
+    QTRY_VERIFY(engineValues("picture").value("transparency").toDouble() > 0.3);
+    QCOMPARE(undoPosition(), steps);
+    QCOMPARE(handle("picture")->userTransparency(), opaque);
+    const Mean live = meanOf(preview(), pictureArea(preview()));
+    QVERIFY2(live.red < m_redBefore.red * 0.7, qPrintable(QString::number(live.red)));
+    QTest::mouseRelease(m_window, Qt::LeftButton, Qt::NoModifier, to.toPoint());
+    QTRY_COMPARE(undoPosition(), steps + 1);
+    const float stored = handle("picture")->userTransparency();
+    QVERIFY2(std::fabs(stored - 0.5f) < 0.1f, qPrintable(QString::number(stored)));
+    QCOMPARE(float(engineValues("picture").value("transparency").toDouble()), stored);
+    // Half the picture's contribution over black.
+    const Mean after = meanOf(preview(), pictureArea(preview()));
+    QVERIFY2(std::fabs(after.red - m_redBefore.red * (1 - stored)) < 25,
+             qPrintable(QStringLiteral("%1 of %2").arg(after.red).arg(m_redBefore.red)));
+    QVERIFY(m_ui.grab(QStringLiteral("inspector-transparency")));
+}
+
+void TestInspector::aTypedBorderWithAChosenColourIsDrawn()
+{
+    QQuickItem *row = inspectorRow(110);
+    QVERIFY(row);
+    QVERIFY(typeInto(within(row, QStringLiteral("sliderViewMainValue")), QStringLiteral("20")));
+    QTRY_VERIFY(handle("picture")->borderWidthFraction() > 0);
+    const double w = controller()->engine_getCompositionWidth();
+    QVERIFY(std::fabs(handle("picture")->borderWidthFraction() - 20 / w) < 1e-4);
+    QVERIFY(m_ui.click(within(row, QStringLiteral("sliderViewColorButton"))));
+    QQuickItem *green = m_ui.waitFor(QStringLiteral("paletteColor14"));
+    QVERIFY(green);
+    QVERIFY(m_ui.click(green));
+    QTRY_COMPARE(handle("picture")->borderColor(), QColor(Qt::green));
+    const QJsonArray engineColour = engineValues("picture").value("borderColor").toArray();
+    QCOMPARE(engineColour.at(1).toDouble(), 1.0);
+    QCOMPARE(engineColour.at(0).toDouble(), 0.0);
+    // A green band around the picture in the preview.
+    const QImage shown = preview();
+    int greenPixels = 0;
+    for (int y = 0; y < shown.height(); y += 2)
+        for (int x = 0; x < shown.width(); x += 2)
+            if (qGreen(shown.pixel(x, y)) > 90 && qRed(shown.pixel(x, y)) < 60)
+                ++greenPixels;
+    QVERIFY2(greenPixels > 50, qPrintable(QString::number(greenPixels)));
+    QVERIFY(m_ui.grab(QStringLiteral("inspector-border")));
+}
+
+void TestInspector::aColourAdjustmentMovesTheMeanColour()
+{
+    QQuickItem *row = inspectorRow(150);
+    QVERIFY(row);
+    const Mean before = meanOf(preview(), pictureArea(preview()));
+    QVERIFY(m_ui.click(within(row, QStringLiteral("colorsRowHeader6"))));
+    QQuickItem *value = m_ui.waitFor(QStringLiteral("colors6Value"), 5000, row);
+    QVERIFY(typeInto(value, QStringLiteral("-80")));
+    QTRY_COMPARE(handle("picture")->colorRed(), -80);
+    QCOMPARE(engineValues("picture").value("effects").toArray().at(6).toInt(), -80);
+    const Mean after = meanOf(preview(), pictureArea(preview()));
+    QVERIFY2(after.red < before.red - 20, qPrintable(QStringLiteral("%1 -> %2").arg(before.red).arg(after.red)));
+}
+
+void TestInspector::undoTakesTheLastStepBack()
+{
+    const int steps = undoPosition();
+    // The preview's undo button.
+    QVERIFY(m_ui.click(m_ui.find(QStringLiteral("previewUndoButton"))));
+    QTRY_VERIFY2_WITH_TIMEOUT(undoPosition() == steps - 1 && settled(),
+                              qPrintable(QStringLiteral("position %1 of %2").arg(undoPosition()).arg(steps)), 10000);
+    QTRY_COMPARE(handle("picture")->colorRed(), 0);
+    QTRY_COMPARE(engineValues("picture").value("effects").toArray().at(6).toInt(), 0);
+    // The border stays.
+    QCOMPARE(handle("picture")->borderColor(), QColor(Qt::green));
+}
+
+void TestInspector::typedValuesAreClampedOrRefused()
+{
+    if (!screen()->property("segmentInspectorView").value<QQuickItem *>()->isVisible())
+        QVERIFY(edit(QStringLiteral("picture")));
+    QQuickItem *row = inspectorRow(70);
+    QTRY_VERIFY(row && row->isVisible());
+    QQuickItem *value = within(row, QStringLiteral("sliderViewMainValue"));
+    QVERIFY(typeInto(value, QStringLiteral("7")));
+    QTRY_COMPARE(handle("picture")->userTransparency(), 1.0f);
+    QCOMPARE(value->property("text").toString(), QStringLiteral("1.00"));
+    const int steps = undoPosition();
+    QVERIFY(typeInto(value, QStringLiteral("abc")));
+    QCOMPARE(undoPosition(), steps);
+    QCOMPARE(value->property("text").toString(), QStringLiteral("1.00"));
+    // Geometry: outside the range clamped, no number refused, empty is 0.
+    QQuickItem *geometry = inspectorRow(60);
+    QVERIFY(typeInto(within(geometry, QStringLiteral("geometryWInput")), QStringLiteral("-50")));
+    QTRY_COMPARE(handle("picture")->userTransformScale().x(), 0.0);
+    QVERIFY(typeInto(within(geometry, QStringLiteral("geometryXInput")), QStringLiteral("x1")));
+    QCOMPARE(handle("picture")->userTransformTranslation().x(), 0.0);
+    QVERIFY(typeInto(within(geometry, QStringLiteral("geometryXInput")), QStringLiteral("25")));
+    QTRY_VERIFY(std::fabs(handle("picture")->userTransformTranslation().x() - 0.25) < 1e-4);
+    QVERIFY(typeInto(within(geometry, QStringLiteral("geometryXInput")), QString()));
+    QTRY_COMPARE(handle("picture")->userTransformTranslation().x(), 0.0);
+}
+
+void TestInspector::aChosenFontChangesTheGlyphs()
+{
+    m_ui.key(Qt::Key_Escape);
+    QTest::qWait(600);
+    QVERIFY(edit(QStringLiteral("title")));
+    QQuickItem *row = inspectorRow(40);
+    QTRY_VERIFY(row && row->isVisible());
+    const QImage before = preview();
+    QVERIFY(m_ui.click(within(row, QStringLiteral("inspectorFontButton"))));
+    QQuickItem *list = m_ui.waitFor(QStringLiteral("systemFontsList"));
+    QVERIFY(list);
+    // Scrolled to the family as the user scrolls to it.
+    QObject *model = list->property("model").value<QObject *>();
+    int index = -1;
+    QMetaObject::invokeMethod(model, "findFont", Q_RETURN_ARG(int, index), Q_ARG(QString, QStringLiteral("DejaVu Serif")),
+                              Q_ARG(QString, QStringLiteral("Bold")));
+    QVERIFY(index >= 0);
+    QMetaObject::invokeMethod(list, "positionViewAtIndex", Q_ARG(int, index), Q_ARG(int, 1));
+    QQuickItem *serif = m_ui.waitFor(QStringLiteral("systemFont_DejaVu Serif_Bold"));
+    QVERIFY(serif);
+    QVERIFY(m_ui.click(serif));
+    QTRY_COMPARE(handle("title")->fontName(), QStringLiteral("DejaVu Serif"));
+    QCOMPARE(engineValues("title").value("text").toObject().value("font").toString(), QStringLiteral("DejaVu Serif"));
+    m_ui.key(Qt::Key_Escape);
+    QTest::qWait(400);
+    const QImage after = preview();
+    int differing = 0;
+    for (int y = 0; y < std::min(before.height(), after.height()); y += 2)
+        for (int x = 0; x < std::min(before.width(), after.width()); x += 2)
+            if (before.pixel(x, y) != after.pixel(x, y))
+                ++differing;
+    QVERIFY2(differing > 20, qPrintable(QString::number(differing)));
+    QVERIFY(m_ui.grab(QStringLiteral("inspector-font")));
+}
+
+void TestInspector::aDamagedFontFileIsRefused()
+{
+    // A file that is no font, chosen in the import's file dialog as the user does.
+    QTemporaryDir elsewhere;
+    QVERIFY(elsewhere.isValid());
+    const QString path = elsewhere.filePath(QStringLiteral("damaged.ttf"));
+    QFile damaged(path);
+    QVERIFY(damaged.open(QIODevice::WriteOnly));
+    damaged.write("this is no font");
+    damaged.close();
+    QSignalSpy alerts(&m_objects->app, SIGNAL(showAlertMessage(QString,QString)));
+    QQuickItem *row = inspectorRow(40);
+    QVERIFY(m_ui.click(within(row, QStringLiteral("inspectorFontButton"))));
+    QVERIFY(m_ui.waitFor(QStringLiteral("systemFontsList")));
+    QVERIFY(m_ui.click(m_ui.find(QStringLiteral("fontsTab1"))));
+    KlzTest::whenDialogShows([path](QDialog *dialog) {
+        auto *edit = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+        QVERIFY(edit);
+        QTest::qWait(300);
+        edit->setText(path);
+        QTest::keyClick(edit, Qt::Key_Return);
+    });
+    QVERIFY(m_ui.click(m_ui.waitFor(QStringLiteral("importFontsButton"))));
+    QTRY_VERIFY_WITH_TIMEOUT(alerts.count() == 1, 10000);
+    QVERIFY(alerts.first().at(0).toString().contains(QStringLiteral("damaged.ttf")));
+    QVERIFY(!m_ui.find(QStringLiteral("userFont_this is no font_")));
+    // The message read and dismissed, the window has the keyboard again; Escape closes the list.
+    if (QDialog *message = KlzTest::waitForDialog(3000)) {
+        const QStringList buttons = KlzTest::buttonTexts(message);
+        QVERIFY(!buttons.isEmpty());
+        QVERIFY(KlzTest::clickButton(message, buttons.last()));
+    }
+    QVERIFY(QTest::qWaitFor([] { return !KlzTest::waitForDialog(0); }, 5000));
+    m_window->requestActivate();
+    QVERIFY(QTest::qWaitForWindowActive(m_window));
+    QTRY_VERIFY_WITH_TIMEOUT(([this] {
+        QObject *box = m_ui.findObject(QStringLiteral("popupFontsViewBox"), m_window);
+        if (!box || !box->property("visible").toBool())
+            return true;
+        m_ui.key(Qt::Key_Escape);
+        return false;
+    }()), 5000);
+}
+
+void TestInspector::escapeEndsTheEditingAndTheInspectorFades()
+{
+    auto *inspector = screen()->property("segmentInspectorView").value<QQuickItem *>();
+    QVERIFY(inspector->isVisible());
+    m_ui.key(Qt::Key_Escape);
+    QTRY_VERIFY(!inspector->isVisible());
+    QVERIFY(m_ui.waitFor(QStringLiteral("noEditingSegmentText")));
+}
+
+int main(int argc, char *argv[])
+{
+    ShellStartUp startUp(argv[0]);
+    startUp.application().setQuitOnLastWindowClosed(false);
+    ContextObjects objects;
+    QQmlApplicationEngine engine;
+    QQuickWindow *window = startInterface(startUp.application(), objects, engine, rootDocumentUrl());
+    TestInspector test(window, &objects);
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_inspector.moc"
