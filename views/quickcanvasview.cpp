@@ -578,6 +578,16 @@ void QuickCanvasView::paint(QPainter *painter)
     const QRectF source(target.x() * sx, target.y() * sy, target.width() * sx, target.height() * sy);
     painter->save();
     painter->setRenderHints(QPainter::SmoothPixmapTransform | QPainter::Antialiasing);
-    painter->drawImage(target, m_canvas, source);
+    // Several canvas pixels to a pixel of the item's texture: shown from the canvas averaged down by a whole
+    // factor, so that thin strokes show as they will once stored.
+    const double texturePixels = painter->deviceTransform().m11();
+    const int factor = CanvasReduction::factorFor(m_canvas.size(), item.size() * texturePixels);
+    if (factor == 1) {
+        painter->drawImage(target, m_canvas, source);
+    } else {
+        const QImage &reduced = m_reduction.refresh(m_canvas, factor, source.toAlignedRect());
+        painter->drawImage(target, reduced,
+                           QRectF(source.topLeft() / factor, source.size() / factor));
+    }
     painter->restore();
 }

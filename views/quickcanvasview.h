@@ -1,6 +1,7 @@
 #pragma once
 
 #include "controller/canvassurface.h"
+#include "views/canvasreduction.h"
 
 #include <QColor>
 #include <QImage>
@@ -22,7 +23,8 @@ struct ShapeContext;
 // The surface a drawing segment is painted on (QML type "CanvasView"): a picture of a fixed pixel size (the
 // project's video size at the largest export size the machine handles) with a painter that stays active on it, one
 // tool of the Shape family per drawing tool (pencil, spray, lines, closed shapes, text, picture), and an undo and redo history of whole pictures kept on disk by a worker
-// thread. The item shows the picture scaled into its own rectangle; tools receive item coordinates and paint in
+// thread. The item shows the picture scaled into its own rectangle (averaged down first where it is many times
+// smaller, CanvasReduction); tools receive item coordinates and paint in
 // canvas pixels through the painter's world transform, so a stroke is the chosen number of canvas pixels wide at
 // any zoom. Presses, moves and releases of the left button (a mouse, or a touch the host passes on as one) go to the
 // current tool; the wheel and a pinch resize a text or picture being placed.
@@ -217,6 +219,8 @@ private:
     float m_scaleX = 1.0f;
     float m_scaleY = 1.0f;
     QImage m_canvas;
+    // What paint() shows the canvas from when the item is many times smaller than it (render thread only).
+    CanvasReduction m_reduction;
     QImage m_backup;
     std::unique_ptr<QPainter> m_painter;
     QPen m_pen;

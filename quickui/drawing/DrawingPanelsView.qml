@@ -5,8 +5,10 @@ import "../customs"
 // The drawing panels a screen shows while a drawing is painted: the paint swatch (DrawingColorView), the tool strip
 // (DrawingToolsView), the shape picker (DrawingShapeToolsView, shown in the tuning strip's place while it is open)
 // and the tuning strip (DrawingTuningView). The view fills the area the screen gives it and lays the panels out
-// inside: embedded (the desktop's side area) as a column from the top, "Drawing..." with its Done button (the
-// screen ends the drawing, applying it), swatch, tuning strip and the wrapping strip of all tools; otherwise (the classic screen, over its dashboard) with margins of 10 and gaps of 10, the swatch in
+// inside: embedded (the desktop's side area, which it covers, segment inspector included, on the area's own colour,
+// taking the presses that fall between its panels) as a column from the top, "Drawing..." with its Done button (the
+// screen ends the drawing, applying it), swatch, tuning strip and the wrapping strip of all tools; otherwise (the
+// classic screen, over its dashboard) with margins of 10 and gaps of 10, the swatch in
 // the bottom-right corner when the area is wider than high, else bottom-left; the tool strip a column above it up to
 // the top, or a row to its right; the 90-point tuning strip a column left of the tools turned by -90 degrees, or a
 // full-width row above the swatch, all over a shade that passes its presses, moves and releases on (global
@@ -86,9 +88,22 @@ Item {
     }
 
     objectName: "drawingPanelsView"
+    // Over whatever else the area holds (the desktop's segment inspector, made before or after).
+    z: 1
     onWidthChanged: layoutPanels()
     onHeightChanged: layoutPanels()
     Component.onCompleted: layoutPanels()
+
+    Rectangle {
+        anchors.fill: parent
+        visible: panels.embedded
+        color: "#1f2023"
+
+        MouseArea {
+            anchors.fill: parent
+            onWheel: wheel.accepted = true
+        }
+    }
 
     Rectangle {
         objectName: "drawingMaskView"

@@ -6,8 +6,8 @@
 // choices come back in the next drawing; a drawing that cannot be written keeps the previous one and says so.
 //
 // Driven by synthetic mouse and key events on items found by objectName. ctest runs it in the desktop layout (a
-// pad); KLIPZAR_DEVICE=phone runs it in the classic one. The grabs (drawing-*-desktop.png, drawing-*-classic.png)
-// land beside the executable as build artefacts.
+// pad) and in the classic one (a phone); the grabs (drawing-*-desktop.png, drawing-*-classic.png) land beside the
+// executable as build artefacts.
 #include "app/contextobjects.h"
 #include "app/services/util.h"
 #include "app/startup.h"
@@ -320,10 +320,9 @@ void TestDrawingMode::stroke(const QList<QPointF> &fractions) const
 
 bool TestDrawingMode::clickTool(int cmdId)
 {
-    const QString name = QStringLiteral("drawingTool_%1").arg(cmdId);
-    if (QQuickItem *button = m_ui.find(name)) {
-        // The classic screen's strip is one line that scrolls: the wheel brings the button into view.
-        QQuickItem *strip = m_ui.find(QStringLiteral("drawingToolsView"));
+    // The classic screen's strip is one line that scrolls: the wheel brings a button of it into view first.
+    QQuickItem *strip = m_ui.find(QStringLiteral("drawingToolsView"));
+    const auto clickInStrip = [this, strip](QQuickItem *button) {
         const auto inView = [strip, button] {
             const QRectF shown = strip->mapRectToScene(QRectF(0, 0, strip->width(), strip->height()));
             return shown.contains(button->mapToScene(QPointF(button->width() / 2, button->height() / 2)));
@@ -333,14 +332,20 @@ bool TestDrawingMode::clickTool(int cmdId)
             QTest::qWait(30);
         }
         return inView() && m_ui.click(button);
-    }
+    };
+    const QString name = QStringLiteral("drawingTool_%1").arg(cmdId);
+    QQuickItem *button = m_ui.find(name);
+    if (button && button->isVisible())
+        return clickInStrip(button);
     // The short strip of the classic screen: the shape button opens the picker once its shape is chosen.
     QQuickItem *shape = m_ui.find(QStringLiteral("drawingToolShape"));
-    if (!shape || !m_ui.click(shape))
+    if (!shape || !clickInStrip(shape))
         return false;
-    if (!m_ui.find(QStringLiteral("drawingShapeToolsView")) && !m_ui.click(shape))
+    QQuickItem *picker = m_ui.find(QStringLiteral("drawingShapeToolsView"));
+    if (!(picker && picker->isVisible()) && !clickInStrip(shape))
         return false;
-    return m_ui.click(m_ui.waitFor(name));
+    QQuickItem *picked = m_ui.waitFor(name);
+    return picked && picked->isVisible() && m_ui.click(picked);
 }
 
 // The swatch's popup: a paint of the bar; for the plain colour a colour of the grid, for a pattern the first
@@ -423,7 +428,7 @@ void TestDrawingMode::eachToolPaintsWhereDrawn()
     QVERIFY(clickTool(C::COMMAND_ID_CANVAS_TOOL_CLEAR));
     QVERIFY(choosePaint(paint));
     QVERIFY(clickTool(tool));
-    QCOMPARE(m_ui.find(QStringLiteral("drawingToolsView"))->property("selectedCmdId").toInt(), tool);
+    QTRY_COMPARE(m_ui.find(QStringLiteral("drawingToolsView"))->property("selectedCmdId").toInt(), tool);
     const QImage before = grabOver(canvas());
     const bool alongALine = tool == C::COMMAND_ID_CANVAS_TOOL_PENCIL || tool == C::COMMAND_ID_CANVAS_TOOL_SPRAY;
     if (alongALine)
@@ -446,9 +451,18 @@ void TestDrawingMode::eachToolPaintsWhereDrawn()
     QVERIFY2(change.inside > 30 && change.outside == 0,
              qPrintable(QStringLiteral("%1 inside, %2 outside").arg(change.inside).arg(change.outside)));
     if (tool == C::COMMAND_ID_CANVAS_TOOL_PENCIL && paint == 1) {
-        // The chosen blue, at a point of the stroke.
-        const QRgb seen = after.pixel(int(0.45 * after.width()), int(0.5 * after.height()));
-        QVERIFY2(channelDistance(seen, qRgb(0, 0, 255)) <= 6, qPrintable(QString::number(seen, 16)));
+        // The chosen blue at the stroke; where the line is under two points wide (a phone's preview of a large
+        // canvas) it is blended with the black behind it, the blue alone.
+        const QPoint onStroke(int(0.45 * after.width()), int(0.5 * after.height()));
+        QRgb seen = after.pixel(onStroke);
+        for (int dy = -2; dy <= 2; ++dy)
+            if (qBlue(after.pixel(onStroke + QPoint(0, dy))) > qBlue(seen))
+                seen = after.pixel(onStroke + QPoint(0, dy));
+        const double shownWidth = canvas()->lineWidth() * canvas()->width() / canvas()->getCanvasSize().width();
+        if (shownWidth >= 2)
+            QVERIFY2(channelDistance(seen, qRgb(0, 0, 255)) <= 6, qPrintable(QString::number(seen, 16)));
+        else
+            QVERIFY2(qRed(seen) <= 6 && qGreen(seen) <= 6 && qBlue(seen) >= 40, qPrintable(QString::number(seen, 16)));
     }
 }
 

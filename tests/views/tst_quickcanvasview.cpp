@@ -78,6 +78,7 @@ private slots:
     void patternAndGradientsTextureTheStrokes();
     void rubberErasesAlongItsStroke();
     void aMoveRepaintsOnlyThePartItChanged();
+    void aThinStrokeShowsOnASmallItem_data();
     void aThinStrokeShowsOnASmallItem();
     void textIsPlacedResizedDraggedAndCommitted();
     void pictureIsPlacedWithItsTransparency();
@@ -346,18 +347,44 @@ void TestQuickCanvasView::aMoveRepaintsOnlyThePartItChanged()
     }
 }
 
-// A phone's preview shows the canvas at a sixth of its size and less: a 10-pixel line is under two points wide.
+// A phone's preview shows a 1080p canvas at a sixth of its size, a 4K one at a twelfth: a line a few canvas pixels
+// wide is under a point wide there, and must still tint the item wherever it lies (scaled straight down, rows of
+// the item miss it whole).
+void TestQuickCanvasView::aThinStrokeShowsOnASmallItem_data()
+{
+    QTest::addColumn<QSize>("item");
+    QTest::addColumn<float>("lineWidth");
+    QTest::newRow("a sixth") << QSize(300, 169) << 10.0f;
+    QTest::newRow("a twelfth") << QSize(150, 84) << 4.0f;
+}
+
 void TestQuickCanvasView::aThinStrokeShowsOnASmallItem()
 {
-    m_view->resize(300, 169);
-    m_canvas->setSize(QSizeF(300, 169));
+    QFETCH(QSize, item);
+    QFETCH(float, lineWidth);
+    m_view->resize(item);
+    m_canvas->setSize(QSizeF(item));
     QTest::qWait(50);
     m_canvas->setColor(QColor(0, 0, 255));
-    m_canvas->setLineWidth(10);
-    stroke({QPoint(90, 84), QPoint(120, 84), QPoint(150, 84), QPoint(180, 84)});
+    m_canvas->setLineWidth(lineWidth);
+    const int left = item.width() / 4, right = item.width() * 3 / 4, middle = item.width() / 2;
+    QVector<int> rows;
+    for (int row = 1; row <= 4; ++row)
+        rows << item.height() * row / 5;
+    for (int y : rows)
+        stroke({QPoint(left, y), QPoint((left + middle) / 2, y), QPoint(middle, y), QPoint(right, y)});
     const QImage picture = m_canvas->canvasImage().toImage();
-    QCOMPARE(picture.pixelColor(135 * 1920 / 300, 84 * 1080 / 169).blue(), 255);
-    QTRY_VERIFY(m_view->grabWindow().pixelColor(135, 84).blue() > 100);
+    for (int y : rows)
+        QCOMPARE(picture.pixelColor(middle * kCanvasWidth / item.width(), y * kCanvasHeight / item.height()).blue(),
+                 255);
+    QTest::qWait(100);
+    const QImage shown = m_view->grabWindow();
+    for (int y : rows) {
+        int reddest = 255;
+        for (int dy = -2; dy <= 2; ++dy)
+            reddest = qMin(reddest, shown.pixelColor(middle, y + dy).red());
+        QVERIFY2(reddest < 235, qPrintable(QStringLiteral("row %1: red %2 at least").arg(y).arg(reddest)));
+    }
 }
 
 void TestQuickCanvasView::textIsPlacedResizedDraggedAndCommitted()
