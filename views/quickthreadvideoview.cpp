@@ -103,6 +103,10 @@ QSGNode *QuickThreadVideoView::updatePaintNode(QSGNode *oldNode, UpdatePaintNode
         node = new TextureNode(window(), this, m_handOver);
         connect(window(), &QQuickWindow::beforeRendering, node, &TextureNode::prepareNode, Qt::DirectConnection);
         m_textureNodeReady.store(true, std::memory_order_release);
+        // A frame the engine composed before now found no node and was acknowledged unseen; the item shows only
+        // after a frame, so the current one is composed again for the node.
+        if (QuickMainController *controller = m_mainController.data())
+            controller->videoRefresh();
     }
     node->setRect(boundingRect());
     return node;

@@ -76,6 +76,7 @@ private slots:
     void hundredCreateDestroyCyclesLeaveNothingBehind();
     void settingTheSameControllerTwiceRegistersOnce();
     void controllerSetAfterTheNodeExistsBuildsNoEngine();
+    void aFrameComposedBeforeTheNodeExistsIsComposedAgainForIt();
     void windowContextNeedsAWindowWithAScene();
     void colourPickingPictureShowsTheDrawingOverThePreview();
 
@@ -317,6 +318,25 @@ void TestQuickThreadVideoView::controllerSetAfterTheNodeExistsBuildsNoEngine()
     QVERIFY(!m_controller->engine());
     delete item;
     QVERIFY(!m_controller->videoView());
+}
+
+void TestQuickThreadVideoView::aFrameComposedBeforeTheNodeExistsIsComposedAgainForIt()
+{
+    // The engine runs for a first preview; a second one registers before it is in the window, so the frame
+    // composed meanwhile finds no node: what the engine's first frame meets when it is faster than the node.
+    QVERIFY(loadPreview());
+    auto *late = new QuickThreadVideoView;
+    late->setMainController(m_controller);
+    QSignalSpy composed(m_controller, &QuickMainController::avrenderProgressChanged);
+    m_controller->videoRefresh();
+    QVERIFY(composed.wait(5000));
+    QTest::qWait(100);
+    QVERIFY(!late->isVisible());
+
+    late->setParentItem(m_view->rootObject());
+    late->setSize(QSizeF(160, 90));
+    QTRY_VERIFY_WITH_TIMEOUT(late->isVisible(), 5000);
+    delete late;
 }
 
 void TestQuickThreadVideoView::windowContextNeedsAWindowWithAScene()
