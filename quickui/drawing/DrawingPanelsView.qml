@@ -179,7 +179,8 @@ Item {
 
         visible: false
         onButtonCommand: {
-            toolsView.setShapeCommandId(cmdId)
+            // The signal's own toolsView argument is the picker.
+            panels.toolsView.setShapeCommandId(cmdId)
             panels.showShapePanel(false)
         }
     }

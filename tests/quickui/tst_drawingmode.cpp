@@ -320,9 +320,8 @@ void TestDrawingMode::stroke(const QList<QPointF> &fractions) const
 
 bool TestDrawingMode::clickTool(int cmdId)
 {
-    // The classic screen's strip is one line that scrolls: the wheel brings a button of it into view first.
-    QQuickItem *strip = m_ui.find(QStringLiteral("drawingToolsView"));
-    const auto clickInStrip = [this, strip](QQuickItem *button) {
+    // The classic screen's strips are one line that scrolls: the wheel brings a button into view first.
+    const auto clickIn = [this](QQuickItem *strip, QQuickItem *button) {
         const auto inView = [strip, button] {
             const QRectF shown = strip->mapRectToScene(QRectF(0, 0, strip->width(), strip->height()));
             return shown.contains(button->mapToScene(QPointF(button->width() / 2, button->height() / 2)));
@@ -333,19 +332,21 @@ bool TestDrawingMode::clickTool(int cmdId)
         }
         return inView() && m_ui.click(button);
     };
+    QQuickItem *strip = m_ui.find(QStringLiteral("drawingToolsView"));
     const QString name = QStringLiteral("drawingTool_%1").arg(cmdId);
     QQuickItem *button = m_ui.find(name);
     if (button && button->isVisible())
-        return clickInStrip(button);
+        return clickIn(strip, button);
     // The short strip of the classic screen: the shape button opens the picker once its shape is chosen.
     QQuickItem *shape = m_ui.find(QStringLiteral("drawingToolShape"));
-    if (!shape || !clickInStrip(shape))
+    if (!shape || !clickIn(strip, shape))
         return false;
     QQuickItem *picker = m_ui.find(QStringLiteral("drawingShapeToolsView"));
-    if (!(picker && picker->isVisible()) && !clickInStrip(shape))
+    if (!(picker && picker->isVisible()) && !clickIn(strip, shape))
         return false;
+    picker = m_ui.waitFor(QStringLiteral("drawingShapeToolsView"));
     QQuickItem *picked = m_ui.waitFor(name);
-    return picked && picked->isVisible() && m_ui.click(picked);
+    return picker && picked && clickIn(picker, picked);
 }
 
 // The swatch's popup: a paint of the bar; for the plain colour a colour of the grid, for a pattern the first
