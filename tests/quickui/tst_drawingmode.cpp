@@ -107,6 +107,7 @@ public:
 
 private slots:
     void initTestCase();
+    void cleanup();
 
     void aNewDrawingOpensTheCanvasOverThePreview();
     void eachToolPaintsWhereDrawn_data();
@@ -143,6 +144,8 @@ private:
     // as fractions of it.
     void stroke(const QList<QPointF> &fractions) const;
     QPointF scenePoint(QPointF fraction) const;
+    // Scrolls the strip until the button is in view and clicks it.
+    bool clickIn(QQuickItem *strip, QQuickItem *button);
     bool clickTool(int cmdId);
     bool choosePaint(int mode);
 
@@ -318,20 +321,44 @@ void TestDrawingMode::stroke(const QList<QPointF> &fractions) const
     QTest::mouseRelease(m_window, Qt::LeftButton, Qt::NoModifier, scenePoint(fractions.last()).toPoint(), 40);
 }
 
+void TestDrawingMode::cleanup()
+{
+    // A case that failed with the classic screen's shape picker open leaves it closed: open, it hides the tuning strip
+    // the next cases use. The shape button, chosen while the picker is open, closes it as it opened it.
+    if (!m_ui.find(QStringLiteral("drawingShapeToolsView")))
+        return;
+    QVERIFY(clickIn(m_ui.find(QStringLiteral("drawingToolsView")), m_ui.find(QStringLiteral("drawingToolShape"))));
+    QVERIFY(m_ui.waitUntilGone(QStringLiteral("drawingShapeToolsView")));
+}
+
+bool TestDrawingMode::clickIn(QQuickItem *strip, QQuickItem *button)
+{
+    if (!strip || !button)
+        return false;
+    // The classic screen's strips are one line that scrolls: the wheel brings a button wholly into view first, clear
+    // of the indicators at the line's ends (a click on a button half under one lands on the indicator).
+    QQuickItem *line = strip->findChild<QQuickItem *>(QStringLiteral("drawingToolsFlick"));
+    if (!line)
+        return false;
+    const auto inView = [line, button] {
+        const QRectF shown = line->mapRectToScene(QRectF(0, 0, line->width(), line->height()));
+        return shown.contains(button->mapRectToScene(QRectF(0, 0, button->width(), button->height())));
+    };
+    for (int turn = 0; turn < 40 && !inView(); ++turn) {
+        m_ui.wheel(strip, turn < 20 ? -1 : 1);
+        QTest::qWait(30);
+    }
+    if (!inView())
+        return false;
+    // The pointer comes to the button before it clicks, as a hand does: the tooltip of the button it rested on (the
+    // shape button's lies over the shape picker) goes first, or the click would land on it.
+    QTest::mouseMove(m_window, button->mapToScene(QPointF(button->width() / 2, button->height() / 2)).toPoint());
+    QTest::qWait(20);
+    return m_ui.click(button);
+}
+
 bool TestDrawingMode::clickTool(int cmdId)
 {
-    // The classic screen's strips are one line that scrolls: the wheel brings a button into view first.
-    const auto clickIn = [this](QQuickItem *strip, QQuickItem *button) {
-        const auto inView = [strip, button] {
-            const QRectF shown = strip->mapRectToScene(QRectF(0, 0, strip->width(), strip->height()));
-            return shown.contains(button->mapToScene(QPointF(button->width() / 2, button->height() / 2)));
-        };
-        for (int turn = 0; turn < 40 && !inView(); ++turn) {
-            m_ui.wheel(strip, turn < 20 ? -1 : 1);
-            QTest::qWait(30);
-        }
-        return inView() && m_ui.click(button);
-    };
     QQuickItem *strip = m_ui.find(QStringLiteral("drawingToolsView"));
     const QString name = QStringLiteral("drawingTool_%1").arg(cmdId);
     QQuickItem *button = m_ui.find(name);

@@ -43,7 +43,8 @@ public:
     // Files dragged from the file manager and dropped at a point of the item (its centre unless given): enter, moves
     // until the target takes them (at most 5 s), drop. Whether the drop was taken.
     bool dropFiles(QQuickItem *item, const QList<QUrl> &files, QPointF at = QPointF(-1, -1)) const;
-    // Turns the wheel over the item's centre by that many notches (positive: away from the user, scrolling up).
+    // Moves the pointer to the item's centre and turns the wheel there by that many notches (positive: away from the
+    // user, scrolling up).
     bool wheel(QQuickItem *item, int notches) const;
     // Latin-1 text only.
     void typeText(const QString &text) const;
