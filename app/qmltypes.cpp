@@ -12,6 +12,8 @@
 #include "app/userfontsmodel.h"
 #include "controller/controllerqmltypes.h"
 #include "media/localfilesmodel.h"
+#include "media/mediaimagesmodel.h"
+#include "media/mediavideosmodel.h"
 #include "media/quickimageview.h"
 #include "views/viewsqmltypes.h"
 
@@ -40,6 +42,8 @@ void registerQmlTypes()
     qmlRegisterType<QuickArchiveExporter>(kModule, 1, 0, "ArchiveExporter");
     qmlRegisterType<QuickArchiveImporter>(kModule, 1, 0, "ArchiveImporter");
     qmlRegisterType<QuickImageView>(kModule, 1, 0, "ImageView");
+    qmlRegisterType<MediaImagesModel>(kModule, 1, 0, "MediaImagesModel");
+    qmlRegisterType<MediaVideosModel>(kModule, 1, 0, "MediaVideosModel");
     qmlRegisterType<LocalFilesModel>(kModule, 1, 0, "LocalFilesModel");
     qmlRegisterType<SystemFontsModel>(kModule, 1, 0, "SystemFontsModel");
     qmlRegisterType<UserFontsModel>(kModule, 1, 0, "UserFontsModel");

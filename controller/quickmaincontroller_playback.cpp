@@ -22,7 +22,9 @@ void QuickMainController::playPause()
     if (!engine)
         return;
     if (m_playing) {
-        AVEngine_TogglePlay(engine);
+        // A pause, whatever the render does meanwhile: it may have reached the end, its stop still on the way here,
+        // and a toggle would then start it again at the end.
+        AVEngine_Pause(engine);
         return;
     }
     if (m_playStartPending) {

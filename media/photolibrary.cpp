@@ -5,7 +5,9 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QImageReader>
+#include <QHash>
 #include <QMimeDatabase>
+#include <QMutex>
 #include <QSet>
 
 #include <algorithm>
@@ -57,13 +59,21 @@ bool PhotoLibrary::isListedRelativePath(const QString &relative)
     return std::all_of(parts.cbegin(), parts.cend(), isListedName);
 }
 
+QVector<PhotoLibrary::Folder> PhotoLibrary::existingFolders()
+{
+    QVector<Folder> result;
+    for (const LibraryFolder &folder : libraryFolders()) {
+        if (QFileInfo(folder.path).isDir())
+            result.append({folder.key, folder.path});
+    }
+    return result;
+}
+
 QStringList PhotoLibrary::folders()
 {
     QStringList result;
-    for (const LibraryFolder &folder : libraryFolders()) {
-        if (QFileInfo(folder.path).isDir())
-            result.append(folder.path);
-    }
+    for (const Folder &folder : existingFolders())
+        result.append(folder.path);
     return result;
 }
 
@@ -98,28 +108,47 @@ QString PhotoLibrary::pathForLocalIdentifier(const QString &localIdentifier)
     return QString();
 }
 
+// The type database's answer by extension is the same for every name with that last suffix (media types have no
+// globs of two suffixes), so each suffix is asked once: a walk of thousands of photos asks once.
 PhotoAssetMediaType PhotoLibrary::mediaTypeOfFileName(const QString &fileName)
 {
     static const QMimeDatabase database;
-    const QMimeType type = database.mimeTypeForFile(fileName, QMimeDatabase::MatchExtension);
-    if (type.name().startsWith(QLatin1String("video/")))
-        return PhotoAssetMediaTypeVideo;
-    if (readablePictureTypes().contains(type.name()))
-        return PhotoAssetMediaTypeImage;
-    return PhotoAssetMediaTypeUnknown;
+    static QMutex lock;
+    static QHash<QString, PhotoAssetMediaType> bySuffix;
+    const int dot = fileName.lastIndexOf(QLatin1Char('.'));
+    const QString suffix = dot > 0 ? fileName.mid(dot) : QString();
+    if (!suffix.isEmpty()) {
+        QMutexLocker locked(&lock);
+        const auto known = bySuffix.constFind(suffix);
+        if (known != bySuffix.constEnd())
+            return known.value();
+    }
+    const QMimeType mime = database.mimeTypeForFile(fileName, QMimeDatabase::MatchExtension);
+    PhotoAssetMediaType type = PhotoAssetMediaTypeUnknown;
+    if (mime.name().startsWith(QLatin1String("video/")))
+        type = PhotoAssetMediaTypeVideo;
+    else if (readablePictureTypes().contains(mime.name()))
+        type = PhotoAssetMediaTypeImage;
+    if (!suffix.isEmpty()) {
+        QMutexLocker locked(&lock);
+        bySuffix.insert(suffix, type);
+    }
+    return type;
 }
 
 bool PhotoLibrary::fetchAsset(const QString &localIdentifier, PhotoAsset *asset)
 {
     const QString path = pathForLocalIdentifier(localIdentifier);
-    if (path.isEmpty())
-        return false;
-    const QFileInfo file(path);
+    return !path.isEmpty() && assetOfFile(localIdentifier, QFileInfo(path), asset);
+}
+
+bool PhotoLibrary::assetOfFile(const QString &localIdentifier, const QFileInfo &file, PhotoAsset *asset)
+{
     const PhotoAssetMediaType type = mediaTypeOfFileName(file.fileName());
     if (!file.isFile() || type == PhotoAssetMediaTypeUnknown)
         return false;
     asset->localIdentifier = localIdentifier;
-    asset->path = path;
+    asset->path = file.filePath();
     asset->mediaType = type;
     asset->creationDate = file.lastModified();
     const int folderEnd = localIdentifier.indexOf(QLatin1Char('/'));

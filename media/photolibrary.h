@@ -1,8 +1,10 @@
 #pragma once
 
 #include <QDateTime>
+#include <QFileInfo>
 #include <QString>
 #include <QStringList>
+#include <QVector>
 
 // The photo library of this desktop: the pictures and videos inside the user's Pictures and Videos folders
 // (app/platform/nativephotolibraryfolders.h), at any depth, leaving out hidden files and folders. Access is always
@@ -54,4 +56,15 @@ public:
     // The asset an identifier names, when that file exists, is a regular file and is a picture or a video; false
     // otherwise (asset untouched).
     static bool fetchAsset(const QString &localIdentifier, PhotoAsset *asset);
+    // The same for a file already looked at (the walk's entries), named by its identifier: no second look at the
+    // disk.
+    static bool assetOfFile(const QString &localIdentifier, const QFileInfo &file, PhotoAsset *asset);
+
+    // The library folders that exist, Pictures first, each with its key ("Pictures", "Videos").
+    struct Folder
+    {
+        QString key;
+        QString path;
+    };
+    static QVector<Folder> existingFolders();
 };

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QMap>
+#include <QSet>
 
 #include <algorithm>
 
@@ -17,32 +18,41 @@ bool newerFirst(const PhotoAsset &a, const PhotoAsset &b)
 }
 } // namespace
 
+// Each library folder is walked under its own key; a library folder inside another is left to its own walk, which
+// gives its files the deeper folder's identifiers. Identifiers come from the walked names (hidden names are not
+// listed), and every file is looked at once.
 PhotoLibrarySnapshot PhotoLibrarySnapshot::scan()
 {
     PhotoLibrarySnapshot snapshot;
-    QStringList pending = PhotoLibrary::folders();
-    while (!pending.isEmpty()) {
-        const QString folder = pending.takeFirst();
-        snapshot.m_folders.append(folder);
-        // Without QDir::Hidden, hidden files and folders are not listed.
-        const QFileInfoList entries =
-            QDir(folder).entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
-        QStringList subfolders;
-        for (const QFileInfo &entry : entries) {
-            if (entry.isDir()) {
-                if (!entry.isSymLink())
-                    subfolders.append(entry.absoluteFilePath());
-                continue;
+    const QVector<PhotoLibrary::Folder> libraries = PhotoLibrary::existingFolders();
+    QSet<QString> libraryPaths;
+    for (const PhotoLibrary::Folder &library : libraries) {
+        snapshot.m_folders.append(library.path);
+        libraryPaths.insert(library.path);
+    }
+    for (const PhotoLibrary::Folder &library : libraries) {
+        QStringList pending{library.path};
+        while (!pending.isEmpty()) {
+            const QString folder = pending.takeFirst();
+            if (folder != library.path)
+                snapshot.m_folders.append(folder);
+            // Without QDir::Hidden, hidden files and folders are not listed.
+            const QFileInfoList entries =
+                QDir(folder).entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
+            QStringList subfolders;
+            for (const QFileInfo &entry : entries) {
+                const QString path = entry.absoluteFilePath();
+                if (entry.isDir()) {
+                    if (!entry.isSymLink() && !libraryPaths.contains(path))
+                        subfolders.append(path);
+                    continue;
+                }
+                PhotoAsset asset;
+                if (PhotoLibrary::assetOfFile(library.key + path.mid(library.path.size()), entry, &asset))
+                    snapshot.m_assets.append(asset);
             }
-            const PhotoAssetMediaType type = PhotoLibrary::mediaTypeOfFileName(entry.fileName());
-            const QString id = PhotoLibrary::localIdentifierForPath(entry.absoluteFilePath());
-            if (type == PhotoAssetMediaTypeUnknown || id.isEmpty() || !entry.isFile())
-                continue;
-            PhotoAsset asset;
-            if (PhotoLibrary::fetchAsset(id, &asset))
-                snapshot.m_assets.append(asset);
+            pending = subfolders + pending;
         }
-        pending = subfolders + pending;
     }
     std::sort(snapshot.m_assets.begin(), snapshot.m_assets.end(), newerFirst);
     return snapshot;

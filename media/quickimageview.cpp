@@ -100,6 +100,7 @@ void QuickImageView::setMode(ImageView_FillMode mode)
 void QuickImageView::startLoading(Kind kind, const QString &assetId)
 {
     ++*m_generation;
+    setThumbnailFailed(false);
     if (assetId.isEmpty()) {
         setImage(QImage());
         return;
@@ -118,8 +119,18 @@ void QuickImageView::startLoading(Kind kind, const QString &assetId)
 void QuickImageView::deliver(Kind kind, const QString &assetId, const QImage &image)
 {
     const QVariant &current = kind == Kind::Picture ? m_imgId : m_videoId;
-    if (current.toString() == assetId)
-        emit updateImage(image);
+    if (current.toString() != assetId)
+        return;
+    emit updateImage(image);
+    setThumbnailFailed(image.isNull());
+}
+
+void QuickImageView::setThumbnailFailed(bool failed)
+{
+    if (failed == m_thumbnailFailed)
+        return;
+    m_thumbnailFailed = failed;
+    emit thumbnailFailedChanged();
 }
 
 QColor QuickImageView::getColorAtPosition(float percentX, float percentY) const

@@ -28,6 +28,9 @@ class QuickImageView : public QQuickPaintedItem
     Q_PROPERTY(int requestThumbnailSize READ requestThumbnailSize WRITE setRequestThumbnailSize NOTIFY
                    requestThumbnailSizeChanged)
     Q_PROPERTY(ImageView_FillMode mode READ mode WRITE setMode NOTIFY modeChanged)
+    // Whether the thumbnail of the identifier shown could not be made (the file is damaged or gone): the cell says
+    // the item is unavailable. False again as soon as another identifier is given.
+    Q_PROPERTY(bool thumbnailFailed READ thumbnailFailed NOTIFY thumbnailFailedChanged)
 
 public:
     enum ImageView_FillMode {
@@ -50,6 +53,7 @@ public:
     // Values of 0 or less are ignored; a new size applies to the next job.
     void setRequestThumbnailSize(int size);
     ImageView_FillMode mode() const { return m_mode; }
+    bool thumbnailFailed() const { return m_thumbnailFailed; }
     void setMode(ImageView_FillMode mode);
 
     // The colour of the pixel at ((width - 1) x percentX, (height - 1) x percentY), truncated; invalid without a
@@ -67,18 +71,21 @@ signals:
     void videoIdChanged();
     void requestThumbnailSizeChanged();
     void modeChanged();
+    void thumbnailFailedChanged();
 
 private:
     enum class Kind { Picture, Video };
 
     void startLoading(Kind kind, const QString &assetId);
     void deliver(Kind kind, const QString &assetId, const QImage &image);
+    void setThumbnailFailed(bool failed);
 
     QImage m_image;
     QVariant m_imgId = 0;
     QVariant m_videoId = 0;
     int m_requestThumbnailSize = 128;
     ImageView_FillMode m_mode = FILLMODE_STRETCH;
+    bool m_thumbnailFailed = false;
     // Counts identifier changes; a job that sees it moved on before it starts skips its fetch.
     std::shared_ptr<std::atomic<int>> m_generation = std::make_shared<std::atomic<int>>(0);
 };

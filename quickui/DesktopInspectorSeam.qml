@@ -19,6 +19,8 @@ Item {
     property Item popupParent: null
     property SegmentInspectorView segmentInspectorView: null
     readonly property bool inspectorShown: segmentInspectorView !== null && segmentInspectorView.visible
+    // Keyframe editing is on while the inspector is in its keyframe mode; the timeline and the preview ask for it.
+    readonly property bool transitionEditing: segmentInspectorView !== null && segmentInspectorView.transitionEditing
 
     function _handlers() {
         return editAreaView.propertyEditing
@@ -47,7 +49,8 @@ Item {
             return null
         }
         const inspector = component.createObject(inspectorArea, {
-            popupParent: popupParent, videoSizeForCanvas: _canvasSize(), visible: false, opacity: 0,
+            popupParent: popupParent, mainController: mainController, videoSizeForCanvas: _canvasSize(),
+            visible: false, opacity: 0,
             width: Qt.binding(function () { return seam.inspectorArea.width }),
             height: Qt.binding(function () { return seam.inspectorArea.height })})
         _connect(inspector)
@@ -98,6 +101,8 @@ Item {
         inspector.flipHorizontalAction.connect(h.segmentEditingFlipHorizontallyAction)
         inspector.flipVerticalAction.connect(h.segmentEditingFlipVerticalAction)
         inspector.perspectiveAction.connect(h.segmentEditingPerspectiveAction)
+        inspector.maintainAspectRatioAction.connect(function () { seam.playbackView.transformViewOperation1() })
+        inspector.restoreDefaultAction.connect(function () { seam.playbackView.transformViewOperation2() })
         inspector.cropAction.connect(function () {
             const segment = seam._editedSegment()
             if (segment && segment.type !== app.MusicSegmentTypeValue && segment.type !== app.VoiceSegmentTypeValue
@@ -142,6 +147,98 @@ Item {
                 seam.playbackView.segmentEditingEditDrawing()
         })
         inspector.doneAction.connect(function () { seam.playbackView.endEditingMode(true) })
+        _connectTransitions(inspector)
+    }
+
+    // The keyframe spans: the mode entered and left, a span and its side chosen, the span commands of the
+    // timeline.
+    function _connectTransitions(inspector) {
+        inspector.enterEditTransitionCommand.connect(function () {
+            const segment = seam._editedSegment()
+            if (!segment)
+                return
+            inspector.enterEditTransition()
+            seam.editAreaView.scrollView.enterIntoTransitionEditing()
+            seam.editAreaView.hideTransformView()
+            Later.after(seam, 200, function () {
+                const now = seam._editedSegment()
+                if (now === segment && seam.transitionEditing)
+                    seam.selectTransitionAtIndex(0)
+            })
+        })
+        inspector.exitEditTransitionCommand.connect(seam.exitTransitionEditing)
+        inspector.transitionSelectionIndexChanged.connect(seam.selectTransitionAtIndex)
+        inspector.transitionBeginOrEndPositionChanged.connect(function (beginOrEnd) {
+            const view = seam.editAreaView.editingSegmentView
+            if (!view || view.transitionId <= 0)
+                return
+            // The seek waits (bounded) for the pause to take effect.
+            seam.mainController.pauseIfPlaying()
+            seam.editAreaView.seekToTransition(view.transitionId, beginOrEnd === 1)
+        })
+        inspector.popupEasingFunctionsViewOnButton.connect(function (button) {
+            const at = button.mapToItem(seam.popupParent, button.width / 2,
+                                        button.height / 2 + metrics.popupEasingFunctionViewHeight() / 2)
+            seam._timeline("popupEasingFunctionViewOnButton", [button, at, 0, null, seam.popupParent])
+        })
+        inspector.addTransitionActionOnButton.connect(function (button) {
+            const at = button.mapToItem(seam.popupParent, button.width / 2, button.height / 2)
+            seam._timeline("addTransitionAndShowPopupOnButton", [button, at, 0, null, seam.popupParent])
+        })
+        inspector.removeTransitionWithId.connect(function (tId) {
+            const view = seam.editAreaView.editingSegmentView
+            if (view && tId > 0 && tId === view.transitionId)
+                seam._timeline("segmentTransitionEditingRemove", [seam._editedSegment(), tId])
+        })
+        inspector.duplicateTransitionWithId.connect(function (tId) {
+            const view = seam.editAreaView.editingSegmentView
+            if (view && tId > 0 && tId === view.transitionId)
+                seam._timeline("segmentTransitionEditingDuplicate", [seam._editedSegment(), tId])
+        })
+    }
+
+    // A keyframe span command of the timeline, by name; false (with a warning) where the timeline has none.
+    function _timeline(name, args) {
+        const command = editAreaView[name]
+        if (typeof command !== "function") {
+            console.warn("DesktopInspectorSeam: the timeline has no", name)
+            return false
+        }
+        command.apply(editAreaView, args)
+        return true
+    }
+
+    // The span at a place of the segment's list becomes the edited one; any other place selects none, which also
+    // refreshes the twins and hides the transform frame.
+    function selectTransitionAtIndex(index) {
+        const view = editAreaView.editingSegmentView
+        const segment = _editedSegment()
+        if (!view || !segment || !segmentInspectorView)
+            return
+        const tId = index >= 0 && index < segment.transitionCount() ? segment.transitionIdAtIndex(index) : 0
+        view.setTransitionId(tId, false)
+        if (tId <= 0) {
+            editAreaView.editingTransitionBeginOrEnd = -1
+            editAreaView.hideTransformView()
+        }
+        segmentInspectorView.updateTransitionControls(segment, tId, editAreaView.editingTransitionBeginOrEnd)
+    }
+
+    function exitTransitionEditing() {
+        const view = editAreaView.editingSegmentView
+        const segment = _editedSegment()
+        if (!segmentInspectorView || !segmentInspectorView.transitionEditing)
+            return
+        if (segment)
+            segmentInspectorView.exitEditTransition(segment)
+        else
+            segmentInspectorView.obscureInspector()
+        if (view)
+            view.setTransitionId(0, false)
+        editAreaView.editingTransitionBeginOrEnd = -1
+        editAreaView.scrollView.exitFromTransitionEditing()
+        editAreaView.adjustEditingControlStates(-1)
+        updateControls(-1)
     }
 
     // The timeline's showSegmentEditingViewForSegment.
@@ -170,6 +267,8 @@ Item {
     function hide() {
         if (!segmentInspectorView || !segmentInspectorView.visible)
             return
+        if (segmentInspectorView.transitionEditing)
+            editAreaView.scrollView.exitFromTransitionEditing()
         segmentInspectorView.obscureInspector()
         fadeIn.stop()
         fadeOut.restart()
@@ -182,6 +281,27 @@ Item {
         const t = pointerTime < 0 ? editAreaView.currentPointerTime() : pointerTime
         const inRange = t >= segment.rangeStart && t < segment.rangeStart + segment.rangeDuration
         segmentInspectorView.updateControls(segment, playbackView.transformView, inRange, t)
+    }
+
+    // The transform frame moved the segment or its span state: the geometry row shows it.
+    function _geometryChanged() {
+        const segment = _editedSegment()
+        const inspector = segmentInspectorView
+        if (!segment || !inspector)
+            return
+        if (inspector.transitionEditing)
+            inspector.updateTransitionGeometryValues(segment, editAreaView.editingSegmentView.transitionId,
+                                                     editAreaView.editingTransitionBeginOrEnd)
+        else
+            inspector.updateGeometryValues(segment)
+    }
+
+    // The edited span or its side changed: the list and the twins follow.
+    function _transitionStateChanged() {
+        const view = editAreaView.editingSegmentView
+        if (view && view.segment && transitionEditing)
+            segmentInspectorView.updateTransitionControls(view.segment, view.transitionId,
+                                                          editAreaView.editingTransitionBeginOrEnd)
     }
 
     NumberAnimation {
@@ -216,16 +336,19 @@ Item {
         }
         function onShowTransformViewAroundSegment(segment) { Qt.callLater(seam.updateControls, -1) }
         function onHideTransformView() { Qt.callLater(seam.updateControls, -1) }
+        function onUpdateEditingMovieTransitionToolBarButtons() { seam._transitionStateChanged() }
+        function onFinishEditingTransitionCommand() { seam.exitTransitionEditing() }
+        function onCheckVolumeEnabled() {
+            const inspector = seam.segmentInspectorView
+            seam.editAreaView.returnBoolValue = inspector !== null
+                    && (inspector.transitionEditing ? inspector.isTransitionVolumeEnabled() : inspector.isVolumeEnabled())
+        }
     }
 
     Connections {
         target: seam.editAreaView ? seam.editAreaView.propertyEditing : null
 
-        function onSegmentEditingNotifyGeometryDidChange() {
-            const segment = seam._editedSegment()
-            if (segment && seam.segmentInspectorView)
-                seam.segmentInspectorView.updateGeometryValues(segment)
-        }
+        function onSegmentEditingNotifyGeometryDidChange() { seam._geometryChanged() }
         function onSegmentEditingNotifyTextFontDidChange() {
             const segment = seam._editedSegment()
             if (segment && seam.segmentInspectorView)
@@ -240,6 +363,17 @@ Item {
     Connections {
         target: seam.playbackView
 
+        function onSegmentEditingNotifyGeometryDidChange() { seam._geometryChanged() }
+        function onSegmentEditingNotifyGeometryCornerIndexDidChange(index) {
+            const inspector = seam.segmentInspectorView
+            if (!inspector)
+                return
+            if (inspector.transitionEditing)
+                inspector.updateTransitionGeometryCornerIndex(index)
+            else
+                inspector.updateGeometryCornerIndex(index)
+        }
+        function onUpdateEditingMovieTransitionToolBarButtons() { seam._transitionStateChanged() }
         function onSegmentEditingNotifyCropping(cropping) {
             if (seam.segmentInspectorView)
                 seam.segmentInspectorView.switchDoneState(cropping, qsTr("Cropping..."), 0)

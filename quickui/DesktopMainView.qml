@@ -218,6 +218,7 @@ Popup {
             playbackView: playbackView
             editAreaView: editAreaView
             mainView: content
+            transitionEditing: inspectorSeam.transitionEditing
             playbackViewMargin: screen.playbackViewMargin
             drawingPanelsParent: inspectorArea
             drawingPanelsEmbedded: true

@@ -3,25 +3,30 @@ import com.korvane.qml.avtypes 1.0
 import "later.js" as Later
 import "customs"
 import "popups"
+import "media-explorer"
 
 // The popups the timeline screen opens, at most one of each: the media type menu of the empty track's button, the
 // export popup with the controller's reports relayed into it, and the project settings. They open over the root
 // view of the frame (the editor's content while the desktop layout shows). The export choices are remembered for
 // as long as the editor is open.
 //
+// The picture and video pickers of the photo library (media-explorer/), at most one of each, open in the root view
+// (on a tablet as a popover at the view that asked); a choice closes the picker and, 250 ms later, hands the file to
+// the controller. The music picker comes with its own work: the controller's requests for it and the menu's entry
+// reach _pickMedia, which tells the user how music comes in meanwhile (dropped from the file manager onto the
+// timeline).
+//
 // The microphone popup records a voice-over from the time under the pointer (or the end of the voice track whose
 // button was pressed), with the preview's sound output stopped meanwhile, and hands it to the controller as a voice
 // segment at that time.
-//
-// The pickers of the photo library, of videos and of music come with their own work: the controller's requests for
-// them and the menu's entries reach _pickMedia, which tells the user how files come in meanwhile (dropped from the
-// file manager onto the timeline).
 Item {
     id: popups
 
     property AVMainController mainController: null
     property var popupMovieExportingViewBox: null
     property var projectSettingsPopup: null
+    property var imagePickerPopup: null
+    property var videoPickerPopup: null
     property var popupMicrophoneViewBox: null
     // Between the press and the microphone popup's opening.
     property bool _microphoneOpening: false
@@ -145,9 +150,41 @@ Item {
         }
     }
 
-    // Where the pickers of pictures, videos and music open once they exist.
     function _pickMedia(type, pointerToView) {
-        app.showTextMessage(qsTr("Drop pictures, videos and music from the file manager onto the timeline"), 3000)
+        if (type === AVMainController.MEDIA_ASSET_TYPE_PICTURE)
+            _openPicker("imagePickerPopup", imagePickerComponent, pointerToView,
+                        {mainController: mainController, projectDir: mainController.getCurrentProjectDirectory()})
+        else if (type === AVMainController.MEDIA_ASSET_TYPE_VIDEO)
+            _openPicker("videoPickerPopup", videoPickerComponent, pointerToView, {mainController: mainController})
+        else
+            app.showTextMessage(qsTr("Drop music from the file manager onto the timeline"), 3000)
+    }
+
+    // On a tablet a 500 x 640 popover at the view; on a phone the whole screen.
+    function _openPicker(name, component, pointerToView, properties) {
+        if (popups[name])
+            return
+        const picker = component.createObject(_root(), properties)
+        popups[name] = picker
+        if (app.devicePad && pointerToView)
+            picker.popOverPointerToView(pointerToView, 500, 640)
+        else
+            picker.open()
+        // The keyboard too (Escape closes it), away from the editor below.
+        picker.forceActiveFocus()
+    }
+
+    // The picker goes first; the file reaches the controller a moment later.
+    function _chooseAsset(picker, path, type, metaData) {
+        picker.close()
+        Later.after(popups, 250, function () { popups.mainController.handleDidChooseAsset(path, type, metaData) })
+    }
+
+    function _chooseVideo(picker, path, videoId, audioOnly) {
+        const metaData = {audioOnly: audioOnly, assetId: videoId}
+        if (audioOnly)
+            metaData.title = qsTr("Audio from %1").arg(util.getFileNameFromPath(videoId.startsWith("/") ? videoId : path))
+        _chooseAsset(picker, path, AVMainController.MEDIA_ASSET_TYPE_VIDEO, metaData)
     }
 
     // ---- recording a voice-over ----
@@ -190,6 +227,10 @@ Item {
     // ---- leaving ----
 
     function closePopups() {
+        if (imagePickerPopup)
+            imagePickerPopup.close()
+        if (videoPickerPopup)
+            videoPickerPopup.close()
         if (projectSettingsPopup)
             projectSettingsPopup.close()
         // A recording still running ends with its popup: its file stays where it was recorded, not added.
@@ -263,6 +304,27 @@ Item {
             }
             onClosed: destroy()
             Component.onDestruction: popups.projectSettingsPopup = null
+        }
+    }
+
+    Component {
+        id: imagePickerComponent
+
+        ImagePickerPopup {
+            onDidChooseImage: popups._chooseAsset(this, path, AVMainController.MEDIA_ASSET_TYPE_PICTURE, {scale: scale})
+            onClosed: destroy()
+            Component.onDestruction: popups.imagePickerPopup = null
+        }
+    }
+
+    Component {
+        id: videoPickerComponent
+
+        VideoPickerPopup {
+            onDidChooseVideo: popups._chooseVideo(this, path, videoId, audioOnly)
+            onShowVideoAddressWarning: popups.mainController.showVideoAddressWarningIfPossible()
+            onClosed: destroy()
+            Component.onDestruction: popups.videoPickerPopup = null
         }
     }
 

@@ -56,9 +56,13 @@ Item {
     readonly property alias editingSegmentView: scrollView.editingSegmentView
     readonly property alias popupMovieExportingViewBox: popups.popupMovieExportingViewBox
     readonly property alias projectSettingsPopup: popups.projectSettingsPopup
+    readonly property alias imagePickerPopup: popups.imagePickerPopup
+    readonly property alias videoPickerPopup: popups.videoPickerPopup
     readonly property alias popupMicrophoneViewBox: popups.popupMicrophoneViewBox
     // The property editing handlers (the inspector's and the editing popups' values applied to the edited segment).
     readonly property alias propertyEditing: propertyEditing
+    // The keyframe span commands and their popups.
+    readonly property alias spanEditing: spanEditing
 
     readonly property int pointerAreaHeight: 21
     // 18 on small phones, else 20.
@@ -95,6 +99,38 @@ Item {
     signal notifyVideoSizeChanged()
     signal notifyVideoBackgroundColorChanged()
     signal goBack()
+
+    // The commands of the transitions popup: a custom span and the ready-made ones (KeyframeSpanEditing.presetGroups).
+    enum TransitionCommand {
+        Command_Id_Transition_Type_Custom = 10201,
+        Command_Id_Transition_Type_FadeInFadeOut = 10202,
+        Command_Id_Transition_Type_FadeIn = 10203,
+        Command_Id_Transition_Type_FadeOut = 10204,
+        Command_Id_Transition_Type_LeftInRightOut = 10205,
+        Command_Id_Transition_Type_RightInLeftOut = 10206,
+        Command_Id_Transition_Type_LeftIn = 10207,
+        Command_Id_Transition_Type_LeftOut = 10208,
+        Command_Id_Transition_Type_RightIn = 10209,
+        Command_Id_Transition_Type_RightOut = 10210,
+        Command_Id_Transition_Type_UpInDownOut = 10211,
+        Command_Id_Transition_Type_DownInUpOut = 10212,
+        Command_Id_Transition_Type_UpIn = 10213,
+        Command_Id_Transition_Type_UpOut = 10214,
+        Command_Id_Transition_Type_DownIn = 10215,
+        Command_Id_Transition_Type_DownOut = 10216,
+        Command_Id_Transition_Type_ShrinkInShrinkOut = 10217,
+        Command_Id_Transition_Type_GrowInGrowOut = 10218,
+        Command_Id_Transition_Type_ShrinkIn = 10219,
+        Command_Id_Transition_Type_ShrinkOut = 10220,
+        Command_Id_Transition_Type_GrowIn = 10221,
+        Command_Id_Transition_Type_GrowOut = 10222,
+        Command_Id_Transition_Type_OpenInCloseOut = 10223,
+        Command_Id_Transition_Type_OpenIn = 10224,
+        Command_Id_Transition_Type_CloseOut = 10225,
+        Command_Id_Transition_Type_WipeInWipeOut = 10226,
+        Command_Id_Transition_Type_WipeIn = 10227,
+        Command_Id_Transition_Type_WipeOut = 10228
+    }
 
     objectName: "editAreaView"
     // The timeline runs left to right in every language.
@@ -692,6 +728,52 @@ Item {
         mainController.preparePlay(500)
     }
 
+    // ---- keyframe span commands of the main view's tool bars ----
+
+    function addTransitionAndShowPopupOnButton(button, pos, cmdId, toolbar, containerView) {
+        spanEditing.addTransitionAndShowPopupOnButton(button, pos, cmdId, toolbar, containerView)
+    }
+
+    function addTransitionWithCommand(cmdId) {
+        spanEditing.addTransitionWithCommand(cmdId)
+    }
+
+    function popupEasingFunctionViewOnButton(button, pos, cmdId, toolbar, containerView) {
+        spanEditing.popupEasingFunctionViewOnButton(button, pos, cmdId, toolbar, containerView)
+    }
+
+    function repositionPopupBox() {
+        spanEditing.repositionPopupBox()
+    }
+
+    function segmentTransitionEditingDuplicate(segment, tId) {
+        spanEditing.duplicate(segment, tId)
+    }
+
+    function segmentTransitionEditingRemove(segment, tId) {
+        spanEditing.remove(segment, tId)
+    }
+
+    function segmentTransitionEditingRotateClockwise(segment, tId) {
+        spanEditing.turnState(segment, tId, "clockwise")
+    }
+
+    function segmentTransitionEditingRotateCounterClockwise(segment, tId) {
+        spanEditing.turnState(segment, tId, "counterClockwise")
+    }
+
+    function segmentTransitionEditingFlipHorizontally(segment, tId) {
+        spanEditing.turnState(segment, tId, "horizontal")
+    }
+
+    function segmentTransitionEditingFlipVertically(segment, tId) {
+        spanEditing.turnState(segment, tId, "vertical")
+    }
+
+    function segmentTransitionEditingPerspective(segment, tId) {
+        spanEditing.togglePerspective(segment)
+    }
+
     // ---- the back action ----
 
     // The back or cancel action (Escape on a desktop); true when the timeline used it. While a segment is edited
@@ -734,6 +816,13 @@ Item {
     function exportRunning() { return popups.exportRunning() }
     function cancelRunningExport() { popups.cancelRunningExport() }
     function closePopups() { popups.closePopups() }
+
+    KeyframeSpanEditing {
+        id: spanEditing
+
+        editArea: editArea
+        mainController: editArea.mainController
+    }
 
     SegmentPropertyEditing {
         id: propertyEditing
@@ -948,6 +1037,8 @@ Item {
         function onCurrentPointerTime() { mainController.returnFloat = editArea.currentPointerTime() }
         function onScrollEditAreaToTime(time, animated) { editArea._scrollEditAreaToTime(time, animated) }
         function onTransitionEditing() { mainController.returnBool = editArea._transitionEditing() }
+        // The command of the open span popup, kept with an undo snapshot.
+        function onGetPopupCmdId() { mainController.returnInt = spanEditing.popupCmdId }
         function onGetTransformView() {
             editArea.returnItemValue = null
             editArea.getTransformView()

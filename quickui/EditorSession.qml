@@ -280,8 +280,6 @@ Item {
         function onCheckMediaAreaVisible() { session.mainController.returnBool = false }
         function onGetMediaAreaView() { session.mainController.returnItem = session.mediaAreaView }
         function onGetMediaAreaSplitterView() { session.mainController.returnItem = session.mediaAreaSplitterView }
-        // No popup box of the segment tool bars is open.
-        function onGetPopupCmdId() { session.mainController.returnInt = 0 }
     }
 
     Connections {

@@ -37,8 +37,8 @@ Item {
     readonly property Item videoView: videoLoader.item
     property bool fullscreen: false
     readonly property int editingMode: _editingMode
-    // The media explorer's preview of an asset, shown in place of the video; null while none is shown.
-    property Item mediaPreviewView: null
+    // The media explorer's preview of an asset, shown in place of the video; null until one is first shown.
+    readonly property Item mediaPreviewView: mediaPreview.view
     // The drawing canvas while a drawing is painted (PlaybackDrawingMode), else null.
     readonly property Item canvasView: _drawingMode ? _drawingMode.canvas : null
 
@@ -408,14 +408,20 @@ Item {
     }
 
     // ---- the media preview ----
-    // The media explorer's preview of an asset comes with the photo and video library; until then none is shown.
+
+    function handleMediaItemClicked(mediaId, type, filePath, artwork, playableUrl) {
+        mediaPreview.handleMediaItemClicked(mediaId, type, filePath, artwork, playableUrl)
+    }
 
     function hideMediaPreview() {
-        if (!mediaPreviewView || !mediaPreviewView.visible)
-            return false
-        mediaPreviewView.visible = false
-        videoRect.visible = true
-        return true
+        return mediaPreview.hide()
+    }
+
+    PlaybackMediaPreview {
+        id: mediaPreview
+
+        playbackView: playbackView
+        videoRect: videoRect
     }
 
     // The back action: leaves full screen, else ends the editing mode without applying it, else hides the media

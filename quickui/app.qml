@@ -440,7 +440,8 @@ Window {
         }
 
         // The edge swipe: a drag that starts in a strip along the leading edge pulls the frame open (on the root
-        // page only). Taps in the strip still reach the grid below: the handler takes over only once it drags.
+        // page only, and not under the desktop editor, which covers the frame and owns the drags that start in the
+        // strip). Taps in the strip still reach the grid below: the handler takes over only once it drags.
         Item {
             objectName: "edgeSwipe"
             anchors.top: naviBar.bottom
@@ -454,7 +455,7 @@ Window {
 
                 target: null
                 yAxis.enabled: false
-                enabled: stackView.depth === 1 && !window.leftSideExpanded
+                enabled: stackView.depth === 1 && !window.leftSideExpanded && !window.desktopMainView
                 onActiveChanged: {
                     if (active) {
                         window._menuAnimated = false

@@ -170,6 +170,11 @@ public:
     // exporting, which fences its own read-back) and releases the context; swaps the targets when double-buffered,
     // as exports always are.
     void drawFrame(int passFlag, int playing, int exporting, double t);
+    // Export thread, before the first frame, while the segments make their first pictures ready; takes the draw
+    // lock. Makes the export's output targets at the requested size now, so that the first frames do not wait for
+    // their memory (fresh memory is costly: every page is cleared when first touched). False when they cannot be
+    // made; the first frame then tries again.
+    bool prepareExportTargets();
     // Any thread; under the output lock. The front target's texture (owned by the composition, valid until the
     // next frame or release), its GL name (0 without one) and size ((0, 0) without one).
     AVTexture2D *outputTexture();

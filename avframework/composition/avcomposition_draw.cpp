@@ -249,6 +249,22 @@ void AVComposition::drawFrame(int passFlag, int playing, int exporting, double t
     }
 }
 
+bool AVComposition::prepareExportTargets()
+{
+    AVCompositionDraw &d = m_draw;
+    AVMutexLocker drawLock(d.drawLock);
+    AVGlContext *gl = d.glContext.load(std::memory_order_acquire);
+    if (!gl)
+        return false;
+    AVEngineOwner *owner = AVGlContext_GetSystemContext(gl);
+    AVGlContext_MakeCurrent(owner);
+    if (!QOpenGLContext::currentContext())
+        return false;
+    const bool made = ensureTargets(true);
+    AVGlContext_DoneCurrent(owner);
+    return made;
+}
+
 AVTexture2D *AVComposition::completeFrontFrame()
 {
     AVCompositionDraw &d = m_draw;

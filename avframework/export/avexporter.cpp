@@ -247,6 +247,12 @@ bool AVExporter::openExport()
         failReadiness(failed, failed.start, "its media cannot deliver");
         return true;
     }
+    // The decoders take a while to give their first pictures: the memory of the output targets and the read-back
+    // buffers is made meanwhile instead of on the way of the first frames.
+    m_composition->prepareExportTargets();
+    if (makeGlCurrent())
+        m_readBack->reserve(m_width, m_height);
+    AVGlContext_DoneCurrent(m_owner);
     AVThread_Sleep(0.1);
     waitUntilReady(0.0);
     return true;

@@ -73,6 +73,30 @@ int AVExportReadBack::freeSlot()
     }
 }
 
+void AVExportReadBack::ensureStorage(Slot &slot, int64_t bytes)
+{
+    QOpenGLExtraFunctions *gl = AVGl_Functions();
+    if (slot.buffer == 0)
+        gl->glGenBuffers(1, &slot.buffer);
+    if (slot.bytes == bytes)
+        return;
+    gl->glBindBuffer(GL_PIXEL_PACK_BUFFER, slot.buffer);
+    gl->glBufferData(GL_PIXEL_PACK_BUFFER, GLsizeiptr(bytes), nullptr, GL_STREAM_READ);
+    gl->glBindBuffer(GL_PIXEL_PACK_BUFFER, 0);
+    slot.bytes = bytes;
+}
+
+void AVExportReadBack::reserve(int width, int height)
+{
+    if (width < 1 || height < 1)
+        return;
+    m_released = false;
+    for (Slot &slot : m_slots) {
+        if (slot.state == Free)
+            ensureStorage(slot, int64_t(width) * height * 4);
+    }
+}
+
 bool AVExportReadBack::queue(const AVTexture2D *texture, int width, int height)
 {
     AV_ASSERT(texture != nullptr);
@@ -104,14 +128,8 @@ bool AVExportReadBack::queue(const AVTexture2D *texture, int width, int height)
         return false;
     }
     Slot &slot = m_slots[size_t(index)];
-    if (slot.buffer == 0)
-        gl->glGenBuffers(1, &slot.buffer);
+    ensureStorage(slot, int64_t(width) * height * 4);
     gl->glBindBuffer(GL_PIXEL_PACK_BUFFER, slot.buffer);
-    const int64_t bytes = int64_t(width) * height * 4;
-    if (slot.bytes != bytes) {
-        gl->glBufferData(GL_PIXEL_PACK_BUFFER, GLsizeiptr(bytes), nullptr, GL_STREAM_READ);
-        slot.bytes = bytes;
-    }
     gl->glPixelStorei(GL_PACK_ALIGNMENT, 4);
     gl->glPixelStorei(GL_PACK_ROW_LENGTH, 0);
     gl->glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);

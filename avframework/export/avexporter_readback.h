@@ -37,6 +37,9 @@ public:
     int queued() const { return m_count; }
     bool isFull() const { return m_count == m_depth; }
 
+    // Makes the storage of every buffer for frames of width x height now (context current), rather than when the
+    // first frames are queued. A frame of another size is still queued; its buffer is made anew then.
+    void reserve(int width, int height);
     // Queues the read of the top-left width x height pixels of `texture` (an engine render target's colour
     // texture: its first row is the top of the picture), waiting for a lent frame to be read when every buffer is
     // out. False, with nothing queued, when the queue is full, the size does not fit the texture, the texture cannot
@@ -73,6 +76,8 @@ private:
     // Unmaps the lent slots their borrowers are done with.
     void reclaim();
     int freeSlot();
+    // Gives the slot's buffer storage for `bytes`, keeping what it has when that is the size.
+    static void ensureStorage(Slot &slot, int64_t bytes);
 
     const int m_depth;
     std::vector<Slot> m_slots;

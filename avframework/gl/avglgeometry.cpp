@@ -20,6 +20,16 @@ AVTransform identity()
     return t;
 }
 
+// Moves what m places by (x, y) on the target. AVTransform_Translate adds to the last column only, which moves the
+// point by (x, y) ÷ w once the rasterizer divides by w; after the corner-offset homography w differs from corner to
+// corner, so the translation goes in as a matrix on the left.
+void translateAfter(AVTransform *m, float x, float y)
+{
+    AVTransform translation = identity();
+    AVTransform_Translate(&translation, x, y, 0);
+    AVTransform_Multiply(m, &translation);
+}
+
 } // namespace
 
 int AVGlGeometry_NormalizeOrientation(int orientation)
@@ -171,11 +181,11 @@ AVTransform AVGlGeometry_PlacementMatrix(const AVLayerRenderParams &params, cons
     AVTransform_Rotate(&m, params.rotationY, 0, 1, 0);
     const float ax = (0.5f - params.anchor[0]) * fit.shownWidth;
     const float ay = (0.5f - params.anchor[1]) * fit.shownHeight;
-    AVTransform_Translate(&m, ax, ay, 0);
+    translateAfter(&m, ax, ay);
     AVTransform_Scale(&m, params.scale[0], params.scale[1], 1);
     AVTransform_Rotate(&m, params.rotation, 0, 0, 1);
-    AVTransform_Translate(&m, -ax, -ay, 0);
-    AVTransform_Translate(&m, params.translation[0] * targetWidth, params.translation[1] * targetHeight, 0);
+    translateAfter(&m, -ax, -ay);
+    translateAfter(&m, params.translation[0] * targetWidth, params.translation[1] * targetHeight);
     return m;
 }
 

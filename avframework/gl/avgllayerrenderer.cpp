@@ -466,8 +466,10 @@ void AVGlLayerRenderer_Draw(AVGlContext *cntx, const AVGlLayerPicture &original,
     shape.count = count;
     shape.ring = ring;
     shape.ringCount = border > 0 ? AVGlGeometry_RingStrip(outline.outline, outline.inner, count, ring) : 0;
-    const float feathering[4] = {frame.feathering[0] * uScale, frame.feathering[1] * vScale,
-                                 frame.feathering[2] * uScale, frame.feathering[3] * vScale};
+    // A feathering width is a share of the crop's width or height, as the crop view shows and stores it.
+    const float cropU = (frame.crop[2] - frame.crop[0]) * uScale, cropV = (frame.crop[3] - frame.crop[1]) * vScale;
+    const float feathering[4] = {frame.feathering[0] * cropU, frame.feathering[1] * cropV,
+                                 frame.feathering[2] * cropU, frame.feathering[3] * cropV};
     const float bounds[4] = {frame.crop[0] * uScale, frame.crop[1] * vScale, frame.crop[2] * uScale,
                              frame.crop[3] * vScale};
     std::copy(std::begin(feathering), std::end(feathering), shape.feathering);

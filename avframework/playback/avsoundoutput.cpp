@@ -209,12 +209,33 @@ void AVSoundOutput::_doPlay()
 
 void AVSoundOutput::_doPause()
 {
-    std::lock_guard<std::mutex> locker(m_outputMutex);
-    m_fadeIn = false;
-    m_fadeStep = 0;
-    m_volume = 1.0f;
-    m_fadeOut = true;
-    qDebug() << "Start fade out for pause, original volume:" << m_volume.load();
+    bool halted = false;
+    QAudio::State haltedState = QAudio::SuspendedState;
+    {
+        std::lock_guard<std::mutex> locker(m_outputMutex);
+        if (!m_device)
+            return; // delivered while the output goes away
+        m_fadeIn = false;
+        m_fadeStep = 0;
+        m_volume = 1.0f;
+        const QAudio::State state = m_device->state();
+        halted = m_held || state == QAudio::SuspendedState || state == QAudio::StoppedState;
+        if (halted) {
+            // Already silent: at the end of the composition the output suspends itself once its tail has drained,
+            // which may be just before the clock reaches the end and its owner pauses. No fade is run and no state
+            // change follows, so the listener hears at once that the output is halted.
+            m_fadeOut = false;
+            haltedState = m_held ? QAudio::SuspendedState : state;
+        } else {
+            m_fadeOut = true;
+            qDebug() << "Start fade out for pause, original volume:" << m_volume.load();
+        }
+    }
+    if (!halted)
+        return;
+    qDebug() << "Pause of a halted sound output:" << haltedState;
+    if (AVSoundOutputListener *listener = m_listener)
+        listener->audioOutputStateChanged(haltedState);
 }
 
 void AVSoundOutput::_doSuspend()

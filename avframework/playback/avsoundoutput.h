@@ -34,8 +34,10 @@ protected:
 //
 // A feeder thread pulls 16-bit PCM from the composition (AVComposition::readAudio) and writes it to the device in
 // period-sized pieces. Play and pause never cut the sound: they ramp the device volume along a raised cosine of ten
-// feeder passes, and the device is suspended only once the faded tail has drained. Where no output device exists the
-// output plays into a silent device that keeps real time, so the clock still runs from its state changes.
+// feeder passes, and the device is suspended only once the faded tail has drained. Every pause is answered with a halted
+// state: by the suspension after its fade, or at once when the output is already suspended (at the composition's end
+// it suspends itself). Where no output device exists the output plays into a silent device that keeps real time, so
+// the clock still runs from its state changes.
 //
 // Threads: create, use and destroy it on a thread with an event loop (the application's thread): its device, its
 // control slots and its state reports live there. play and pause are queued to that thread and return at once; stop

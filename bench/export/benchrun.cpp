@@ -19,6 +19,7 @@ namespace {
 struct ExportEvents {
     std::atomic<int> finished{1 << 30};
     std::atomic<qint64> firstProgressNs{-1};
+    std::atomic<qint64> finishedNs{-1};
     QElapsedTimer *timer = nullptr;
 };
 
@@ -26,6 +27,8 @@ void onExportEvent(AVExporter *, int event, void *user, double value)
 {
     auto *events = static_cast<ExportEvents *>(user);
     if (event == AVExporter_Msg_Finished) {
+        // Timed here, where the export ends, so that how often the main thread looks does not count.
+        events->finishedNs.store(events->timer->nsecsElapsed());
         events->finished.store(int(value));
     } else if (event == AVExporter_Msg_Progress && value > 0) {
         qint64 none = -1;
@@ -101,10 +104,11 @@ BenchExport BenchRun_Export(AVComposition *composition, AVImageLoader *loader, i
             exporter.cancel();
             cancelled = true;
         }
+        // A look every 10 ms: a look every 0.2 ms took about 5 % of the processor time of the export measured.
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        QThread::usleep(200);
+        QThread::msleep(10);
     }
-    run.seconds = timer.nsecsElapsed() / 1e9;
+    run.seconds = events.finishedNs.load() / 1e9;
     run.startup = events.firstProgressNs.load() / 1e9;
     run.result = events.finished.load();
     run.ok = run.result == 0 || (firstFrameOnly && run.startup > 0);

@@ -29,6 +29,7 @@ PopupListMenu {
     delegate: PopupMenuItem {
         id: row
 
+        objectName: "menuCommand" + model.cmdId
         cmdId: model.cmdId
         width: ListView.view.width
         height: menu.itemHeight

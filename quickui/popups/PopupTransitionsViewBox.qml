@@ -1,9 +1,9 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 
-// A list of ready-made keyframe spans to add: the rows of listData ({text, cmdId, sep}) in order, a separator under
-// rows with sep; a tap raises transitionItemSelected(box, cmdId). A short list shrinks the box to fit; a long one
-// keeps the height given and scrolls.
+// A list of ready-made keyframe spans to add: the rows of listData ({text, cmdId, sep, bold}) in order, a separator
+// under rows with sep, bold rows in bold; a tap raises transitionItemSelected(box, cmdId). A short list shrinks the
+// box to fit; a long one keeps the height given and scrolls.
 PopupBox {
     id: box
 
@@ -54,6 +54,7 @@ PopupBox {
                     text: modelData.text
                     color: "white"
                     font.pixelSize: 14
+                    font.bold: modelData.bold === true
                 }
                 Rectangle {
                     anchors.bottom: parent.bottom

@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
+import com.korvane.qml.avtypes 1.0
 import "../customs"
 import "../later.js" as Later
 
@@ -30,6 +31,10 @@ Item {
     property color color: "transparent"
     property Item popupParent: null
     property rect playbackViewRect: Qt.rect(0, 0, 0, 0)
+    // The colour grid's dropper picks from this controller's preview picture, shown under colorPickingParent; without
+    // a controller the grid has no dropper.
+    property AVMainController mainController: null
+    property Item colorPickingParent: popupParent
     property string title2: "Title2"
     property real minValue2: 0
     property real maxValue2: 1
@@ -191,7 +196,9 @@ Item {
             return
         const component = Qt.createComponent("PopupColorMatrixViewBox.qml")
         _colorBox = component.createObject(popupParent, {position: _centre(), color: view.color,
-                                                         playbackViewRect: view.playbackViewRect})
+                                                         playbackViewRect: view.playbackViewRect,
+                                                         mainController: view.mainController,
+                                                         colorPickingParent: view.colorPickingParent})
         _colorBox.colorSelected.connect(function (box, chosen) {
             view.color = chosen
             box.close()

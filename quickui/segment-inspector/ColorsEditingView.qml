@@ -2,7 +2,8 @@ import QtQuick 2.15
 import "../popups"
 
 // The segment's nine colour adjustments and its schemes in the embedded colour adjustment view, editable while the
-// transform frame is shown; a row it expands is scrolled into view.
+// transform frame is shown; a row it expands is scrolled into view. As a twin, the adjustments of the selected
+// keyframe span's begin or end state.
 CommonEditingView {
     id: row
 
@@ -20,14 +21,24 @@ CommonEditingView {
                               segment.colorRed(), segment.colorGreen(), segment.colorBlue())
     }
 
+    loadTransitionValues: function (segment, tId, isBegin) {
+        contentView.setValues(segment.transitionColorSaturation(tId, isBegin),
+                              segment.transitionColorBrightness(tId, isBegin),
+                              segment.transitionColorContrast(tId, isBegin),
+                              segment.transitionColorWhiteBalance(tId, isBegin),
+                              segment.transitionColorExposure(tId, isBegin), segment.transitionColorHue(tId, isBegin),
+                              segment.transitionColorRed(tId, isBegin), segment.transitionColorGreen(tId, isBegin),
+                              segment.transitionColorBlue(tId, isBegin))
+    }
+
     function updateControls(frameShown, timeInRange) {
         editingEnabled = frameShown
         contentView.setControlsEnabled(editingEnabled)
     }
 
-    contentId: 150
+    contentId: transitionEditing ? 220 : 150
     contentComponent: ColorsView {
-        objectName: "inspectorColorsView"
+        objectName: row.transitionEditing ? "inspectorTransitionColorsView" : "inspectorColorsView"
         embed: true
         popupParent: row.popupParent
         onChannelChanging: row.colorChanging(this, channel, value)

@@ -1,10 +1,15 @@
 import QtQuick 2.15
+import com.korvane.qml.avtypes 1.0
 
 // The base of every row of the segment inspector: a content area (padding 12 on every side) holding the row's
 // content component, and under it a one-pixel separator inset 10 on each side. `enabled`-ness for the current
 // segment is kept apart from the item's own visibility: setEnabled marks whether the row applies to the segment, and
 // the inspector's modes show or hide only the rows that apply. A press on the content's empty space takes the
 // keyboard focus away from any text field.
+//
+// The geometry, transparency, volume and colour rows also come as twins that edit the begin or end state of the
+// selected keyframe span (transitionEditing, fixed at creation): a twin's controls are enabled only while a span
+// and one of its sides are chosen, and it reloads its values only when the span or the side changed.
 Item {
     id: row
 
@@ -14,9 +19,17 @@ Item {
     readonly property alias contentView: loader.item
     readonly property int contentPadding: 12
     property bool editingEnabled: false
-    // Where the row's popups open, and the preview's rectangle there (for picking colours from it).
+    // Where the row's popups open, and the preview's rectangle there and the controller whose preview picture the
+    // colour dropper picks from.
     property Item popupParent: null
     property rect playbackViewRect: Qt.rect(0, 0, 0, 0)
+    property AVMainController mainController: null
+
+    property bool transitionEditing: false
+    property int transitionId: 0
+    property int editingTransitionBeginOrEnd: -1
+    // A twin's loading of the span state's values: (segment, span id, true for the begin state).
+    property var loadTransitionValues: function (segment, tId, isBegin) {}
 
     property bool _applies: false
 
@@ -34,6 +47,22 @@ Item {
 
     function setVisible(on) {
         visible = on
+        if (!on && transitionEditing) {
+            transitionId = 0
+            editingTransitionBeginOrEnd = -1
+        }
+    }
+
+    function updateTransitionControls(segment, tId, beginOrEnd) {
+        editingEnabled = tId > 0 && beginOrEnd >= 0
+        if (contentView && contentView.setControlsEnabled)
+            contentView.setControlsEnabled(editingEnabled)
+        if (tId === transitionId && beginOrEnd === editingTransitionBeginOrEnd)
+            return
+        transitionId = tId
+        editingTransitionBeginOrEnd = beginOrEnd
+        if (editingEnabled)
+            loadTransitionValues(segment, tId, beginOrEnd > 0)
     }
 
     width: parent ? parent.width : 0

@@ -2,7 +2,8 @@ import QtQuick 2.15
 import "../popups"
 
 // The segment's placement in the embedded geometry view, with the inspector's commands; editable while the
-// transform frame is shown. Its values come from the segment again whenever the frame moved it.
+// transform frame is shown. Its values come from the segment again whenever the frame moved it. As a twin, the
+// placement of the selected keyframe span's begin or end state.
 CommonEditingView {
     id: row
 
@@ -32,14 +33,27 @@ CommonEditingView {
     signal flipVerticalAction()
     signal perspectiveAction()
 
-    function updateValues(segment) {
+    function _show(translation, scale, rotation, horizontalFlip, verticalFlip, perspective, cornerOffsets) {
         const view = contentView
-        const t = segment.userTransformTranslation(), s = segment.userTransformScale()
-        view.setValues(t.x, t.y, s.x, s.y, segment.userTransformRotation())
-        view.setFlipValues(segment.userTransformHorizontalFlip(), segment.userTransformVerticalFlip())
-        view.setPerspectiveMode(segment.perspectiveEnabled())
-        view.setAllCornerOffsets([segment.userPoint0Offset(), segment.userPoint1Offset(), segment.userPoint2Offset(),
-                                  segment.userPoint3Offset()])
+        view.setValues(translation.x, translation.y, scale.x, scale.y, rotation)
+        view.setFlipValues(horizontalFlip, verticalFlip)
+        view.setPerspectiveMode(perspective)
+        view.setAllCornerOffsets(cornerOffsets)
+    }
+
+    function updateValues(segment) {
+        _show(segment.userTransformTranslation(), segment.userTransformScale(), segment.userTransformRotation(),
+              segment.userTransformHorizontalFlip(), segment.userTransformVerticalFlip(), segment.perspectiveEnabled(),
+              [segment.userPoint0Offset(), segment.userPoint1Offset(), segment.userPoint2Offset(),
+               segment.userPoint3Offset()])
+    }
+
+    loadTransitionValues: function (segment, tId, isBegin) {
+        _show(segment.transitionTranslation(tId, isBegin), segment.transitionScale(tId, isBegin),
+              segment.transitionRotation(tId, isBegin), segment.transitionHorizontalFlip(tId, isBegin),
+              segment.transitionVerticalFlip(tId, isBegin), segment.perspectiveEnabled(),
+              [segment.transitionPoint0Offset(tId, isBegin), segment.transitionPoint1Offset(tId, isBegin),
+               segment.transitionPoint2Offset(tId, isBegin), segment.transitionPoint3Offset(tId, isBegin)])
     }
 
     function updateCornerIndex(index) {
@@ -51,9 +65,9 @@ CommonEditingView {
         contentView.setControlsEnabled(editingEnabled)
     }
 
-    contentId: 60
+    contentId: transitionEditing ? 190 : 60
     contentComponent: GeometryView {
-        objectName: "inspectorGeometryView"
+        objectName: row.transitionEditing ? "inspectorTransitionGeometryView" : "inspectorGeometryView"
         embed: true
         onRotationValueChanged: row.geometryRotationValueChanged(value)
         onXValueChanged: row.geometryXValueChanged(value)

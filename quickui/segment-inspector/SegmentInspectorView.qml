@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
+import com.korvane.qml.avtypes 1.0
 import "../customs"
 import ".."
 
@@ -14,6 +15,8 @@ Rectangle {
 
     property Item popupParent: null
     property rect playbackViewRect: Qt.rect(0, 0, 0, 0)
+    // Handed to the rows for the colour dropper.
+    property AVMainController mainController: null
     property size videoSizeForCanvas: Qt.size(0, 0)
     property bool transitionEditing: false
     property int transitionId: 0
@@ -82,6 +85,13 @@ Rectangle {
     signal doneAction()
     signal videoGrabImage()
 
+    signal transitionSelectionIndexChanged(int index)
+    signal transitionBeginOrEndPositionChanged(int beginOrEnd)
+    signal popupEasingFunctionsViewOnButton(var button)
+    signal addTransitionActionOnButton(var button)
+    signal removeTransitionWithId(int tId)
+    signal duplicateTransitionWithId(int tId)
+
     // The rows by contentId, once made.
     property var _rows: ({})
     property QtObject _segment: null
@@ -115,6 +125,15 @@ Rectangle {
         {id: 160, file: "ChromaKeyEditingView.qml", kinds: _visualKinds},
         {id: 170, file: "VideoUtilitiesEditingView.qml", kinds: [app.MovieSegmentTypeValue]}
     ]
+    readonly property int _transitionsListId: 180
+    // The twins that edit a keyframe span's begin or end state: contentId, document, the ordinary row whose kinds
+    // they follow.
+    readonly property var _transitionRows: [
+        {id: 190, file: "GeometryEditingView.qml", ordinary: 60},
+        {id: 200, file: "TransparencyEditingView.qml", ordinary: 70},
+        {id: 210, file: "VolumeEditingView.qml", ordinary: 80},
+        {id: 220, file: "ColorsEditingView.qml", ordinary: 150}
+    ]
     // Signals a row may raise, passed on under the same name.
     readonly property var _relayed: [
         "sliderViewValueChanged", "sliderViewValueChanging", "sliderViewColorChanged", "sliderViewValue2Changed",
@@ -129,12 +148,29 @@ Rectangle {
         "restoreDefaultAction", "cropAction", "rotateClockwiseAction", "rotateCounterClockwiseAction",
         "flipHorizontalAction", "flipVerticalAction", "perspectiveAction", "textFontChanged",
         "textAlignmentChanged", "colorChanging", "colorChanged", "colorSchemeChanged",
-        "colorApplyToAllSegmentsRequested"]
+        "colorApplyToAllSegmentsRequested",
+        "transitionSelectionIndexChanged", "transitionBeginOrEndPositionChanged", "popupEasingFunctionsViewOnButton",
+        "addTransitionActionOnButton", "removeTransitionWithId", "duplicateTransitionWithId"]
 
     function _applies(entry, segment) {
         if (entry.kinds === "audio")
             return segment.hasAudio()
         return entry.kinds.indexOf(segment.type) >= 0
+    }
+
+    function _ordinaryEntry(id) {
+        for (const entry of _ordinaryRows)
+            if (entry.id === id)
+                return entry
+        return null
+    }
+
+    function _twins() {
+        const twins = []
+        for (const entry of _transitionRows)
+            if (_rows[entry.id])
+                twins.push(_rows[entry.id])
+        return twins
     }
 
     function _row(id, file) {
@@ -148,7 +184,10 @@ Rectangle {
         }
         row = component.createObject(column, {popupParent: Qt.binding(function () { return inspector.popupParent }),
                                               playbackViewRect: Qt.binding(function () {
-                                                  return inspector.playbackViewRect })})
+                                                  return inspector.playbackViewRect }),
+                                              mainController: Qt.binding(function () {
+                                                  return inspector.mainController }),
+                                              transitionEditing: id >= 190 && id <= 220})
         for (const name of _relayed)
             if (row[name] && inspector[name])
                 row[name].connect(inspector[name])
@@ -215,6 +254,12 @@ Rectangle {
                 _rows[entry.id].setEnabled(false)
             }
         }
+        const list = _row(_transitionsListId, "TransitionsEditingView.qml")
+        if (list) {
+            list.updateTransitionControls(segment, 0, -1)
+            list.setEnabled(true)
+            list.setVisible(donePurpose < 0)
+        }
         _layout()
     }
 
@@ -224,31 +269,64 @@ Rectangle {
         const frameShown = transformView !== null || segment.inSegmentEditableArea(pointerTime)
         for (const key in _rows) {
             const row = _rows[key]
-            if (row.visible && row.updateControls)
+            if (row.visible && !row.transitionEditing && row.updateControls)
                 row.updateControls(frameShown, timeInRange)
         }
     }
 
+    // A span (tId > 0) and the side of it being edited (1 begin, 0 end, -1 none) were chosen: the twins of the rows
+    // that apply to the segment are made and enabled, the list and the twins follow, and the twins show while a
+    // span is selected.
     function updateTransitionControls(segment, tId, beginOrEnd) {
+        for (const entry of _transitionRows) {
+            const ordinary = _ordinaryEntry(entry.ordinary)
+            if (_applies(ordinary, segment) && tId > 0) {
+                const twin = _row(entry.id, entry.file)
+                if (twin)
+                    twin.setEnabled(true)
+            } else if (_rows[entry.id]) {
+                _rows[entry.id].setEnabled(false)
+            }
+        }
         transitionId = tId
+        const list = _rows[_transitionsListId]
+        if (list)
+            list.updateTransitionControls(segment, tId, beginOrEnd)
+        for (const twin of _twins())
+            if (twin.getEnabled())
+                twin.updateTransitionControls(segment, tId, beginOrEnd)
+        for (const twin of _twins())
+            twin.setVisible(twin.getEnabled() && tId > 0 && transitionEditing && donePurpose < 0)
+        _layout()
     }
 
     function enterEditTransition() {
         transitionEditing = true
-        for (const key in _rows)
-            _rows[key].setVisible(false)
+        for (const key in _rows) {
+            const row = _rows[key]
+            if (row.contentId !== _transitionsListId && row.contentId !== 10)
+                row.setVisible(false)
+        }
         transitionId = 0
     }
 
     function exitEditTransition(segment) {
         transitionEditing = false
-        transitionId = 0
-        for (const key in _rows)
-            _rows[key].setVisible(_rows[key].getEnabled() && _rows[key].contentId !== 10)
+        updateTransitionControls(segment, 0, -1)
+        for (const key in _rows) {
+            const row = _rows[key]
+            if (row.transitionEditing)
+                row.setVisible(false)
+            else if (row.contentId !== 10)
+                row.setVisible(row.getEnabled() && donePurpose < 0)
+        }
         scroller.contentY = 0
     }
 
     function obscureInspector() {
+        for (const twin of _twins())
+            if (twin.visible)
+                twin.setVisible(false)
         transitionEditing = false
     }
 
@@ -261,9 +339,19 @@ Rectangle {
         done.setVisible(doing)
         const cropping = doing ? purpose === 0 : donePurpose === 0
         donePurpose = doing ? purpose : -1
+        if (transitionEditing) {
+            // The list and the enabled twins step aside while the preview is busy.
+            const list = _rows[_transitionsListId]
+            if (list)
+                list.setVisible(!doing)
+            for (const twin of _twins())
+                if (twin.getEnabled() && transitionId > 0)
+                    twin.setVisible(!doing)
+            return
+        }
         for (const key in _rows) {
             const row = _rows[key]
-            if (row.contentId === 10 || !row.getEnabled() || transitionEditing)
+            if (row.contentId === 10 || !row.getEnabled() || row.transitionEditing)
                 continue
             const textRow = row.contentId >= 30 && row.contentId <= 50
             if (textRow && !cropping)
@@ -284,13 +372,30 @@ Rectangle {
             row.updateCornerIndex(index)
     }
 
+    // The span state's placement moved on the preview: its twin shows it again.
+    function updateTransitionGeometryValues(segment, tId, beginOrEnd) {
+        const row = _rows[190]
+        if (row && row.getEnabled() && tId > 0 && beginOrEnd >= 0)
+            row.loadTransitionValues(segment, tId, beginOrEnd > 0)
+    }
+
+    function updateTransitionGeometryCornerIndex(index) {
+        const row = _rows[190]
+        if (row && row.getEnabled())
+            row.updateCornerIndex(index)
+    }
+
     function updateTextFontValue(segment) {
         const row = _rows[40]
         if (row && row.visible)
             row.updateValues(segment)
     }
 
-    function updateTransitionsValues(segment) {}
+    function updateTransitionsValues(segment) {
+        const list = _rows[_transitionsListId]
+        if (list)
+            list.updateValues(segment)
+    }
 
     function isVolumeEnabled() {
         const row = _rows[80]
@@ -298,7 +403,8 @@ Rectangle {
     }
 
     function isTransitionVolumeEnabled() {
-        return false
+        const row = _rows[210]
+        return row !== undefined && row.getEnabled() && row.editingEnabled
     }
 
     function contentOffset() {

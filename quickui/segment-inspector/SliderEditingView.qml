@@ -28,6 +28,8 @@ CommonEditingView {
     property bool framed: false
     // Sets the slider view's values from the segment (the slider view is its argument).
     property var load: function (view, segment, videoSize) {}
+    // A twin's: sets the slider view's values from the span's state (the slider view is its first argument).
+    property var loadTransition: function (view, segment, tId, isBegin) {}
     readonly property SliderView sliderView: contentView
 
     signal sliderViewValueChanging(var sliderView, int tag, real value)
@@ -46,6 +48,13 @@ CommonEditingView {
         const view = contentView
         view.doNotEmitValueChangement = true
         load(view, segment, videoSize)
+        view.doNotEmitValueChangement = false
+    }
+
+    loadTransitionValues: function (segment, tId, isBegin) {
+        const view = contentView
+        view.doNotEmitValueChangement = true
+        loadTransition(view, segment, tId, isBegin)
         view.doNotEmitValueChangement = false
     }
 
@@ -74,6 +83,7 @@ CommonEditingView {
         switchTitle: row.switchTitle
         popupParent: row.popupParent
         playbackViewRect: row.playbackViewRect
+        mainController: row.mainController
         Component.onCompleted: loadContentOfType(row.layout)
         onSliderViewValueChanging: row.sliderViewValueChanging(this, row.tag, value)
         onSliderViewValueChanged: row.sliderViewValueChanged(this, row.tag, value)

@@ -45,6 +45,7 @@ private slots:
     void fetchingTellsPicturesFromVideosAndSkipsOtherFiles_data();
     void fetchingTellsPicturesFromVideosAndSkipsOtherFiles();
     void walkListsEveryAssetNewestFirstAndNoHiddenOrOtherFile();
+    void aLibraryFolderInsideTheOtherIsListedOnceUnderItsOwnKey();
     void albumsAreAllThenFoldersInNaturalOrder_data();
     void albumsAreAllThenFoldersInNaturalOrder();
     void watcherReportsFilesThatComeAndGo();
@@ -129,6 +130,25 @@ void TestPhotoLibrary::walkListsEveryAssetNewestFirstAndNoHiddenOrOtherFile()
     QCOMPARE(idsOf(snapshot.assets()), KlzTest::fixtureLibraryIds());
     QVERIFY(snapshot.folders().contains(nativePicturesFolder() + QStringLiteral("/Trips/2024")));
     QVERIFY(!snapshot.folders().contains(nativePicturesFolder() + QStringLiteral("/.hidden")));
+}
+
+void TestPhotoLibrary::aLibraryFolderInsideTheOtherIsListedOnceUnderItsOwnKey()
+{
+    // The desktop's Videos folder moved into Pictures.
+    const QString userDirs = qEnvironmentVariable("XDG_CONFIG_HOME") + QStringLiteral("/user-dirs.dirs");
+    QFile file(userDirs);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("XDG_VIDEOS_DIR=\"$HOME/Pictures/Movies\"\n");
+    file.close();
+    QCOMPARE(nativeVideosFolder(), nativePicturesFolder() + QStringLiteral("/Movies"));
+    QVERIFY(KlzTest::placeInLibrary("Videos/Trips/clip.mp4", "clip_25fps_gop25.mp4", QDateTime::currentDateTime()));
+
+    const QStringList ids = idsOf(PhotoLibrarySnapshot::scan().assets());
+    QFile::remove(userDirs);
+    QDir(nativePicturesFolder() + QStringLiteral("/Movies")).removeRecursively();
+    QCOMPARE(ids.count("Videos/Trips/clip.mp4"), 1);
+    QVERIFY(!ids.contains("Pictures/Movies/Trips/clip.mp4"));
+    QVERIFY(ids.contains("Pictures/Trips/photo.jpg"));
 }
 
 void TestPhotoLibrary::albumsAreAllThenFoldersInNaturalOrder_data()

@@ -15,9 +15,14 @@
 #include "app/application.h"
 #include "app/contextobjects.h"
 #include "app/startup.h"
+#include "avframework/avengine.h"
+#include "avframework/composition/avcomposition.h"
 #include "controller/quickmaincontroller.h"
 #include "controller/quicksegment.h"
+#include "media/photolibrary.h"
 #include "project/model/segment.h"
+#include "project/segments/moviesegment.h"
+#include "project/segments/musicsegment.h"
 #include "project/storage/projectmanager.h"
 
 #include "tests/avframework/export/tst_avexporter_support.h"
@@ -28,6 +33,7 @@
 #include "tests/quickui/windowdriver.h"
 #include "tests/testkit/dialogdriver.h"
 #include "tests/testkit/fixturepath.h"
+#include "tests/testkit/photolibraryfixture.h"
 #include "tests/testkit/privatemounts.h"
 #include "tests/testkit/sinkrecorder.h"
 #include "tests/testkit/urlrecorder.h"
@@ -43,6 +49,7 @@
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QSettings>
 #include <QtTest>
 
 #include <cmath>
@@ -96,8 +103,12 @@ private slots:
     void filesDroppedFromTheFileManagerLandOnTheTimeline();
     void spaceAndThePlayButtonPlayAndPause();
     void areasFollowTheScaleAndTheSplitters();
+    void dragAlongTheWindowEdgeStaysInTheEditor();
     void trimSplitAndUndo();
     void exportMakesTheMovie();
+    void thePhotoLibraryAndTheCameraAddPictures();
+    void theVideoPickerAddsAClipOrItsSound();
+    void theMediaPreviewPlaysInPlaceOfTheVideo();
     void backSavesAndReturnsWithTheNewCover();
     void reopeningShowsTheSameTimelineAndLayout();
 
@@ -133,6 +144,10 @@ private:
     bool waitForPopupsClosed() const;
     // Where the keyboard is and which popups are open, for a failure's message.
     QString focusReport() const;
+    // The mouse area of the library grid's visible cell that shows that asset, or null.
+    QQuickItem *libraryCell(const QString &id) const;
+    // The type of the segment added last.
+    QString lastSegmentType() const;
     int segmentCount() const { return controller()->projectManager()->segmentCount(); }
     bool allSegmentsSettled() const { return KlzTest::allSegmentsSettled(controller()); }
     QStringList movies(const QString &project) const;
@@ -410,6 +425,184 @@ void TestEditorScreen::settingsChangeFrameRateAndBackground()
     QTRY_VERIFY(KlzTest::sameColour(previewPixel(0.5, 0.5), QColor("#0000ff")));
 }
 
+QQuickItem *TestEditorScreen::libraryCell(const QString &id) const
+{
+    QQuickItem *grid = m_ui.find(QStringLiteral("mediaImagesGrid"));
+    if (!grid)
+        grid = m_ui.find(QStringLiteral("mediaVideosGrid"));
+    if (!grid)
+        return nullptr;
+    const QList<QQuickItem *> cells = grid->property("contentItem").value<QQuickItem *>()->childItems();
+    for (QQuickItem *cell : cells) {
+        if (cell->property("assetId").toString() == id && cell->isVisible())
+            return m_ui.find(QStringLiteral("mediaCell"), cell);
+    }
+    return nullptr;
+}
+
+QString TestEditorScreen::lastSegmentType() const
+{
+    ProjectManager *manager = controller()->projectManager();
+    return manager->segmentAt(manager->segmentCount() - 1)->type();
+}
+
+void TestEditorScreen::thePhotoLibraryAndTheCameraAddPictures()
+{
+    QVERIFY(KlzTest::makeDatedFixtureLibrary());
+    const QString projectDir = controller()->getCurrentProjectDirectory();
+    const int atStart = segmentCount();
+
+    // A picture tapped in the picker is copied into the project and inserted.
+    int before = segmentCount();
+    emit controller()->pickImage(nullptr);
+    // Once the picker has slid in.
+    QVERIFY(m_ui.waitFor(QStringLiteral("pickerCancel")));
+    QTRY_VERIFY_WITH_TIMEOUT(libraryCell(QStringLiteral("Pictures/Trip 2/quadrants.png")), 10000);
+    QVERIFY(m_ui.grab(QStringLiteral("editor-picture-picker") + layoutSuffix()));
+    QVERIFY(m_ui.click(libraryCell(QStringLiteral("Pictures/Trip 2/quadrants.png"))));
+    QVERIFY(m_ui.waitUntilGone(QStringLiteral("mediaImagesGrid")));
+    QTRY_VERIFY_WITH_TIMEOUT(segmentCount() == before + 1 && allSegmentsSettled(), 20000);
+    QCOMPARE(lastSegmentType(), QStringLiteral("IMAGE"));
+    QVERIFY(QFileInfo::exists(projectDir + QStringLiteral("/albumPhoto-1.png")));
+
+    // The camera's photo, taken from the picker, is moved into the project and inserted.
+    before = segmentCount();
+    emit controller()->pickImage(nullptr);
+    QVERIFY(m_ui.waitFor(QStringLiteral("pickerCancel")));
+    const QString shot = QDir::temp().filePath(QStringLiteral("editor-camera-shot.jpg"));
+    QFile::remove(shot);
+    QVERIFY(QFile::copy(KlzTest::fixturePath(QStringLiteral("still_green.jpg")), shot));
+    emit m_objects->nativeUI.takePhotoVideoComplete(shot, false);
+    QVERIFY(m_ui.waitUntilGone(QStringLiteral("mediaImagesGrid")));
+    QTRY_VERIFY_WITH_TIMEOUT(segmentCount() == before + 1 && allSegmentsSettled(), 20000);
+    QCOMPARE(lastSegmentType(), QStringLiteral("IMAGE"));
+    QVERIFY(!QFileInfo::exists(shot));
+
+    // Ctrl+Z takes both back, and the pointer returns to the start, for the cases that follow.
+    QVERIFY2(dismissTips(), qPrintable(focusReport()));
+    for (int step = 0; step < 2; ++step) {
+        const int count = segmentCount();
+        m_ui.key(Qt::Key_Z, Qt::ControlModifier);
+        QTRY_VERIFY_WITH_TIMEOUT(segmentCount() == count - 1 && allSegmentsSettled(), kOpenMs);
+    }
+    QCOMPARE(segmentCount(), atStart);
+    emit controller()->scrollEditAreaToTime(0, false);
+    QTest::qWait(300);
+
+    QVERIFY2(dismissTips(), qPrintable(focusReport()));
+    QVERIFY(waitForPopupsClosed());
+}
+
+void TestEditorScreen::theVideoPickerAddsAClipOrItsSound()
+{
+    QVERIFY(KlzTest::makeDatedFixtureLibrary());
+    const QString id = QStringLiteral("Videos/clip.mp4");
+    const QString file = PhotoLibrary::pathForLocalIdentifier(id);
+    const int atStart = segmentCount();
+    // The first chosen video warns once that only its address is kept.
+    QSettings().remove(QStringLiteral("SaveVideoAddressWarning"));
+    QString warning;
+    KlzTest::whenDialogShows([&warning](QDialog *dialog) {
+        warning = dialog->windowTitle();
+        KlzTest::clickButton(dialog, QStringLiteral("Got it"));
+    }, 20000);
+
+    struct Choice
+    {
+        const char *button;
+        const char *type;
+    };
+    for (const Choice &choice : {Choice{"videoPickerChoose", "MOVIE"}, Choice{"videoPickerExtractAudio", "MUSIC"}}) {
+        const int before = segmentCount();
+        emit controller()->pickVideo(nullptr);
+        QVERIFY(m_ui.waitFor(QStringLiteral("pickerCancel")));
+        QTRY_VERIFY_WITH_TIMEOUT(libraryCell(id), 10000);
+        QVERIFY(m_ui.click(libraryCell(id)));
+        QQuickItem *button = m_ui.waitFor(QString::fromLatin1(choice.button), 10000);
+        QVERIFY2(button, choice.button);
+        QVERIFY(m_ui.grab(QStringLiteral("editor-video-picker") + layoutSuffix()));
+        QVERIFY(m_ui.click(button));
+        QVERIFY2(m_ui.waitUntilGone(QStringLiteral("mediaVideosGrid"), 10000), qPrintable(focusReport()));
+        QTRY_VERIFY_WITH_TIMEOUT(segmentCount() == before + 1 && allSegmentsSettled(), 20000);
+
+        // The model holds the library file at the pointer, the engine plays it and the timeline shows it on a track
+        // of its kind.
+        ProjectManager *manager = controller()->projectManager();
+        const Segment *segment = manager->segmentAt(manager->segmentCount() - 1);
+        QCOMPARE(segment->type(), QString::fromLatin1(choice.type));
+        QCOMPARE(segment->rangeStart(), 0.0f);
+        QCOMPARE(segment->state(), int(Segment::StateLoaded));
+        QQuickItem *view = m_ui.find(QStringLiteral("segmentView-") + segment->uid());
+        QVERIFY(view);
+        QString trackType;
+        for (const QVariant &track : m_ui.find(QStringLiteral("editAreaScrollView"))->property("tracks").toList()) {
+            auto *item = qvariant_cast<QQuickItem *>(track);
+            for (const QVariant &shown : item->property("segmentViews").toList()) {
+                if (qvariant_cast<QQuickItem *>(shown) == view)
+                    trackType = item->property("type").toString();
+            }
+        }
+        QCOMPARE(trackType, QString::fromLatin1(choice.type));
+        if (const auto *movie = dynamic_cast<const MovieSegment *>(segment)) {
+            QCOMPARE(movie->filePath(), file);
+            QCOMPARE(movie->photoLibraryId(), id);
+            QVERIFY(AVEngine_GetComposition(controller()->engine())->findSegment(segment->serial()));
+        } else {
+            const auto *music = dynamic_cast<const MusicSegment *>(segment);
+            QVERIFY(music);
+            QCOMPARE(music->filePath(), file);
+            QCOMPARE(music->title(), QStringLiteral("Audio from clip.mp4"));
+            QVERIFY(AVEngine_GetSoundDuration(controller()->engine(), segment->serial()) > 1.0f);
+        }
+        // The tips a new segment brings go before the next picker opens beneath them.
+        QVERIFY2(dismissTips(), qPrintable(focusReport()));
+    }
+    QCOMPARE(warning, QStringLiteral("For Your Attention"));
+
+    for (int step = 0; step < 2; ++step) {
+        const int count = segmentCount();
+        m_ui.key(Qt::Key_Z, Qt::ControlModifier);
+        QTRY_VERIFY_WITH_TIMEOUT(segmentCount() == count - 1 && allSegmentsSettled(), kOpenMs);
+    }
+    QCOMPARE(segmentCount(), atStart);
+    QVERIFY(waitForPopupsClosed());
+}
+
+void TestEditorScreen::theMediaPreviewPlaysInPlaceOfTheVideo()
+{
+    QQuickItem *playback = m_ui.find(QStringLiteral("playbackView"));
+    QVERIFY(playback);
+    const int segments = segmentCount();
+    const QString clip = PhotoLibrary::pathForLocalIdentifier(QStringLiteral("Videos/clip.mp4"));
+    QMetaObject::invokeMethod(playback, "handleMediaItemClicked", Q_ARG(QVariant, QStringLiteral("Videos/clip.mp4")),
+                              Q_ARG(QVariant, int(QuickMainController::MEDIA_ASSET_TYPE_VIDEO)), Q_ARG(QVariant, clip),
+                              Q_ARG(QVariant, QString()), Q_ARG(QVariant, QString()));
+    QQuickItem *preview = m_ui.waitFor(QStringLiteral("mediaPreviewView"));
+    QVERIFY(preview);
+    QObject *player = m_ui.findObject(QStringLiteral("mediaPreviewPlayer"), preview);
+    QTRY_VERIFY_WITH_TIMEOUT(player->property("position").toInt() > 300, 10000);
+    QVERIFY(!m_ui.find(QStringLiteral("videoRect")));
+    // The clip's grey frames where the editor's video was; the editor neither plays nor moves meanwhile.
+    const QImage shot = m_window->grabWindow();
+    const QPointF centre = preview->mapToScene(QPointF(preview->width() / 2, preview->height() / 2));
+    QVERIFY(QColor(shot.pixel(centre.toPoint())).value() > 20);
+    QVERIFY(m_ui.grab(QStringLiteral("editor-media-preview") + layoutSuffix()));
+    QVERIFY(!playing());
+    QCOMPARE(segmentCount(), segments);
+
+    // Its bar seeks; its close button brings the editor's video back.
+    QVERIFY(m_ui.click(m_ui.find(QStringLiteral("mediaPreviewArea"))));
+    QQuickItem *slider = m_ui.waitFor(QStringLiteral("mediaPreviewSlider"), 3000);
+    QVERIFY(slider);
+    slider->setProperty("value", 3000);
+    QMetaObject::invokeMethod(slider, "moved");
+    QTRY_VERIFY(player->property("position").toInt() >= 3000);
+    QVERIFY(m_ui.click(m_ui.find(QStringLiteral("mediaPreviewClose"))));
+    QVERIFY(m_ui.waitUntilGone(QStringLiteral("mediaPreviewView")));
+    QVERIFY(m_ui.find(QStringLiteral("videoRect")));
+    QTRY_COMPARE(player->property("playbackState").toInt(), 0);
+}
+
 void TestEditorScreen::filesDroppedFromTheFileManagerLandOnTheTimeline()
 {
     QQuickItem *tracks = m_ui.find(QStringLiteral("editAreaScrollView"));
@@ -520,6 +713,23 @@ void TestEditorScreen::areasFollowTheScaleAndTheSplitters()
         m_ui.drag(moved, moved + QPointF(0, 200));
         QTRY_VERIFY(near(preview->width(), screen->property("width").toDouble() - 2 * 15, 1));
     }
+}
+
+// The grid's edge swipe pulls its frame open from a strip along the window's leading edge. The editor covers that
+// strip: a drag that starts there, on the gutter's buttons, is the editor's, and the frame under it stays shut.
+void TestEditorScreen::dragAlongTheWindowEdgeStaysInTheEditor()
+{
+    QQuickItem *gutter = m_ui.find(QStringLiteral("gutterAreaScrollView"));
+    QVERIFY(gutter);
+    const QVariantList buttons = gutter->property("buttons").toList();
+    QVERIFY(!buttons.isEmpty());
+    auto *button = qvariant_cast<QQuickItem *>(buttons.first());
+    const QPointF from = button->mapToScene(QPointF(button->width() / 2, button->height() / 2));
+    QVERIFY2(from.x() < 50, qPrintable(QString::number(from.x())));
+    m_ui.drag(from, from + QPointF(300, 0));
+    QTest::qWait(300);
+    QCOMPARE(m_window->property("leftSideExpanded").toBool(), false);
+    QCOMPARE(m_ui.findObject(QStringLiteral("appView"), m_window)->property("x").toDouble(), 0.0);
 }
 
 void TestEditorScreen::trimSplitAndUndo()

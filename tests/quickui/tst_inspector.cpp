@@ -6,7 +6,9 @@
 // takes most of the red away; the preview's undo takes the last step back in model and engine; typed values outside the range
 // are clamped, text that is no number refused. The title's font row opens the font list, a system font chosen there
 // changes the drawn glyphs, a damaged font file is refused with a message. Escape ends the editing and the
-// inspector fades out. Grabs (inspector-*.png) land beside the executable.
+// inspector fades out. The picture's keyframe span is then edited from the inspector's keyframe mode: its list, the
+// side chosen, the twins of the rows editing that side's state as one undo step in model and engine, and the
+// ordinary rows back on Return. Grabs (inspector-*.png) land beside the executable.
 #include "app/application.h"
 #include "app/contextobjects.h"
 #include "app/startup.h"
@@ -68,6 +70,7 @@ private slots:
     void aChosenFontChangesTheGlyphs();
     void aDamagedFontFileIsRefused();
     void escapeEndsTheEditingAndTheInspectorFades();
+    void aKeyframeSpansStateIsEditedInTheKeyframeMode();
 
 private:
     QQuickItem *page() const;
@@ -90,6 +93,9 @@ private:
     Mean meanOf(const QImage &image, const QRect &area) const;
     QRect pictureArea(const QImage &image) const;
     bool typeInto(QQuickItem *field, const QString &text);
+    // Drags a slider's thumb from its left end to the given fraction of its width.
+    void dragSlider(QQuickItem *slider, double fraction);
+    QJsonObject engineSpan(const QString &uid, int index) const;
     bool settled() const;
 
     QQuickWindow *m_window;
@@ -108,6 +114,13 @@ void TestInspector::initTestCase()
                                                KlzTest::fixturePath(QStringLiteral("still_red.png"))));
     maps.back()->setText(QStringLiteral("UId"), QStringLiteral("picture"));
     maps.back()->setText(QStringLiteral("UserScale"), QStringLiteral("{0.5,0.5}"));
+    // A keyframe span at 2.5-3.5 s, clear of the times the other cases look at (spans are stored as fractions).
+    auto span = std::make_unique<TransitionMap>();
+    span->setText(QStringLiteral("TStart"), QStringLiteral("0.625"));
+    span->setText(QStringLiteral("TDuration"), QStringLiteral("0.25"));
+    span->setStateMap(true, std::make_unique<SegmentPropertyMap>());
+    span->setStateMap(false, std::make_unique<SegmentPropertyMap>());
+    maps.back()->appendTransition(std::move(span));
     maps.push_back(ProjectFixtures::segmentMap(QStringLiteral("TEXT"), 0, 4, 2));
     maps.back()->setText(QStringLiteral("UId"), QStringLiteral("title"));
     maps.back()->setText(QStringLiteral("Text"), QStringLiteral("Wg"));
@@ -249,6 +262,27 @@ bool TestInspector::typeInto(QQuickItem *field, const QString &text)
     return true;
 }
 
+void TestInspector::dragSlider(QQuickItem *slider, double fraction)
+{
+    const QPointF from = slider->mapToScene(QPointF(9, slider->height() / 2));
+    const QPointF to = slider->mapToScene(QPointF(slider->width() * fraction, slider->height() / 2));
+    QTest::mousePress(m_window, Qt::LeftButton, Qt::NoModifier, from.toPoint());
+    for (int i = 1; i <= 10; ++i) {
+        QTest::mouseMove(m_window, (from + (to - from) * (i / 10.0)).toPoint());
+        QTest::qWait(20);
+    }
+    QTest::mouseRelease(m_window, Qt::LeftButton, Qt::NoModifier, to.toPoint());
+}
+
+QJsonObject TestInspector::engineSpan(const QString &uid, int index) const
+{
+    const int id = segment(uid)->serial();
+    for (const QJsonValue &object : ProbeDump::engine(controller()).toObject().value("segments").toArray())
+        if (object.toObject().value("id").toInt() == id)
+            return object.toObject().value("spans").toArray().at(index).toObject();
+    return QJsonObject();
+}
+
 void TestInspector::theInspectorOpensWithThePicturesRows()
 {
     m_redBefore = meanOf(preview(), pictureArea(preview()));
@@ -259,7 +293,7 @@ void TestInspector::theInspectorOpensWithThePicturesRows()
     QTRY_COMPARE(inspector->opacity(), 1.0);
     QTRY_VERIFY(screen()->property("inspectorWidth").toDouble() >= 285);
     // The picture's rows, in order; no sound, speed or text rows.
-    const QList<int> shown = {20, 60, 70, 110, 130, 140, 150, 160};
+    const QList<int> shown = {20, 60, 70, 110, 130, 140, 150, 160, 180};
     double lastY = -1;
     for (int id : shown) {
         QQuickItem *row = inspectorRow(id);
@@ -474,6 +508,84 @@ void TestInspector::escapeEndsTheEditingAndTheInspectorFades()
     m_ui.key(Qt::Key_Escape);
     QTRY_VERIFY(!inspector->isVisible());
     QVERIFY(m_ui.waitFor(QStringLiteral("noEditingSegmentText")));
+}
+
+void TestInspector::aKeyframeSpansStateIsEditedInTheKeyframeMode()
+{
+    QVERIFY(edit(QStringLiteral("picture")));
+    auto *inspector = screen()->property("segmentInspectorView").value<QQuickItem *>();
+    QTRY_VERIFY(inspector->isVisible());
+    QQuickItem *list = inspectorRow(180);
+    QVERIFY(list && list->isVisible());
+    QVERIFY(within(list, QStringLiteral("transitionRow0")));
+    QQuickItem *hint = within(list, QStringLiteral("transitionsHint"));
+    QVERIFY(!hint || !hint->isVisible());
+    QQuickItem *view = qobject_cast<QQuickItem *>(controller()->projectManager()->itemForSegment(segment("picture")));
+    const int steps = undoPosition();
+
+    // The tool bar's Transition command: only the list stays, and after a moment the first span is selected with the
+    // twins of the picture's rows (no volume: the picture has no sound), not editable before a side is chosen.
+    // At the inspector's narrowest, Transition is in the tool bar's overflow menu.
+    QQuickItem *transitionTool = m_ui.find(QStringLiteral("inspectorTool5"), inspector);
+    if (transitionTool && transitionTool->isVisible()) {
+        QVERIFY(m_ui.click(transitionTool));
+    } else {
+        QVERIFY(m_ui.click(m_ui.find(QStringLiteral("inspectorToolMore"), inspector)));
+        QVERIFY(m_ui.click(m_ui.waitFor(QStringLiteral("menuCommand5"))));
+    }
+    QTRY_VERIFY(inspector->property("transitionEditing").toBool());
+    QVERIFY(m_ui.waitFor(QStringLiteral("inspectorReturnButton")));
+    for (int id : {20, 60, 70, 110, 130, 140, 150, 160})
+        QVERIFY2(!inspectorRow(id)->isVisible(), qPrintable(QString::number(id)));
+    QTRY_COMPARE(view->property("transitionId").toInt(), 1);
+    for (int id : {190, 200, 220})
+        QTRY_VERIFY2(inspectorRow(id) && inspectorRow(id)->isVisible(), qPrintable(QString::number(id)));
+    QVERIFY(!inspectorRow(210));
+    QQuickItem *twin = inspectorRow(200);
+    QCOMPARE(twin->property("editingEnabled").toBool(), false);
+    QVERIFY(within(list, QStringLiteral("transitionEasingButton"))->isVisible());
+
+    QObject *editArea = screen()->property("editAreaView").value<QObject *>();
+    const auto pointerTime = [editArea] {
+        QVariant time;
+        QMetaObject::invokeMethod(editArea, "currentPointerTime", Q_RETURN_ARG(QVariant, time));
+        return time.toDouble();
+    };
+    // "End": the preview goes to the span's end state and the twins edit it.
+    QVERIFY(m_ui.click(within(inspectorRow(180), QStringLiteral("transitionEndButton"))));
+    QTRY_COMPARE(editArea->property("editingTransitionBeginOrEnd").toInt(), 0);
+    QTRY_VERIFY(twin->property("editingEnabled").toBool());
+    QTRY_VERIFY(std::fabs(pointerTime() - (segment("picture")->rangeStart() + 3.5)) < 0.05);
+
+    // A drag of the twin's slider is one step that changes the end state only, in model and engine.
+    const float own = handle("picture")->userTransparency();
+    const float beginBefore = handle("picture")->transitionTransparency(1, true);
+    dragSlider(within(inspectorRow(200), QStringLiteral("sliderViewMainSlider")), 0.5);
+    QTRY_COMPARE(undoPosition(), steps + 1);
+    const float stored = handle("picture")->transitionTransparency(1, false);
+    QVERIFY2(std::fabs(stored - 0.5f) < 0.1f, qPrintable(QString::number(stored)));
+    QCOMPARE(handle("picture")->transitionTransparency(1, true), beginBefore);
+    QCOMPARE(handle("picture")->userTransparency(), own);
+    const QJsonArray engineEnd = engineSpan("picture", 0).value("properties").toObject().value("transparency")
+                                     .toObject().value("end").toArray();
+    QVERIFY2(std::fabs(engineEnd.at(0).toDouble() - stored) < 1e-4, qPrintable(QString::number(engineEnd.at(0).toDouble())));
+    QVERIFY(m_ui.grab(QStringLiteral("inspector-keyframes")));
+
+    // "Start": the twin shows the begin state's own value.
+    QVERIFY(m_ui.click(within(inspectorRow(180), QStringLiteral("transitionStartButton"))));
+    QTRY_COMPARE(editArea->property("editingTransitionBeginOrEnd").toInt(), 1);
+    QQuickItem *value = within(inspectorRow(200), QStringLiteral("sliderViewMainValue"));
+    QTRY_COMPARE(value->property("text").toString(), QString::number(beginBefore, 'f', 2));
+
+    // Return: the ordinary rows are back, the twins gone, no span selected.
+    QVERIFY(m_ui.click(m_ui.find(QStringLiteral("inspectorReturnButton"), inspector)));
+    QTRY_VERIFY(!inspector->property("transitionEditing").toBool());
+    QCOMPARE(view->property("transitionId").toInt(), 0);
+    for (int id : {20, 60, 70, 110, 130, 140, 150, 160, 180})
+        QTRY_VERIFY2(inspectorRow(id)->isVisible(), qPrintable(QString::number(id)));
+    for (int id : {190, 200, 220})
+        QVERIFY2(!inspectorRow(id)->isVisible(), qPrintable(QString::number(id)));
+    QCOMPARE(undoPosition(), steps + 1);
 }
 
 int main(int argc, char *argv[])

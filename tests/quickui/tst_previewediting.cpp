@@ -6,7 +6,9 @@
 // editor probe dumps them) and a grab of the preview agree: the picture's corners lie where the frame says, within
 // a pixel or two. Then cropping with feathering (the preview shows the kept part and its soft edge; cancelling
 // changes nothing), the colour dropper over the preview (each quadrant's colour within one level), and text typed
-// on the preview reaching the title segment and the engine's picture.
+// on the preview reaching the title segment and the engine's picture; the crop and the typed text are checked again
+// on a frame of an exported movie, read back with FFmpeg. The dropper's colour lands in the border, shadow, chroma key
+// and text colour through the inspector's rows.
 //
 // The grabs (preview-*.png) land beside the executable as build artefacts.
 #include "app/application.h"
@@ -24,6 +26,7 @@
 #include "tests/quickui/shellstartup.h"
 #include "tests/quickui/windowdriver.h"
 #include "tests/testkit/fixturepath.h"
+#include "tests/testkit/mediadecode.h"
 #include "tools/editorprobe/probedump.h"
 
 #include <QElapsedTimer>
@@ -42,8 +45,26 @@
 namespace {
 
 constexpr int kOpenMs = 30000;
+constexpr int kExportMs = 180000;
 constexpr double kPi = 3.14159265358979323846;
 const QString kProject = QStringLiteral("Preview editing");
+
+QuickMainController::Segment_Prop_Id pointOffsetProperty(int corner)
+{
+    return QuickMainController::Segment_Prop_Id(QuickMainController::SEGMENT_PROP_POINT_0_OFFSET + corner);
+}
+
+// The bounding box of the bright pixels of the image within the area.
+QRect litBox(const QImage &image, const QRect &area)
+{
+    QRect box;
+    const QRect within = area.intersected(image.rect());
+    for (int y = within.top(); y <= within.bottom(); ++y)
+        for (int x = within.left(); x <= within.right(); ++x)
+            if (qGray(image.pixel(x, y)) > 160)
+                box |= QRect(x, y, 1, 1);
+    return box;
+}
 
 bool near(double a, double b, double tolerance)
 {
@@ -84,7 +105,9 @@ private slots:
     void arrowKeysNudgeItAndUndoTakesItBack();
     void cropWithFeatheringAndCancel();
     void theDropperPicksThePreviewsColours();
+    void theDroppersColourLandsInTheEditedProperty();
     void textTypedOnThePreviewReachesTheTitle();
+    void theDroppersColourBecomesTheTitlesColour();
 
 private:
     QObject *editor() const;
@@ -104,6 +127,15 @@ private:
     // The frame's point in window points.
     QPointF onScreen(QPointF framePoint) const { return frame()->mapToScene(framePoint); }
     QImage grabWindow() const;
+    // Exports the project at 540p as the export popup's button does and reads back the frame due at `seconds`; its
+    // size is the movie's. A null image (and a failure recorded) when the export or the decoding fails.
+    QImage exportedFrameAt(const QString &name, double seconds);
+    // A window point in pixels of a frame exported at `exportSize`: the preview's picture scaled to it.
+    QPointF inExport(QPointF windowPoint, QSize exportSize) const;
+    // The inspector row's slider view of the tag, scrolled into the inspector's view.
+    QQuickItem *inspectorSlider(int tag) const;
+    // Opens the colour grid from the button, picks with its dropper at the window point; whether the grid went.
+    bool pickWithDropper(QQuickItem *colourButton, QPointF at) const;
     // Waits until the grab shows the picture's corners where the frame has them; what still disagrees (the grab
     // saved as preview-<name>.png).
     QString cornersShown(const char *grabName) const;
@@ -425,7 +457,35 @@ void TestPreviewEditing::fourPointModeMovesOneCorner()
     const QJsonArray engineOffset = engineValues(segmentOfType("IMAGE")).value("pointOffsets").toArray().at(0).toArray();
     QVERIFY(near(engineOffset.at(0).toDouble(), offset.x(), 1e-4) && near(engineOffset.at(1).toDouble(), offset.y(), 1e-4));
     QCOMPARE(segment->userPoint1Offset(), QPointF());
-    QVERIFY(m_ui.grab(QStringLiteral("preview-four-point")));
+    checkAgreement("four-point");
+
+    // Skewed quads on the picture as earlier gestures left it (moved, turned, stretched, scaled): the preview shows
+    // each corner where the frame puts it.
+    const QPointF quads[][4] = {{{0.1, 0.05}, {-0.05, 0.1}, {-0.12, -0.08}, {0.08, -0.1}},
+                                {{0.15, 0}, {0, 0}, {-0.1, -0.1}, {0, 0}},
+                                {{0, 0.12}, {-0.1, 0}, {0, 0}, {0.12, -0.05}}};
+    for (const auto &quad : quads) {
+        segment->setUserPoint0Offset(quad[0]);
+        segment->setUserPoint1Offset(quad[1]);
+        segment->setUserPoint2Offset(quad[2]);
+        segment->setUserPoint3Offset(quad[3]);
+        for (int corner = 0; corner < 4; ++corner)
+            controller()->engine_setSegmentProperty(segment->avId(), pointOffsetProperty(corner), quad[corner].x(),
+                                                    quad[corner].y(), 0, 0);
+        controller()->preparePlay();
+        QMetaObject::invokeMethod(playbackView(), "showTransformViewAroundSegment",
+                                  Q_ARG(QVariant, QVariant::fromValue<QObject *>(segment)));
+        QTRY_VERIFY(frame() && near(frame()->currentContentGeometryPoint2Offset().x(), quad[2].x(), 1e-5)
+                    && near(frame()->currentContentGeometryPoint2Offset().y(), quad[2].y(), 1e-5));
+        const QString problems = cornersShown("four-point-skewed");
+        QVERIFY2(problems.isEmpty(), qPrintable(problems));
+    }
+    for (int corner = 0; corner < 4; ++corner)
+        controller()->engine_setSegmentProperty(segment->avId(), pointOffsetProperty(corner), 0, 0, 0, 0);
+    segment->setUserPoint0Offset(QPointF());
+    segment->setUserPoint1Offset(QPointF());
+    segment->setUserPoint2Offset(QPointF());
+    segment->setUserPoint3Offset(QPointF());
     // Back to the plain box for what follows: the default placement (one undo step of its own).
     segment->setPerspectiveEnabled(false);
     controller()->engine_setSegmentProperty(segment->avId(), QuickMainController::SEGMENT_PROP_PERSPECTIVE_ENABLED, 0, 0,
@@ -460,6 +520,16 @@ void TestPreviewEditing::cropWithFeatheringAndCancel()
     if (!frame())
         QVERIFY(startEditing(QStringLiteral("IMAGE")));
     QuickSegment *segment = pictureHandle();
+    // The whole picture's box on the window: a point at fractions (u, v) of the picture.
+    const QPointF boxCentre = frame()->currentContentGeometryCentre();
+    const QSizeF boxSize = frame()->currentContentGeometrySize();
+    const double turn = frame()->currentContentGeometryZRotation();
+    QuickTransformView *box = frame();
+    const auto onPicture = [=](double u, double v) {
+        const double x = (u - 0.5) * boxSize.width(), y = (v - 0.5) * boxSize.height();
+        return box->mapToScene(boxCentre + QPointF(x * std::cos(turn) - y * std::sin(turn),
+                                                   x * std::sin(turn) + y * std::cos(turn)));
+    };
     QMetaObject::invokeMethod(playbackView(), "cropOnSegment", Q_ARG(QVariant, QVariant::fromValue<QObject *>(segment)));
     QQuickItem *cropView = m_ui.waitFor(QStringLiteral("cropView"));
     QVERIFY(cropView);
@@ -506,6 +576,30 @@ void TestPreviewEditing::cropWithFeatheringAndCancel()
     }
     QVERIFY2(red > 100 && green == 0 && blue == 0,
              qPrintable(QStringLiteral("red %1 green %2 blue %3").arg(red).arg(green).arg(blue)));
+
+    // The exported movie shows the same: the kept quadrant (the picture's [0, 0.5] in both directions), nothing of
+    // the others, a left edge fading in over the feathering's share of the kept width and a sharp right edge.
+    const QImage exported = exportedFrameAt(QStringLiteral("cropped"), 2.0);
+    QVERIFY(!exported.isNull());
+    const auto at = [&](double u, double v) {
+        return exported.pixel(inExport(onPicture(u, v), exported.size()).toPoint());
+    };
+    const auto isRed = [](QRgb c) { return qRed(c) > 200 && qGreen(c) < 70 && qBlue(c) < 70; };
+    const auto isDark = [](QRgb c) { return qRed(c) < 50 && qGreen(c) < 50 && qBlue(c) < 50; };
+    const double soft = 0.5 * feathering; // the fading strip's width as a fraction of the picture's
+    for (const double v : {0.15, 0.25, 0.35}) {
+        QVERIFY2(isRed(at(soft + 0.05, v)) && isRed(at(0.46, v)), qPrintable(QColor(at(soft + 0.05, v)).name()));
+        QVERIFY2(isDark(at(0.54, v)), qPrintable(QColor(at(0.54, v)).name()));
+        int previous = -1;
+        for (const double share : {0.2, 0.45, 0.7}) {
+            const int level = qRed(at(soft * share, v));
+            QVERIFY2(level > previous && level < 235, qPrintable(QStringLiteral("%1 at %2").arg(level).arg(share)));
+            previous = level;
+        }
+        QVERIFY2(qRed(at(soft * 0.2, v)) < 150, qPrintable(QString::number(qRed(at(soft * 0.2, v)))));
+    }
+    for (const QPointF &away : {QPointF(0.75, 0.25), QPointF(0.25, 0.75), QPointF(0.75, 0.75)})
+        QVERIFY2(isDark(at(away.x(), away.y())), qPrintable(QColor(at(away.x(), away.y())).name()));
 
     // Cropping again and cancelling with Escape changes nothing and records nothing.
     const int afterCrop = undoCount();
@@ -581,6 +675,122 @@ void TestPreviewEditing::theDropperPicksThePreviewsColours()
     QTRY_VERIFY(!m_ui.find(QStringLiteral("colorPickingPicture")));
 }
 
+QImage TestPreviewEditing::exportedFrameAt(const QString &name, double seconds)
+{
+    // The popup's check first: it saves the modified project, so no save during the export outdates the movie.
+    if (!controller()->handleBeforeMovieExporting()) {
+        qWarning() << "The export was refused";
+        return QImage();
+    }
+    QSignalSpy ended(controller(), &QuickMainController::popupMovieExportingView_endWithError);
+    controller()->exportMovie(0, QuickMainController::MOVIE_EXPORT_RESOLUTION_540P, 30.0f, name);
+    if (!ended.wait(kExportMs) && ended.isEmpty()) {
+        qWarning() << "The export did not end within" << kExportMs / 1000 << "s";
+        return QImage();
+    }
+    const QString file = ended.first().at(2).toString();
+    if (!ended.first().at(0).toString().isEmpty() || file.isEmpty()) {
+        qWarning() << "The export failed:" << ended.first().at(0).toString() << ended.first().at(1).toInt();
+        return QImage();
+    }
+    // The preview gets its composition back.
+    QTest::qWait(700);
+    QString error;
+    const KlzTest::DecodedVideoFrame frame = KlzTest::decodeVideoFrameAt(file, seconds, &error);
+    if (frame.image.isNull())
+        qWarning() << "No exported frame:" << error;
+    else
+        frame.image.save(QStringLiteral("export-%1.png").arg(name));
+    return frame.image;
+}
+
+QPointF TestPreviewEditing::inExport(QPointF windowPoint, QSize exportSize) const
+{
+    QQuickItem *video = m_ui.find(QStringLiteral("videoView"));
+    const QRectF shown = video->mapRectToScene(video->boundingRect());
+    return QPointF((windowPoint.x() - shown.left()) * exportSize.width() / shown.width(),
+                   (windowPoint.y() - shown.top()) * exportSize.height() / shown.height());
+}
+
+bool TestPreviewEditing::pickWithDropper(QQuickItem *colourButton, QPointF at) const
+{
+    if (!colourButton || !colourButton->isEnabled() || !m_ui.click(colourButton))
+        return false;
+    if (!m_ui.click(m_ui.waitFor(QStringLiteral("colorDropperButton"))))
+        return false;
+    QQuickItem *picture = m_ui.waitFor(QStringLiteral("colorPickingPicture"));
+    if (!picture || !QTest::qWaitFor([picture] { return picture->isVisible(); }, 5000))
+        return false;
+    m_ui.drag(at + QPointF(-15, -10), at);
+    // The grid closes with the choice and takes its picture with it.
+    return m_ui.waitUntilGone(QStringLiteral("colorPickingPicture"));
+}
+
+QQuickItem *TestPreviewEditing::inspectorSlider(int tag) const
+{
+    QQuickItem *slider = m_ui.waitFor(QStringLiteral("sliderView%1").arg(tag));
+    QQuickItem *scroller = m_ui.find(QStringLiteral("segmentInspectorScroller"));
+    if (!slider || !scroller)
+        return nullptr;
+    auto *content = qvariant_cast<QQuickItem *>(scroller->property("contentItem"));
+    const double top = slider->mapToItem(content, QPointF(0, 0)).y();
+    const double most = std::max(0.0, scroller->property("contentHeight").toDouble() - scroller->height());
+    scroller->setProperty("contentY", std::min(std::max(0.0, top - 20), most));
+    return slider;
+}
+
+void TestPreviewEditing::theDroppersColourLandsInTheEditedProperty()
+{
+    // The inspector's colour buttons of the picture: each opens the colour grid, whose dropper picks a quadrant's
+    // colour off the preview; the colour becomes the property's in the segment and the engine, one undo step each.
+    QTRY_VERIFY(frame());
+    const QVariantList corners = frame()->currentContentGeometryCorners();
+    QVERIFY(corners.size() == 4);
+    const QPointF topLeft = onScreen(corners.at(0).toPointF()), bottomRight = onScreen(corners.at(2).toPointF());
+    QuickSegment *segment = pictureHandle();
+    const struct {
+        int tag;
+        const char *button;
+        double fx, fy;
+        QColor colour;
+        QColor (QuickSegment::*model)();
+        const char *engineGroup;
+        const char *engineKey;
+    } cases[] = {
+        {30, "sliderViewColorButton", 0.75, 0.25, QColor(0, 255, 0), &QuickSegment::borderColor, "", "borderColor"},
+        {50, "sliderViewColorButton", 0.25, 0.75, QColor(0, 0, 255), &QuickSegment::shadowColor, "shadow", "color"},
+        {40, "sliderViewKeyColorButton", 0.25, 0.25, QColor(255, 0, 0), &QuickSegment::chromaKeyColor, "chromaKey",
+         "color"},
+    };
+    for (const auto &c : cases) {
+        QQuickItem *slider = inspectorSlider(c.tag);
+        QVERIFY2(slider, c.button);
+        if (c.tag == 40) {
+            // The key's colour is chosen once the key is on.
+            const int beforeSwitch = undoCount();
+            QVERIFY(m_ui.click(m_ui.find(QStringLiteral("sliderViewSwitch"), slider)));
+            QTRY_COMPARE(undoCount(), beforeSwitch + 1);
+        }
+        const int before = undoCount();
+        const QPointF at(topLeft.x() + (bottomRight.x() - topLeft.x()) * c.fx,
+                         topLeft.y() + (bottomRight.y() - topLeft.y()) * c.fy);
+        QVERIFY(pickWithDropper(m_ui.find(QLatin1String(c.button), slider), at));
+        QTRY_COMPARE(undoCount(), before + 1);
+        const QColor stored = (segment->*c.model)();
+        QVERIFY2(std::abs(stored.red() - c.colour.red()) <= 1 && std::abs(stored.green() - c.colour.green()) <= 1
+                     && std::abs(stored.blue() - c.colour.blue()) <= 1,
+                 qPrintable(stored.name() + QStringLiteral(" for ") + c.colour.name()));
+        const QJsonObject values = engineValues(segmentOfType("IMAGE"));
+        const QJsonArray engine = (*c.engineGroup ? values.value(QLatin1String(c.engineGroup)).toObject() : values)
+                                      .value(QLatin1String(c.engineKey))
+                                      .toArray();
+        QVERIFY2(engine.size() >= 3 && near(engine.at(0).toDouble(), stored.redF(), 1e-3)
+                     && near(engine.at(1).toDouble(), stored.greenF(), 1e-3)
+                     && near(engine.at(2).toDouble(), stored.blueF(), 1e-3),
+                 qPrintable(QJsonDocument(values).toJson(QJsonDocument::Compact)));
+    }
+}
+
 // ---- text entry ----
 
 void TestPreviewEditing::textTypedOnThePreviewReachesTheTitle()
@@ -591,6 +801,11 @@ void TestPreviewEditing::textTypedOnThePreviewReachesTheTitle()
     controller()->seekToTime(5, true);
     QTest::qWait(300);
     QVERIFY(startEditing(QStringLiteral("TEXT")));
+    // The title's lit pixels over the preview before typing.
+    QQuickItem *video = m_ui.find(QStringLiteral("videoView"));
+    const QRect shown = video->mapRectToScene(video->boundingRect()).toRect();
+    const QRect typedBefore = litBox(grabWindow(), shown);
+    QVERIFY(!typedBefore.isEmpty());
     // The frame's context menu: a double-click on the title's box, then "Edit Text".
     const QPointF centre = onScreen(frame()->currentContentGeometryCentre()) + QPointF(0, 8);
     QTest::mouseDClick(m_window, Qt::LeftButton, Qt::NoModifier, centre.toPoint());
@@ -612,6 +827,47 @@ void TestPreviewEditing::textTypedOnThePreviewReachesTheTitle()
     QCOMPARE(engineValues(segmentOfType("TEXT")).value("text").toObject().value("text").toString(),
              QStringLiteral("Hi there"));
     QVERIFY(m_ui.grab(QStringLiteral("preview-title")));
+
+    // The next exported movie shows the longer title where the preview does.
+    QTest::qWait(500);
+    const QRect typed = litBox(grabWindow(), shown);
+    QVERIFY2(typed.width() > typedBefore.width() * 1.5,
+             qPrintable(QStringLiteral("%1 then %2").arg(typedBefore.width()).arg(typed.width())));
+    const QImage exported = exportedFrameAt(QStringLiteral("titled"), 5.0);
+    QVERIFY(!exported.isNull());
+    const QRect inMovie = litBox(exported, exported.rect());
+    const QRectF expected(inExport(typed.topLeft(), exported.size()), inExport(typed.bottomRight(), exported.size()));
+    const double tolerance = 4 + exported.width() / double(shown.width());
+    QVERIFY2(std::abs(inMovie.left() - expected.left()) <= tolerance
+                 && std::abs(inMovie.right() - expected.right()) <= tolerance
+                 && std::abs(inMovie.top() - expected.top()) <= tolerance
+                 && std::abs(inMovie.bottom() - expected.bottom()) <= tolerance,
+             qPrintable(QStringLiteral("movie (%1, %2)-(%3, %4), preview (%5, %6)-(%7, %8)")
+                            .arg(inMovie.left()).arg(inMovie.top()).arg(inMovie.right()).arg(inMovie.bottom())
+                            .arg(expected.left()).arg(expected.top()).arg(expected.right()).arg(expected.bottom())));
+}
+
+void TestPreviewEditing::theDroppersColourBecomesTheTitlesColour()
+{
+    // The title's text colour picked off the preview's background, away from the letters.
+    QTRY_VERIFY(frame());
+    Segment *model = segmentOfType("TEXT");
+    auto *titleView = qobject_cast<QQuickItem *>(controller()->projectManager()->itemForSegment(model));
+    auto *title = qvariant_cast<QuickSegment *>(titleView->property("segment"));
+    const QColor background = QColor(controller()->getBackgroundColor().rgb());
+    QVERIFY(title->textColor().rgb() != background.rgb());
+    QQuickItem *slider = inspectorSlider(10);
+    QVERIFY(slider);
+    const int before = undoCount();
+    const QRectF preview = playbackView()->mapRectToScene(playbackView()->boundingRect());
+    QVERIFY(pickWithDropper(m_ui.find(QStringLiteral("sliderViewColorButton"), slider),
+                            preview.topLeft() + QPointF(preview.width() * 0.05, preview.height() * 0.05)));
+    QTRY_COMPARE(undoCount(), before + 1);
+    QCOMPARE(title->textColor().rgb(), background.rgb());
+    const QJsonArray engine = engineValues(model).value("text").toObject().value("color").toArray();
+    QVERIFY(engine.size() >= 3 && near(engine.at(0).toDouble(), background.redF(), 1e-3)
+            && near(engine.at(1).toDouble(), background.greenF(), 1e-3)
+            && near(engine.at(2).toDouble(), background.blueF(), 1e-3));
 }
 
 int main(int argc, char *argv[])

@@ -3,7 +3,7 @@
 // mouse and the wheel on items found by objectName, checked by the model behind the views and by grabs of the window.
 #include "app/contextobjects.h"
 #include "avframework/avengine.h"
-#include "app/qmltypes.h"
+#include "avframework/playback/avrender.h"
 #include "controller/quickmaincontroller.h"
 #include "controller/quicksegment.h"
 #include "project/model/segment.h"
@@ -14,6 +14,7 @@
 #include "tests/controller/support/openedproject.h"
 #include "tests/controller/support/projectfixtures.h"
 #include "tests/quickui/shellstartup.h"
+#include "tests/quickui/timelinehostwindow.h"
 #include "tests/testkit/fixturepath.h"
 #include "tests/testkit/frameindex.h"
 #include "tests/testkit/isolateduser.h"
@@ -36,6 +37,7 @@
 #include <QQuickItem>
 #include <QQuickView>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QtTest>
 
 #include <cmath>
@@ -209,6 +211,7 @@ private slots:
     void zoomKeepsThePointerTime();
     void pointerDragAutoScrolls();
     void playbackScrollsUnderAFixedPointer();
+    void pausePressedAsTheEndIsReachedDoesNotPlayOn();
     void trimCommitsByTheModeRule_data();
     void trimCommitsByTheModeRule();
     void splitAndRemove();
@@ -287,10 +290,8 @@ private:
 void TestTimeline::initTestCase()
 {
     QVERIFY(m_dir.isValid());
-    QVERIFY(ProjectFixtures::useWorkingDirectory(m_dir.filePath(QStringLiteral("work"))));
-    registerQmlTypes();
-    m_objects = new ContextObjects;
-    m_objects->app.setAnimationEnabled(false);
+    m_objects = TimelineHostWindow::prepare(m_dir.filePath(QStringLiteral("work")));
+    QVERIFY(m_objects);
     m_objects->settings.setAutoDragDropAlign(true);
     QVERIFY(ProjectFixtures::writeProject(kProject, ProjectFixtures::Settings()));
     QVERIFY(ProjectFixtures::writeSegments(kProject, timelineSegments()));
@@ -308,35 +309,12 @@ void TestTimeline::cleanupTestCase()
 
 bool TestTimeline::openWindow(const QString &name, QString *error)
 {
-    closeWindow();
-    m_view = std::make_unique<QQuickView>();
-    m_objects->publish(m_view->engine()->rootContext());
-    m_view->setResizeMode(QQuickView::SizeRootObjectToView);
-    m_view->setSource(QUrl::fromLocalFile(QStringLiteral(KLZ_TIMELINE_HOST)));
-    m_view->resize(900, 420);
-    if (m_view->status() != QQuickView::Ready) {
-        *error = QStringLiteral("the host does not load");
-        return false;
-    }
-    m_objects->app.setRootView(m_view->rootObject());
-    m_controller = m_view->rootObject()->findChild<QuickMainController *>(QStringLiteral("controller"));
-    m_view->show();
-    if (!QTest::qWaitForWindowExposed(m_view.get())) {
-        *error = QStringLiteral("the window was not shown");
-        return false;
-    }
-    return OpenedProjectSteps::start(m_controller, name, error) && OpenedProjectSteps::open(m_controller, error);
+    return TimelineHostWindow::open(m_objects, name, m_view, m_controller, error);
 }
 
 void TestTimeline::closeWindow()
 {
-    if (!m_view)
-        return;
-    if (m_controller)
-        m_controller->releaseEngine();
-    m_objects->app.setRootView(nullptr);
-    m_view.reset();
-    m_controller = nullptr;
+    TimelineHostWindow::close(m_objects, m_view, m_controller);
 }
 
 QVariantMap TestTimeline::dump() const
@@ -846,6 +824,11 @@ void TestTimeline::gutterFollowsTracks()
     QCOMPARE(clicked.count(), 1);
     QCOMPARE(clicked.first().first().toInt(), 1);
     QTRY_COMPARE(pickVideo.count(), 1);
+    // The video picker opens over the timeline; it is closed before the next gesture.
+    QQuickItem *editArea = item(QStringLiteral("editAreaView"));
+    QTRY_VERIFY(editArea->property("videoPickerPopup").value<QObject *>());
+    QMetaObject::invokeMethod(editArea->property("videoPickerPopup").value<QObject *>(), "close");
+    QTRY_VERIFY(!editArea->property("videoPickerPopup").value<QObject *>());
 
     // A gutter of its own: removing the second of three buttons moves the third up, with its tag; tags keep rising.
     QQmlComponent component(m_view->engine(), QUrl(QStringLiteral("qrc:/quickui/GutterAreaScrollView.qml")));
@@ -1539,6 +1522,35 @@ void TestTimeline::playbackScrollsUnderAFixedPointer()
              qPrintable(QStringLiteral("%1 / %2").arg(dump().value(QStringLiteral("pointerTime")).toDouble())
                             .arg(engineTime())));
     QVERIFY(engineTime() > 2.4);
+}
+
+// The press of pause comes just as the render reaches the end, before its stop has reached the controller: the
+// playback stops there, and no new play starts at the end (the play button would flicker and the sound output start
+// for nothing).
+void TestTimeline::pausePressedAsTheEndIsReachedDoesNotPlayOn()
+{
+    AVEngine *engine = m_controller->engine();
+    const double duration = m_controller->getDuration();
+    m_controller->seekToTime(float(duration - 0.5), true);
+    m_controller->playPause();
+    QTRY_VERIFY_WITH_TIMEOUT(editArea("playing").toBool(), 5000);
+    // No events are processed here: the render's reports wait in the queue, as they do behind a busy GUI thread.
+    QElapsedTimer waiting;
+    waiting.start();
+    while (engine->render->isPlaying() && waiting.elapsed() < 5000)
+        QThread::msleep(1);
+    QVERIFY(!engine->render->isPlaying());
+    QVERIFY(editArea("playing").toBool());
+    QList<bool> shown;
+    QObject receiver;
+    connect(m_controller, &QuickMainController::updatePlayPause, &receiver, [&shown](bool playing) { shown << playing; });
+    m_controller->playPause();
+    QTest::qWait(1000);
+    // The end's stop, and no new play behind it.
+    QCOMPARE(shown, QList<bool>{false});
+    QVERIFY(!engine->render->isPlaying());
+    QVERIFY(!editArea("playing").toBool());
+    QVERIFY2(std::fabs(engineTime() - duration) < 0.01, qPrintable(QString::number(engineTime())));
 }
 
 void TestTimeline::trimCommitsByTheModeRule_data()

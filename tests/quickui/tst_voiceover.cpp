@@ -204,10 +204,13 @@ bool TestVoiceOver::openVoiceProject()
     if (!QTest::qWaitFor([this] { return controller() && controller()->projectManager(); }, kWaitMs)
         || !m_ui.waitFor(QStringLiteral("videoView"), kWaitMs))
         return false;
-    const auto loaded = [this] {
+    // "Opening..." stays up, modal, until the opening has ended, which is after the segments have loaded: a press
+    // while it shows goes to nothing. The HUD is a popup, not an item, so it is looked at as an object.
+    QObject *openingHud = m_ui.findObject(QStringLiteral("waitHUD"), m_window);
+    const auto loaded = [this, openingHud] {
         ProjectManager *manager = controller()->projectManager();
-        return manager->segmentCount() == 1 && manager->segmentAt(0)->state() == Segment::StateLoaded
-               && !m_ui.find(QStringLiteral("waitHUD"));
+        return manager->segmentCount() == 1 && manager->segmentAt(0)->state() == Segment::StateLoaded && openingHud
+               && !openingHud->property("visible").toBool();
     };
     if (!QTest::qWaitFor(loaded, kWaitMs))
         return false;
@@ -236,12 +239,6 @@ QObject *TestVoiceOver::openMicrophoneBox(int trackIndex, bool hearTone)
     if (!m_ui.click(button)) {
         m_why = QStringLiteral("no header button of track %1").arg(trackIndex);
         return nullptr;
-    }
-    // The first press on the editor screen after it opened is sometimes lost (the media menu never asked for): a
-    // second press, as a user gives one, once.
-    if (trackIndex == -1 && !m_ui.waitFor(QStringLiteral("menuCommand6"), 1000)) {
-        qWarning("The first press on the empty track's button was lost; pressing again");
-        m_ui.click(button);
     }
     if (trackIndex == -1 && !m_ui.click(m_ui.waitFor(QStringLiteral("menuCommand6")))) {
         m_why = QStringLiteral("no \"Voice\" in the media menu");

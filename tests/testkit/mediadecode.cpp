@@ -104,36 +104,76 @@ bool decodeAll(AVFormatContext *format, AVCodecContext *codec, int streamIndex, 
 
 } // namespace
 
-QVector<DecodedVideoFrame> decodeVideoFrames(const QString &path, int maxFrames, QString *error)
+namespace {
+
+// The frame as a picture, through the scaler kept between calls.
+QImage toImage(const AVFrame *frame, std::unique_ptr<SwsContext, SwsFreer> *scaler)
 {
-    QVector<DecodedVideoFrame> frames;
+    scaler->reset(sws_getCachedContext(scaler->release(), frame->width, frame->height, AVPixelFormat(frame->format),
+                                       frame->width, frame->height, AV_PIX_FMT_BGRA, SWS_POINT, nullptr, nullptr,
+                                       nullptr));
+    QImage image(frame->width, frame->height, QImage::Format_RGB32);
+    uint8_t *planes[4] = {image.bits(), nullptr, nullptr, nullptr};
+    int strides[4] = {int(image.bytesPerLine()), 0, 0, 0};
+    sws_scale(scaler->get(), frame->data, frame->linesize, 0, frame->height, planes, strides);
+    return image;
+}
+
+// Decodes the best video stream and hands each frame with its time to `take` until it returns false.
+template <typename Take>
+bool decodeVideo(const QString &path, Take take, QString *error)
+{
     FormatPtr format;
     CodecPtr codec;
     int streamIndex = -1;
     if (!openBest(path, AVMEDIA_TYPE_VIDEO, &format, &codec, &streamIndex, error))
-        return frames;
+        return false;
     const AVRational timeBase = format->streams[streamIndex]->time_base;
-    std::unique_ptr<SwsContext, SwsFreer> scaler;
-    const bool ok = decodeAll(
+    return decodeAll(
         format.get(), codec.get(), streamIndex,
         [&](AVFrame *frame) {
-            scaler.reset(sws_getCachedContext(scaler.release(), frame->width, frame->height,
-                                              AVPixelFormat(frame->format), frame->width, frame->height,
-                                              AV_PIX_FMT_BGRA, SWS_POINT, nullptr, nullptr, nullptr));
-            QImage image(frame->width, frame->height, QImage::Format_RGB32);
-            uint8_t *planes[4] = {image.bits(), nullptr, nullptr, nullptr};
-            int strides[4] = {int(image.bytesPerLine()), 0, 0, 0};
-            sws_scale(scaler.get(), frame->data, frame->linesize, 0, frame->height, planes, strides);
             const double time = frame->best_effort_timestamp == AV_NOPTS_VALUE
                                     ? NAN
                                     : frame->best_effort_timestamp * av_q2d(timeBase);
-            frames.append({image, time});
+            return take(frame, time);
+        },
+        error);
+}
+
+} // namespace
+
+QVector<DecodedVideoFrame> decodeVideoFrames(const QString &path, int maxFrames, QString *error)
+{
+    QVector<DecodedVideoFrame> frames;
+    std::unique_ptr<SwsContext, SwsFreer> scaler;
+    const bool ok = decodeVideo(
+        path,
+        [&](AVFrame *frame, double time) {
+            frames.append({toImage(frame, &scaler), time});
             return maxFrames < 0 || frames.size() < maxFrames;
         },
         error);
     if (!ok)
         frames.clear();
     return frames;
+}
+
+DecodedVideoFrame decodeVideoFrameAt(const QString &path, double seconds, QString *error)
+{
+    DecodedVideoFrame found{QImage(), NAN};
+    std::unique_ptr<SwsContext, SwsFreer> scaler;
+    const bool ok = decodeVideo(
+        path,
+        [&](AVFrame *frame, double time) {
+            if (!(time >= seconds))
+                return true;
+            found = {toImage(frame, &scaler), time};
+            return false;
+        },
+        error);
+    if (ok && found.image.isNull() && error)
+        *error = QStringLiteral("no frame at %1 s in %2").arg(seconds).arg(path);
+    return ok ? found : DecodedVideoFrame{QImage(), NAN};
 }
 
 bool decodeAudio(const QString &path, int sampleRate, int channels, QVector<qint16> *out, QString *error)

@@ -19,6 +19,10 @@ struct DecodedVideoFrame
 // in error when given.
 QVector<DecodedVideoFrame> decodeVideoFrames(const QString &path, int maxFrames = -1, QString *error = nullptr);
 
+// The first frame of the best video stream whose time is at or after `seconds`; a null image when there is none or
+// the file cannot be decoded, with the reason in error when given.
+DecodedVideoFrame decodeVideoFrameAt(const QString &path, double seconds, QString *error = nullptr);
+
 // Decodes the best audio stream into interleaved signed 16-bit samples at the given rate and channel count.
 bool decodeAudio(const QString &path, int sampleRate, int channels, QVector<qint16> *out, QString *error = nullptr);
 

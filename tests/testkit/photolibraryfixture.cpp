@@ -77,6 +77,55 @@ bool makeFixtureLibrary()
     return true;
 }
 
+QVector<DatedFixture> datedFixtureLibrary()
+{
+    const auto at = [](int year, int month, int day, int hour) {
+        return QDateTime(QDate(year, month, day), QTime(hour, 0));
+    };
+    return {
+        {QStringLiteral("Videos/clip.mp4"), at(2024, 6, 15, 13)},
+        {QStringLiteral("Pictures/Trips/turned.jpg"), at(2024, 6, 15, 12)},
+        {QStringLiteral("Pictures/Trip 10/party.gif"), at(2024, 6, 15, 11)},
+        {QStringLiteral("Pictures/Trip 2/quadrants.png"), at(2024, 6, 14, 12)},
+        {QStringLiteral("Pictures/broken.png"), at(2024, 6, 14, 10)},
+        {QStringLiteral("Videos/Trips/rotated.mp4"), at(2024, 6, 13, 12)},
+        {QStringLiteral("Videos/Trips/vp9.webm"), at(2024, 6, 13, 11)},
+        {QStringLiteral("Pictures/Trips/2024/green.jpg"), at(2024, 6, 12, 12)},
+        {QStringLiteral("Pictures/red.png"), at(2024, 6, 12, 9)},
+        {QStringLiteral("Videos/Trips/mjpeg.avi"), at(2024, 6, 11, 12)},
+        {QStringLiteral("Videos/broken.mp4"), at(2024, 6, 10, 12)},
+        {QStringLiteral("Pictures/Trips/photo.jpg"), at(2023, 12, 31, 12)},
+    };
+}
+
+bool placeInLibrary(const QString &id, const QString &fixture, const QDateTime &date)
+{
+    return place(pathOf(id), fixturePath(fixture), date);
+}
+
+bool makeDatedFixtureLibrary()
+{
+    if (!makeFixtureLibrary())
+        return false;
+    const FixtureFile extras[] = {
+        {"Pictures/broken.png", "corrupt.png"},
+        {"Videos/Trips/vp9.webm", "clip_vp9.webm"},
+        {"Videos/Trips/mjpeg.avi", "clip_mjpeg_fullrange.avi"},
+        {"Videos/broken.mp4", "corrupt.mp4"},
+    };
+    for (const FixtureFile &file : extras) {
+        if (!place(pathOf(QString::fromLatin1(file.id)), fixturePath(QString::fromLatin1(file.fixture)),
+                   QDateTime::currentDateTime()))
+            return false;
+    }
+    for (const DatedFixture &file : datedFixtureLibrary()) {
+        QFile handle(pathOf(file.id));
+        if (!handle.open(QIODevice::ReadWrite) || !handle.setFileTime(file.date, QFileDevice::FileModificationTime))
+            return false;
+    }
+    return true;
+}
+
 QStringList fixtureLibraryIds()
 {
     QStringList ids;

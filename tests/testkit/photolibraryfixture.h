@@ -2,6 +2,7 @@
 
 #include "media/photolibrarysource.h"
 
+#include <QDateTime>
 #include <QHash>
 #include <QMutex>
 #include <QSemaphore>
@@ -34,6 +35,32 @@ bool makeFixtureLibrary();
 QStringList fixtureLibraryIds();
 QStringList fixtureLibraryPictureIds();
 QStringList fixtureLibraryVideoIds();
+
+// The library above on dated days, with more videos of other codecs and a damaged picture and video, for the
+// pickers: every file at a fixed local time, so that albums, days and date labels are known. Newest first:
+//
+//   id                               date               fixture
+//   Videos/clip.mp4                  2024-06-15 13:00   H.264 and AAC
+//   Pictures/Trips/turned.jpg        2024-06-15 12:00   EXIF orientation 6
+//   Pictures/Trip 10/party.gif       2024-06-15 11:00   animated
+//   Pictures/Trip 2/quadrants.png    2024-06-14 12:00
+//   Pictures/broken.png              2024-06-14 10:00   damaged (noise)
+//   Videos/Trips/rotated.mp4         2024-06-13 12:00   turned 90 degrees
+//   Videos/Trips/vp9.webm            2024-06-13 11:00   VP9
+//   Pictures/Trips/2024/green.jpg    2024-06-12 12:00
+//   Pictures/red.png                 2024-06-12 09:00
+//   Videos/Trips/mjpeg.avi           2024-06-11 12:00   Motion JPEG
+//   Videos/broken.mp4                2024-06-10 12:00   damaged (noise)
+//   Pictures/Trips/photo.jpg         2023-12-31 12:00   no orientation tag
+struct DatedFixture
+{
+    QString id;
+    QDateTime date;
+};
+bool makeDatedFixtureLibrary();
+QVector<DatedFixture> datedFixtureLibrary();
+// A fixture file copied into the library under that identifier with that time (folders made as needed).
+bool placeInLibrary(const QString &id, const QString &fixture, const QDateTime &date);
 
 // A stand-in source for the asset services: the folder source, with what a test scripts per identifier on top: a
 // transfer that reports given progress values, one that waits for the test to open its gate, one that fails.

@@ -19,6 +19,7 @@
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
+#include <QQuickWindow>
 #include <QSaveFile>
 #include <QThread>
 
@@ -31,6 +32,8 @@ constexpr int kPlayStateTimeoutMs = 5000;
 // An undo step waits for the render at most 5 s, then rebuilds.
 constexpr int kRebuildTimeoutMs = 8000;
 constexpr int kAsyncImageTimeoutMs = 5000;
+constexpr int kFreshFrameTimeoutMs = 10000;
+constexpr int kLayoutSettleMs = 300;
 // The editor screen saves one second after the back button.
 constexpr double kLeavingDelaySeconds = 1.0;
 // After the last segment has loaded: the queued reports reach the timeline, the paused frame is drawn again.
@@ -188,6 +191,8 @@ EditorProbe::Code EditorProbe::runOne(const QJsonObject &operation, QString *rea
         {QStringLiteral("drag"), &EditorProbe::drag},
         {QStringLiteral("draw"), &EditorProbe::draw},
         {QStringLiteral("wheel"), &EditorProbe::wheel},
+        {QStringLiteral("span"), &EditorProbe::spanCommand},
+        {QStringLiteral("mediaPreview"), &EditorProbe::mediaPreview},
     };
     static const QStringList simple = {QStringLiteral("pause"), QStringLiteral("undo"), QStringLiteral("redo"),
                                        QStringLiteral("leave")};
@@ -371,8 +376,7 @@ EditorProbe::Code EditorProbe::setSettings(const QJsonObject &operation, QString
                 m_view.rootObject()->setProperty("videoRatio", m_controller->videoSizeRatio());
         }
     }
-    // Let the preview show the new look.
-    return wait(QJsonObject{{"seconds", 0.3}}, error);
+    return settlePreview(error);
 }
 
 EditorProbe::Code EditorProbe::play(const QJsonObject &operation, QString *error)
@@ -425,6 +429,33 @@ EditorProbe::Code EditorProbe::wait(const QJsonObject &operation, QString *error
         return ScriptFailed;
     }
     waitFor([] { return false; }, int(seconds * 1000));
+    return Done;
+}
+
+EditorProbe::Code EditorProbe::settlePreview(QString *error)
+{
+    waitFor([] { return false; }, kLayoutSettleMs);
+    // Without an engine there is no preview to wait for.
+    if (!m_controller->engine())
+        return Done;
+    bool composed = false;
+    bool shown = false;
+    // The receiver goes with this call: reports still queued for it are dropped with it.
+    QObject receiver;
+    QObject::connect(m_controller, &QuickMainController::avrenderProgressChanged, &receiver,
+                     [&composed] { composed = true; }, Qt::QueuedConnection);
+    m_controller->videoRefresh();
+    if (!waitFor([&composed] { return composed; }, kFreshFrameTimeoutMs)) {
+        *error = QStringLiteral("the preview composed no frame within %1 s").arg(kFreshFrameTimeoutMs / 1000);
+        return ScriptFailed;
+    }
+    QObject::connect(window(), &QQuickWindow::frameSwapped, &receiver, [&shown] { shown = true; },
+                     Qt::QueuedConnection);
+    window()->update();
+    if (!waitFor([&shown] { return shown; }, kFreshFrameTimeoutMs)) {
+        *error = QStringLiteral("the window showed no frame within %1 s").arg(kFreshFrameTimeoutMs / 1000);
+        return ScriptFailed;
+    }
     return Done;
 }
 

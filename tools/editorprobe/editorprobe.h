@@ -51,6 +51,9 @@ private:
     Code play(const QJsonObject &operation, QString *error);
     Code pause(QString *error);
     Code wait(const QJsonObject &operation, QString *error);
+    // After a change: a short settle for the layout, then a frame composed from now on (asked for here) and a
+    // window frame that shows it, so that a grab or a dump that follows sees the change on a slow machine too.
+    Code settlePreview(QString *error);
     Code grab(const QJsonObject &operation, QString *error);
     // The dump as it is now, into a file of the output directory.
     Code writeDump(const QJsonObject &operation, QString *error);
@@ -109,9 +112,16 @@ private:
     Code key(const QJsonObject &operation, QString *error);
     Code drag(const QJsonObject &operation, QString *error);
     Code wheel(const QJsonObject &operation, QString *error);
+    // The keyframe span commands of the edited segment (editorprobe_spans.cpp).
+    Code spanCommand(const QJsonObject &operation, QString *error);
     Code leaveScreen(QString *error);
     // The preview's drawing mode (editorprobe_drawing.cpp): opened on a drawing, painted with the mouse, ended.
     Code draw(const QJsonObject &operation, QString *error);
+    // The media preview in place of the editor's video (editorprobe_mediapreview.cpp): an item shown as a click on
+    // it in the media explorer shows it, its play bar's slider moved, its close button; the view on show, or null.
+    Code mediaPreview(const QJsonObject &operation, QString *error);
+    QObject *mediaPreviewView() const;
+    QJsonValue mediaPreviewState() const;
     // The timeline's pointer moved to the time, as the harness is told or as the real timeline scrolls.
     void setPointerTime(double time);
 

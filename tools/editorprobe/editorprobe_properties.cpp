@@ -91,5 +91,5 @@ EditorProbe::Code EditorProbe::editProperty(const QJsonObject &operation, QStrin
         method.invoke(handlers, Qt::DirectConnection, arguments[0], arguments[1], arguments[2], arguments[3],
                       arguments[4], arguments[5], arguments[6], arguments[7], arguments[8], arguments[9]);
     }
-    return wait(QJsonObject{{"seconds", 0.3}}, error);
+    return settlePreview(error);
 }

@@ -115,16 +115,28 @@ EditorProbe::Code EditorProbe::openScreen(QString *error)
     return Done;
 }
 
+// A name may be a path, "outer/inner": the item named inner inside the item named outer (rows of the inspector
+// share the names of their controls). Each step takes the first item on show with that name, else the first.
 QQuickItem *EditorProbe::screenItem(const QString &objectName) const
 {
-    QQuickItem *found = nullptr;
-    walkItems(m_applicationWindow->contentItem(), [&](QQuickItem *item) {
-        if (item->objectName() != objectName)
-            return false;
-        found = item;
-        return true;
-    });
-    return found;
+    QQuickItem *root = m_applicationWindow->contentItem();
+    for (const QString &name : objectName.split(QLatin1Char('/'))) {
+        QQuickItem *first = nullptr;
+        QQuickItem *shown = nullptr;
+        walkItems(root, [&](QQuickItem *item) {
+            if (item->objectName() != name)
+                return false;
+            if (!first)
+                first = item;
+            if (item->isVisible())
+                shown = item;
+            return shown != nullptr;
+        });
+        root = shown ? shown : first;
+        if (!root)
+            return nullptr;
+    }
+    return root;
 }
 
 QList<QQuickItem *> EditorProbe::screenTracks() const
@@ -221,6 +233,7 @@ QJsonValue EditorProbe::screenState() const
             state.insert("editingMode", preview->property("editingMode").toInt());
             state.insert("transformFrame", transformFrameState(preview));
             state.insert("crop", cropState());
+            state.insert("mediaPreview", mediaPreviewState());
         }
     }
     QJsonArray popups;
@@ -234,9 +247,30 @@ QJsonValue EditorProbe::screenState() const
 
 namespace {
 
+// An item inside a scrolled column (the inspector's rows) is scrolled into view first, as the user scrolls to it.
+void scrollIntoView(QQuickItem *item)
+{
+    for (QQuickItem *parent = item->parentItem(); parent; parent = parent->parentItem()) {
+        if (!parent->inherits("QQuickFlickable"))
+            continue;
+        auto *content = parent->property("contentItem").value<QQuickItem *>();
+        if (!content)
+            return;
+        const QRectF place = item->mapRectToItem(content, item->boundingRect());
+        const double top = parent->property("contentY").toDouble();
+        if (place.top() >= top && place.bottom() <= top + parent->height())
+            return;
+        const double most = std::max(0.0, parent->property("contentHeight").toDouble() - parent->height());
+        parent->setProperty("contentY", std::clamp(place.top(), 0.0, most));
+        QTest::qWait(100);
+        return;
+    }
+}
+
 // The point of an item at fractions of its size ("at": [fx, fy], its centre unless given), in window points.
 QPoint pointOf(QQuickItem *item, const QJsonObject &operation)
 {
+    scrollIntoView(item);
     const QJsonArray at = operation.value("at").toArray();
     const double fx = at.size() == 2 ? at.at(0).toDouble() : 0.5;
     const double fy = at.size() == 2 ? at.at(1).toDouble() : 0.5;

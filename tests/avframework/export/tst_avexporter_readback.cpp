@@ -108,11 +108,15 @@ void TestAVExportReadBack::framesComeOutAsQueuedAndInOrder_data()
     QTest::addColumn<int>("depth");
     QTest::addColumn<int>("how"); // 0 take as BGRA, 1 take as RGBA, 2 lend
     QTest::addColumn<bool>("twoTargets");
-    QTest::newRow("two in flight, taken as BGRA") << 2 << 0 << false;
-    QTest::newRow("three in flight, taken as RGBA") << 3 << 1 << false;
-    QTest::newRow("two in flight, lent") << 2 << 2 << false;
-    QTest::newRow("one in flight, two targets in turn") << 1 << 0 << true;
-    QTest::newRow("two in flight, two targets in turn, lent") << 2 << 2 << true;
+    // The buffers made before the first frame (reserve): 0 not, 1 for the frames' size, 2 for a larger size.
+    QTest::addColumn<int>("reserved");
+    QTest::newRow("two in flight, taken as BGRA") << 2 << 0 << false << 0;
+    QTest::newRow("three in flight, taken as RGBA") << 3 << 1 << false << 0;
+    QTest::newRow("two in flight, lent") << 2 << 2 << false << 0;
+    QTest::newRow("one in flight, two targets in turn") << 1 << 0 << true << 0;
+    QTest::newRow("two in flight, two targets in turn, lent") << 2 << 2 << true << 0;
+    QTest::newRow("two in flight, lent, buffers made first") << 2 << 2 << false << 1;
+    QTest::newRow("three in flight, taken as RGBA, buffers made for a larger size") << 3 << 1 << false << 2;
 }
 
 void TestAVExportReadBack::framesComeOutAsQueuedAndInOrder()
@@ -120,8 +124,11 @@ void TestAVExportReadBack::framesComeOutAsQueuedAndInOrder()
     QFETCH(int, depth);
     QFETCH(int, how);
     QFETCH(bool, twoTargets);
+    QFETCH(int, reserved);
     constexpr int frames = 7;
     AVExportReadBack readBack(depth, 2);
+    if (reserved > 0)
+        readBack.reserve(reserved == 1 ? kWidth : kWidth + 2, reserved == 1 ? kHeight : kHeight + 2);
     std::vector<uint8_t> copy(size_t(kWidth) * size_t(kHeight) * 4);
     int next = 0; // the next frame expected out
     const auto takeOldest = [&]() {

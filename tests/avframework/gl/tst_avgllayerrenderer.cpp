@@ -84,6 +84,8 @@ private slots:
     void placementMovesScalesAndTurns_data();
     void placementMovesScalesAndTurns();
     void cornerOffsetMovesOnlyItsCorner();
+    void skewedCornersLandWherePlacementPutsThem_data();
+    void skewedCornersLandWherePlacementPutsThem();
     void featheringFadesTowardsTheEdge();
     void rotationInDepthLooksTheSameAtEveryOutputSize();
     void homographyMapsTheFourCorners();
@@ -345,6 +347,71 @@ void TestAVGlLayerRenderer::cornerOffsetMovesOnlyItsCorner()
     QCOMPARE(KlzTest::maxImageDifference(unchanged, solid(64, 64, kWhite).convertToFormat(unchanged.format())), 0);
 }
 
+void TestAVGlLayerRenderer::skewedCornersLandWherePlacementPutsThem_data()
+{
+    QTest::addColumn<QVector<float>>("offsets");
+    QTest::addColumn<QPointF>("translation");
+    QTest::addColumn<float>("scale");
+    QTest::addColumn<float>("rotation");
+    QTest::addColumn<QPointF>("anchor");
+    QTest::newRow("pulled in, moved right and down")
+        << QVector<float>{0.1f, 0.05f, -0.05f, 0.1f, -0.12f, -0.08f, 0.08f, -0.1f} << QPointF(0.15, 0.1) << 0.6f
+        << 0.0f << QPointF(0.5, 0.5);
+    QTest::newRow("two corners pulled, moved left, turned")
+        << QVector<float>{0.15f, 0, 0, 0, -0.1f, -0.1f, 0, 0} << QPointF(-0.15, 0.05) << 0.5f << 0.4f
+        << QPointF(0.5, 0.5);
+    QTest::newRow("turned about the top-left anchor")
+        << QVector<float>{0, 0.1f, -0.1f, 0, 0, 0, 0.12f, -0.05f} << QPointF(0.2, 0.12) << 0.6f << 0.3f
+        << QPointF(0, 0);
+}
+
+void TestAVGlLayerRenderer::skewedCornersLandWherePlacementPutsThem()
+{
+    // Each corner moves by its offset on the fitted picture and then goes through the placement as any point of
+    // the picture does: anchor, scale, turn, translation. The picture fills the target when unplaced.
+    QFETCH(QVector<float>, offsets);
+    QFETCH(QPointF, translation);
+    QFETCH(float, scale);
+    QFETCH(float, rotation);
+    QFETCH(QPointF, anchor);
+    const int tW = 320, tH = 240;
+    AVLayerRenderParams params = plainParams();
+    std::copy(offsets.begin(), offsets.end(), params.cornerOffsets);
+    params.translation[0] = float(translation.x());
+    params.translation[1] = float(translation.y());
+    params.scale[0] = params.scale[1] = scale;
+    params.rotation = rotation;
+    params.anchor[0] = float(anchor.x());
+    params.anchor[1] = float(anchor.y());
+    const QImage image = draw(solid(160, 120, kWhite), params, tW, tH);
+
+    const int signs[4][2] = {{-1, -1}, {1, -1}, {1, 1}, {-1, 1}};
+    const double ax = (0.5 - anchor.x()) * tW, ay = (0.5 - anchor.y()) * tH;
+    const double c = std::cos(double(rotation)), s = std::sin(double(rotation));
+    QPointF corners[4], centre;
+    for (int i = 0; i < 4; ++i) {
+        const double x = (signs[i][0] * tW / 2.0 + tW * offsets[2 * i] + ax) * scale;
+        const double y = (signs[i][1] * tH / 2.0 + tH * offsets[2 * i + 1] + ay) * scale;
+        corners[i] = QPointF(c * x - s * y - ax + translation.x() * tW + tW / 2.0,
+                             s * x + c * y - ay + translation.y() * tH + tH / 2.0);
+        centre += corners[i] / 4;
+    }
+    // Two pixels inside each corner the picture, two pixels outside the background.
+    for (int i = 0; i < 4; ++i) {
+        const QPointF towards = centre - corners[i];
+        const QPointF unit = towards / std::hypot(towards.x(), towards.y());
+        const QPoint inside = (corners[i] + unit * 2).toPoint(), outside = (corners[i] - unit * 2).toPoint();
+        QVERIFY(image.rect().contains(inside) && image.rect().contains(outside));
+        QVERIFY2(qRed(image.pixel(inside)) > 200 && qRed(image.pixel(outside)) < 50,
+                 qPrintable(QStringLiteral("corner %1 at (%2, %3): inside %4, outside %5")
+                                .arg(i)
+                                .arg(corners[i].x())
+                                .arg(corners[i].y())
+                                .arg(qRed(image.pixel(inside)))
+                                .arg(qRed(image.pixel(outside)))));
+    }
+}
+
 void TestAVGlLayerRenderer::featheringFadesTowardsTheEdge()
 {
     // The left edge fades over half the picture's width.
@@ -359,6 +426,14 @@ void TestAVGlLayerRenderer::featheringFadesTowardsTheEdge()
         QVERIFY(qRed(image.pixel(x, 8)) >= qRed(image.pixel(x - 1, 8)));
     KLZ_COMPARE_PIXEL(image, 40, 8, kWhite, 0);
     KLZ_COMPARE_PIXEL(image, 63, 8, kWhite, 0);
+
+    // On a crop the width is a share of the kept part: the left half kept, its left edge fading over a quarter of
+    // the picture.
+    params.crop[2] = 0.5f;
+    const QImage cropped = draw(solid(64, 16, kWhite), params, 64, 16);
+    QVERIFY2(std::abs(qRed(cropped.pixel(8, 8)) - 136) <= 12, qPrintable(QString::number(qRed(cropped.pixel(8, 8)))));
+    KLZ_COMPARE_PIXEL(cropped, 20, 8, kWhite, 0);
+    KLZ_COMPARE_PIXEL(cropped, 40, 8, kBackground, 0);
 }
 
 void TestAVGlLayerRenderer::rotationInDepthLooksTheSameAtEveryOutputSize()

@@ -35,6 +35,11 @@ Item {
         mainController: controller
 
         onGetTransformView: returnItemValue = host.transformFrame
+        // The preview a layer fills whole: the ready-made moving transitions reach just outside it.
+        onGetPlaybackView: returnItemValue = playbackStandIn
+        onGetDefaultTransformViewLayerRect: {
+            returnRectValue = Qt.rect(0, 0, playbackStandIn.width, playbackStandIn.height)
+        }
         onGetTransitionEditing: returnBoolValue = host.transitionEditing
         onDownloadGiphyGifWithId: host.giphyDownloads.push({id: id, url: url})
         onCheckVolumeEnabled: returnBoolValue = host.volumeEnabled
@@ -43,6 +48,16 @@ Item {
         onUpdateEditingSegmentToolBarButtons: host.mainViewLog.push("segmentToolBar")
         onUpdateEditingMovieTransitionToolBarButtons: host.mainViewLog.push("keyframeToolBar")
         onFinishEditingTransitionCommand: host.mainViewLog.push("finishKeyframeEditing")
+    }
+
+    // Stands for the preview the edit area asks about.
+    Item {
+        id: playbackStandIn
+
+        width: 320
+        height: 180
+
+        function setCornerIndexForSegment(segment, index) { host.mainViewLog.push("corner" + index) }
     }
 
     // Stands for the preview's transform frame when a test has it shown.

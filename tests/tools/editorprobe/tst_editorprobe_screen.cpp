@@ -10,6 +10,7 @@
 #include "tests/tools/editorprobe/probefiles.h"
 
 #include <QDir>
+#include <QColor>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
@@ -17,7 +18,10 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTemporaryDir>
+#include <QUrl>
 #include <QtTest>
+
+#include <cmath>
 
 namespace {
 
@@ -51,6 +55,9 @@ private slots:
     void theRealScreenIsDrivenAndDumped_data();
     void theRealScreenIsDrivenAndDumped();
     void aDrawingIsPaintedAndStored();
+    void keyframeSpanCommandsAreScriptedAndDumped_data();
+    void keyframeSpanCommandsAreScriptedAndDumped();
+    void theMediaPreviewShowsInPlaceOfTheVideo();
     void aRefusedProjectEndsWithItsMessage();
 
 private:
@@ -113,6 +120,13 @@ void TestEditorProbeScreen::theRealScreenIsDrivenAndDumped()
     operations.append(op("select", {{"uid", "red"}}));
     operations.append(op("wait", {{"seconds", 0.6}}));
     operations.append(op("dump", {{"file", "editing.json"}}));
+    if (desktop) {
+        // The inspector's transparency slider dragged with the mouse, its row named on the way to its thumb.
+        operations.append(op("drag", {{"name", "sliderView1/sliderViewMainSlider"}, {"at", QJsonArray{0.02, 0.5}},
+                                      {"by", QJsonArray{120, 0}}}));
+        operations.append(op("wait", {{"seconds", 0.5}}));
+        operations.append(op("dump", {{"file", "dragged.json"}}));
+    }
     operations.append(op("leave"));
     const QString script = writeScript(name + ".json", operations);
     const QString output = m_dir.filePath(name + "-dump.json");
@@ -143,6 +157,19 @@ void TestEditorProbeScreen::theRealScreenIsDrivenAndDumped()
         QVERIFY(namesOf(settings.value("popups").toArray()).contains(QStringLiteral("editorProjectSettingsPopup")));
         QVERIFY(!namesOf(screen.value("popups").toArray()).contains(QStringLiteral("editorProjectSettingsPopup")));
         QCOMPARE(screen.value("title").toString(), name);
+        // The drag is one undo step; the model and the engine hold the value it ended on.
+        const QJsonObject dragged = readDump(m_dir.filePath("dragged.json"));
+        QCOMPARE(dragged.value("undo").toObject().value("count").toInt(),
+                 editing.value("undo").toObject().value("count").toInt() + 1);
+        const double stored = dragged.value("segments").toArray().at(0).toObject().value("properties").toObject()
+                                  .value("UserTransparency").toString().toDouble();
+        QVERIFY2(stored > 0.1 && stored <= 1, qPrintable(QString::number(stored)));
+        const QJsonArray engine = dragged.value("engine").toObject().value("segments").toArray();
+        double shown = -1;
+        for (const QJsonValue &segment : engine)
+            if (segment.toObject().value("values").toObject().contains("transparency"))
+                shown = segment.toObject().value("values").toObject().value("transparency").toDouble();
+        QVERIFY2(std::fabs(shown - stored) < 1e-4, qPrintable(QStringLiteral("%1 %2").arg(shown).arg(stored)));
     } else {
         QVERIFY(screen.value("layout").toObject().value("previewAreaWidth").toInt() > 0);
     }
@@ -210,6 +237,129 @@ void TestEditorProbeScreen::aDrawingIsPaintedAndStored()
     QCOMPARE(left.value("undo").toObject().value("count").toInt(), 1);
     QCOMPARE(qAlpha(stored.pixel(stored.width() * 15 / 100, stored.height() * 15 / 100)), 0);
     QCOMPARE(QImage(directory + QStringLiteral("/drawingImage-2.png")), stored);
+}
+
+void TestEditorProbeScreen::keyframeSpanCommandsAreScriptedAndDumped_data()
+{
+    theRealScreenIsDrivenAndDumped_data();
+}
+
+// The span commands on the edited segment of either screen: the transitions popup's row chosen by a click ("Left
+// In & Right Out"), the easing popup's cell, a removal and its undo, each step in the model and the engine of the
+// dump.
+void TestEditorProbeScreen::keyframeSpanCommandsAreScriptedAndDumped()
+{
+    QFETCH(QString, layout);
+    const QString name = QStringLiteral("Spans-") + layout;
+    QVERIFY(ProjectFixtures::writeProject(name, ProjectFixtures::Settings()));
+    SegmentPropertyMapList maps;
+    maps.push_back(ProjectFixtures::segmentMap(QStringLiteral("IMAGE"), 0, 4, 1,
+                                               KlzTest::fixturePath(QStringLiteral("still_red.png"))));
+    maps.back()->setText(QStringLiteral("UId"), QStringLiteral("red"));
+    QVERIFY(ProjectFixtures::writeSegments(name, maps));
+
+    const QJsonArray operations{
+        op("openWindow", {{"width", 1280}, {"height", 800}}), op("open"),
+        op("select", {{"uid", "red"}}), op("wait", {{"seconds", 0.6}}),
+        op("span", {{"command", "addPopup"}}), op("dump", {{"file", "popup.json"}}),
+        op("click", {{"name", "transitionPreset10205"}}), op("dump", {{"file", "pair.json"}}),
+        op("span", {{"command", "easingPopup"}}), op("click", {{"name", "easingCell1"}}),
+        op("dump", {{"file", "easing.json"}}),
+        op("span", {{"command", "remove"}, {"transitionId", 1}}), op("dump", {{"file", "removed.json"}}),
+        op("undo"), op("dump", {{"file", "undone.json"}}),
+        op("span", {{"command", "explode"}})};
+    const QString script = writeScript(name + ".json", operations);
+    const QString output = m_dir.filePath(name + "-dump.json");
+    const KlzTest::ToolRun run = runProbe({QStringLiteral("--screen"), layout, QStringLiteral("--output"), output,
+                                           ProjectManager::projectDirectory(name, QString()), script});
+    // The last command is refused by name.
+    QCOMPARE(run.exitCode, 5);
+    QVERIFY2(run.err.contains("\"command\" is add"), run.err.right(600).constData());
+
+    const auto spansOf = [this](const QString &file) {
+        const QJsonObject dump = readDump(m_dir.filePath(file));
+        const QJsonObject segment = dump.value("segments").toArray().at(0).toObject();
+        QJsonArray engine;
+        for (const QJsonValue &object : dump.value("engine").toObject().value("segments").toArray()) {
+            if (object.toObject().value("id").toInt() == segment.value("serial").toInt())
+                engine = object.toObject().value("spans").toArray();
+        }
+        return qMakePair(segment, engine);
+    };
+    QVERIFY(namesOf(readDump(m_dir.filePath("popup.json")).value("screen").toObject().value("popups").toArray())
+                .contains(QStringLiteral("popupTransitionsViewBox")));
+    const auto pair = spansOf("pair.json");
+    QCOMPARE(pair.first.value("transitions").toInt(), 2);
+    QCOMPARE(pair.second.size(), 2);
+    const auto easing = spansOf("easing.json");
+    QVERIFY(easing.second.at(1).toObject().value("easing") != pair.second.at(1).toObject().value("easing"));
+    QCOMPARE(easing.second.at(0).toObject().value("easing"), pair.second.at(0).toObject().value("easing"));
+    const auto removed = spansOf("removed.json");
+    QCOMPARE(removed.first.value("transitions").toInt(), 1);
+    QCOMPARE(removed.second.size(), 1);
+    QCOMPARE(removed.second.at(0).toObject().value("id").toInt(), 1);
+    QCOMPARE(spansOf("undone.json").first.value("transitions").toInt(), 2);
+}
+
+void TestEditorProbeScreen::theMediaPreviewShowsInPlaceOfTheVideo()
+{
+    const QString name = QStringLiteral("MediaPreview");
+    QVERIFY(ProjectFixtures::writeProject(name, ProjectFixtures::Settings()));
+    SegmentPropertyMapList maps;
+    maps.push_back(ProjectFixtures::segmentMap(QStringLiteral("IMAGE"), 0, 3, 1,
+                                               KlzTest::fixturePath(QStringLiteral("still_red.png"))));
+    QVERIFY(ProjectFixtures::writeSegments(name, maps));
+    const QString clip = KlzTest::fixturePath(QStringLiteral("clip_25fps_gop25.mp4"));
+    const QString picture = KlzTest::fixturePath(QStringLiteral("still_green.jpg"));
+
+    const QJsonArray operations{
+        op("openWindow", {{"width", 1280}, {"height", 800}}), op("open"), op("grab", {{"file", "before.png"}}),
+        op("mediaPreview", {{"type", "video"}, {"file", clip}, {"id", "Videos/clip.mp4"}, {"seconds", 0.5}}),
+        op("mediaPreview", {{"seek", 2.5}}), op("dump", {{"file", "video.json"}}),
+        // A picture replaces the video.
+        op("mediaPreview", {{"type", "picture"}, {"file", picture}}), op("wait", {{"seconds", 0.5}}),
+        op("grab", {{"file", "picture.png"}}), op("dump", {{"file", "picture.json"}}),
+        op("mediaPreview", {{"close", true}}), op("grab", {{"file", "closed.png"}}),
+        // Nothing left to close.
+        op("mediaPreview", {{"close", true}})};
+    const QString output = m_dir.filePath(name + "-dump.json");
+    const KlzTest::ToolRun run = runProbe({QStringLiteral("--screen"), QStringLiteral("desktop"),
+                                           QStringLiteral("--output"), output,
+                                           ProjectManager::projectDirectory(name, QString()),
+                                           writeScript(name + ".json", operations)});
+    const QByteArray failure = run.err.mid(run.err.lastIndexOf("operation "), 300);
+    QVERIFY2(run.exitCode == 5, failure.constData());
+    QVERIFY2(failure.startsWith("operation 13 (\"mediaPreview\"): no media preview on show"), failure.constData());
+
+    const QJsonObject video = readDump(m_dir.filePath("video.json")).value("screen").toObject()
+                                  .value("mediaPreview").toObject();
+    QCOMPARE(video.value("id").toString(), QStringLiteral("Videos/clip.mp4"));
+    QCOMPARE(video.value("type").toString(), QStringLiteral("video"));
+    QCOMPARE(video.value("source").toString(), QUrl::fromLocalFile(clip).toString());
+    QVERIFY(video.value("playing").toBool());
+    QVERIFY2(video.value("position").toDouble() >= 2.5, qPrintable(QString::number(video.value("position").toDouble())));
+    QVERIFY(video.value("duration").toDouble() > 2.9);
+    const QJsonObject shown = readDump(m_dir.filePath("picture.json"));
+    const QJsonObject still = shown.value("screen").toObject().value("mediaPreview").toObject();
+    QCOMPARE(still.value("type").toString(), QStringLiteral("picture"));
+    QCOMPARE(still.value("source").toString(), QStringLiteral("image://full-scrn/") + picture);
+    // The editor neither played nor changed meanwhile.
+    QVERIFY(!shown.value("screen").toObject().value("playing").toBool());
+    QVERIFY(!shown.value("project").toObject().value("modified").toBool());
+    const QJsonObject left = readDump(output);
+    QCOMPARE(left.value("screen").toObject().value("mediaPreview"), QJsonValue());
+
+    // The editor's red picture, the library's green one in its place, and the red one back once closed.
+    const auto centre = [this](const char *file) {
+        const QImage image(m_dir.filePath(QString::fromLatin1(file)));
+        return QColor(image.pixel(image.width() / 2, image.height() / 2));
+    };
+    for (const char *file : {"before.png", "picture.png", "closed.png"}) {
+        const QColor colour = centre(file);
+        const bool green = QByteArray(file) == "picture.png";
+        QVERIFY2((green ? colour.green() : colour.red()) > 200 && (green ? colour.red() : colour.green()) < 60,
+                 qPrintable(QStringLiteral("%1: %2").arg(QString::fromLatin1(file), colour.name())));
+    }
 }
 
 void TestEditorProbeScreen::aRefusedProjectEndsWithItsMessage()

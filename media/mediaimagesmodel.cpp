@@ -1,0 +1,53 @@
+#include "media/mediaimagesmodel.h"
+
+#include "media/assetservices.h"
+
+MediaImagesModel::MediaImagesModel(QObject *parent)
+    : MediaAlbumsModel(PhotoAssetMediaTypeImage, parent)
+{
+    m_observer.initWithModel(this);
+    start(&m_observer);
+}
+
+QHash<int, QByteArray> MediaImagesModel::roleNames() const
+{
+    return {{IdRole, "id"}, {PathRole, "path"}};
+}
+
+void MediaImagesModel::setProjectDir(const QString &projectDir)
+{
+    if (projectDir == m_projectDir)
+        return;
+    m_projectDir = projectDir;
+    emit projectDirChanged();
+}
+
+bool MediaImagesModel::isImageAnimatable(const QString &imgId) const
+{
+    return IOSAsset_isAnimatedImage(imgId);
+}
+
+void MediaImagesModel::downloadImageAssetAsync(const QString &imgId)
+{
+    IOSAsset_downloadImageAsync(
+        imgId, &progressOfRequest,
+        [](const QString &path, int error, void *user) {
+            takeRequest<MediaImagesModel>(
+                user, [path, error](MediaImagesModel *model) { emit model->downloadImageAssetComplete(path, error); });
+        },
+        newRequest());
+}
+
+void MediaImagesModel::copyImageToProjectDirectoryAsync(const QString &imgId, const QString &namePrefix)
+{
+    if (m_projectDir.isEmpty())
+        return;
+    IOSAsset_copyImageToDirectoryAsync(
+        imgId, m_projectDir, namePrefix, &progressOfRequest,
+        [](const QString &path, int error, void *user) {
+            takeRequest<MediaImagesModel>(user, [path, error](MediaImagesModel *model) {
+                emit model->copyImageToProjectDirectoryComplete(path, error);
+            });
+        },
+        newRequest());
+}

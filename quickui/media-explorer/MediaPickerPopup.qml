@@ -1,0 +1,219 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import Qt.labs.settings 1.1
+import com.korvane.qml.avtypes 1.0
+import ".."
+import "../customs"
+
+// What the editor's picture and video pickers share: a popup whose navigation bar holds the album tab (the chosen
+// album's title; tapped again once the albums are listed, a menu of every album with its cover and count), the
+// camera button and "Cancel", over the grid of the chosen album. The chosen album and the scroll position are
+// remembered at the top level of the preferences, keyPrefix + "ContentOffset" and folderKey + "Index" and + "Name"
+// ("imagePicker", "imagePickerMediaImagesFolder"), so a picker opens where the user left it. A tap on the bar scrolls the grid to the top. The model and the grid come from the picker.
+PopupView {
+    id: popup
+
+    property var mainController: null
+    property string keyPrefix: ""
+    property string folderKey: ""
+    property string allAlbumsTitle: ""
+    property string cameraIcon: ""
+    property var albumsModel: null
+    property bool videos: false
+    property alias grid: gridLoader.item
+    property alias gridComponent: gridLoader.sourceComponent
+    readonly property bool albumsListed: _listed
+
+    property bool _listed: false
+    property string _albumTitle: prefs.value(folderKey + "Name", allAlbumsTitle)
+    property Item albumTab: null
+    property var _albumMenu: null
+    readonly property int _barHeight: app.devicePad ? 64 : _portrait ? 64 : 44
+
+    signal cameraClicked()
+
+    function scrollsToTop() {
+        if (grid)
+            grid.scrollsToTop()
+    }
+
+    function _albumTabTapped() {
+        if (!_listed)
+            return
+        var menu = albumMenuComponent.createObject(app.rootView || popup.parent)
+        var titles = albumsModel.getFolderList()
+        var covers = videos ? albumsModel.getFolderVideoIdList() : albumsModel.getFolderImageIdList()
+        for (var i = 0; i < titles.length; ++i) {
+            menu.addCommand(i, titles[i], String(videos ? albumsModel.videoCountInFolder(i)
+                                                        : albumsModel.imageCountInFolder(i)))
+            menu.setItemImage(i, videos ? "" : covers[i], videos ? covers[i] : "")
+        }
+        _placeAlbumMenu(menu)
+        _albumMenu = menu
+        menu.open()
+    }
+
+    function _placeAlbumMenu(menu) {
+        var root = menu.parent
+        var below = albumTab.mapToItem(root, 0, albumTab.height + 10)
+        menu.x = below.x
+        menu.y = below.y
+        menu.height = Math.min(10 + titlesCount() * menu.itemHeight + 10, root.height - below.y - 10)
+    }
+
+    function titlesCount() {
+        return albumsModel ? albumsModel.getFolderList().length : 0
+    }
+
+    function _chooseAlbum(index) {
+        var title = albumsModel.selectFolder(index)
+        if (title === "")
+            return
+        _albumTitle = title
+        prefs.setValue(folderKey + "Index", index)
+        prefs.setValue(folderKey + "Name", title)
+        if (grid)
+            grid.updateDateRangeText()
+    }
+
+    // The first listing selects the remembered album and restores the scroll position; later listings (after a
+    // change of the library) keep the model's album.
+    function _albumsListed() {
+        var first = !_listed
+        _listed = true
+        if (first) {
+            var title = albumsModel.selectFolder(parseInt(prefs.value(folderKey + "Index", 0)))
+            if (title !== "") {
+                _albumTitle = title
+                restoreOffset.restart()
+            }
+        }
+        if (grid) {
+            grid.loading = false
+            grid.updateDateRangeText()
+        }
+    }
+
+    function _showError(message) {
+        if (grid) {
+            grid.errMsg = message
+            grid.loading = false
+        }
+        app.showTextMessage(message)
+    }
+
+    backColor: "#1f2023"
+    // The panel's blurred shadow is painted on the GUI thread each time a picker opens (half a second at a tablet
+    // picker's size), before the first screen of pictures can show; a picker goes without.
+    dropShadow: false
+
+    Settings {
+        id: prefs
+    }
+
+    onAboutToHide: {
+        if (grid && grid.contentHeight > grid.height)
+            prefs.setValue(keyPrefix + "ContentOffset",
+                           (grid.contentY - grid.originY) / (grid.contentHeight - grid.height))
+        if (_albumMenu)
+            _albumMenu.close()
+    }
+    onOpened: nativeUI.keepBacklightOn(true)
+    onClosed: nativeUI.keepBacklightOn(false)
+    // The album menu lives in the root view: it goes with the picker, even one destroyed without closing.
+    Component.onDestruction: if (_albumMenu) _albumMenu.close()
+    onWidthChanged: if (_albumMenu) _placeAlbumMenu(_albumMenu)
+
+    Timer {
+        id: restoreOffset
+
+        interval: 100
+        onTriggered: {
+            if (popup.grid && popup.grid.contentHeight > popup.grid.height)
+                popup.grid.contentY = popup.grid.originY
+                        + parseFloat(prefs.value(popup.keyPrefix + "ContentOffset", 0))
+                          * (popup.grid.contentHeight - popup.grid.height)
+        }
+    }
+
+    Connections {
+        target: popup.albumsModel
+        function onErrorOccurs(errorMesssage) { popup._showError(errorMesssage) }
+        function onShowProgressHUD(message, progress) { app.showProgressHUD(message, progress) }
+        function onHideProgressHUD() { app.hideProgressHUD() }
+        function onCurrentFolderChanged() { if (popup.grid) popup.grid.updateDateRangeText() }
+    }
+
+    Connections {
+        target: nativeUI
+        function onStatusBarTapped() { popup.scrollsToTop() }
+    }
+
+    Component {
+        id: albumMenuComponent
+
+        Image2TextPopupMenu {
+            objectName: "pickerAlbumMenu"
+            onCommandClicked: popup._chooseAlbum(cmdId)
+            onClosed: if (popup._albumMenu === this) popup._albumMenu = null
+        }
+    }
+
+    contentItem: Item {
+        NaviBar {
+            id: bar
+
+            objectName: "pickerBar"
+            height: popup._barHeight
+            onNaviBarClicked: popup.scrollsToTop()
+
+            Component.onCompleted: {
+                changeLeftItem(albumTabComponent, false)
+                changeRightItem(rightButtons, false)
+            }
+        }
+
+        Loader {
+            id: gridLoader
+
+            anchors.top: bar.bottom
+            anchors.bottom: parent.bottom
+            width: parent.width
+            onLoaded: {
+                item.model = popup.albumsModel
+                item.loading = !popup._listed
+            }
+        }
+    }
+
+    Component {
+        id: albumTabComponent
+
+        NaviTextButton {
+            id: tab
+
+            objectName: "pickerAlbumTab"
+            text: popup._albumTitle
+            font.bold: true
+            Component.onCompleted: popup.albumTab = tab
+            onClicked: popup._albumTabTapped()
+        }
+    }
+
+    Component {
+        id: rightButtons
+
+        Row {
+            NaviIconButton {
+                objectName: "pickerCamera"
+                icon.source: popup.cameraIcon
+                onClicked: popup.cameraClicked()
+            }
+            NaviTextButton {
+                objectName: "pickerCancel"
+                text: qsTr("Cancel")
+                onClicked: popup.close()
+            }
+        }
+    }
+}

@@ -1,0 +1,281 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import QtMultimedia 5.15
+import com.korvane.qml.avtypes 1.0
+
+// The item clicked in the media explorer, shown in place of the editor's preview: a still or animated picture, a
+// looping video, or a looping song over its artwork, with a play bar for what plays and a close button. It plays
+// with its own media player and never touches the editing engine. The playback screen opens and closes it.
+Item {
+    id: view
+
+    property string currentMediaId: ""
+    property int currentType: 0
+
+    signal closePressed()
+    signal mediaPreviewPressed()
+
+    readonly property bool _plays: currentType === AVMainController.MEDIA_ASSET_TYPE_VIDEO
+                                   || currentType === AVMainController.MEDIA_ASSET_TYPE_AUDIO
+    readonly property bool playing: player.playbackState === MediaPlayer.PlayingState
+
+    function openMedia(mediaId, type, filePath, artwork, playableUrl) {
+        if (currentMediaId !== "" && type !== currentType)
+            closeMedia()
+        currentMediaId = mediaId
+        currentType = type
+        switch (type) {
+        case AVMainController.MEDIA_ASSET_TYPE_PICTURE:
+            picture.source = filePath.startsWith(":") ? "qrc" + filePath
+                           : filePath.startsWith("/") ? "image://full-scrn/" + filePath
+                           : "image://ios-asset/" + filePath
+            break
+        case AVMainController.MEDIA_ASSET_TYPE_ANIMATED_PICTURE:
+            animation.source = filePath.startsWith(":") ? "qrc" + filePath
+                             : filePath.startsWith("/") ? "file://" + filePath : filePath
+            break
+        case AVMainController.MEDIA_ASSET_TYPE_VIDEO:
+            player.source = playableUrl !== "" ? playableUrl : "file://" + filePath
+            output.orientation = -util.getVideoOrientationFromFile(filePath)
+            player.play()
+            break
+        case AVMainController.MEDIA_ASSET_TYPE_AUDIO:
+            player.source = filePath.startsWith(":") ? "qrc" + filePath
+                          : filePath.startsWith("/") ? "file://" + filePath : filePath
+            artworkPicture.source = artwork !== "" ? artwork
+                                                   : "qrc:/images/media-explorer/music_preview_artwork_preview"
+            player.play()
+            break
+        default:
+            break
+        }
+    }
+
+    function closeMedia() {
+        player.stop()
+        player.source = ""
+        picture.source = ""
+        animation.source = ""
+        artworkPicture.source = ""
+        currentMediaId = ""
+        currentType = 0
+    }
+
+    function _showBar(hideAfterMs) {
+        barFade.stop()
+        playBar.opacity = 1
+        playBar.visible = true
+        hideBar.interval = hideAfterMs
+        if (hideAfterMs > 0)
+            hideBar.restart()
+    }
+
+    objectName: "mediaPreviewView"
+
+    Rectangle {
+        anchors.fill: parent
+        color: "black"
+    }
+
+    Image {
+        id: picture
+
+        objectName: "mediaPreviewPicture"
+        anchors.fill: parent
+        visible: view.currentType === AVMainController.MEDIA_ASSET_TYPE_PICTURE
+        fillMode: Image.PreserveAspectFit
+        autoTransform: true
+        asynchronous: true
+    }
+
+    AnimatedImage {
+        id: animation
+
+        objectName: "mediaPreviewAnimation"
+        anchors.fill: parent
+        visible: view.currentType === AVMainController.MEDIA_ASSET_TYPE_ANIMATED_PICTURE
+        fillMode: Image.PreserveAspectFit
+    }
+
+    Image {
+        id: artworkPicture
+
+        objectName: "mediaPreviewArtwork"
+        anchors.fill: parent
+        visible: view.currentType === AVMainController.MEDIA_ASSET_TYPE_AUDIO
+        fillMode: Image.PreserveAspectFit
+        sourceSize: Qt.size(512, 512)
+    }
+
+    MediaPlayer {
+        id: player
+
+        objectName: "mediaPreviewPlayer"
+        loops: MediaPlayer.Infinite
+        onPositionChanged: {
+            if (!slider.pressed)
+                slider.value = position
+            elapsed.text = util.durationString(Math.floor(position / 1000))
+            remaining.text = "-" + util.durationString(Math.floor((duration - position) / 1000))
+        }
+        onStatusChanged: {
+            if (status === MediaPlayer.Buffered)
+                slider.to = Math.max(1, duration)
+            if (status === MediaPlayer.Loaded || status === MediaPlayer.Buffered)
+                view._showBar(1000)
+        }
+        onPlaybackStateChanged: {
+            if (playbackState === MediaPlayer.PlayingState)
+                view._showBar(1000)
+            else
+                view._showBar(0)
+        }
+    }
+
+    VideoOutput {
+        id: output
+
+        objectName: "mediaPreviewOutput"
+        anchors.fill: parent
+        visible: view.currentType === AVMainController.MEDIA_ASSET_TYPE_VIDEO
+        source: player
+    }
+
+    MouseArea {
+        objectName: "mediaPreviewArea"
+        anchors.fill: parent
+        onPressed: {
+            view.mediaPreviewPressed()
+            if (view._plays)
+                view._showBar(3000)
+        }
+    }
+
+    Timer {
+        id: hideBar
+
+        onTriggered: {
+            if (view.playing && !barFade.running)
+                barFade.start()
+        }
+    }
+
+    SequentialAnimation {
+        id: barFade
+
+        NumberAnimation {
+            target: playBar
+            property: "opacity"
+            to: 0
+            duration: app.animationEnabled ? 200 : 0
+        }
+        PropertyAction {
+            target: playBar
+            property: "visible"
+            value: false
+        }
+    }
+
+    Rectangle {
+        id: playBar
+
+        objectName: "mediaPreviewPlayBar"
+        readonly property bool _narrow: parent.width - 20 < 130
+
+        LayoutMirroring.enabled: false
+        LayoutMirroring.childrenInherit: true
+        visible: false
+        x: 10
+        width: _narrow ? 50 : parent.width - 20
+        height: 35
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: 10
+        radius: 8
+        color: "#c0191919"
+
+        Image {
+            id: playPause
+
+            objectName: "mediaPreviewPlayPause"
+            anchors.left: parent.left
+            anchors.leftMargin: 8
+            anchors.verticalCenter: parent.verticalCenter
+            width: 24
+            height: 24
+            source: view.playing ? "qrc:/images/media-explorer/videoPreviewPause-small"
+                                 : "qrc:/images/media-explorer/videoPreviewPlay-small"
+
+            MouseArea {
+                anchors.fill: parent
+                onClicked: view.playing ? player.pause() : player.play()
+            }
+        }
+
+        Text {
+            id: elapsed
+
+            objectName: "mediaPreviewElapsed"
+            anchors.left: playPause.right
+            anchors.leftMargin: 6
+            anchors.verticalCenter: parent.verticalCenter
+            visible: playBar.width >= 230
+            text: "00:00"
+            color: "white"
+            font.pixelSize: 11
+        }
+
+        Slider {
+            id: slider
+
+            objectName: "mediaPreviewSlider"
+            property bool _wasPlaying: false
+
+            anchors.left: elapsed.visible ? elapsed.right : playPause.right
+            anchors.right: remaining.visible ? remaining.left : parent.right
+            anchors.leftMargin: 6
+            anchors.rightMargin: 6
+            anchors.verticalCenter: parent.verticalCenter
+            visible: playBar.width >= 130
+            from: 0
+            to: 1
+            onPressedChanged: {
+                if (pressed) {
+                    _wasPlaying = view.playing
+                    player.pause()
+                } else if (_wasPlaying) {
+                    player.play()
+                }
+            }
+            onMoved: if (player.seekable) player.seek(value)
+        }
+
+        Text {
+            id: remaining
+
+            objectName: "mediaPreviewRemaining"
+            anchors.right: parent.right
+            anchors.rightMargin: 8
+            anchors.verticalCenter: parent.verticalCenter
+            visible: playBar.width >= 230
+            text: "-00:00"
+            color: "white"
+            font.pixelSize: 11
+        }
+    }
+
+    Image {
+        objectName: "mediaPreviewClose"
+        anchors.top: parent.top
+        anchors.right: parent.right
+        anchors.margins: 6
+        width: app.devicePad ? 32 : 27
+        height: app.devicePad ? 33 : 28
+        source: app.devicePad ? "qrc:/images/media-explorer/preview_close-pad"
+                              : "qrc:/images/media-explorer/preview_close"
+
+        MouseArea {
+            anchors.fill: parent
+            onClicked: view.closePressed()
+        }
+    }
+}

@@ -1,0 +1,347 @@
+// The photo library's pickers, grids and media preview as the user meets them: a window under Xvfb with the real
+// models over a dated library of the test's own, driven by the mouse on items found by objectName and checked by
+// what the window shows and what the documents report: albums and the remembered album, rows newest first with
+// their date label, the days menu, the press-and-hold preview, a tap handing the picture or video on, a drag out of
+// the explorer's grid, a file copied in while open, a damaged file, and the preview playing a clip and a song.
+#include "app/contextobjects.h"
+#include "app/qmltypes.h"
+#include "app/startup.h"
+#include "media/photolibrary.h"
+#include "tests/quickui/shellstartup.h"
+#include "tests/quickui/windowdriver.h"
+#include "tests/testkit/fixturepath.h"
+#include "tests/testkit/photolibraryfixture.h"
+
+#include <QDrag>
+#include <QMimeData>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickView>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+class TestMediaPickers : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void cleanupTestCase();
+
+    void pictureGridListsTheAlbumNewestFirstWithItsDates();
+    void theDaysMenuJumpsToADay();
+    void theAlbumMenuChangesAlbumAndIsRemembered();
+    void aTapCopiesThePictureIntoTheProjectAndHandsItOn();
+    void pressAndHoldShowsThePictureUntilReleased();
+    void aFileCopiedInWhileOpenAppearsAndADamagedOneShowsUnavailable();
+    void aVideoTapOpensThePlayerAndChooseHandsItOn();
+    void explorerCellsHandOnATapAndDragOutWithTheirAsset();
+    void thePreviewPlaysAClipAndASongAndItsBarSeeks();
+
+private:
+    QQuickItem *open(const QString &name, const QVariantMap &properties = {});
+    QVariantList log() const;
+    QQuickItem *cellOf(const QString &id) const;
+    QQuickItem *grid() const;
+
+    ContextObjects *m_objects = nullptr;
+    std::unique_ptr<QQuickView> m_view;
+    std::unique_ptr<KlzTest::WindowDriver> m_ui;
+    QTemporaryDir m_project;
+};
+
+void TestMediaPickers::initTestCase()
+{
+    QVERIFY(m_project.isValid());
+    registerQmlTypes();
+    m_objects = new ContextObjects;
+    m_objects->app.setAnimationEnabled(false);
+    m_view = std::make_unique<QQuickView>();
+    m_objects->publish(m_view->engine()->rootContext());
+    installImageProviders(*m_view->engine(), m_objects->app);
+    m_view->setResizeMode(QQuickView::SizeRootObjectToView);
+    m_view->setSource(QUrl::fromLocalFile(QStringLiteral(KLZ_PICKER_HOST)));
+    QCOMPARE(m_view->status(), QQuickView::Ready);
+    m_view->resize(1100, 900);
+    m_objects->app.setRootView(m_view->rootObject());
+    m_view->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_view.get()));
+    m_ui = std::make_unique<KlzTest::WindowDriver>(m_view.get());
+}
+
+void TestMediaPickers::init()
+{
+    QVERIFY(KlzTest::makeDatedFixtureLibrary());
+}
+
+void TestMediaPickers::cleanup()
+{
+    QMetaObject::invokeMethod(m_view->rootObject(), "close");
+    QTest::qWait(50);
+    // Each case starts on the first album, whatever the one before chose.
+    QSettings().remove("imagePickerMediaImagesFolderIndex");
+    QSettings().remove("imagePickerMediaImagesFolderName");
+}
+
+void TestMediaPickers::cleanupTestCase()
+{
+    m_objects->app.setRootView(nullptr);
+    m_view.reset();
+    delete m_objects;
+}
+
+QQuickItem *TestMediaPickers::open(const QString &name, const QVariantMap &properties)
+{
+    QVariant shown;
+    QMetaObject::invokeMethod(m_view->rootObject(), "open", Q_RETURN_ARG(QVariant, shown), Q_ARG(QVariant, name),
+                              Q_ARG(QVariant, properties));
+    // Popups are no items: only the preview view comes back.
+    return qobject_cast<QQuickItem *>(shown.value<QObject *>());
+}
+
+QVariantList TestMediaPickers::log() const
+{
+    return m_view->rootObject()->property("log").toList();
+}
+
+QQuickItem *TestMediaPickers::grid() const
+{
+    QQuickItem *images = m_ui->find(QStringLiteral("mediaImagesGrid"));
+    return images ? images : m_ui->find(QStringLiteral("mediaVideosGrid"));
+}
+
+// The mouse area of the visible cell that shows that asset.
+QQuickItem *TestMediaPickers::cellOf(const QString &id) const
+{
+    QQuickItem *view = grid();
+    if (!view)
+        return nullptr;
+    const QList<QQuickItem *> cells = view->property("contentItem").value<QQuickItem *>()->childItems();
+    for (QQuickItem *cell : cells) {
+        if (cell->property("assetId").toString() == id && cell->isVisible())
+            return m_ui->find(QStringLiteral("mediaCell"), cell);
+    }
+    return nullptr;
+}
+
+void TestMediaPickers::pictureGridListsTheAlbumNewestFirstWithItsDates()
+{
+    open("ImagePickerPopup", {{"projectDir", m_project.path()}});
+    QQuickItem *view = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT((view = grid()) && view->property("count").toInt() == 7, 5000);
+    QCOMPARE(m_ui->find("pickerAlbumTab")->property("text").toString(), QString("All"));
+    // On a tablet six cells a row: the newest picture first, the oldest last; all seven fit.
+    QCOMPARE(view->property("cellEdge").toInt(), int(view->width()) / 6);
+    QQuickItem *first = cellOf("Pictures/Trips/turned.jpg");
+    QQuickItem *last = cellOf("Pictures/Trips/photo.jpg");
+    QVERIFY(first && last);
+    QVERIFY(first->mapToScene(QPointF()).y() < last->mapToScene(QPointF()).y());
+    QCOMPARE(m_ui->find("mediaGridDateText")->property("text").toString(), QString("Dec 31, 2023 - Jun 15, 2024"));
+    QVERIFY(m_ui->grab("pickers-pictures"));
+}
+
+void TestMediaPickers::theDaysMenuJumpsToADay()
+{
+    // Enough pictures on other days that the grid scrolls: twenty a day on Jul 1, 2 and 3, the newest of Jul 2 being
+    // Zoo/58 at row index 20.
+    for (int i = 0; i < 60; ++i) {
+        QVERIFY(KlzTest::placeInLibrary(QStringLiteral("Pictures/Zoo/%1.png").arg(i), "still_red.png",
+                                        QDateTime(QDate(2024, 7, 1 + i % 3), QTime(12, i))));
+    }
+    open("ImagePickerPopup", {{"projectDir", m_project.path()}});
+    QQuickItem *view = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT((view = grid()) && view->property("count").toInt() == 67, 5000);
+    QTRY_VERIFY(m_ui->find("mediaGridDateText")->property("text").toString().startsWith("Jul"));
+    const auto topOf = [&](const QString &id) {
+        QQuickItem *cell = cellOf(id);
+        return cell ? cell->mapToItem(view, QPointF()).y() : qreal(-1e6);
+    };
+
+    // Days: Jul 3, Jul 2, Jul 1, Jun 15, Jun 14, Jun 12, Dec 31 2023. The second puts its newest picture in the top
+    // row, the day before above the view.
+    QVERIFY(m_ui->click(m_ui->find("mediaGridDateLabel")));
+    QQuickItem *second = m_ui->waitFor("menuCommand1");
+    QVERIFY(second);
+    QCOMPARE(m_ui->findObject("mediaGridDaysMenu")->property("days").toList().size(), 7);
+    QVERIFY(m_ui->click(second));
+    QVERIFY(m_ui->waitUntilGone("menuCommand1"));
+    const qreal edge = view->property("cellEdge").toReal();
+    QTRY_VERIFY(qAbs(topOf("Pictures/Zoo/58.png")) < 1);
+    QVERIFY(topOf("Pictures/Zoo/59.png") <= -edge);
+
+    // The last day cannot come to the top: the grid stops at its end, with that day's picture in view.
+    QVERIFY(m_ui->click(m_ui->find("mediaGridDateLabel")));
+    QVERIFY(m_ui->click(m_ui->waitFor("menuCommand6")));
+    QVERIFY(m_ui->waitUntilGone("menuCommand6"));
+    QTRY_VERIFY(m_ui->find("mediaGridDateText")->property("text").toString().startsWith("Dec 31, 2023"));
+    const qreal top = topOf("Pictures/Trips/photo.jpg");
+    QVERIFY(top >= 0 && top + edge <= view->height() + 1);
+}
+
+void TestMediaPickers::theAlbumMenuChangesAlbumAndIsRemembered()
+{
+    open("ImagePickerPopup", {{"projectDir", m_project.path()}});
+    QTRY_VERIFY_WITH_TIMEOUT(grid() && grid()->property("count").toInt() == 7, 5000);
+    QVERIFY(m_ui->click(m_ui->find("pickerAlbumTab")));
+    QVERIFY(m_ui->click(m_ui->waitFor("menuCommand3")));
+    QTRY_COMPARE(grid()->property("count").toInt(), 2);
+    QCOMPARE(m_ui->find("pickerAlbumTab")->property("text").toString(), QString("Trips"));
+    // Opened again: the same album.
+    open("ImagePickerPopup", {{"projectDir", m_project.path()}});
+    QTRY_VERIFY_WITH_TIMEOUT(grid() && grid()->property("count").toInt() == 2, 5000);
+    QCOMPARE(m_ui->find("pickerAlbumTab")->property("text").toString(), QString("Trips"));
+    QVERIFY(cellOf("Pictures/Trips/photo.jpg"));
+}
+
+void TestMediaPickers::aTapCopiesThePictureIntoTheProjectAndHandsItOn()
+{
+    open("ImagePickerPopup", {{"projectDir", m_project.path()}});
+    QTRY_VERIFY_WITH_TIMEOUT(cellOf("Pictures/Trip 2/quadrants.png"), 5000);
+    QVERIFY(m_ui->click(cellOf("Pictures/Trip 2/quadrants.png")));
+    QTRY_COMPARE(log().size(), 1);
+    const QVariantList chosen = log().at(0).toList();
+    QCOMPARE(chosen.value(0).toString(), QString("didChooseImage"));
+    QCOMPARE(chosen.value(1).toString(), m_project.filePath("albumPhoto-1.png"));
+    QCOMPARE(chosen.value(2).toDouble(), 1.0);
+    QCOMPARE(QImage(chosen.value(1).toString()).size(), QSize(64, 36));
+}
+
+void TestMediaPickers::pressAndHoldShowsThePictureUntilReleased()
+{
+    open("ImagePickerPopup", {{"projectDir", m_project.path()}});
+    QTRY_VERIFY_WITH_TIMEOUT(cellOf("Pictures/Trips/turned.jpg"), 5000);
+    QQuickItem *cell = cellOf("Pictures/Trips/turned.jpg");
+    const QPoint at = cell->mapToScene(QPointF(cell->width() / 2, cell->height() / 2)).toPoint();
+    QTest::mousePress(m_view.get(), Qt::LeftButton, Qt::NoModifier, at);
+    QQuickItem *picture = m_ui->waitFor("mediaHoldPreviewPicture", 5000);
+    QVERIFY(picture);
+    QTRY_COMPARE(picture->property("status").toInt(), 1);
+    // Upright by its orientation tag: taller than wide, within 70 % of the popup.
+    QVERIFY(picture->height() > picture->width());
+    QVERIFY(m_ui->grab("pickers-hold-preview"));
+    QTest::mouseRelease(m_view.get(), Qt::LeftButton, Qt::NoModifier, at);
+    QVERIFY(m_ui->waitUntilGone("mediaHoldPreview"));
+    QVERIFY(log().isEmpty());
+}
+
+void TestMediaPickers::aFileCopiedInWhileOpenAppearsAndADamagedOneShowsUnavailable()
+{
+    open("ImagePickerPopup", {{"projectDir", m_project.path()}});
+    QTRY_VERIFY_WITH_TIMEOUT(cellOf("Pictures/broken.png"), 5000);
+    QQuickItem *broken = cellOf("Pictures/broken.png")->parentItem();
+    QTRY_VERIFY(m_ui->find("mediaCellUnavailable", broken));
+    QVERIFY(!m_ui->find("mediaCellUnavailable", cellOf("Pictures/red.png")->parentItem()));
+
+    QVERIFY(KlzTest::placeInLibrary("Pictures/new.png", "still_quadrants.png", QDateTime::currentDateTime()));
+    QTRY_COMPARE_WITH_TIMEOUT(grid()->property("count").toInt(), 8, 5000);
+    QTRY_VERIFY(cellOf("Pictures/new.png"));
+}
+
+void TestMediaPickers::aVideoTapOpensThePlayerAndChooseHandsItOn()
+{
+    open("VideoPickerPopup");
+    QTRY_VERIFY_WITH_TIMEOUT(grid() && grid()->property("count").toInt() == 5, 5000);
+    QCOMPARE(m_ui->find("pickerAlbumTab")->property("text").toString(), QString("All"));
+    QQuickItem *cell = nullptr;
+    QTRY_VERIFY((cell = cellOf("Videos/clip.mp4")));
+    QTRY_COMPARE(m_ui->find("mediaCellDuration", cell->parentItem())->property("text").toString(), QString("00:04"));
+    QVERIFY(m_ui->click(cell));
+    QVERIFY(m_ui->waitFor("videoPickerPlayer"));
+    QVERIFY(m_ui->click(m_ui->waitFor("videoPickerChoose")));
+    QTRY_COMPARE(log().size(), 1);
+    const QString path = PhotoLibrary::pathForLocalIdentifier("Videos/clip.mp4");
+    QCOMPARE(log().at(0).toList(), QVariantList({"didChooseVideo", path, "Videos/clip.mp4", false}));
+    QVERIFY(m_ui->waitUntilGone("videoPickerPlayer"));
+}
+
+void TestMediaPickers::explorerCellsHandOnATapAndDragOutWithTheirAsset()
+{
+    open("MediaImagesPicker", {{"usage", 1}});
+    QVERIFY(m_ui->click(m_ui->waitFor("mediaAlbumRow")));
+    QTRY_VERIFY_WITH_TIMEOUT(cellOf("Pictures/red.png"), 5000);
+    QVERIFY(m_ui->click(cellOf("Pictures/red.png")));
+    QTRY_COMPARE(log().size(), 1);
+    QCOMPARE(log().at(0).toList(), QVariantList({"imageClicked", "Pictures/red.png", false}));
+    // An animated picture is copied into the cache first.
+    QVERIFY(m_ui->click(cellOf("Pictures/Trip 10/party.gif")));
+    QTRY_COMPARE(log().size(), 2);
+    QVERIFY(log().at(1).toList().value(1).toString().endsWith("Pictures_Trip 10_party.gif"));
+    QCOMPARE(log().at(1).toList().value(2).toBool(), true);
+
+    // Held 150 ms, then moved: the drag carries the asset. The drag's own loop runs until it is cancelled.
+    QQuickItem *cell = cellOf("Pictures/red.png");
+    const QPoint at = cell->mapToScene(QPointF(cell->width() / 2, cell->height() / 2)).toPoint();
+    QMimeData carried;
+    QTimer::singleShot(3000, [&] {
+        if (QDrag *drag = cell->parentItem()->findChild<QDrag *>()) {
+            for (const QString &format : drag->mimeData()->formats())
+                carried.setData(format, drag->mimeData()->data(format));
+        }
+        QDrag::cancel();
+    });
+    QTest::mousePress(m_view.get(), Qt::LeftButton, Qt::NoModifier, at);
+    QTest::qWait(250);
+    for (int step = 1; step <= 4; ++step)
+        QTest::mouseMove(m_view.get(), at + QPoint(6 * step, 0));
+    QTRY_VERIFY_WITH_TIMEOUT(carried.hasFormat("media/asset-id"), 6000);
+    QTest::mouseRelease(m_view.get(), Qt::LeftButton, Qt::NoModifier, at + QPoint(24, 0));
+    QCOMPARE(QString::fromUtf8(carried.data("media/asset-id")), QString("Pictures/red.png"));
+    QCOMPARE(QString::fromUtf8(carried.data("media/asset-type")), QString("2"));
+    QCOMPARE(QString::fromUtf8(carried.data("media/asset-length")), QString("0"));
+    QCOMPARE(log().size(), 2);
+}
+
+void TestMediaPickers::thePreviewPlaysAClipAndASongAndItsBarSeeks()
+{
+    QQuickItem *preview = open("MediaPreviewView");
+    QVERIFY(preview);
+    QObject *player = m_ui->findObject("mediaPreviewPlayer");
+    QVERIFY(player);
+    const QString clip = PhotoLibrary::pathForLocalIdentifier("Videos/clip.mp4");
+    QMetaObject::invokeMethod(preview, "openMedia", Q_ARG(QVariant, "Videos/clip.mp4"), Q_ARG(QVariant, 1),
+                              Q_ARG(QVariant, clip), Q_ARG(QVariant, ""), Q_ARG(QVariant, ""));
+    QTRY_VERIFY_WITH_TIMEOUT(player->property("position").toInt() > 300, 10000);
+    QVERIFY(preview->property("playing").toBool());
+    // The clip's frames are on screen: its grey background, not the black of the view.
+    QImage shot = m_view->grabWindow();
+    const QColor centre = shot.pixelColor(shot.width() / 2, shot.height() / 2);
+    QVERIFY2(centre.value() > 20, qPrintable(centre.name()));
+    QVERIFY(m_ui->grab("preview-clip"));
+
+    // A press on the preview shows the play bar, whose slider seeks: moved to 3 s.
+    QVERIFY(m_ui->click(m_ui->find("mediaPreviewArea")));
+    QQuickItem *slider = m_ui->waitFor("mediaPreviewSlider", 3000);
+    QVERIFY(slider);
+    QMetaObject::invokeMethod(slider, "moved");
+    slider->setProperty("value", 3000);
+    QMetaObject::invokeMethod(slider, "moved");
+    QTRY_VERIFY(player->property("position").toInt() >= 3000);
+
+    // A song replaces the clip, over the built-in artwork.
+    const QString song = KlzTest::fixturePath("music_tagged.mp3");
+    QMetaObject::invokeMethod(preview, "openMedia", Q_ARG(QVariant, song), Q_ARG(QVariant, 3),
+                              Q_ARG(QVariant, song), Q_ARG(QVariant, ""), Q_ARG(QVariant, ""));
+    QTRY_VERIFY_WITH_TIMEOUT(player->property("position").toInt() > 300, 10000);
+    QVERIFY(m_ui->find("mediaPreviewArtwork"));
+    QVERIFY(!m_ui->find("mediaPreviewOutput"));
+
+    QVERIFY(m_ui->click(m_ui->find("mediaPreviewClose")));
+    QCOMPARE(log(), QVariantList({QVariantList({"closePressed"})}));
+    QMetaObject::invokeMethod(preview, "closeMedia");
+    QCOMPARE(preview->property("currentMediaId").toString(), QString());
+    QTRY_COMPARE(player->property("playbackState").toInt(), 0);
+}
+
+int main(int argc, char *argv[])
+{
+    ShellStartUp startUp(argv[0]);
+    TestMediaPickers test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_mediapickers.moc"
