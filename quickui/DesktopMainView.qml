@@ -220,8 +220,6 @@ Popup {
             mainView: content
             transitionEditing: inspectorSeam.transitionEditing
             playbackViewMargin: screen.playbackViewMargin
-            drawingPanelsParent: inspectorArea
-            drawingPanelsEmbedded: true
             onGoBack: screen.goBack()
             onLeavingAbandoned: screen.leavingAbandoned()
             onSaveLayoutParameters: screen.mainController.saveL1LayoutParameters(

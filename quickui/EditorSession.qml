@@ -28,10 +28,9 @@ Item {
     readonly property bool leaving: _leaving
     // Keyframe-span editing mode, as the segment tool bars or the inspector keep it.
     property bool transitionEditing: false
-    // Where the drawing panels go while a drawing is painted, and whether they lie in a side area (embedded) or
-    // over the screen's dashboard.
+    // Where the drawing panels go while a drawing is painted (over the classic screen's dashboard); none where the
+    // screen's segment inspector holds them (the desktop layout).
     property Item drawingPanelsParent: null
-    property bool drawingPanelsEmbedded: false
     readonly property Item drawingPanels: _drawingPanels
 
     property bool _playing: false
@@ -207,7 +206,6 @@ Item {
         _drawingPanels = drawingPanelsComponent.createObject(drawingPanelsParent, {
             canvasSize: canvasSize,
             playbackViewRect: rect,
-            embedded: drawingPanelsEmbedded,
             popupParentView: mainView
         })
     }
@@ -224,7 +222,6 @@ Item {
         DrawingPanelsView {
             anchors.fill: parent
             mainController: session.mainController
-            onDoneRequested: session.doneCommand()
             onMaskPressed: session.playbackView.handleDrawingMainViewMousePressed(globalX, globalY)
             onMaskMoved: session.playbackView.handleDrawingMainViewMouseMoved(globalX, globalY)
             onMaskReleased: session.playbackView.handleDrawingMainViewMouseReleased(globalX, globalY)

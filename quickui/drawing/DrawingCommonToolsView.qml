@@ -210,6 +210,9 @@ Rectangle {
         contentHeight: content.height
         flickableDirection: strip.autoWrap || !strip.horizontal ? Flickable.VerticalFlick : Flickable.HorizontalFlick
         boundsBehavior: Flickable.StopAtBounds
+        // Only a line longer than the strip scrolls: a wheel over a strip that shows every button (the inspector's
+        // wrapped rows) scrolls what holds it.
+        interactive: contentWidth > width || contentHeight > height
         clip: true
         onWidthChanged: strip.layoutButtons()
         onHeightChanged: strip.layoutButtons()

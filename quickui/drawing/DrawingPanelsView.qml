@@ -1,25 +1,20 @@
 import QtQuick 2.15
 import com.korvane.qml.avtypes 1.0
-import "../customs"
 
-// The drawing panels a screen shows while a drawing is painted: the paint swatch (DrawingColorView), the tool strip
-// (DrawingToolsView), the shape picker (DrawingShapeToolsView, shown in the tuning strip's place while it is open)
-// and the tuning strip (DrawingTuningView). The view fills the area the screen gives it and lays the panels out
-// inside: embedded (the desktop's side area, which it covers, segment inspector included, on the area's own colour,
-// taking the presses that fall between its panels) as a column from the top, "Drawing..." with its Done button (the
-// screen ends the drawing, applying it), swatch, tuning strip and the wrapping strip of all tools; otherwise (the
-// classic screen, over its dashboard) with margins of 10 and gaps of 10, the swatch in
-// the bottom-right corner when the area is wider than high, else bottom-left; the tool strip a column above it up to
-// the top, or a row to its right; the 90-point tuning strip a column left of the tools turned by -90 degrees, or a
-// full-width row above the swatch, all over a shade that passes its presses, moves and releases on (global
-// positions: the screen hands them to the canvas). The playback view's drawing mode reads the panels and follows
-// their signals.
+// The drawing panels the classic screen shows over its dashboard while a drawing is painted: the paint swatch
+// (DrawingColorView), the tool strip (DrawingToolsView), the shape picker (DrawingShapeToolsView, shown in the
+// tuning strip's place while it is open) and the tuning strip (DrawingTuningView). The view fills the area the
+// screen gives it and lays the panels out inside with margins of 10 and gaps of 10: the swatch in the bottom-right
+// corner when the area is wider than high, else bottom-left; the tool strip a column above it up to the top, or a
+// row to its right; the 90-point tuning strip a column left of the tools turned by -90 degrees, or a full-width row
+// above the swatch, all over a shade that passes its presses, moves and releases on (global positions: the screen
+// hands them to the canvas). The playback view's drawing mode reads the panels and follows their signals. (The
+// desktop's segment inspector holds the same panels in its self-draw row.)
 Item {
     id: panels
 
     property size canvasSize: Qt.size(0, 0)
     property rect playbackViewRect
-    property bool embedded: false
     property Item popupParentView: null
     property var mainController: null
     readonly property alias colorView: colorView
@@ -34,12 +29,11 @@ Item {
     readonly property int _side: metrics.toolbarHeight
     readonly property bool _wide: width > height
 
-    // A stroke began: the shape picker closes and the tuning strip is back.
-    signal doneRequested()
     signal maskPressed(real globalX, real globalY)
     signal maskMoved(real globalX, real globalY)
     signal maskReleased(real globalX, real globalY)
 
+    // A stroke began: the shape picker closes and the tuning strip is back.
     function canvasDrawBegan() {
         showShapePanel(false)
     }
@@ -61,14 +55,6 @@ Item {
             return
         const m = _margin, g = _gap, side = _side
         tuningView.rotation = 0
-        if (embedded) {
-            const first = m + doneBar.height + g
-            _place(colorView, Qt.rect(m, first, side, side))
-            _place(tuningView, Qt.rect(m, first + side + g, width - 2 * m, _tuningDepth))
-            const top = first + side + g + _tuningDepth + g
-            _place(toolsView, Qt.rect(m, top, width - 2 * m, Math.max(side, height - top - m)))
-            return
-        }
         if (_wide) {
             const colorX = width - m - side, colorY = height - m - side
             _place(colorView, Qt.rect(colorX, colorY, side, side))
@@ -88,27 +74,15 @@ Item {
     }
 
     objectName: "drawingPanelsView"
-    // Over whatever else the area holds (the desktop's segment inspector, made before or after).
+    // Over whatever else the area holds.
     z: 1
     onWidthChanged: layoutPanels()
     onHeightChanged: layoutPanels()
     Component.onCompleted: layoutPanels()
 
     Rectangle {
-        anchors.fill: parent
-        visible: panels.embedded
-        color: "#1f2023"
-
-        MouseArea {
-            anchors.fill: parent
-            onWheel: wheel.accepted = true
-        }
-    }
-
-    Rectangle {
         objectName: "drawingMaskView"
         anchors.fill: parent
-        visible: !panels.embedded
         color: "#99000000"
 
         MouseArea {
@@ -124,31 +98,6 @@ Item {
         }
     }
 
-    Item {
-        id: doneBar
-
-        x: panels._margin
-        y: panels._margin
-        width: panels.width - 2 * panels._margin
-        height: 36
-        visible: panels.embedded
-
-        Text {
-            anchors.verticalCenter: parent.verticalCenter
-            text: qsTr("Drawing...")
-            color: "#d0d0d0"
-            font.pixelSize: 15
-        }
-        TextButton {
-            objectName: "drawingDoneButton"
-            anchors.right: parent.right
-            anchors.verticalCenter: parent.verticalCenter
-            text: qsTr("Done")
-            highlighted: true
-            onClicked: panels.doneRequested()
-        }
-    }
-
     DrawingColorView {
         id: colorView
 
@@ -156,13 +105,11 @@ Item {
         playbackViewRect: panels.playbackViewRect
         popupParentView: panels.popupParentView
         mainController: panels.mainController
-        embed: panels.embedded
     }
 
     DrawingToolsView {
         id: toolsView
 
-        allButtons: panels.embedded
         onButtonPopup: panels.showShapePanel(!shapeToolsView.visible)
         onButtonDismissPopup: panels.showShapePanel(false)
     }
@@ -171,7 +118,6 @@ Item {
         id: tuningView
 
         popupParentView: panels.popupParentView
-        embed: panels.embedded
     }
 
     DrawingShapeToolsView {

@@ -135,6 +135,8 @@ private:
     bool waitForNoHud() const;
     // The add-new button of the gutter, then "Self-Draw": the canvas opens on the new drawing.
     bool addDrawing();
+    // The segment inspector's Done while it shows the drawing panels; the navigation bar's on the classic screen.
+    QQuickItem *doneButton() const;
     bool done();
     bool cancel();
     // The window's pixels over the canvas (or the preview, once the canvas has gone).
@@ -144,10 +146,16 @@ private:
     // as fractions of it.
     void stroke(const QList<QPointF> &fractions) const;
     QPointF scenePoint(QPointF fraction) const;
+    // Turns the wheel over what hides the item (its strip's scrolled line, or an item around that clips it: the
+    // desktop's segment inspector scrolls its column) until it is wholly in view.
+    bool scrollIntoView(QQuickItem *item, QQuickItem *line = nullptr, QQuickItem *strip = nullptr);
     // Scrolls the strip until the button is in view and clicks it.
     bool clickIn(QQuickItem *strip, QQuickItem *button);
     bool clickTool(int cmdId);
     bool choosePaint(int mode);
+    // The desktop's segment inspector and one of its rows by contentId (null where none is made).
+    QQuickItem *inspector() const { return m_ui.find(QStringLiteral("segmentInspectorView")); }
+    QQuickItem *inspectorRow(int contentId) const;
 
     QQuickWindow *m_window;
     ContextObjects *m_objects;
@@ -273,11 +281,24 @@ bool TestDrawingMode::addDrawing()
     return m_ui.waitFor(QStringLiteral("canvasView"), 5000) && m_ui.waitFor(QStringLiteral("drawingToolsView"));
 }
 
+QQuickItem *TestDrawingMode::doneButton() const
+{
+    return m_ui.find(desktopLayout() ? QStringLiteral("inspectorDoneButton") : QStringLiteral("naviDoneButton"));
+}
+
+QQuickItem *TestDrawingMode::inspectorRow(int contentId) const
+{
+    QVariant row;
+    if (!inspector()
+        || !QMetaObject::invokeMethod(inspector(), "rowOf", Q_RETURN_ARG(QVariant, row), Q_ARG(QVariant, contentId)))
+        return nullptr;
+    return row.value<QQuickItem *>();
+}
+
 bool TestDrawingMode::done()
 {
-    const bool clicked = desktopLayout() ? m_ui.click(m_ui.find(QStringLiteral("drawingDoneButton")))
-                                         : m_ui.click(m_ui.find(QStringLiteral("naviDoneButton")));
-    return clicked && m_ui.waitUntilGone(QStringLiteral("canvasView"));
+    QQuickItem *button = doneButton();
+    return button && scrollIntoView(button) && m_ui.click(button) && m_ui.waitUntilGone(QStringLiteral("canvasView"));
 }
 
 bool TestDrawingMode::cancel()
@@ -331,24 +352,35 @@ void TestDrawingMode::cleanup()
     QVERIFY(m_ui.waitUntilGone(QStringLiteral("drawingShapeToolsView")));
 }
 
+bool TestDrawingMode::scrollIntoView(QQuickItem *item, QQuickItem *line, QQuickItem *strip)
+{
+    const auto sceneRect = [](QQuickItem *of) { return of->mapRectToScene(QRectF(0, 0, of->width(), of->height())); };
+    // The innermost item the item does not lie wholly in (the line, or an item around it that clips), or null.
+    const auto hiding = [&] {
+        const QRectF shown = sceneRect(item);
+        if (line && !sceneRect(line).contains(shown))
+            return line;
+        for (QQuickItem *around = item->parentItem(); around; around = around->parentItem())
+            if (around->clip() && !sceneRect(around).contains(shown))
+                return around;
+        return static_cast<QQuickItem *>(nullptr);
+    };
+    for (int turn = 0; turn < 40 && hiding(); ++turn) {
+        QQuickItem *scrolled = hiding();
+        m_ui.wheel(scrolled == line ? strip : scrolled, turn < 20 ? -1 : 1);
+        QTest::qWait(30);
+    }
+    return !hiding();
+}
+
 bool TestDrawingMode::clickIn(QQuickItem *strip, QQuickItem *button)
 {
     if (!strip || !button)
         return false;
-    // The classic screen's strips are one line that scrolls: the wheel brings a button wholly into view first, clear
-    // of the indicators at the line's ends (a click on a button half under one lands on the indicator).
+    // The classic screen's strips are one line that scrolls: a button counts as in view inside its line, clear of
+    // the indicators at the line's ends (a click on a button half under one lands on the indicator).
     QQuickItem *line = strip->findChild<QQuickItem *>(QStringLiteral("drawingToolsFlick"));
-    if (!line)
-        return false;
-    const auto inView = [line, button] {
-        const QRectF shown = line->mapRectToScene(QRectF(0, 0, line->width(), line->height()));
-        return shown.contains(button->mapRectToScene(QRectF(0, 0, button->width(), button->height())));
-    };
-    for (int turn = 0; turn < 40 && !inView(); ++turn) {
-        m_ui.wheel(strip, turn < 20 ? -1 : 1);
-        QTest::qWait(30);
-    }
-    if (!inView())
+    if (!line || !scrollIntoView(button, line, strip))
         return false;
     // The pointer comes to the button before it clicks, as a hand does: the tooltip of the button it rested on (the
     // shape button's lies over the shape picker) goes first, or the click would land on it.
@@ -412,6 +444,20 @@ void TestDrawingMode::aNewDrawingOpensTheCanvasOverThePreview()
     QVERIFY(m_ui.find(QStringLiteral("drawingColorView")));
     QVERIFY(m_ui.find(QStringLiteral("drawingTuningView")));
     QVERIFY(m_ui.grab(QStringLiteral("drawing-opened") + layoutSuffix()));
+    if (!desktopLayout())
+        return;
+    // The desktop's panels are the segment inspector's self-draw row, under its "Drawing..." Done; the drawing's
+    // own rows step aside, and every tool shows at once, the shapes included.
+    QQuickItem *selfDraw = inspectorRow(230);
+    QVERIFY(selfDraw && selfDraw->isVisible());
+    QCOMPARE(m_ui.find(QStringLiteral("drawingToolsView")), m_ui.find(QStringLiteral("drawingToolsView"), selfDraw));
+    QCOMPARE(m_ui.find(QStringLiteral("drawingColorView")), m_ui.find(QStringLiteral("drawingColorView"), selfDraw));
+    QVERIFY(m_ui.find(QStringLiteral("inspectorDoneButton"), inspector()));
+    QVERIFY(!inspectorRow(60)->isVisible());
+    for (const int shape : {C::COMMAND_ID_CANVAS_TOOL_LINE, C::COMMAND_ID_CANVAS_TOOL_RECT2,
+                            C::COMMAND_ID_CANVAS_TOOL_HEART2})
+        QVERIFY(m_ui.find(QStringLiteral("drawingTool_%1").arg(shape), selfDraw));
+    QVERIFY(!m_ui.find(QStringLiteral("drawingToolShape")));
 }
 
 void TestDrawingMode::eachToolPaintsWhereDrawn_data()
@@ -577,6 +623,11 @@ void TestDrawingMode::doneStoresThePictureAsOneUndoStep()
     stroke({QPointF(0.25, 0.5), QPointF(0.75, 0.5)});
     QVERIFY(done());
     QCOMPARE(undoSteps(), steps + 1);
+    if (desktopLayout()) {
+        // The inspector shows the drawing's rows again, its panels put away.
+        QVERIFY(!inspectorRow(230)->isVisible());
+        QVERIFY(inspectorRow(60)->isVisible());
+    }
     QVERIFY(drawing->filePath() != previousFile);
     QVERIFY(QFileInfo::exists(previousFile));
     const QImage stored = drawing->drawingImage();
@@ -698,9 +749,8 @@ void TestDrawingMode::aDrawingThatCannotBeWrittenKeepsThePreviousOne()
     const int steps = undoSteps();
     stroke({QPointF(0.3, 0.3), QPointF(0.7, 0.7)});
     const QImage painted = grabOver(canvas());
-    const bool clicked = desktopLayout() ? m_ui.click(m_ui.find(QStringLiteral("drawingDoneButton")))
-                                         : m_ui.click(m_ui.find(QStringLiteral("naviDoneButton")));
-    QVERIFY(clicked);
+    QVERIFY(doneButton() && scrollIntoView(doneButton()));
+    QVERIFY(m_ui.click(doneButton()));
     QDialog *alert = KlzTest::waitForDialog();
     QVERIFY(alert);
     QStringList texts;
