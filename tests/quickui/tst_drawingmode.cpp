@@ -18,6 +18,7 @@
 #include "views/quickcanvasview.h"
 
 #include "tests/avframework/export/tst_avexporter_support.h"
+#include "tests/quickui/editorlookup.h"
 #include "tests/quickui/projectsgrid.h"
 #include "tests/quickui/shellstartup.h"
 #include "tests/quickui/windowdriver.h"
@@ -56,10 +57,7 @@ using C = QuickCanvasView;
 // Where a shape dragged from one point to another may paint.
 enum Reach { InBox, Centred, AroundBox };
 
-bool desktopLayout()
-{
-    return qEnvironmentVariable("KLIPZAR_DEVICE") != QLatin1String("phone");
-}
+using KlzTest::desktopLayout;
 
 QString layoutSuffix()
 {
@@ -178,24 +176,17 @@ void TestDrawingMode::initTestCase()
 
 QQuickItem *TestDrawingMode::page() const
 {
-    auto *stack = m_ui.find(QStringLiteral("stackView"));
-    return stack ? qvariant_cast<QQuickItem *>(stack->property("currentItem")) : nullptr;
+    return KlzTest::currentPage(m_ui);
 }
 
 QObject *TestDrawingMode::editor() const
 {
-    if (desktopLayout()) {
-        QObject *screen = m_ui.findObject(QStringLiteral("desktopMainView"), m_window);
-        return screen && screen->property("visible").toBool() ? screen : nullptr;
-    }
-    QQuickItem *top = page();
-    return top && top->objectName() == QLatin1String("mainView") ? top : nullptr;
+    return KlzTest::openEditor(m_ui);
 }
 
 QuickMainController *TestDrawingMode::controller() const
 {
-    QObject *screen = editor();
-    return screen ? qvariant_cast<QuickMainController *>(screen->property("mainController")) : nullptr;
+    return KlzTest::editorController(m_ui);
 }
 
 DrawingSegment *TestDrawingMode::lastDrawing() const

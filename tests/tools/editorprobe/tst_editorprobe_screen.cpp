@@ -1,8 +1,8 @@
 // The editor probe on the real editor screen (--screen desktop|classic): the project opened through the
 // application's frame, the user's clicks, drags and keys on items of the screen, the screen's state in the dump
 // (layout values, the preview's scale and place, the popups open), playback figures, and leaving through the frame,
-// which saves the layout and the cover; a drawing painted on the preview's canvas and stored, or cancelled; a project
-// the controller refuses ends with its code and message.
+// which saves the layout and the cover; a drawing painted on the preview's canvas (also through the segment
+// inspector's panels) and stored, or cancelled; a project the controller refuses ends with its code and message.
 #include "project/storage/projectmanager.h"
 #include "tests/controller/support/projectfixtures.h"
 #include "tests/testkit/fixturepath.h"
@@ -55,6 +55,7 @@ private slots:
     void theRealScreenIsDrivenAndDumped_data();
     void theRealScreenIsDrivenAndDumped();
     void aDrawingIsPaintedAndStored();
+    void theInspectorsDrawingPanelsAreScripted();
     void keyframeSpanCommandsAreScriptedAndDumped_data();
     void keyframeSpanCommandsAreScriptedAndDumped();
     void theMediaPreviewShowsInPlaceOfTheVideo();
@@ -237,6 +238,51 @@ void TestEditorProbeScreen::aDrawingIsPaintedAndStored()
     QCOMPARE(left.value("undo").toObject().value("count").toInt(), 1);
     QCOMPARE(qAlpha(stored.pixel(stored.width() * 15 / 100, stored.height() * 15 / 100)), 0);
     QCOMPARE(QImage(directory + QStringLiteral("/drawingImage-2.png")), stored);
+}
+
+// The desktop's drawing panels in the segment inspector, clicked by name: the edited drawing opened, the rectangle
+// tool chosen in the self-draw row, a stroke across the middle, and the inspector's Done storing it.
+void TestEditorProbeScreen::theInspectorsDrawingPanelsAreScripted()
+{
+    const QString name = QStringLiteral("InspectorSketch");
+    QVERIFY(ProjectFixtures::writeProject(name, ProjectFixtures::Settings()));
+    const QString directory = ProjectManager::projectDirectory(name, QString());
+    QImage blank(1920, 1080, QImage::Format_ARGB32_Premultiplied);
+    blank.fill(Qt::transparent);
+    QVERIFY(blank.save(directory + QStringLiteral("/drawingImage-1.png")));
+    SegmentPropertyMapList maps;
+    maps.push_back(ProjectFixtures::segmentMap(QStringLiteral("DRAWING"), 0, 3, 1,
+                                               directory + QStringLiteral("/drawingImage-1.png")));
+    maps.back()->setText(QStringLiteral("UId"), QStringLiteral("sketch"));
+    QVERIFY(ProjectFixtures::writeSegments(name, maps));
+
+    const QJsonObject across{{"color", "#00ff00"}, {"width", 40},
+                             {"points", QJsonArray{QJsonArray{0.3, 0.3}, QJsonArray{0.7, 0.7}}}};
+    const QJsonArray operations{
+        op("openWindow", {{"width", 1280}, {"height", 800}}), op("open"),
+        op("select", {{"uid", "sketch"}}), op("draw", {{"uid", "sketch"}}),
+        op("click", {{"name", "selfDrawEditingView/drawingTool_10311"}}),
+        op("draw", {{"strokes", QJsonArray{across}}}),
+        op("click", {{"name", "inspectorDoneButton"}}), op("wait", {{"seconds", 1.0}})};
+    const QString output = m_dir.filePath(name + "-dump.json");
+    const KlzTest::ToolRun run = runProbe({QStringLiteral("--screen"), QStringLiteral("desktop"),
+                                           QStringLiteral("--output"), output, directory,
+                                           writeScript(name + ".json", operations)});
+    QVERIFY2(run.exitCode == 0, run.err.right(2000).constData());
+
+    const QJsonObject dump = readDump(output);
+    QCOMPARE(dump.value("screen").toObject().value("editingMode").toInt(), 0);
+    QCOMPARE(dump.value("undo").toObject().value("count").toInt(), 1);
+    const QString file = dump.value("segments").toArray().at(0).toObject().value("properties").toObject()
+                             .value("File").toString();
+    QVERIFY2(file.endsWith(QStringLiteral("drawingImage-2.png")), qPrintable(file));
+    // A filled rectangle across the drag: green at its middle and near a corner of it, nothing outside it.
+    const QImage stored(file);
+    QVERIFY(!stored.isNull());
+    const auto at = [&stored](double fx, double fy) { return stored.pixel(int(stored.width() * fx), int(stored.height() * fy)); };
+    QCOMPARE(QColor(at(0.5, 0.5)), QColor(0, 255, 0));
+    QCOMPARE(QColor(at(0.65, 0.35)), QColor(0, 255, 0));
+    QCOMPARE(qAlpha(at(0.15, 0.5)), 0);
 }
 
 void TestEditorProbeScreen::keyframeSpanCommandsAreScriptedAndDumped_data()
