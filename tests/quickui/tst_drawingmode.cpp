@@ -361,7 +361,21 @@ bool TestDrawingMode::scrollIntoView(QQuickItem *item, QQuickItem *line, QQuickI
         m_ui.wheel(scrolled == line ? strip : scrolled, turn < 20 ? -1 : 1);
         QTest::qWait(30);
     }
-    return !hiding();
+    if (QQuickItem *still = hiding()) {
+        qWarning() << item->objectName() << sceneRect(item) << "stays hidden by" << still << sceneRect(still);
+        return false;
+    }
+    // A column the wheel flicked glides on a while, and a press on it while it moves only stops it: the item is
+    // clicked once it stands still.
+    QRectF last = sceneRect(item);
+    for (int look = 0; look < 40; ++look) {
+        QTest::qWait(50);
+        const QRectF now = sceneRect(item);
+        if (now == last)
+            return !hiding();
+        last = now;
+    }
+    return false;
 }
 
 bool TestDrawingMode::clickIn(QQuickItem *strip, QQuickItem *button)
