@@ -277,7 +277,7 @@ void TestEditorProbeScreen::theInspectorsDrawingPanelsAreScripted()
                              .value("File").toString();
     QVERIFY2(file.endsWith(QStringLiteral("drawingImage-2.png")), qPrintable(file));
     // A filled rectangle across the drag: green at its middle and near a corner of it, nothing outside it.
-    const QImage stored(file);
+    const QImage stored(directory + QStringLiteral("/drawingImage-2.png"));
     QVERIFY(!stored.isNull());
     const auto at = [&stored](double fx, double fy) { return stored.pixel(int(stored.width() * fx), int(stored.height() * fy)); };
     QCOMPARE(QColor(at(0.5, 0.5)), QColor(0, 255, 0));
