@@ -63,6 +63,8 @@ private slots:
 
 private:
     QString writeScript(const QString &name, const QJsonArray &operations);
+    // A project with one blank 1920 x 1080 drawing, uid "sketch", from 0 to 3 s; its folder, or empty on failure.
+    QString writeDrawingProject(const QString &name);
     QJsonObject readDump(const QString &path);
 
     QTemporaryDir m_dir;
@@ -183,19 +185,27 @@ void TestEditorProbeScreen::theRealScreenIsDrivenAndDumped()
     QVERIFY(QFileInfo::exists(directory + QStringLiteral("/shot.jpg")));
 }
 
-void TestEditorProbeScreen::aDrawingIsPaintedAndStored()
+QString TestEditorProbeScreen::writeDrawingProject(const QString &name)
 {
-    const QString name = QStringLiteral("Sketch");
-    QVERIFY(ProjectFixtures::writeProject(name, ProjectFixtures::Settings()));
+    if (!ProjectFixtures::writeProject(name, ProjectFixtures::Settings()))
+        return QString();
     const QString directory = ProjectManager::projectDirectory(name, QString());
     QImage blank(1920, 1080, QImage::Format_ARGB32_Premultiplied);
     blank.fill(Qt::transparent);
-    QVERIFY(blank.save(directory + QStringLiteral("/drawingImage-1.png")));
+    if (!blank.save(directory + QStringLiteral("/drawingImage-1.png")))
+        return QString();
     SegmentPropertyMapList maps;
     maps.push_back(ProjectFixtures::segmentMap(QStringLiteral("DRAWING"), 0, 3, 1,
                                                directory + QStringLiteral("/drawingImage-1.png")));
     maps.back()->setText(QStringLiteral("UId"), QStringLiteral("sketch"));
-    QVERIFY(ProjectFixtures::writeSegments(name, maps));
+    return ProjectFixtures::writeSegments(name, maps) ? directory : QString();
+}
+
+void TestEditorProbeScreen::aDrawingIsPaintedAndStored()
+{
+    const QString name = QStringLiteral("Sketch");
+    const QString directory = writeDrawingProject(name);
+    QVERIFY(!directory.isEmpty());
 
     const QJsonObject blue{{"tool", 10301}, {"color", "#0000ff"}, {"width", 60},
                            {"points", QJsonArray{QJsonArray{0.2, 0.5}, QJsonArray{0.5, 0.5}, QJsonArray{0.8, 0.5}}}};
@@ -245,16 +255,8 @@ void TestEditorProbeScreen::aDrawingIsPaintedAndStored()
 void TestEditorProbeScreen::theInspectorsDrawingPanelsAreScripted()
 {
     const QString name = QStringLiteral("InspectorSketch");
-    QVERIFY(ProjectFixtures::writeProject(name, ProjectFixtures::Settings()));
-    const QString directory = ProjectManager::projectDirectory(name, QString());
-    QImage blank(1920, 1080, QImage::Format_ARGB32_Premultiplied);
-    blank.fill(Qt::transparent);
-    QVERIFY(blank.save(directory + QStringLiteral("/drawingImage-1.png")));
-    SegmentPropertyMapList maps;
-    maps.push_back(ProjectFixtures::segmentMap(QStringLiteral("DRAWING"), 0, 3, 1,
-                                               directory + QStringLiteral("/drawingImage-1.png")));
-    maps.back()->setText(QStringLiteral("UId"), QStringLiteral("sketch"));
-    QVERIFY(ProjectFixtures::writeSegments(name, maps));
+    const QString directory = writeDrawingProject(name);
+    QVERIFY(!directory.isEmpty());
 
     const QJsonObject across{{"color", "#00ff00"}, {"width", 40},
                              {"points", QJsonArray{QJsonArray{0.3, 0.3}, QJsonArray{0.7, 0.7}}}};
