@@ -162,6 +162,7 @@ Item {
         mainView: screen
         playbackViewMargin: screen.playbackViewMargin
         mediaAreaView: mediaArea
+        drawingPanelsParent: dashboard
         mediaAreaSplitterView: dashboardSplitter
         onGoBack: screen.goBack()
         onLeavingAbandoned: screen.leavingAbandoned()

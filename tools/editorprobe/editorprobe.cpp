@@ -190,6 +190,7 @@ EditorProbe::Code EditorProbe::runOne(const QJsonObject &operation, QString *rea
         {QStringLiteral("key"), &EditorProbe::key},
         {QStringLiteral("drag"), &EditorProbe::drag},
         {QStringLiteral("redraw"), &EditorProbe::redraw},
+        {QStringLiteral("draw"), &EditorProbe::draw},
         {QStringLiteral("wheel"), &EditorProbe::wheel},
         {QStringLiteral("span"), &EditorProbe::spanCommand},
         {QStringLiteral("mediaPreview"), &EditorProbe::mediaPreview},

@@ -116,6 +116,8 @@ private:
     // The keyframe span commands of the edited segment (editorprobe_spans.cpp).
     Code spanCommand(const QJsonObject &operation, QString *error);
     Code leaveScreen(QString *error);
+    // The preview's drawing mode (editorprobe_drawing.cpp): opened on a drawing, painted with the mouse, ended.
+    Code draw(const QJsonObject &operation, QString *error);
     // The media preview in place of the editor's video (editorprobe_mediapreview.cpp): an item shown as a click on
     // it in the media explorer shows it, its play bar's slider moved, its close button; the view on show, or null.
     Code mediaPreview(const QJsonObject &operation, QString *error);
