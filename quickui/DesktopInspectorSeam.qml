@@ -147,6 +147,7 @@ Item {
                 seam.playbackView.segmentEditingEditDrawing()
         })
         inspector.doneAction.connect(function () { seam.playbackView.endEditingMode(true) })
+        inspector.applyToAllSegmentsCommand.connect(function () { seam._timeline("segmentEditingApplyToAllSegments", []) })
         _connectTransitions(inspector)
     }
 
