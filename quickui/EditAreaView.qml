@@ -647,7 +647,12 @@ Item {
                         return true
                     editArea.mainController.forceRenderIdle()
                     return false
-                }, alive, 100, function () { editArea.mainController.removeSegment(segment) })
+                }, alive, 100, function () {
+                    // The segment vanishes where its head was: 40 points in, half a track down.
+                    const at = segmentView.mapToGlobal(40, metrics.segmentHeight / 2)
+                    editArea.mainController.removeSegment(segment)
+                    scrollView.showEliminateAnimationAtPoint(at)
+                })
             })
         })
     }

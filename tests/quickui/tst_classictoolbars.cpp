@@ -61,6 +61,7 @@ private slots:
     void theKeyframeToolBarEditsTheSpanAndGoesBack();
     void applyToAllCopiesTheLookOntoTheChosenPictures();
     void aMusicSegmentGetsItsFewCommandsAndDoneEndsEditing();
+    void removeTakesTheSegmentAwayWithTheVanishingAnimation();
 
 private:
     QQuickItem *page() const;
@@ -563,6 +564,27 @@ void TestClassicToolBars::aMusicSegmentGetsItsFewCommandsAndDoneEndsEditing()
     QVERIFY(m_ui.waitUntilGone(QStringLiteral("scrollableToolBar")));
     auto *view = qobject_cast<QQuickItem *>(controller()->projectManager()->itemForSegment(segment("music")));
     QVERIFY(!view->property("editing").toBool());
+}
+
+void TestClassicToolBars::removeTakesTheSegmentAwayWithTheVanishingAnimation()
+{
+    QVERIFY(edit(QStringLiteral("music")));
+    QVERIFY(m_ui.waitFor(QStringLiteral("scrollableToolBar")));
+    auto *view = qobject_cast<QQuickItem *>(controller()->projectManager()->itemForSegment(segment("music")));
+    const QPointF head = view->mapToScene(QPointF(40, view->height() / 2));
+    const int count = controller()->projectManager()->segmentCount();
+    QVERIFY(clickButton(10011));
+    // The animation lives for four frames of 30 ms: watched closely.
+    QQuickItem *vanishing = nullptr;
+    QVERIFY(QTest::qWaitFor([&] {
+        vanishing = qobject_cast<QQuickItem *>(m_ui.findObject(QStringLiteral("eliminateAnimation"), m_window));
+        return vanishing != nullptr;
+    }, 5000));
+    const QPointF centre = vanishing->mapToScene(QPointF(vanishing->width() / 2, vanishing->height() / 2));
+    QVERIFY2(QLineF(centre, head).length() < 3, qPrintable(QStringLiteral("%1,%2").arg(centre.x()).arg(centre.y())));
+    QTRY_COMPARE(controller()->projectManager()->segmentCount(), count - 1);
+    QVERIFY(!segment(QStringLiteral("music")));
+    QTRY_VERIFY(!m_ui.findObject(QStringLiteral("eliminateAnimation"), m_window));
 }
 
 int main(int argc, char *argv[])
