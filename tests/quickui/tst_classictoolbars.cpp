@@ -3,8 +3,10 @@
 // commands, which scrolls with the wheel and a mouse drag since it is wider than the window; its buttons' states
 // follow the pointer; each command reaches the model and the engine (the editor probe's dump) as one undo step, the
 // popup boxes among them opening over the screen, the wide ones joined to their button by a tab; the keyframe tool
-// bar edits the span's state and easing and goes back; a music segment gets its few commands only; Done ends the
-// editing. Grabs (classictoolbars-*.png) land beside the executable.
+// bar edits the span's state and easing and goes back; Apply to all segments copies the picture's look onto the
+// chosen copy in batch selection; a music segment gets its few commands only, centred in a wide window; Done ends
+// the editing, Remove takes the segment away with the vanishing animation. Grabs (classictoolbars-*.png) land beside
+// the executable.
 #include "app/contextobjects.h"
 #include "controller/quickmaincontroller.h"
 #include "controller/quicksegment.h"
@@ -12,6 +14,7 @@
 #include "project/storage/projectmanager.h"
 
 #include "tests/controller/support/projectfixtures.h"
+#include "tests/quickui/editedsegments.h"
 #include "tests/quickui/projectsgrid.h"
 #include "tests/quickui/segmentsettling.h"
 #include "tests/quickui/shellstartup.h"
@@ -61,6 +64,7 @@ private slots:
     void theKeyframeToolBarEditsTheSpanAndGoesBack();
     void applyToAllCopiesTheLookOntoTheChosenPictures();
     void aMusicSegmentGetsItsFewCommandsAndDoneEndsEditing();
+    void aTrackDroppedNowhereGlidesBack();
     void removeTakesTheSegmentAwayWithTheVanishingAnimation();
 
 private:
@@ -69,7 +73,7 @@ private:
     QuickMainController *controller() const;
     Segment *segment(const QString &uid) const;
     QuickSegment *handle(const QString &uid) const;
-    QJsonObject engineValues(const QString &uid) const;
+    QJsonObject engineObject(const QString &uid) const;
     int undoPosition() const { return controller()->projectManager()->undoHistory().position(); }
     bool edit(const QString &uid);
     QQuickItem *bar(const QString &name = QStringLiteral("scrollableToolBar")) const { return m_ui.find(name); }
@@ -150,43 +154,22 @@ QuickMainController *TestClassicToolBars::controller() const
 
 Segment *TestClassicToolBars::segment(const QString &uid) const
 {
-    ProjectManager *manager = controller()->projectManager();
-    const int index = manager->indexOfSegmentWithUId(uid);
-    return index >= 0 ? manager->segmentAt(index) : nullptr;
+    return KlzTest::segmentWithUId(controller(), uid);
 }
 
 QuickSegment *TestClassicToolBars::handle(const QString &uid) const
 {
-    auto *view = qobject_cast<QQuickItem *>(controller()->projectManager()->itemForSegment(segment(uid)));
-    return view ? view->property("segment").value<QuickSegment *>() : nullptr;
+    return KlzTest::handleWithUId(controller(), uid);
 }
 
-QJsonObject TestClassicToolBars::engineValues(const QString &uid) const
+QJsonObject TestClassicToolBars::engineObject(const QString &uid) const
 {
-    const int id = segment(uid)->serial();
-    for (const QJsonValue &object : ProbeDump::engine(controller()).toObject().value("segments").toArray())
-        if (object.toObject().value("id").toInt() == id)
-            return object.toObject();
-    return QJsonObject();
+    return KlzTest::engineObjectWithUId(controller(), uid);
 }
 
 bool TestClassicToolBars::edit(const QString &uid)
 {
-    auto *view = qobject_cast<QQuickItem *>(controller()->projectManager()->itemForSegment(segment(uid)));
-    if (!view)
-        return false;
-    // A tip that came up meanwhile takes the first click away: Escape puts it down, and the double click comes again.
-    for (int attempt = 0; attempt < 3; ++attempt) {
-        const QRectF shown = view->mapRectToScene(view->boundingRect());
-        const double x = std::min(shown.right() - 5,
-                                  std::max(shown.left() + 20, m_objects->metrics.rulerStartPosition() + 10.0));
-        QTest::mouseDClick(m_window, Qt::LeftButton, Qt::NoModifier, QPoint(int(x), int(shown.bottom() - 6)));
-        if (QTest::qWaitFor([view] { return view->property("editing").toBool(); }, 3000))
-            return true;
-        m_ui.key(Qt::Key_Escape);
-        QTest::qWait(500);
-    }
-    return false;
+    return KlzTest::editByDoubleClick(m_ui, controller(), uid, m_objects->metrics.rulerStartPosition());
 }
 
 QQuickItem *TestClassicToolBars::button(int cmdId, QQuickItem *toolBar) const
@@ -347,7 +330,7 @@ void TestClassicToolBars::eachCommandReachesTheModelAndTheEngine()
         std::function<QVariant()> engine;
     };
     QuickSegment *picture = handle(QStringLiteral("picture"));
-    const auto values = [this] { return engineValues(QStringLiteral("picture")).value("values").toObject(); };
+    const auto values = [this] { return engineObject(QStringLiteral("picture")).value("values").toObject(); };
     const QList<Case> cases = {
         {10006, "rotated clockwise", [picture] { return picture->userTransformRotation(); },
          [values] { return values().value("rotation").toDouble(); }},
@@ -402,7 +385,7 @@ void TestClassicToolBars::popupBoxesOpenAtTheirButtonsAndEditTheSegment()
     int steps = undoPosition();
     dragBoxSlider(0.5);
     QTRY_VERIFY(std::abs(handle(QStringLiteral("picture"))->userTransparency() - 0.5) < 0.1);
-    QTRY_VERIFY(std::abs(engineValues(QStringLiteral("picture")).value("values").toObject().value("transparency").toDouble()
+    QTRY_VERIFY(std::abs(engineObject(QStringLiteral("picture")).value("values").toObject().value("transparency").toDouble()
                          - 0.5) < 0.1);
     QCOMPARE(undoPosition(), steps + 1);
     QVERIFY(closeBox());
@@ -415,7 +398,7 @@ void TestClassicToolBars::popupBoxesOpenAtTheirButtonsAndEditTheSegment()
     QVERIFY(toolBar->property("highlightTabView").value<QObject *>());
     steps = undoPosition();
     dragBoxSlider(0.8);
-    QTRY_VERIFY(engineValues(QStringLiteral("picture")).value("values").toObject().value("shadow").toObject()
+    QTRY_VERIFY(engineObject(QStringLiteral("picture")).value("values").toObject().value("shadow").toObject()
                         .value("opacity").toDouble() > 0.5);
     QCOMPARE(undoPosition(), steps + 1);
     QVERIFY(m_ui.grab(QStringLiteral("classictoolbars-shadow")));
@@ -426,7 +409,7 @@ void TestClassicToolBars::popupBoxesOpenAtTheirButtonsAndEditTheSegment()
     QVERIFY(clickButton(10013));
     QVERIFY(openBox(QStringLiteral("popupSliderViewBox")));
     dragBoxSlider(0.3);
-    QTRY_VERIFY(engineValues(QStringLiteral("picture")).value("values").toObject().value("cornerRadius").toDouble() > 0);
+    QTRY_VERIFY(engineObject(QStringLiteral("picture")).value("values").toObject().value("cornerRadius").toDouble() > 0);
     QVERIFY(closeBox());
 
     // The colour adjustments and the geometry open their own boxes, and only one box at a time exists.
@@ -533,8 +516,8 @@ void TestClassicToolBars::applyToAllCopiesTheLookOntoTheChosenPictures()
     QTRY_VERIFY(std::abs(handle(copy)->userTransparency() - host->userTransparency()) < 1e-4);
     QCOMPARE(segment(copy)->cornerRadiusFraction(), segment(QStringLiteral("picture"))->cornerRadiusFraction());
     QCOMPARE(segment(copy)->shadowOpacity(), segment(QStringLiteral("picture"))->shadowOpacity());
-    const QJsonObject mine = engineValues(copy).value("values").toObject();
-    const QJsonObject theirs = engineValues(QStringLiteral("picture")).value("values").toObject();
+    const QJsonObject mine = engineObject(copy).value("values").toObject();
+    const QJsonObject theirs = engineObject(QStringLiteral("picture")).value("values").toObject();
     QVERIFY(std::abs(mine.value("transparency").toDouble() - theirs.value("transparency").toDouble()) < 1e-3);
     QVERIFY(std::abs(mine.value("cornerRadius").toDouble() - theirs.value("cornerRadius").toDouble()) < 1e-3);
     QVERIFY(std::abs(mine.value("shadow").toObject().value("opacity").toDouble()
@@ -564,6 +547,35 @@ void TestClassicToolBars::aMusicSegmentGetsItsFewCommandsAndDoneEndsEditing()
     QVERIFY(m_ui.waitUntilGone(QStringLiteral("scrollableToolBar")));
     auto *view = qobject_cast<QQuickItem *>(controller()->projectManager()->itemForSegment(segment("music")));
     QVERIFY(!view->property("editing").toBool());
+}
+
+void TestClassicToolBars::aTrackDroppedNowhereGlidesBack()
+{
+    auto *music = qobject_cast<QQuickItem *>(controller()->projectManager()->itemForSegment(segment("music")));
+    QQuickItem *track = music->parentItem();
+    while (track && !track->objectName().startsWith(QLatin1String("trackView-")))
+        track = track->parentItem();
+    QVERIFY(track);
+    QQuickItem *content = track->parentItem();
+    const double homeY = track->y();
+    // Held on the track's free part past its segment, then moved a little and let go over itself.
+    const QPointF from = music->mapToScene(QPointF(music->width() + 30, music->height() / 2));
+    QVERIFY(from.x() < m_window->width() - 5);
+    QTest::mousePress(m_window, Qt::LeftButton, Qt::NoModifier, from.toPoint());
+    QTest::qWait(700);
+    for (int i = 1; i <= 6; ++i) {
+        QTest::mouseMove(m_window, (from + QPointF(0, 3 * i)).toPoint());
+        QTest::qWait(20);
+    }
+    QVERIFY(track->parentItem() != content);
+    QTest::mouseRelease(m_window, Qt::LeftButton, Qt::NoModifier, (from + QPointF(0, 18)).toPoint());
+    // Gliding over the screen for 200 ms, then home in the tracks again, opaque, in the same order.
+    QTest::qWait(60);
+    QVERIFY(track->parentItem() != content);
+    QTRY_VERIFY(track->parentItem() == content);
+    QCOMPARE(track->y(), homeY);
+    QCOMPARE(track->opacity(), 1.0);
+    QCOMPARE(segment(QStringLiteral("music"))->trackId(), 2);
 }
 
 void TestClassicToolBars::removeTakesTheSegmentAwayWithTheVanishingAnimation()

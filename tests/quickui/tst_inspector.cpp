@@ -18,6 +18,7 @@
 #include "project/storage/projectmanager.h"
 
 #include "tests/controller/support/projectfixtures.h"
+#include "tests/quickui/editedsegments.h"
 #include "tests/quickui/projectsgrid.h"
 #include "tests/quickui/shellstartup.h"
 #include "tests/quickui/windowdriver.h"
@@ -161,36 +162,22 @@ bool TestInspector::settled() const
 
 Segment *TestInspector::segment(const QString &uid) const
 {
-    ProjectManager *manager = controller()->projectManager();
-    const int index = manager->indexOfSegmentWithUId(uid);
-    return index >= 0 ? manager->segmentAt(index) : nullptr;
+    return KlzTest::segmentWithUId(controller(), uid);
 }
 
 QuickSegment *TestInspector::handle(const QString &uid) const
 {
-    auto *view = qobject_cast<QQuickItem *>(controller()->projectManager()->itemForSegment(segment(uid)));
-    return view ? view->property("segment").value<QuickSegment *>() : nullptr;
+    return KlzTest::handleWithUId(controller(), uid);
 }
 
 QJsonObject TestInspector::engineValues(const QString &uid) const
 {
-    const int id = segment(uid)->serial();
-    for (const QJsonValue &object : ProbeDump::engine(controller()).toObject().value("segments").toArray())
-        if (object.toObject().value("id").toInt() == id)
-            return object.toObject().value("values").toObject();
-    return QJsonObject();
+    return KlzTest::engineObjectWithUId(controller(), uid).value("values").toObject();
 }
 
 bool TestInspector::edit(const QString &uid)
 {
-    auto *view = qobject_cast<QQuickItem *>(controller()->projectManager()->itemForSegment(segment(uid)));
-    if (!view)
-        return false;
-    const QRectF shown = view->mapRectToScene(view->boundingRect());
-    const double x = std::min(shown.right() - 5,
-                              std::max(shown.left() + 20, m_objects->metrics.rulerStartPosition() + 10.0));
-    QTest::mouseDClick(m_window, Qt::LeftButton, Qt::NoModifier, QPoint(int(x), int(shown.bottom() - 6)));
-    return QTest::qWaitFor([view] { return view->property("editing").toBool(); }, 5000);
+    return KlzTest::editByDoubleClick(m_ui, controller(), uid, m_objects->metrics.rulerStartPosition());
 }
 
 QQuickItem *TestInspector::inspectorRow(int contentId) const

@@ -62,6 +62,8 @@ private slots:
 private:
     QString writeScript(const QString &name, const QJsonArray &operations);
     QJsonObject readDump(const QString &path);
+    // A project of one red picture, "red", 4 s long.
+    bool writeRedPictureProject(const QString &name);
 
     QTemporaryDir m_dir;
 };
@@ -70,6 +72,15 @@ void TestEditorProbeScreen::initTestCase()
 {
     QVERIFY(m_dir.isValid());
     QVERIFY(ProjectFixtures::useWorkingDirectory(m_dir.filePath(QStringLiteral("work"))));
+}
+
+bool TestEditorProbeScreen::writeRedPictureProject(const QString &name)
+{
+    SegmentPropertyMapList maps;
+    maps.push_back(ProjectFixtures::segmentMap(QStringLiteral("IMAGE"), 0, 4, 1,
+                                               KlzTest::fixturePath(QStringLiteral("still_red.png"))));
+    maps.back()->setText(QStringLiteral("UId"), QStringLiteral("red"));
+    return ProjectFixtures::writeProject(name, ProjectFixtures::Settings()) && ProjectFixtures::writeSegments(name, maps);
 }
 
 QString TestEditorProbeScreen::writeScript(const QString &name, const QJsonArray &operations)
@@ -193,12 +204,7 @@ void TestEditorProbeScreen::keyframeSpanCommandsAreScriptedAndDumped()
 {
     QFETCH(QString, layout);
     const QString name = QStringLiteral("Spans-") + layout;
-    QVERIFY(ProjectFixtures::writeProject(name, ProjectFixtures::Settings()));
-    SegmentPropertyMapList maps;
-    maps.push_back(ProjectFixtures::segmentMap(QStringLiteral("IMAGE"), 0, 4, 1,
-                                               KlzTest::fixturePath(QStringLiteral("still_red.png"))));
-    maps.back()->setText(QStringLiteral("UId"), QStringLiteral("red"));
-    QVERIFY(ProjectFixtures::writeSegments(name, maps));
+    QVERIFY(writeRedPictureProject(name));
 
     const QJsonArray operations{
         op("openWindow", {{"width", 1280}, {"height", 800}}), op("open"),
@@ -248,12 +254,7 @@ void TestEditorProbeScreen::keyframeSpanCommandsAreScriptedAndDumped()
 void TestEditorProbeScreen::theClassicToolBarsAreClickedAndDumped()
 {
     const QString name = QStringLiteral("ToolBars");
-    QVERIFY(ProjectFixtures::writeProject(name, ProjectFixtures::Settings()));
-    SegmentPropertyMapList maps;
-    maps.push_back(ProjectFixtures::segmentMap(QStringLiteral("IMAGE"), 0, 4, 1,
-                                               KlzTest::fixturePath(QStringLiteral("still_red.png"))));
-    maps.back()->setText(QStringLiteral("UId"), QStringLiteral("red"));
-    QVERIFY(ProjectFixtures::writeSegments(name, maps));
+    QVERIFY(writeRedPictureProject(name));
     const QJsonArray operations{
         op("openWindow", {{"width", 400}, {"height", 720}}), op("open"),
         op("select", {{"uid", "red"}}), op("wait", {{"seconds", 0.6}}),
