@@ -48,7 +48,8 @@ Rectangle {
         objectName: "videoPickerOutput"
         anchors.fill: parent
         anchors.topMargin: 44
-        anchors.bottomMargin: 44
+        // The picture ends above "Extract Audio" when the video has sound, so the button never covers it.
+        anchors.bottomMargin: bottomBar.height + (extractAudio.visible ? extractAudio.height + 16 : 0)
         source: player
         visible: false
     }
@@ -100,6 +101,8 @@ Rectangle {
     }
 
     TextButton {
+        id: extractAudio
+
         objectName: "videoPickerExtractAudio"
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.bottom: bottomBar.top

@@ -520,6 +520,16 @@ void TestEditorScreen::theVideoPickerAddsAClipOrItsSound()
         QVERIFY(m_ui.click(libraryCell(id)));
         QQuickItem *button = m_ui.waitFor(QString::fromLatin1(choice.button), 10000);
         QVERIFY2(button, choice.button);
+        // The player's buttons lie clear of the picture they play, "Extract Audio" too once the player knows the
+        // clip has sound.
+        QVERIFY(m_ui.waitFor(QStringLiteral("videoPickerExtractAudio"), 10000));
+        const auto shown = [this](const char *name) {
+            const QQuickItem *item = m_ui.find(QString::fromLatin1(name));
+            return item ? item->mapRectToScene(item->boundingRect()) : QRectF();
+        };
+        const QRectF picture = shown("videoPickerOutput");
+        for (const char *name : {"videoPickerExtractAudio", "videoPickerChoose", "videoPickerCancel"})
+            QVERIFY2(!shown(name).isEmpty() && !shown(name).intersects(picture), name);
         QVERIFY(m_ui.grab(QStringLiteral("editor-video-picker") + layoutSuffix()));
         QVERIFY(m_ui.click(button));
         QVERIFY2(m_ui.waitUntilGone(QStringLiteral("mediaVideosGrid"), 10000), qPrintable(focusReport()));
