@@ -618,13 +618,13 @@ Item {
         })
     }
 
-    function _openSlider(toolbar, cmdId, segment, spec) {
-        const component = Qt.createComponent("segment-inspector/" + spec.file)
+    function _openSlider(toolbar, cmdId, segment, described) {
+        const component = Qt.createComponent("segment-inspector/" + described.file)
         if (component.status !== Component.Ready) {
             console.warn("ClassicSegmentToolBars:", component.errorString())
             return
         }
-        const row = component.createObject(bars, {transitionEditing: spec.twin === true})
+        const row = component.createObject(bars, {transitionEditing: described.twin === true})
         const box = sliderBoxComponent.createObject(mainView, {
             type: row.layout, tag: row.tag, title: row.title, minValue: row.minValue, maxValue: row.maxValue,
             step: row.valueStep, forSpeed: row.forSpeed, label2: row.title2, minValue2: row.minValue2,
@@ -634,16 +634,16 @@ Item {
         })
         const view = box.getSliderView()
         view.doNotEmitValueChangement = true
-        if (spec.twin)
+        if (described.twin)
             row.loadTransition(view, segment, _editedView().transitionId, editAreaView.editingTransitionBeginOrEnd === 1)
         else
             row.load(view, segment, _compositionSize())
         view.doNotEmitValueChangement = false
         row.destroy()
-        if (spec.stick)
+        if (described.stick)
             box.setSliderThumbStickOnMiddleRuler(1.0, 0.1)
         _handlers().relaySliderSignals(box)
-        _open(box, toolbar, cmdId, spec.wide === true)
+        _open(box, toolbar, cmdId, described.wide === true)
     }
 
     function _openColors(toolbar, cmdId, segment, tId, isBegin) {

@@ -4,7 +4,9 @@
 #include "controller/quicksegment.h"
 #include "project/model/segment.h"
 #include "project/storage/projectmanager.h"
+#include "tests/controller/support/projectfixtures.h"
 #include "tests/quickui/windowdriver.h"
+#include "tests/testkit/fixturepath.h"
 #include "tools/editorprobe/probedump.h"
 
 #include <QJsonArray>
@@ -48,6 +50,22 @@ QJsonObject engineObjectWithUId(QuickMainController *controller, const QString &
         if (object.toObject().value("id").toInt() == segment->serial())
             return object.toObject();
     return QJsonObject();
+}
+
+std::unique_ptr<SegmentPropertyMap> redPictureWithSpan()
+{
+    auto picture = ProjectFixtures::segmentMap(QStringLiteral("IMAGE"), 0, 4, 1,
+                                               KlzTest::fixturePath(QStringLiteral("still_red.png")));
+    picture->setText(QStringLiteral("UId"), QStringLiteral("picture"));
+    picture->setText(QStringLiteral("UserScale"), QStringLiteral("{0.5,0.5}"));
+    // Spans are stored as fractions of the segment.
+    auto span = std::make_unique<TransitionMap>();
+    span->setText(QStringLiteral("TStart"), QStringLiteral("0.625"));
+    span->setText(QStringLiteral("TDuration"), QStringLiteral("0.25"));
+    span->setStateMap(true, std::make_unique<SegmentPropertyMap>());
+    span->setStateMap(false, std::make_unique<SegmentPropertyMap>());
+    picture->appendTransition(std::move(span));
+    return picture;
 }
 
 bool editByDoubleClick(const WindowDriver &ui, QuickMainController *controller, const QString &uid,

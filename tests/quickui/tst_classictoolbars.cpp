@@ -101,17 +101,7 @@ void TestClassicToolBars::initTestCase()
     QVERIFY(QTest::qWaitForWindowExposed(m_window));
     QVERIFY(m_ui.waitFor(QStringLiteral("projectsGrid")));
     SegmentPropertyMapList maps;
-    maps.push_back(ProjectFixtures::segmentMap(QStringLiteral("IMAGE"), 0, 4, 1,
-                                               KlzTest::fixturePath(QStringLiteral("still_red.png"))));
-    maps.back()->setText(QStringLiteral("UId"), QStringLiteral("picture"));
-    maps.back()->setText(QStringLiteral("UserScale"), QStringLiteral("{0.5,0.5}"));
-    // A keyframe span at 2.5-3.5 s (spans are stored as fractions of the segment).
-    auto span = std::make_unique<TransitionMap>();
-    span->setText(QStringLiteral("TStart"), QStringLiteral("0.625"));
-    span->setText(QStringLiteral("TDuration"), QStringLiteral("0.25"));
-    span->setStateMap(true, std::make_unique<SegmentPropertyMap>());
-    span->setStateMap(false, std::make_unique<SegmentPropertyMap>());
-    maps.back()->appendTransition(std::move(span));
+    maps.push_back(KlzTest::redPictureWithSpan());
     maps.push_back(ProjectFixtures::segmentMap(QStringLiteral("MUSIC"), 0, 3, 2,
                                                KlzTest::fixturePath(QStringLiteral("music_tagged.mp3"))));
     maps.back()->setText(QStringLiteral("UId"), QStringLiteral("music"));
@@ -235,11 +225,11 @@ void TestClassicToolBars::dragBoxSlider(double fraction)
 QObject *TestClassicToolBars::openBox(const QString &name) const
 {
     QObject *box = nullptr;
-    QTest::qWaitFor([&] {
+    const bool opened = QTest::qWaitFor([&] {
         box = m_ui.findObject(name, m_window);
         return box && box->property("opened").toBool();
     }, 5000);
-    return box && box->property("opened").toBool() ? box : nullptr;
+    return opened ? box : nullptr;
 }
 
 bool TestClassicToolBars::closeBox()

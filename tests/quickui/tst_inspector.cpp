@@ -111,17 +111,8 @@ void TestInspector::initTestCase()
     QVERIFY(m_ui.waitFor(QStringLiteral("projectsGrid")));
     // A red picture over the whole frame's middle on black, and a title on a track of its own.
     SegmentPropertyMapList maps;
-    maps.push_back(ProjectFixtures::segmentMap(QStringLiteral("IMAGE"), 0, 4, 1,
-                                               KlzTest::fixturePath(QStringLiteral("still_red.png"))));
-    maps.back()->setText(QStringLiteral("UId"), QStringLiteral("picture"));
-    maps.back()->setText(QStringLiteral("UserScale"), QStringLiteral("{0.5,0.5}"));
-    // A keyframe span at 2.5-3.5 s, clear of the times the other cases look at (spans are stored as fractions).
-    auto span = std::make_unique<TransitionMap>();
-    span->setText(QStringLiteral("TStart"), QStringLiteral("0.625"));
-    span->setText(QStringLiteral("TDuration"), QStringLiteral("0.25"));
-    span->setStateMap(true, std::make_unique<SegmentPropertyMap>());
-    span->setStateMap(false, std::make_unique<SegmentPropertyMap>());
-    maps.back()->appendTransition(std::move(span));
+    // A keyframe span at 2.5-3.5 s, clear of the times the other cases look at.
+    maps.push_back(KlzTest::redPictureWithSpan());
     maps.push_back(ProjectFixtures::segmentMap(QStringLiteral("TEXT"), 0, 4, 2));
     maps.back()->setText(QStringLiteral("UId"), QStringLiteral("title"));
     maps.back()->setText(QStringLiteral("Text"), QStringLiteral("Wg"));
