@@ -152,6 +152,7 @@ Item {
         inspector.startDrawing.connect(function (colorView, tuningView, toolsView) {
             seam.playbackView.initEditDrawingCanvasView(null, tuningView, colorView, toolsView)
         })
+        inspector.applyToAllSegmentsCommand.connect(function () { seam._timeline("segmentEditingApplyToAllSegments", []) })
         _connectTransitions(inspector)
     }
 

@@ -774,6 +774,8 @@ void TestEditorScreen::trimSplitAndUndo()
     const int before = segmentCount();
     emit controller()->scrollEditAreaToTime(float(picture->rangeStart() + trimmed / 2), false);
     QTest::qWait(300);
+    // The classic layout's tool bar offers its tip a second after it came up; the tip would take the key.
+    QVERIFY(dismissTips());
     m_ui.key(Qt::Key_S);
     QTRY_COMPARE_WITH_TIMEOUT(segmentCount(), before + 1, kOpenMs);
     QVERIFY(dismissTips());

@@ -18,6 +18,7 @@
 #include "project/storage/projectmanager.h"
 
 #include "tests/controller/support/projectfixtures.h"
+#include "tests/quickui/editedsegments.h"
 #include "tests/quickui/projectsgrid.h"
 #include "tests/quickui/shellstartup.h"
 #include "tests/quickui/windowdriver.h"
@@ -110,17 +111,8 @@ void TestInspector::initTestCase()
     QVERIFY(m_ui.waitFor(QStringLiteral("projectsGrid")));
     // A red picture over the whole frame's middle on black, and a title on a track of its own.
     SegmentPropertyMapList maps;
-    maps.push_back(ProjectFixtures::segmentMap(QStringLiteral("IMAGE"), 0, 4, 1,
-                                               KlzTest::fixturePath(QStringLiteral("still_red.png"))));
-    maps.back()->setText(QStringLiteral("UId"), QStringLiteral("picture"));
-    maps.back()->setText(QStringLiteral("UserScale"), QStringLiteral("{0.5,0.5}"));
-    // A keyframe span at 2.5-3.5 s, clear of the times the other cases look at (spans are stored as fractions).
-    auto span = std::make_unique<TransitionMap>();
-    span->setText(QStringLiteral("TStart"), QStringLiteral("0.625"));
-    span->setText(QStringLiteral("TDuration"), QStringLiteral("0.25"));
-    span->setStateMap(true, std::make_unique<SegmentPropertyMap>());
-    span->setStateMap(false, std::make_unique<SegmentPropertyMap>());
-    maps.back()->appendTransition(std::move(span));
+    // A keyframe span at 2.5-3.5 s, clear of the times the other cases look at.
+    maps.push_back(KlzTest::redPictureWithSpan());
     maps.push_back(ProjectFixtures::segmentMap(QStringLiteral("TEXT"), 0, 4, 2));
     maps.back()->setText(QStringLiteral("UId"), QStringLiteral("title"));
     maps.back()->setText(QStringLiteral("Text"), QStringLiteral("Wg"));
@@ -166,36 +158,22 @@ bool TestInspector::settled() const
 
 Segment *TestInspector::segment(const QString &uid) const
 {
-    ProjectManager *manager = controller()->projectManager();
-    const int index = manager->indexOfSegmentWithUId(uid);
-    return index >= 0 ? manager->segmentAt(index) : nullptr;
+    return KlzTest::segmentWithUId(controller(), uid);
 }
 
 QuickSegment *TestInspector::handle(const QString &uid) const
 {
-    auto *view = qobject_cast<QQuickItem *>(controller()->projectManager()->itemForSegment(segment(uid)));
-    return view ? view->property("segment").value<QuickSegment *>() : nullptr;
+    return KlzTest::handleWithUId(controller(), uid);
 }
 
 QJsonObject TestInspector::engineValues(const QString &uid) const
 {
-    const int id = segment(uid)->serial();
-    for (const QJsonValue &object : ProbeDump::engine(controller()).toObject().value("segments").toArray())
-        if (object.toObject().value("id").toInt() == id)
-            return object.toObject().value("values").toObject();
-    return QJsonObject();
+    return KlzTest::engineObjectWithUId(controller(), uid).value("values").toObject();
 }
 
 bool TestInspector::edit(const QString &uid)
 {
-    auto *view = qobject_cast<QQuickItem *>(controller()->projectManager()->itemForSegment(segment(uid)));
-    if (!view)
-        return false;
-    const QRectF shown = view->mapRectToScene(view->boundingRect());
-    const double x = std::min(shown.right() - 5,
-                              std::max(shown.left() + 20, m_objects->metrics.rulerStartPosition() + 10.0));
-    QTest::mouseDClick(m_window, Qt::LeftButton, Qt::NoModifier, QPoint(int(x), int(shown.bottom() - 6)));
-    return QTest::qWaitFor([view] { return view->property("editing").toBool(); }, 5000);
+    return KlzTest::editByDoubleClick(m_ui, controller(), uid, m_objects->metrics.rulerStartPosition());
 }
 
 QQuickItem *TestInspector::inspectorRow(int contentId) const

@@ -58,6 +58,7 @@ private slots:
     void theInspectorsDrawingPanelsAreScripted();
     void keyframeSpanCommandsAreScriptedAndDumped_data();
     void keyframeSpanCommandsAreScriptedAndDumped();
+    void theClassicToolBarsAreClickedAndDumped();
     void theMediaPreviewShowsInPlaceOfTheVideo();
     void aRefusedProjectEndsWithItsMessage();
 
@@ -66,6 +67,8 @@ private:
     // A project with one blank 1920 x 1080 drawing, uid "sketch", from 0 to 3 s; its folder, or empty on failure.
     QString writeDrawingProject(const QString &name);
     QJsonObject readDump(const QString &path);
+    // A project of one red picture, "red", 4 s long.
+    bool writeRedPictureProject(const QString &name);
 
     QTemporaryDir m_dir;
 };
@@ -74,6 +77,15 @@ void TestEditorProbeScreen::initTestCase()
 {
     QVERIFY(m_dir.isValid());
     QVERIFY(ProjectFixtures::useWorkingDirectory(m_dir.filePath(QStringLiteral("work"))));
+}
+
+bool TestEditorProbeScreen::writeRedPictureProject(const QString &name)
+{
+    SegmentPropertyMapList maps;
+    maps.push_back(ProjectFixtures::segmentMap(QStringLiteral("IMAGE"), 0, 4, 1,
+                                               KlzTest::fixturePath(QStringLiteral("still_red.png"))));
+    maps.back()->setText(QStringLiteral("UId"), QStringLiteral("red"));
+    return ProjectFixtures::writeProject(name, ProjectFixtures::Settings()) && ProjectFixtures::writeSegments(name, maps);
 }
 
 QString TestEditorProbeScreen::writeScript(const QString &name, const QJsonArray &operations)
@@ -309,12 +321,7 @@ void TestEditorProbeScreen::keyframeSpanCommandsAreScriptedAndDumped()
 {
     QFETCH(QString, layout);
     const QString name = QStringLiteral("Spans-") + layout;
-    QVERIFY(ProjectFixtures::writeProject(name, ProjectFixtures::Settings()));
-    SegmentPropertyMapList maps;
-    maps.push_back(ProjectFixtures::segmentMap(QStringLiteral("IMAGE"), 0, 4, 1,
-                                               KlzTest::fixturePath(QStringLiteral("still_red.png"))));
-    maps.back()->setText(QStringLiteral("UId"), QStringLiteral("red"));
-    QVERIFY(ProjectFixtures::writeSegments(name, maps));
+    QVERIFY(writeRedPictureProject(name));
 
     const QJsonArray operations{
         op("openWindow", {{"width", 1280}, {"height", 800}}), op("open"),
@@ -357,6 +364,43 @@ void TestEditorProbeScreen::keyframeSpanCommandsAreScriptedAndDumped()
     QCOMPARE(removed.second.size(), 1);
     QCOMPARE(removed.second.at(0).toObject().value("id").toInt(), 1);
     QCOMPARE(spansOf("undone.json").first.value("transitions").toInt(), 2);
+}
+
+// The classic layout's tool bars clicked by their buttons' names: a turn reaches the engine, Add/Edit Transition
+// brings the keyframe bar over the obscured segment bar; the dump lists both bars with their buttons' states.
+void TestEditorProbeScreen::theClassicToolBarsAreClickedAndDumped()
+{
+    const QString name = QStringLiteral("ToolBars");
+    QVERIFY(writeRedPictureProject(name));
+    const QJsonArray operations{
+        op("openWindow", {{"width", 400}, {"height", 720}}), op("open"),
+        op("select", {{"uid", "red"}}), op("wait", {{"seconds", 0.6}}),
+        op("click", {{"name", "scrollableToolBar/toolBarButton10006"}}), op("dump", {{"file", "turned.json"}}),
+        op("click", {{"name", "scrollableToolBar/toolBarButton10002"}}), op("wait", {{"seconds", 0.5}})};
+    const QString script = writeScript(name + ".json", operations);
+    const QString output = m_dir.filePath(name + "-dump.json");
+    const KlzTest::ToolRun run = runProbe({QStringLiteral("--screen"), QStringLiteral("classic"),
+                                           QStringLiteral("--output"), output,
+                                           ProjectManager::projectDirectory(name, QString()), script});
+    QVERIFY2(run.exitCode == 0, run.err.right(600).constData());
+    const QJsonObject turned = readDump(m_dir.filePath("turned.json"));
+    const QJsonObject values = turned.value("engine").toObject().value("segments").toArray().at(0).toObject()
+                                   .value("values").toObject();
+    QCOMPARE(std::abs(values.value("rotation").toDouble()), 90.0);
+    const QJsonArray bars = turned.value("screen").toObject().value("toolBars").toObject().value("bars").toArray();
+    QCOMPARE(bars.size(), 1);
+    QJsonObject rotate;
+    for (const QJsonValue &button : bars.at(0).toObject().value("buttons").toArray())
+        if (button.toObject().value("cmdId").toInt() == 10006)
+            rotate = button.toObject();
+    QCOMPARE(rotate.value("enabled").toBool(), true);
+    QCOMPARE(rotate.value("tip").toString(), QStringLiteral("Rotate Clockwise"));
+    const QJsonArray last = readDump(output).value("screen").toObject().value("toolBars").toObject()
+                                .value("bars").toArray();
+    QCOMPARE(last.size(), 2);
+    QCOMPARE(last.at(0).toObject().value("obscured").toBool(), true);
+    QCOMPARE(last.at(1).toObject().value("name").toString(), QStringLiteral("scrollableToolBar2"));
+    QCOMPARE(last.at(1).toObject().value("buttons").toArray().at(0).toObject().value("cmdId").toInt(), 10101);
 }
 
 void TestEditorProbeScreen::theMediaPreviewShowsInPlaceOfTheVideo()
