@@ -194,6 +194,7 @@ EditorProbe::Code EditorProbe::runOne(const QJsonObject &operation, QString *rea
         {QStringLiteral("wheel"), &EditorProbe::wheel},
         {QStringLiteral("span"), &EditorProbe::spanCommand},
         {QStringLiteral("mediaPreview"), &EditorProbe::mediaPreview},
+        {QStringLiteral("gifSearch"), &EditorProbe::gifSearch},
     };
     static const QStringList simple = {QStringLiteral("pause"), QStringLiteral("undo"), QStringLiteral("redo"),
                                        QStringLiteral("leave")};

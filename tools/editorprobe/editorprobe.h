@@ -124,6 +124,11 @@ private:
     Code mediaPreview(const QJsonObject &operation, QString *error);
     QObject *mediaPreviewView() const;
     QJsonValue mediaPreviewState() const;
+    // The media explorer's GIF search (editorprobe_gifsearch.cpp): opened, searched, switched, paged, an item chosen
+    // as a tap chooses it; the screen on show, or null, and its rows for the dump.
+    Code gifSearch(const QJsonObject &operation, QString *error);
+    QObject *gifSearchView() const;
+    QJsonValue gifSearchState() const;
     // The timeline's pointer moved to the time, as the harness is told or as the real timeline scrolls.
     void setPointerTime(double time);
 

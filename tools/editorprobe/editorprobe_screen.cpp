@@ -239,6 +239,7 @@ QJsonValue EditorProbe::screenState() const
             state.insert("transformFrame", transformFrameState(preview));
             state.insert("crop", cropState());
             state.insert("mediaPreview", mediaPreviewState());
+            state.insert("gifSearch", gifSearchState());
         }
     }
     QJsonArray popups;
