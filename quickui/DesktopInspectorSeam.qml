@@ -147,6 +147,7 @@ Item {
                 seam.playbackView.segmentEditingEditDrawing()
         })
         inspector.doneAction.connect(function () { seam.playbackView.endEditingMode(true) })
+        inspector.videoGrabImage.connect(function () { seam.editAreaView.segmentEditingVideoGrabImage() })
         _connectTransitions(inspector)
     }
 

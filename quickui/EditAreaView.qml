@@ -816,6 +816,8 @@ Item {
     function exportRunning() { return popups.exportRunning() }
     function cancelRunningExport() { popups.cancelRunningExport() }
     function closePopups() { popups.closePopups() }
+    // A still of the edited video saved to the photo library.
+    function segmentEditingVideoGrabImage() { stillGrab.grabStill(_editedSegment()) }
 
     KeyframeSpanEditing {
         id: spanEditing
@@ -839,6 +841,13 @@ Item {
         onRequestScrollToTime: editArea._scrollEditAreaToTime(time, false)
         onNotifyVideoSizeChanged: editArea.notifyVideoSizeChanged()
         onNotifyVideoBackgroundColorChanged: editArea.notifyVideoBackgroundColorChanged()
+    }
+
+    SegmentStillGrab {
+        id: stillGrab
+
+        mainController: editArea.mainController
+        playing: editArea.playing
     }
 
     // ---- the insert/overwrite toggle ----
