@@ -153,6 +153,7 @@ Item {
             seam.playbackView.initEditDrawingCanvasView(null, tuningView, colorView, toolsView)
         })
         inspector.applyToAllSegmentsCommand.connect(function () { seam._timeline("segmentEditingApplyToAllSegments", []) })
+        inspector.videoGrabImage.connect(function () { seam.editAreaView.segmentEditingVideoGrabImage() })
         _connectTransitions(inspector)
     }
 

@@ -802,29 +802,6 @@ Item {
         spanEditing.togglePerspective(segment)
     }
 
-    // ---- a still from the edited video ----
-
-    // -1 while no grab waits, else whether the preview played when it was asked for.
-    property int _playingBeforeGrabSegmentScreen: -1
-
-    // The frame under the pointer saved as a picture; a playing preview pauses first and plays on afterwards.
-    function segmentEditingVideoGrabImage() {
-        const segment = _editedSegment()
-        if (!segment || segment.type !== app.MovieSegmentTypeValue) {
-            _playingBeforeGrabSegmentScreen = -1
-            return
-        }
-        if (_playingBeforeGrabSegmentScreen < 0)
-            _playingBeforeGrabSegmentScreen = playing ? 1 : 0
-        if (playing) {
-            mainController.pauseIfPlaying()
-            Later.after(editArea, 10, segmentEditingVideoGrabImage)
-            return
-        }
-        mainController.grabSegmentScreenAsync(segment, _playingBeforeGrabSegmentScreen === 1)
-        _playingBeforeGrabSegmentScreen = -1
-    }
-
     // ---- batch selection ----
 
     // The edited segment's look offered to the other segments of its type.
@@ -889,6 +866,8 @@ Item {
     function exportRunning() { return popups.exportRunning() }
     function cancelRunningExport() { popups.cancelRunningExport() }
     function closePopups() { popups.closePopups() }
+    // A still of the edited video saved to the photo library.
+    function segmentEditingVideoGrabImage() { stillGrab.grabStill(_editedSegment()) }
 
     KeyframeSpanEditing {
         id: spanEditing
@@ -912,6 +891,13 @@ Item {
         onRequestScrollToTime: editArea._scrollEditAreaToTime(time, false)
         onNotifyVideoSizeChanged: editArea.notifyVideoSizeChanged()
         onNotifyVideoBackgroundColorChanged: editArea.notifyVideoBackgroundColorChanged()
+    }
+
+    SegmentStillGrab {
+        id: stillGrab
+
+        mainController: editArea.mainController
+        playing: editArea.playing
     }
 
     // ---- the insert/overwrite toggle ----

@@ -41,13 +41,14 @@ QuickSegment *handleWithUId(QuickMainController *controller, const QString &uid)
     return view ? view->property("segment").value<QuickSegment *>() : nullptr;
 }
 
-QJsonObject engineObjectWithUId(QuickMainController *controller, const QString &uid)
+QJsonObject engineObjectWithUId(QuickMainController *controller, const QString &uid, bool sound)
 {
     Segment *segment = segmentWithUId(controller, uid);
     if (!segment)
         return QJsonObject();
+    const int id = sound && segment->avId2() > 0 ? segment->avId2() : segment->serial();
     for (const QJsonValue &object : ProbeDump::engine(controller).toObject().value("segments").toArray())
-        if (object.toObject().value("id").toInt() == segment->serial())
+        if (object.toObject().value("id").toInt() == id)
             return object.toObject();
     return QJsonObject();
 }
