@@ -529,9 +529,20 @@ Item {
             mouseClick(choose)
             var grid = null
             tryVerify(function () { grid = findChild(root, "gradientColorGrid"); return grid && grid.opened }, 2000)
-            mouseClick(findChild(grid.contentItem, "paletteColor17"))
+            // Once the blue cell stands still where the user sees it (the grid is placed beside the handle after it
+            // has measured itself).
+            var blue = findChild(grid.contentItem, "paletteColor17")
+            var seen = null
+            tryVerify(function () {
+                var at = blue.mapToItem(null, blue.width / 2, blue.height / 2)
+                var still = seen !== null && at.x === seen.x && at.y === seen.y
+                seen = at
+                return still
+            }, 2000)
+            mouseClick(blue)
             tryCompare(changed, "count", before + 3)
-            verify(Qt.colorEqual(swatch.getLinearGradientStartColor(), "#0000ff"))
+            verify(Qt.colorEqual(swatch.getLinearGradientStartColor(), "#0000ff"),
+                   "the start's colour is " + swatch.getLinearGradientStartColor())
             var end2 = swatch.getLinearGradientEndColor()
             compare(end2.a, 0)
             verify(Qt.colorEqual(Qt.rgba(end2.r, end2.g, end2.b, 1), "#0000ff"))
