@@ -11,6 +11,7 @@
 #include "app/systemfontsmodel.h"
 #include "app/userfontsmodel.h"
 #include "controller/controllerqmltypes.h"
+#include "media/giphygifslistmodel.h"
 #include "media/localfilesmodel.h"
 #include "media/localmusicmodel.h"
 #include "media/mediaimagesmodel.h"
@@ -45,6 +46,7 @@ void registerQmlTypes()
     qmlRegisterType<QuickImageView>(kModule, 1, 0, "ImageView");
     qmlRegisterType<LocalMusicModel>(kModule, 1, 0, "LocalMusicModel");
     qmlRegisterType<MediaImagesModel>(kModule, 1, 0, "MediaImagesModel");
+    qmlRegisterType<GiphyGifsListModel>(kModule, 1, 0, "GiphyGifsListModel");
     qmlRegisterType<MediaVideosModel>(kModule, 1, 0, "MediaVideosModel");
     qmlRegisterType<LocalFilesModel>(kModule, 1, 0, "LocalFilesModel");
     qmlRegisterType<SystemFontsModel>(kModule, 1, 0, "SystemFontsModel");

@@ -8,6 +8,7 @@
 #include "media/assetimageprovider.h"
 #include "media/localfileimageprovider.h"
 #include "media/musiclibrary.h"
+#include "media/securenetworkaccessmanagerfactory.h"
 #include "app/platform/nativedevice.h"
 #include "app/services/metrics.h"
 #include "app/services/usersettings.h"
@@ -101,6 +102,8 @@ QQuickWindow *startInterface(Application &application, ContextObjects &objects, 
 {
     objects.publish(engine.rootContext());
     installImageProviders(engine, objects.app);
+    static SecureNetworkAccessManagerFactory secureNetwork;
+    engine.setNetworkAccessManagerFactory(&secureNetwork);
     QObject::connect(&application, &Application::openExternalUrl, &objects.app, &QuickApp::openExternalUrl,
                      Qt::QueuedConnection);
     registerQmlTypes();

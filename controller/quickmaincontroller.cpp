@@ -219,7 +219,3 @@ void QuickMainController::enableDisableSegmentViews(bool enabled, QuickSegment *
     }
 }
 
-void QuickMainController::reportUnavailable(const char *operation) const
-{
-    qWarning("QuickMainController::%s is not available in this build of the editor", operation);
-}

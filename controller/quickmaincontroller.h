@@ -41,7 +41,7 @@ class ProjectManager;
 class QSoundEffect;
 class QThread;
 class QTimer;
-class QuickCanvasView;
+class CanvasSurface;
 class Segment;
 class VideoThumbnailsCache;
 struct AVBitmap;
@@ -377,7 +377,9 @@ public:
     // Segment pictures.
     Q_INVOKABLE QImage getSegmentImage(QuickSegment *qsegment);
     Q_INVOKABLE void getSegmentImageAsync(QuickSegment *qsegment, QString callbackId);
-    Q_INVOKABLE void setCanvasView(QuickCanvasView *canvasView);
+    // The drawing canvas being edited (an item implementing CanvasSurface), or null when editing ends; the colour
+    // dropper's picture of the preview shows its drawing over the video.
+    Q_INVOKABLE void setCanvasView(QQuickItem *canvasView);
     Q_INVOKABLE void takeScreenshot();
 
     // Project settings and layout (quickmaincontroller_settings.cpp).
@@ -778,9 +780,6 @@ private:
     void deliverExportedMovie();
     static QImage movieThumbnailImage(const QString &file, int side);
 
-    // Logs that an operation is not part of this build's controller yet (the later editing stages bring it).
-    void reportUnavailable(const char *operation) const;
-
     // Opening (quickmaincontroller_open.cpp).
     void startProjectLoader();
     void finishOpening();
@@ -866,6 +865,9 @@ private:
     // The registered preview; the lock guards both pointers against the render thread's frame hand-over.
     mutable std::mutex m_videoViewLock;
     PreviewSurface *m_videoSurface = nullptr;
+    // The drawing canvas and the item it is, which tells when it has gone.
+    CanvasSurface *m_canvasSurface = nullptr;
+    QPointer<QQuickItem> m_canvasView;
     QPointer<QQuickItem> m_videoView;
 
     const Metrics::DeviceClass m_deviceClass;

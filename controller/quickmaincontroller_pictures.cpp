@@ -1,6 +1,6 @@
 // Pictures of what the user sees: one segment's picture (a movie's frame as the composition draws it, a title
 // rendered on the spot, a picture's file), the project's cover from the preview, the preview for the colour
-// dropper, and the shutter sound of frame grabs.
+// dropper (with the drawing being painted over it), and the shutter sound of frame grabs.
 #include "controller/quickmaincontroller.h"
 
 #include "app/services/util.h"
@@ -9,6 +9,7 @@
 #include "avframework/composition/avsegment.h"
 #include "avframework/core/avbitmap.h"
 #include "avframework/segments/avframework_qt_imp_text.h"
+#include "controller/canvassurface.h"
 #include "project/model/layerproperties.h"
 #include "project/segments/imagesegment.h"
 #include "project/segments/textsegment.h"
@@ -17,6 +18,7 @@
 #include <QDebug>
 #include <QEventLoop>
 #include <QFileInfo>
+#include <QPainter>
 #include <QQuickItemGrabResult>
 #include <QSoundEffect>
 #include <QTimer>
@@ -296,7 +298,26 @@ QImage QuickMainController::getColorPickingImage()
     const int side = std::max(output.width, output.height);
     const QRectF fitted = Util::fitSizeInRect(QRectF(0, 0, side, side), float(playbackView->width()),
                                               float(playbackView->height()));
-    return grabItem(playbackView, roundedSize(fitted));
+    QImage picture = grabItem(playbackView, roundedSize(fitted));
+    // The drawing being painted lies over the preview: the dropper sees it as the user does.
+    if (picture.isNull() || !m_canvasView || !m_canvasSurface)
+        return picture;
+    const QPixmap canvas = m_canvasSurface->canvasImage();
+    if (canvas.isNull())
+        return picture;
+    const qreal ratio = picture.devicePixelRatio();
+    QPainter painter(&picture);
+    painter.setRenderHints(QPainter::SmoothPixmapTransform | QPainter::Antialiasing);
+    painter.drawPixmap(QRectF(0, 0, int(picture.width() / ratio), int(picture.height() / ratio)), canvas,
+                       QRectF(canvas.rect()));
+    painter.end();
+    return picture;
+}
+
+void QuickMainController::setCanvasView(QQuickItem *canvasView)
+{
+    m_canvasSurface = dynamic_cast<CanvasSurface *>(canvasView);
+    m_canvasView = m_canvasSurface ? canvasView : nullptr;
 }
 
 void QuickMainController::resetColorPickingImage() {}

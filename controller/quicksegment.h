@@ -361,8 +361,9 @@ public:
     // A drawing's picture file at full size; a picture's upright picture (at most 600 pixels a side); null
     // otherwise.
     Q_INVOKABLE QPixmap fileImage();
-    // Saves the new picture of a drawing under the next free name and points the drawing at it; false when it
-    // cannot be written (nothing changes then) or the segment is no drawing.
+    // Saves the new picture of a drawing under the next free name, points the drawing at it and loads it again
+    // (the engine then shows the new picture); false when it cannot be written (nothing changes then) or the
+    // segment is no drawing.
     Q_INVOKABLE bool setDrawingImage(QPixmap image);
     Q_INVOKABLE void resetDrawingImage();
 

@@ -69,10 +69,17 @@ QPixmap QuickSegment::fileImage()
 
 bool QuickSegment::setDrawingImage(QPixmap image)
 {
-    bool saved = false;
+    DrawingSegment *drawing = nullptr;
     const QImage picture = image.toImage();
-    editKind<DrawingSegment>([&saved, &picture](DrawingSegment &s) { saved = s.saveDrawingImage(picture); });
-    return saved;
+    editKind<DrawingSegment>([&drawing, &picture](DrawingSegment &s) {
+        if (s.saveDrawingImage(picture))
+            drawing = &s;
+    });
+    if (!drawing)
+        return false;
+    // The preview and the export read the drawing from its file: the segment loads it again in place.
+    drawing->reload(drawing->filePath());
+    return true;
 }
 
 void QuickSegment::resetDrawingImage() {}

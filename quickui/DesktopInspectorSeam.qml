@@ -147,6 +147,13 @@ Item {
                 seam.playbackView.segmentEditingEditDrawing()
         })
         inspector.doneAction.connect(function () { seam.playbackView.endEditingMode(true) })
+        // The self-draw row's panels feed the canvas of the drawing that starts; the drawing mode follows them
+        // from then on.
+        inspector.startDrawing.connect(function (colorView, tuningView, toolsView) {
+            seam.playbackView.initEditDrawingCanvasView(null, tuningView, colorView, toolsView)
+        })
+        inspector.applyToAllSegmentsCommand.connect(function () { seam._timeline("segmentEditingApplyToAllSegments", []) })
+        inspector.videoGrabImage.connect(function () { seam.editAreaView.segmentEditingVideoGrabImage() })
         _connectTransitions(inspector)
     }
 

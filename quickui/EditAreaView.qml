@@ -86,6 +86,8 @@ Item {
     // A GIF search result dropped on the timeline must be downloaded; the answer is handleDownloadedGiphyGif.
     signal downloadGiphyGifWithId(string id, string url)
     signal finishEditingTransitionCommand()
+    // A keyframe span of the edited segment was selected on the timeline (beginOrEnd: its begin state's bar).
+    signal didEnterEditingTransition(int tId, bool beginOrEnd)
     signal updateEditingMovieTransitionToolBarButtons()
     // Requests and notices for the main view (the reply slot is written before the emission returns).
     signal getDefaultTransformViewLayerRect()
@@ -645,7 +647,12 @@ Item {
                         return true
                     editArea.mainController.forceRenderIdle()
                     return false
-                }, alive, 100, function () { editArea.mainController.removeSegment(segment) })
+                }, alive, 100, function () {
+                    // The segment vanishes where its head was: 40 points in, half a track down.
+                    const at = segmentView.mapToGlobal(40, metrics.segmentHeight / 2)
+                    editArea.mainController.removeSegment(segment)
+                    scrollView.showEliminateAnimationAtPoint(at)
+                })
             })
         })
     }
@@ -691,6 +698,27 @@ Item {
         editingTransitionBeginOrEnd = beginOrEnd ? 1 : 0
         updateEditingMovieTransitionToolBarButtons()
         showTransformViewAroundSegment(segment)
+    }
+
+    // Keyframe editing mode as the main view enters and leaves it: the segment's first span selected when none is,
+    // the trim bars hidden while it lasts.
+    function enterEditingFirstTransition() {
+        const view = scrollView.editingSegmentView
+        if (view && view.segment && view.transitionId <= 0 && view.segment.transitionCount() > 0)
+            view.setTransitionId(view.segment.transitionIdAtIndex(0), true)
+    }
+
+    function enterIntoTransitionEditing() {
+        scrollView.enterIntoTransitionEditing()
+    }
+
+    function exitFromTransitionEditing() {
+        scrollView.exitFromTransitionEditing()
+    }
+
+    function _onDidEnterEditingTransition(tId, beginOrEnd) {
+        mainController.pauseIfPlaying()
+        didEnterEditingTransition(tId, beginOrEnd)
     }
 
     function _onBeginChangingSpan(pause) {
@@ -774,6 +802,24 @@ Item {
         spanEditing.togglePerspective(segment)
     }
 
+    // ---- batch selection ----
+
+    // The edited segment's look offered to the other segments of its type.
+    function segmentEditingApplyToAllSegments() {
+        batchSelection.enter()
+    }
+
+    function exitFromBatchSegmentSelectionState() {
+        batchSelection.exit()
+    }
+
+    SegmentBatchSelection {
+        id: batchSelection
+
+        editArea: editArea
+        mainController: editArea.mainController
+    }
+
     // ---- the back action ----
 
     // The back or cancel action (Escape on a desktop); true when the timeline used it. While a segment is edited
@@ -782,6 +828,10 @@ Item {
     function handleCancelOperation() {
         if (popups.popupMovieExportingViewBox) {
             popups.cancelRunningExport()
+            return true
+        }
+        if (batchSelection.selecting) {
+            batchSelection.exit()
             return true
         }
         const view = scrollView.editingSegmentView
@@ -796,7 +846,7 @@ Item {
 
     Shortcut {
         sequence: "Escape"
-        enabled: editArea.escapeKeyEnabled && scrollView.editingSegmentView !== null
+        enabled: editArea.escapeKeyEnabled && (scrollView.editingSegmentView !== null || batchSelection.selecting)
         onActivated: editArea.handleCancelOperation()
     }
 
@@ -816,6 +866,8 @@ Item {
     function exportRunning() { return popups.exportRunning() }
     function cancelRunningExport() { popups.cancelRunningExport() }
     function closePopups() { popups.closePopups() }
+    // A still of the edited video saved to the photo library.
+    function segmentEditingVideoGrabImage() { stillGrab.grabStill(_editedSegment()) }
 
     KeyframeSpanEditing {
         id: spanEditing
@@ -839,6 +891,13 @@ Item {
         onRequestScrollToTime: editArea._scrollEditAreaToTime(time, false)
         onNotifyVideoSizeChanged: editArea.notifyVideoSizeChanged()
         onNotifyVideoBackgroundColorChanged: editArea.notifyVideoBackgroundColorChanged()
+    }
+
+    SegmentStillGrab {
+        id: stillGrab
+
+        mainController: editArea.mainController
+        playing: editArea.playing
     }
 
     // ---- the insert/overwrite toggle ----
@@ -927,6 +986,8 @@ Item {
         onEditAreaScrollViewEndTrimTransition: editArea._onEndChangingSpan(trimmed)
         onEditAreaScrollViewSeekToTransition: editArea.seekToTransition(tId, beginOrEnd)
         onEditAreaScrollViewDidFinishEditingTransition: editArea.editingTransitionBeginOrEnd = -1
+        onEditAreaScrollViewDidEnterEditingTransition: editArea._onDidEnterEditingTransition(tId, beginOrEnd)
+        onEditAreaScrollViewToggleSegmentSelection: batchSelection.toggle(segmentView)
         onEditAreaScrollViewReloadPreviewForTransition: editArea._onSpanChanged(tId, beginOrEnd)
         onEditAreaScrollViewBeginDraggingSegment: {
             editArea.mainController.pauseIfPlaying()

@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import com.korvane.qml.avtypes 1.0
 import "later.js" as Later
+import "drawing"
 
 // What both editor screens do alike with the project they show: the opening and leaving sequences around the
 // controller, the controller's messages passed on to the frame, the answers to the controller's, the preview's and
@@ -27,9 +28,14 @@ Item {
     readonly property bool leaving: _leaving
     // Keyframe-span editing mode, as the segment tool bars or the inspector keep it.
     property bool transitionEditing: false
+    // Where the drawing panels go while a drawing is painted (over the classic screen's dashboard); none where the
+    // screen's segment inspector holds them (the desktop layout).
+    property Item drawingPanelsParent: null
+    readonly property Item drawingPanels: _drawingPanels
 
     property bool _playing: false
     property bool _leaving: false
+    property Item _drawingPanels: null
 
     // The screen leaves the frame: its goBack().
     signal goBack()
@@ -190,6 +196,38 @@ Item {
         videoSizeChanged()
     }
 
+    // ---- the drawing panels ----
+
+    function createDrawingPanels(canvasSize) {
+        destroyDrawingPanels()
+        if (!drawingPanelsParent)
+            return
+        const rect = playbackView.mapToItem(drawingPanelsParent, 0, 0, playbackView.width, playbackView.height)
+        _drawingPanels = drawingPanelsComponent.createObject(drawingPanelsParent, {
+            canvasSize: canvasSize,
+            playbackViewRect: rect,
+            popupParentView: mainView
+        })
+    }
+
+    function destroyDrawingPanels() {
+        if (_drawingPanels)
+            _drawingPanels.destroy()
+        _drawingPanels = null
+    }
+
+    Component {
+        id: drawingPanelsComponent
+
+        DrawingPanelsView {
+            anchors.fill: parent
+            mainController: session.mainController
+            onMaskPressed: session.playbackView.handleDrawingMainViewMousePressed(globalX, globalY)
+            onMaskMoved: session.playbackView.handleDrawingMainViewMouseMoved(globalX, globalY)
+            onMaskReleased: session.playbackView.handleDrawingMainViewMouseReleased(globalX, globalY)
+        }
+    }
+
     NativeMessageDialog {
         id: saveFailedQuestion
 
@@ -222,6 +260,8 @@ Item {
             session.playbackView.updateFullscreenProgress(time, session.mainController.getDuration())
         }
         function onGetPlaybackView() { session.mainController.returnItem = session.playbackView }
+        // A new drawing opens on the preview.
+        function onEditDrawingOnSegment(segment) { session.playbackView.editDrawingOnSegment(segment) }
         function onHideMediaPreview() { session.playbackView.hideMediaPreview() }
         function onEditTextOnSegment(segment) { session.playbackView.editTextOnSegment(segment) }
         // Nothing is saved: the project stays as it is on disk.
@@ -266,6 +306,21 @@ Item {
         function onSetMediaExplorerUserInteractionEnabled(enabled) {
             if (session.mediaAreaView)
                 session.mediaAreaView.setUserInteractionEnabled(enabled)
+        }
+        function onGetDrawingTuningView() {
+            session.playbackView.returnItemValue = session._drawingPanels ? session._drawingPanels.tuningView : null
+        }
+        function onGetDrawingColorView() {
+            session.playbackView.returnItemValue = session._drawingPanels ? session._drawingPanels.colorView : null
+        }
+        function onGetDrawingToolsView() {
+            session.playbackView.returnItemValue = session._drawingPanels ? session._drawingPanels.toolsView : null
+        }
+        function onCreateEditDrawingToolViewsWithVideoSize(videoSize) { session.createDrawingPanels(videoSize) }
+        function onDestroyEditDrawingToolViews() { session.destroyDrawingPanels() }
+        function onCanvasViewDrawBegan() {
+            if (session._drawingPanels)
+                session._drawingPanels.canvasDrawBegan()
         }
     }
 

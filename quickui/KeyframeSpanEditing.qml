@@ -343,16 +343,30 @@ QtObject {
         popupBox = box
         popupFromToolbar = toolbar || null
         popupContainerView = containerView
-        if (button && button.highlighted !== undefined)
-            button.highlighted = true
+        _highlight(box, button, cmdId, toolbar, true)
         // A popup still open when the screen goes closes after this object.
         box.closed.connect(function () {
-            if (button && button.highlighted !== undefined)
-                button.highlighted = false
+            spans._highlight(box, button, cmdId, toolbar, false)
             if (spans && spans.popupBox === box)
                 spans._clearPopup()
         })
         box.open()
+        _fitTab()
+    }
+
+    // The button that opened a popup is highlighted while it is open; a tool bar's shows it as a tab.
+    function _highlight(box, button, cmdId, toolbar, on) {
+        if (toolbar && toolbar.setButtonHighlightedByCommandId)
+            toolbar.setButtonHighlightedByCommandId(cmdId, on)
+        else if (button && button.highlighted !== undefined)
+            button.highlighted = on
+    }
+
+    // The transitions popup's tool bar tab reaches over to the popup's frame.
+    function _fitTab() {
+        if (popupBox && popupFromToolbar && popupFromToolbar.updateButtonHighlightedTabLook && popupBox.listData)
+            popupFromToolbar.updateButtonHighlightedTabLook(Qt.rect(popupBox.x, popupBox.y, popupBox.width,
+                                                                    popupBox.height))
     }
 
     function _clearPopup() {
@@ -368,7 +382,10 @@ QtObject {
         if (!popupBox || !popupFromItem || !popupContainerView)
             return
         const top = popupFromItem.mapToItem(popupContainerView, popupFromItem.width / 2, 0)
-        popupBox.position = Qt.point(top.x, top.y)
+        const transitions = popupBox.listData !== undefined
+        popupBox.position = Qt.point(transitions && popupFromToolbar && !app.devicePad ? popupContainerView.width : top.x, top.y)
+        if (transitions)
+            _fitTab()
     }
 
     // ---- the selected span ----

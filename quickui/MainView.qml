@@ -11,8 +11,8 @@ import com.korvane.qml.avtypes 1.0
 // after.
 //
 // The media area over the timeline holds the media explorer; the dashboard splitter under it opens, sizes and
-// collapses it, and its size is kept per project. The segment tool bars of this layout, which come with their own
-// work, appear over the screen when a segment is edited.
+// collapses it, and its size is kept per project. While a segment is edited its tool bars (ClassicSegmentToolBars)
+// stand at the bottom of the screen, and their popup boxes over it.
 Item {
     id: screen
 
@@ -26,6 +26,12 @@ Item {
     readonly property alias mainController: mainController
     readonly property alias playbackView: playbackView
     readonly property alias editAreaView: editAreaView
+    // The segment tool bar, the keyframe tool bar (keyframe editing is on exactly while it exists), the open popup
+    // box and the command that opened it.
+    readonly property alias scrollableToolBar: toolBars.scrollableToolBar
+    readonly property alias scrollableToolBar2: toolBars.scrollableToolBar2
+    readonly property alias popupBox: toolBars.popupBox
+    readonly property alias popupCmdId: toolBars.popupCmdId
 
     readonly property bool _pad: app.devicePad
     readonly property real _screenWidth: app.screenSizeRegardlessDeviceOrientation.width
@@ -47,6 +53,59 @@ Item {
 
     property bool _initialized: false
     property real _splitterDragStart: 0
+
+    // The commands of the segment tool bar and of the keyframe tool bar.
+    enum ToolBarCommand {
+        Command_Id_Edit_Segment_Done = 10001,
+        Command_Id_Edit_Segment_Edit_Transition = 10002,
+        Command_Id_Edit_Segment_Maintain_Ratio = 10003,
+        Command_Id_Edit_Segment_Restore_Default = 10004,
+        Command_Id_Edit_Segment_Transparency = 10005,
+        Command_Id_Edit_Segment_Rotate_Clockwise = 10006,
+        Command_Id_Edit_Segment_Rotate_CounterClockwise = 10007,
+        Command_Id_Edit_Segment_Flip_Horizontally = 10008,
+        Command_Id_Edit_Segment_Flip_Vertically = 10009,
+        Command_Id_Edit_Segment_Duplicate = 10010,
+        Command_Id_Edit_Segment_Remove = 10011,
+        Command_Id_Edit_Segment_Border = 10012,
+        Command_Id_Edit_Segment_Corner = 10013,
+        Command_Id_Edit_Segment_Shadow = 10014,
+        Command_Id_Edit_Segment_Edit_Text = 10015,
+        Command_Id_Edit_Segment_Font_Name = 10016,
+        Command_Id_Edit_Segment_Font_Size = 10017,
+        Command_Id_Edit_Segment_Volume = 10018,
+        Command_Id_Edit_Segment_Edit_Drawing = 10019,
+        Command_Id_Edit_Segment_Split = 10020,
+        Command_Id_Edit_Segment_Grab_Image = 10021,
+        Command_Id_Edit_Segment_Change_Speed = 10022,
+        Command_Id_Edit_Segment_Text_Alignment = 10023,
+        Command_Id_Edit_Segment_Crop = 10024,
+        Command_Id_Edit_Segment_Colors = 10025,
+        Command_Id_Edit_Segment_Text_Back = 10026,
+        Command_Id_Edit_Segment_Chroma_Key = 10027,
+        Command_Id_Edit_Segment_Edit_Picture = 10028,
+        Command_Id_Edit_Segment_Pitch = 10029,
+        Command_Id_Edit_Segment_Apply_To_All = 10030,
+        Command_Id_Edit_Segment_Geometry = 10031,
+        Command_Id_Edit_Segment_Perspective = 10032,
+        Command_Id_Movie_Transition_Done = 10101,
+        Command_Id_Movie_Transition_Duplicate = 10102,
+        Command_Id_Movie_Transition_Remove = 10103,
+        Command_Id_Movie_Transition_Maintain_Ratio = 10104,
+        Command_Id_Movie_Transition_Restore_Default = 10105,
+        Command_Id_Movie_Transition_Transparency = 10106,
+        Command_Id_Movie_Transition_Rotate_Clockwise = 10107,
+        Command_Id_Movie_Transition_Rotate_CounterClockwise = 10108,
+        Command_Id_Movie_Transition_Flip_Horizontally = 10109,
+        Command_Id_Movie_Transition_Flip_Vertically = 10110,
+        Command_Id_Movie_Transition_Add = 10111,
+        Command_Id_Movie_Transition_Volume = 10112,
+        Command_Id_Movie_Transition_EasingFunction = 10113,
+        Command_Id_Movie_Transition_Crop = 10114,
+        Command_Id_Movie_Transition_Colors = 10115,
+        Command_Id_Movie_Transition_Geometry = 10116,
+        Command_Id_Movie_Transition_Perspective = 10117
+    }
 
     signal updatePlayPauseButton(bool playing)
     signal setPlayPauseButtonEnabled(bool enabled)
@@ -76,6 +135,9 @@ Item {
         editAreaView.zoomBy(event.key === Qt.Key_Up ? 1.2 : 0.8)
         return true
     }
+
+    function transitionEditing() { return toolBars.transitionEditing() }
+    function repositionPopupBox() { toolBars.repositionPopupBox() }
 
     function playPauseCommand() { session.playPauseCommand() }
     function doneCommand() { session.doneCommand() }
@@ -128,6 +190,8 @@ Item {
     }
 
     objectName: "mainView"
+    onWidthChanged: toolBars.repositionPopupBox()
+    onHeightChanged: toolBars.repositionPopupBox()
 
     Component.onCompleted: {
         console.log("MainView onCompleted")
@@ -162,12 +226,16 @@ Item {
         mainView: screen
         playbackViewMargin: screen.playbackViewMargin
         mediaAreaView: mediaArea
+        drawingPanelsParent: dashboard
         mediaAreaSplitterView: dashboardSplitter
+        transitionEditing: toolBars.scrollableToolBar2 !== null
         onGoBack: screen.goBack()
         onLeavingAbandoned: screen.leavingAbandoned()
         onSaveLayoutParameters: screen.mainController.saveL0LayoutParameters(
                                     screen.mediaAreaSize, screen.previewAreaHeight, screen.previewAreaWidth)
         onPlayPauseDisplayChanged: screen.updatePlayPauseButton(playing)
+        onShowSegmentEditingView: toolBars.showSegmentToolBar(segment, pointerTime)
+        onHideSegmentEditingView: toolBars.hideToolBars()
         onVideoSizeChanged: {
             screen.videoSizeRatio = screen.mainController.videoSizeRatio()
             screen._applySplitterPosition(screen._clampedSplitterPosition(
@@ -293,5 +361,14 @@ Item {
             onDragMoved: mediaArea.dragMoved(distance)
             onDragEnded: mediaArea.dragEnded()
         }
+    }
+
+    ClassicSegmentToolBars {
+        id: toolBars
+
+        mainController: mainController
+        editAreaView: editAreaView
+        playbackView: playbackView
+        mainView: screen
     }
 }

@@ -39,11 +39,14 @@ Item {
     readonly property int editingMode: _editingMode
     // The media explorer's preview of an asset, shown in place of the video; null until one is first shown.
     readonly property Item mediaPreviewView: mediaPreview.view
+    // The drawing canvas while a drawing is painted (PlaybackDrawingMode), else null.
+    readonly property Item canvasView: _drawingMode ? _drawingMode.canvas : null
 
     property int _editingMode: PlaybackView.NoEditing
     property Item _editingModeView: null
     property var _endEditingMode: null
     property Item _fullscreenBack: null
+    property Item _drawingMode: null
 
     signal getMainView()
     signal getEditingSegmentView()
@@ -71,6 +74,16 @@ Item {
     signal segmentEditingNotifyEditingText(bool editing)
     signal segmentEditingNotifyEditingDrawing(bool editing)
     signal segmentEditingNotifyWillEndEditDrawing()
+    // The drawing mode's requests to the screen (its panels and mask) and the canvas's reports.
+    signal createEditDrawingMaskView()
+    signal destroyEditDrawingMaskView()
+    signal createEditDrawingToolViewsWithVideoSize(size videoSize)
+    signal destroyEditDrawingToolViews()
+    signal canvasViewDrawBegan()
+    signal canvasViewTextChanged(string text)
+    signal canvasViewTextSizeChangedByGesture(real size)
+    signal canvasViewPictureChanged(bool isImgNull)
+    signal canvasViewPictureSizeChangedByGesture(real size)
     signal playPause()
     signal updateEditingSegmentToolBarButtons()
     signal updateEditingMovieTransitionToolBarButtons()
@@ -112,6 +125,12 @@ Item {
         returnBoolValue = false
         question()
         return returnBoolValue
+    }
+
+    function _askItem(question) {
+        returnItemValue = null
+        question()
+        return returnItemValue
     }
 
     function _askReal(question) {
@@ -319,6 +338,75 @@ Item {
         return true
     }
 
+    // ---- drawing (PlaybackDrawingMode) ----
+
+    function segmentEditingEditDrawing() {
+        returnItemValue = null
+        getEditingSegmentView()
+        const view = returnItemValue
+        if (view && view.segment)
+            editDrawingOnSegment(view.segment)
+    }
+
+    // The canvas, at the largest export size the machine handles, covers the preview and shows the segment's
+    // drawing, which the preview stops showing meanwhile; the screen makes the panels, which then feed the canvas.
+    function editDrawingOnSegment(drawingSegment) {
+        if (_editingMode !== PlaybackView.NoEditing || !drawingSegment || !transformParentView || !mainController)
+            return
+        const resolution = app.compatibleWith2160P() ? AVMainController.MOVIE_EXPORT_RESOLUTION_4K
+                         : app.compatibleWith1080P() ? AVMainController.MOVIE_EXPORT_RESOLUTION_1080P
+                         : AVMainController.MOVIE_EXPORT_RESOLUTION_720P
+        const size = mainController.videoSizeForExport(resolution)
+        createEditDrawingMaskView()
+        const drawing = drawingModeComponent.createObject(transformParentView, {
+            playbackView: playbackView,
+            mainController: mainController,
+            segment: drawingSegment,
+            canvasSize: size
+        })
+        drawing.begin()
+        drawingSegment.resetDrawingImage()
+        mainController.engine_setSegmentEnabled(drawingSegment.avId, false)
+        createEditDrawingToolViewsWithVideoSize(size)
+        _drawingMode = drawing
+        initEditDrawingCanvasView(drawing.canvas, _askItem(getDrawingTuningView), _askItem(getDrawingColorView),
+                                  _askItem(getDrawingToolsView))
+        enterEditingMode(PlaybackView.EditingDrawing, drawing, endEditDrawing)
+        mainController.setCanvasView(drawing.canvas)
+        mainController.preparePlay(200)
+    }
+
+    function initEditDrawingCanvasView(canvas, tuningView, colorView, toolsView) {
+        if (_drawingMode)
+            _drawingMode.init(tuningView, colorView, toolsView)
+    }
+
+    // Stores the picture when ok; a picture that cannot be written keeps the mode on.
+    function endEditDrawing(ok) {
+        if (!_drawingMode || !_drawingMode.end(ok))
+            return
+        _drawingMode = null
+        destroyEditDrawingToolViews()
+        destroyEditDrawingMaskView()
+        exitEditingMode()
+        showToolButtonHelpTip()
+    }
+
+    function handleDrawingMainViewMousePressed(x, y) {
+        if (_drawingMode)
+            _drawingMode.handleDrawingMainViewMousePressed(x, y)
+    }
+
+    function handleDrawingMainViewMouseMoved(x, y) {
+        if (_drawingMode)
+            _drawingMode.handleDrawingMainViewMouseMoved(x, y)
+    }
+
+    function handleDrawingMainViewMouseReleased(x, y) {
+        if (_drawingMode)
+            _drawingMode.handleDrawingMainViewMouseReleased(x, y)
+    }
+
     // ---- the media preview ----
 
     function handleMediaItemClicked(mediaId, type, filePath, artwork, playableUrl) {
@@ -511,6 +599,12 @@ Item {
             if (next)
                 next()
         }
+    }
+
+    Component {
+        id: drawingModeComponent
+
+        PlaybackDrawingMode {}
     }
 
     Component {

@@ -3,15 +3,19 @@ import QtQuick.Controls 2.15
 
 // The search bar of the file lists: a 34-point light field with a magnifier and a grey placeholder, and a clear
 // button beside it while the field has the focus or a text. Every change of the text is raised as
-// textEdited(text); the clear button empties it and drops the focus. Escape does the same.
+// textEdited(text), a return as accepted(text); the clear button empties it, drops the focus and reports cleared().
+// Escape does the same.
 Item {
     id: bar
 
     property alias placeholderText: field.placeholderText
     property alias text: field.text
+    property alias fontPixelSize: field.font.pixelSize
     readonly property alias fieldHasFocus: field.activeFocus
 
     signal textEdited(string text)
+    signal accepted(string text)
+    signal cleared()
 
     function dropFocus() {
         field.focus = false
@@ -35,9 +39,11 @@ Item {
         selectByMouse: true
         font.pixelSize: 14
         onTextChanged: bar.textEdited(text)
+        onAccepted: bar.accepted(text)
         Keys.onEscapePressed: {
             text = ""
             focus = false
+            bar.cleared()
         }
 
         background: Rectangle {
@@ -78,6 +84,7 @@ Item {
         onClicked: {
             field.text = ""
             field.focus = false
+            bar.cleared()
         }
     }
 }

@@ -37,6 +37,15 @@ Item {
 
     // ---- slider views ----
 
+    // Every value signal of a slider view's host (an inspector row or a popup box, each sending itself first)
+    // reaches the handler of the same name.
+    function relaySliderSignals(source) {
+        for (const name of ["ValueChanged", "ValueChanging", "ColorChanged", "Value2Changed", "Value2Changing",
+                            "Value3Changed", "Value3Changing", "SwitchValueChanged", "ShadowOffsetChanging",
+                            "ShadowOffsetChanged", "ValuesChanged"])
+            source["sliderView" + name].connect(editing["handleSliderView" + name])
+    }
+
     function handleSliderViewValueChanging(sliderView, tag, value) {
         if (_sync())
             handlers.sliderValueChanging(tag, value, sliderView ? sliderView.color : "transparent")

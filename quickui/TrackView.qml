@@ -295,7 +295,7 @@ Item {
 
         anchors.fill: parent
         onPressed: {
-            if (track.segmentViews.length === 0)
+            if (track.segmentViews.length === 0 || glideHome.running)
                 return
             for (const view of track.segmentViews) {
                 if (view.editing || !view.activated)
@@ -345,20 +345,54 @@ Item {
             longPress.stop()
             if (!track.dragging)
                 return
-            if (track._movedOut) {
-                const content = track._contentParent
-                const home = track._frameBeforeDragging
-                const target = track.draggingTargetTrackView
-                track._movedOut = false
-                track.parent = content
-                // Back in the scroll content, whose coordinates differ from the root's by the scroll offsets:
-                // the place it left, or the target's frame.
-                const frame = (target === null || target === track) ? home : Qt.rect(target.x, target.y, 0, 0)
-                track.x = frame.x
-                track.y = frame.y
-                track.opacity = 1
+            if (!track._movedOut) {
+                track._endDragging()
+                return
             }
-            track._endDragging()
+            const content = track._contentParent
+            const home = track._frameBeforeDragging
+            const target = track.draggingTargetTrackView
+            track._movedOut = false
+            // Dropped nowhere: it glides back to the place it left, over the root, then returns there.
+            if ((target === null || target === track) && track.draggingOperation === 0 && app.animationEnabled) {
+                const inRoot = content.mapToItem(app.rootView, home.x, home.y)
+                glideHome.glideTo(Qt.point(inRoot.x, inRoot.y), function () { track._returnInto(content, home) })
+                return
+            }
+            // Back in the scroll content, whose coordinates differ from the root's by the scroll offsets: the
+            // place it left, or the target's frame.
+            track._returnInto(content, (target === null || target === track) ? home : Qt.rect(target.x, target.y, 0, 0))
+        }
+    }
+
+    function _returnInto(content, frame) {
+        parent = content
+        x = frame.x
+        y = frame.y
+        opacity = 1
+        _endDragging()
+    }
+
+    ParallelAnimation {
+        id: glideHome
+
+        property var done: null
+
+        function glideTo(point, done) {
+            homeX.to = point.x
+            homeY.to = point.y
+            glideHome.done = done
+            restart()
+        }
+
+        NumberAnimation { id: homeX; target: track; property: "x"; duration: 200; easing.type: Easing.InOutQuad }
+        NumberAnimation { id: homeY; target: track; property: "y"; duration: 200; easing.type: Easing.InOutQuad }
+        NumberAnimation { target: track; property: "opacity"; to: 1; duration: 200; easing.type: Easing.InOutQuad }
+        onFinished: {
+            const done = glideHome.done
+            glideHome.done = null
+            if (done)
+                done()
         }
     }
 

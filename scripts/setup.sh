@@ -33,6 +33,8 @@ PACKAGES=(
   python3
   # the Wi-Fi transfer's HTTP server, the desktop's mail handler query, and the browser its page is tested in
   libmicrohttpd-dev xdg-utils chromium
+  # the certificate of the tests' loopback HTTPS server
+  openssl
 )
 
 missing=()

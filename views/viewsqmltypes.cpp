@@ -2,7 +2,11 @@
 
 #include "views/quickaudiolevelmeterview.h"
 #include "views/quickaudiorecorder.h"
+#include "views/quickcanvasview.h"
 #include "views/quickcolordropperview.h"
+#include "views/quickdrawingcolorview.h"
+#include "views/quickdrawingtoolsviewproperties.h"
+#include "views/quickdrawingtuningviewproperties.h"
 #include "views/quickpropertyeditinghandlers.h"
 #include "views/quicksegmentbackcover.h"
 #include "views/quicksegmentfrontcover.h"
@@ -16,6 +20,10 @@ void registerViewsQmlTypes()
     qmlRegisterType<QuickThreadVideoView>("com.korvane.qml.avtypes", 1, 0, "AVVideoView");
     qmlRegisterType<QuickSegmentFrontCover>("com.korvane.qml.avtypes", 1, 0, "AVSegmentFrontCover");
     qmlRegisterType<QuickSegmentBackCover>("com.korvane.qml.avtypes", 1, 0, "AVSegmentBackCover");
+    qmlRegisterType<QuickCanvasView>("com.korvane.qml.avtypes", 1, 0, "CanvasView");
+    qmlRegisterType<QuickDrawingColorView>("com.korvane.qml.avtypes", 1, 0, "AVDrawingColorView");
+    qmlRegisterType<QuickDrawingToolsViewProperties>("com.korvane.qml.avtypes", 1, 0, "DrawingToolsViewProperties");
+    qmlRegisterType<QuickDrawingTuningViewProperties>("com.korvane.qml.avtypes", 1, 0, "DrawingTuningViewProperties");
     qmlRegisterType<QuickTransformView>("com.korvane.qml.avtypes", 1, 0, "TransformView");
     qmlRegisterType<QuickColorDropperView>("com.korvane.qml.avtypes", 1, 0, "ColorDropperView");
     qmlRegisterType<QuickAudioRecorder>("com.korvane.qml.avtypes", 1, 0, "AudioRecorder");

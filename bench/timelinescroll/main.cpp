@@ -14,6 +14,8 @@
 #include "controller/quickmaincontroller.h"
 #include "tests/controller/support/openedproject.h"
 #include "tests/controller/support/projectfixtures.h"
+#include "bench/support/benchpicture.h"
+#include "bench/support/distribution.h"
 #include "tests/quickui/shellstartup.h"
 #include "views/quicksegmentfrontcover.h"
 
@@ -21,8 +23,6 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QImage>
-#include <QLinearGradient>
-#include <QPainter>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -47,20 +47,6 @@ struct StageClock {
     std::atomic<qint64> syncStart{0}, syncNs{0}, renderStart{0}, renderNs{0};
 };
 
-QString picture(const QString &folder)
-{
-    QImage image(320, 180, QImage::Format_RGB32);
-    QPainter painter(&image);
-    QLinearGradient gradient(0, 0, 320, 180);
-    gradient.setColorAt(0, QColor(220, 60, 40));
-    gradient.setColorAt(1, QColor(40, 80, 220));
-    painter.fillRect(image.rect(), gradient);
-    painter.end();
-    const QString path = folder + QStringLiteral("/bench-picture.png");
-    image.save(path);
-    return path;
-}
-
 SegmentPropertyMapList segments(int count, const QString &picturePath, const QString &video)
 {
     SegmentPropertyMapList maps;
@@ -79,23 +65,6 @@ SegmentPropertyMapList segments(int count, const QString &picturePath, const QSt
         maps.back()->setText(QStringLiteral("UId"), QStringLiteral("s%1").arg(i));
     }
     return maps;
-}
-
-double percentile(std::vector<double> values, double p)
-{
-    if (values.empty())
-        return 0;
-    std::sort(values.begin(), values.end());
-    return values[std::min(values.size() - 1, size_t(p * double(values.size() - 1) + 0.5))];
-}
-
-void printRow(QTextStream &out, const char *name, const std::vector<double> &values)
-{
-    out << QStringLiteral("%1  median %2  p95 %3  max %4\n")
-               .arg(QLatin1String(name), -22)
-               .arg(percentile(values, 0.5), 7, 'f', 2)
-               .arg(percentile(values, 0.95), 7, 'f', 2)
-               .arg(percentile(values, 1.0), 7, 'f', 2);
 }
 
 } // namespace
@@ -138,7 +107,7 @@ int main(int argc, char **argv)
     }
     const QString name = QStringLiteral("Scroll");
     if (!ProjectFixtures::writeProject(name, ProjectFixtures::Settings())
-        || !ProjectFixtures::writeSegments(name, segments(count, picture(dir.path()), parser.value(videoOption)))) {
+        || !ProjectFixtures::writeSegments(name, segments(count, BenchPicture_Write(dir.path(), QSize(320, 180)), parser.value(videoOption)))) {
         out << "the project cannot be written\n";
         return 1;
     }
@@ -219,17 +188,17 @@ int main(int argc, char **argv)
                .arg(furthest)
                .arg(scrollView->property("contentWidth").toDouble());
     out << "times in ms\n";
-    printRow(out, "scroll (GUI thread)", scrollMs);
-    printRow(out, "sync (tiles painted)", syncMs);
-    printRow(out, "render", renderMs);
-    printRow(out, "frame interval", intervalMs);
+    BenchDistribution::printRow(out, QStringLiteral("scroll (GUI thread)"), scrollMs, 22);
+    BenchDistribution::printRow(out, QStringLiteral("sync (tiles painted)"), syncMs, 22);
+    BenchDistribution::printRow(out, QStringLiteral("render"), renderMs, 22);
+    BenchDistribution::printRow(out, QStringLiteral("frame interval"), intervalMs, 22);
     size_t over = 0;
     for (size_t i = 0; i < syncMs.size(); ++i)
         over += scrollMs[i] + syncMs[i] + renderMs[i] > 16.0 ? 1 : 0;
     out << QStringLiteral("frames whose scroll + sync + render took over 16 ms: %1\n").arg(over);
     out << QStringLiteral("tiles held: at most %1 (covers with tiles at most %2 of %3)\n")
-               .arg(percentile(tiles, 1.0))
-               .arg(percentile(covered, 1.0))
+               .arg(BenchDistribution::percentile(tiles, 1.0))
+               .arg(BenchDistribution::percentile(covered, 1.0))
                .arg(covers.size());
     controller->releaseEngine();
     return 0;

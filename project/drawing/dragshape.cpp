@@ -48,8 +48,13 @@ void DragShape::draw()
         PaintFrame frame(context());
         bounds = paintGeometry(context()->painter);
     }
-    m_repaintRect = repaintRect(bounds, context()->lineWidth + 1).united(m_repaintRect);
+    m_repaintRect = repaintRect(bounds, repaintMargin()).united(m_repaintRect);
     emit shapeNeedDisplayInRect(this, m_repaintRect);
+}
+
+std::optional<QRect> DragShape::redrawArea() const
+{
+    return m_repaintRect;
 }
 
 bool DragShape::prepareClosedStyle(QPainter *painter) const

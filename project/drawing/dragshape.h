@@ -24,6 +24,8 @@ public:
     void end(const QPoint &point) override;
     // Paints start to current and asks for the repaint of everything painted since the drag began.
     void draw() override;
+    // Everything painted since the drag began, which the next redraw wipes; nothing before the first redraw.
+    std::optional<QRect> redrawArea() const override;
 
 protected:
     DragShape(int kind, ShapeContext *context, QObject *parent);

@@ -46,6 +46,22 @@ private:
     QString m_path;
 };
 
+// Removes files of entries that were given up, after the writes queued before it: one of them may still be on its way.
+class RemoveFilesTask : public QRunnable
+{
+public:
+    explicit RemoveFilesTask(const QStringList &paths) : m_paths(paths) {}
+
+    void run() override
+    {
+        for (const QString &path : qAsConst(m_paths))
+            QFile::remove(path);
+    }
+
+private:
+    QStringList m_paths;
+};
+
 } // namespace
 
 HistoryDataCompressionTaskManager::HistoryDataCompressionTaskManager(QObject *parent)
@@ -70,15 +86,25 @@ HistoryDataCompressionTaskManager::~HistoryDataCompressionTaskManager()
         QDir(m_directory).removeRecursively();
     } else {
         // The cache location is shared: remove only what this history wrote.
-        for (const QString &path : qAsConst(m_paths))
+        for (const QString &path : m_paths + m_redoPaths + m_forgottenPaths)
             QFile::remove(path);
     }
 }
 
 void HistoryDataCompressionTaskManager::push(const QPixmap &picture)
 {
+    if (!m_redoPaths.isEmpty()) {
+        start(new RemoveFilesTask(m_redoPaths), 0);
+        m_forgottenPaths += m_redoPaths;
+        m_redoPaths.clear();
+    }
+    append(&m_paths, picture);
+}
+
+void HistoryDataCompressionTaskManager::append(QStringList *paths, const QPixmap &picture)
+{
     const QString path = nextPath();
-    m_paths.append(path);
+    paths->append(path);
     start(new DataCompressionTask(picture.toImage(), path), 0);
 }
 
@@ -94,10 +120,36 @@ bool HistoryDataCompressionTaskManager::canPop() const
 
 QPixmap HistoryDataCompressionTaskManager::pop()
 {
-    if (m_paths.isEmpty())
+    return take(&m_paths);
+}
+
+QPixmap HistoryDataCompressionTaskManager::undo(const QPixmap &current)
+{
+    const QPixmap picture = pop();
+    if (!picture.isNull())
+        append(&m_redoPaths, current);
+    return picture;
+}
+
+bool HistoryDataCompressionTaskManager::canRedo() const
+{
+    return !m_redoPaths.isEmpty();
+}
+
+QPixmap HistoryDataCompressionTaskManager::redo(const QPixmap &current)
+{
+    const QPixmap picture = take(&m_redoPaths);
+    if (!picture.isNull())
+        append(&m_paths, current);
+    return picture;
+}
+
+QPixmap HistoryDataCompressionTaskManager::take(QStringList *paths)
+{
+    if (paths->isEmpty())
         return QPixmap();
     waitForDone();
-    const QString path = m_paths.takeLast();
+    const QString path = paths->takeLast();
     QImageReader reader(path);
     reader.setDecideFormatFromContent(true);
     const QImage image = reader.read();

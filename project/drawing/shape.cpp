@@ -37,6 +37,34 @@ void Shape::paintGuideFrame(const QRectF &frame) const
     painter->restore();
 }
 
+std::optional<QRect> Shape::redrawArea() const
+{
+    return std::nullopt;
+}
+
+QRect Shape::canvasPixels(const QPainter *painter, const QRect &area)
+{
+    if (area.isNull())
+        return QRect();
+    return painter->worldTransform().mapRect(QRectF(area)).toAlignedRect();
+}
+
+void Shape::clipToCanvasPixels(QPainter *painter, const QRect &area)
+{
+    // Set in canvas pixels, under no transform, so that the clip is exactly the pixels canvasPixels names (a clip
+    // given in drawing coordinates would be rounded by the paint engine, not widened).
+    const QRect pixels = canvasPixels(painter, area);
+    const QTransform world = painter->worldTransform();
+    painter->setWorldTransform(QTransform());
+    painter->setClipRect(pixels);
+    painter->setWorldTransform(world);
+}
+
+float Shape::repaintMargin() const
+{
+    return qMax(m_context->lineWidth, m_context->penWidth) + 1;
+}
+
 QRect Shape::repaintRect(const QRectF &bounds, float margin)
 {
     const QRectF grown = bounds.adjusted(-margin, -margin, margin, margin);

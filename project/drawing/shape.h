@@ -3,6 +3,8 @@
 #include <QObject>
 #include <QRect>
 
+#include <optional>
+
 class QPainter;
 class QPoint;
 class QRectF;
@@ -30,6 +32,14 @@ public:
     virtual void end(const QPoint &point) = 0;
     // Paints the shape's current state.
     virtual void draw() = 0;
+
+    // The part of the canvas picture (drawing coordinates) that the next redraw changes: on the restore request
+    // before it the canvas copies back just the canvas pixels under it (canvasPixels). No value: the whole picture.
+    virtual std::optional<QRect> redrawArea() const;
+
+    // The canvas pixels under a rectangle of drawing coordinates, widened to whole pixels: what the canvas restores
+    // for redrawArea, and what a shape that redraws only that part clips itself to.
+    static QRect canvasPixels(const QPainter *painter, const QRect &area);
 
 signals:
     // Repaint that rectangle of the canvas (drawing coordinates).
@@ -62,6 +72,12 @@ protected:
 
     // bounds grown by margin on every side, its top-left corner and its size each truncated toward zero.
     static QRect repaintRect(const QRectF &bounds, float margin);
+    // The margin of repaint requests, in drawing coordinates: the line width + 1, or the pen width + 1 where the
+    // pen is wider (a canvas shown larger than its picture), so that a request covers everything the pen painted.
+    float repaintMargin() const;
+    // Limits what the painter paints from now on to the canvas pixels of area (drawing coordinates); call it inside
+    // a PaintFrame, which takes the clip away again.
+    static void clipToCanvasPixels(QPainter *painter, const QRect &area);
 
 private:
     int m_kind;

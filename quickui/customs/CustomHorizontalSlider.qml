@@ -58,6 +58,12 @@ Item {
         return modifiers & Qt.ShiftModifier ? 10 : 1
     }
 
+    // The keys it steps by are its own while it has the keyboard, before any shortcut of the same key.
+    Keys.onShortcutOverride: {
+        const own = [Qt.Key_Left, Qt.Key_Right, Qt.Key_Up, Qt.Key_Down, Qt.Key_PageUp, Qt.Key_PageDown, Qt.Key_Home,
+                     Qt.Key_End]
+        event.accepted = own.indexOf(event.key) >= 0
+    }
     Keys.onLeftPressed: _step((_mirrored ? 1 : -1) * _times(event.modifiers))
     Keys.onRightPressed: _step((_mirrored ? -1 : 1) * _times(event.modifiers))
     Keys.onUpPressed: _step(_times(event.modifiers))

@@ -34,9 +34,12 @@ Rectangle {
         explorer.enabled = enabled
     }
 
+    // A drop that waits for a download learns at once when no GIF search is open to make it.
     function downloadGiphyGifWithId(id, url) {
         if (locType === 1 && filterType === 0 && picker && picker.downloadGiphyGifWithId)
             picker.downloadGiphyGifWithId(id, url)
+        else
+            giphyGifDownloaded(id, "")
     }
 
     function setLocation(loc) {
@@ -58,6 +61,8 @@ Rectangle {
             return localFilesComponent
         if (loc === 0)
             return [imagesPickerComponent, videosPickerComponent, localMusicPickerComponent][filter] || null
+        if (loc === 1 && filter === 0)
+            return giphyGifsComponent
         return filter === 2 ? libraryMusicPickerComponent : null
     }
 
@@ -241,6 +246,21 @@ Rectangle {
             usage: 1
             onMusicClicked: explorer.mediaClicked(musicPath, AVMainController.MEDIA_ASSET_TYPE_AUDIO, musicPath,
                                                   artwork, "")
+        }
+    }
+
+    // The built-in library's GIF and sticker search.
+    Component {
+        id: giphyGifsComponent
+
+        GiphyGifsView {
+            function downloadGiphyGifWithId(id, url) { downloadGifWithId(id, url) }
+
+            usage: 1
+            typeSwitchVisible: true
+            defaultContentWidth: explorer._photoContentWidth
+            onItemClicked: explorer._pictureClicked(imagePath, true)
+            onItemDownloaded: explorer.giphyGifDownloaded(id, filePath)
         }
     }
 

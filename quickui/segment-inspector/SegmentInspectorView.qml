@@ -84,6 +84,10 @@ Rectangle {
     signal editDrawing()
     signal doneAction()
     signal videoGrabImage()
+    // The self-draw row's panels: once when the row is made, then as each drawing starts; Done ends the drawing.
+    signal setConnectionsForDrawingViews(var colorView, var tuningView, var toolsView)
+    signal startDrawing(var colorView, var tuningView, var toolsView)
+    signal endDrawing()
 
     signal transitionSelectionIndexChanged(int index)
     signal transitionBeginOrEndPositionChanged(int beginOrEnd)
@@ -126,6 +130,7 @@ Rectangle {
         {id: 170, file: "VideoUtilitiesEditingView.qml", kinds: [app.MovieSegmentTypeValue]}
     ]
     readonly property int _transitionsListId: 180
+    readonly property int _selfDrawId: 230
     // The twins that edit a keyframe span's begin or end state: contentId, document, the ordinary row whose kinds
     // they follow.
     readonly property var _transitionRows: [
@@ -201,7 +206,7 @@ Rectangle {
                     inspector.editDrawing()
             })
         if (row.doneButtonClicked)
-            row.doneButtonClicked.connect(inspector.doneAction)
+            row.doneButtonClicked.connect(inspector._done)
         if (row.grabImageButtonClicked)
             row.grabImageButtonClicked.connect(inspector.videoGrabImage)
         if (row.makeItemViewVisible)
@@ -226,6 +231,23 @@ Rectangle {
                 y += row.height
         }
         column.height = y
+    }
+
+    function _done() {
+        if (donePurpose === 2 && _rows[_selfDrawId])
+            endDrawing()
+        doneAction()
+    }
+
+    // The drawing panels' row, made on the first drawing (its panels then handed out once for good).
+    function _selfDrawRow() {
+        const made = _rows[_selfDrawId] !== undefined
+        const row = _row(_selfDrawId, "SelfDrawEditingView.qml")
+        if (row && !made) {
+            row.canvasSize = Qt.binding(function () { return inspector.videoSizeForCanvas })
+            setConnectionsForDrawingViews(row.colorView, row.tuningView, row.toolsView)
+        }
+        return row
     }
 
     function _makeVisible(rect) {
@@ -330,13 +352,23 @@ Rectangle {
         transitionEditing = false
     }
 
-    // The preview is busy (purpose 0 cropping, 1 editing the text, 2 drawing) or free again.
+    // The preview is busy (purpose 0 cropping, 1 editing the text, 2 drawing) or free again. A drawing shows the
+    // self-draw row under the done row and hands its panels out (startDrawing).
     function switchDoneState(doing, title, purpose) {
         const done = _row(10, "DoneButtonEditingView.qml")
         done.setEnabled(doing)
         if (doing)
             done.setTitle(title)
         done.setVisible(doing)
+        // Its title, its Done and any panels stand at the top.
+        if (doing)
+            scroller.contentY = 0
+        const selfDraw = doing && purpose === 2 ? _selfDrawRow() : _rows[_selfDrawId]
+        if (selfDraw) {
+            if (doing && purpose === 2)
+                startDrawing(selfDraw.colorView, selfDraw.tuningView, selfDraw.toolsView)
+            selfDraw.setVisible(doing && purpose === 2)
+        }
         const cropping = doing ? purpose === 0 : donePurpose === 0
         donePurpose = doing ? purpose : -1
         if (transitionEditing) {

@@ -113,7 +113,7 @@ const char *const kInvokables[] = {
     "clearAndWaitAssetLoadingThreadPoolComplete()",
     // segment pictures
     "QImage getSegmentImage(QuickSegment*)", "getSegmentImageAsync(QuickSegment*,QString)",
-    "setCanvasView(QuickCanvasView*)", "takeScreenshot()",
+    "setCanvasView(QQuickItem*)", "takeScreenshot()",
     // settings and layout
     "QSize videoSizeForExport(int)", "QSize videoOutputSizeByVideoRatio(float,float,int)",
     "QSizeF videoSizeRatioSize()", "saveL0LayoutParameters(int,int,int)", "int layoutParametersL0MediaAreaSize()",

@@ -10,6 +10,8 @@
 #include <QQuickItem>
 #include <QtTest>
 
+#include <cmath>
+
 namespace TimelineHostWindow {
 
 ContextObjects *prepare(const QString &workingDirectory)
@@ -54,6 +56,22 @@ bool open(ContextObjects *objects, const QString &project, std::unique_ptr<QQuic
         return false;
     }
     return OpenedProjectSteps::start(controller, project, error) && OpenedProjectSteps::open(controller, error);
+}
+
+bool near(double a, double b, double tolerance)
+{
+    return std::abs(a - b) <= tolerance;
+}
+
+QQuickItem *descendant(QQuickItem *root, const QString &name)
+{
+    for (QQuickItem *child : root->childItems()) {
+        if (child->objectName() == name)
+            return child;
+        if (QQuickItem *found = descendant(child, name))
+            return found;
+    }
+    return nullptr;
 }
 
 } // namespace TimelineHostWindow

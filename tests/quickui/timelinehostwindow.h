@@ -6,6 +6,7 @@
 #include <memory>
 
 class ContextObjects;
+class QQuickItem;
 class QuickMainController;
 
 // The timeline host (timeline/TimelineHost.qml: the edit area with its controller, standing for the main view) in a
@@ -21,5 +22,10 @@ bool open(ContextObjects *objects, const QString &project, std::unique_ptr<QQuic
           QuickMainController *&controller, QString *error);
 // Releases the controller's engine and closes the window.
 void close(ContextObjects *objects, std::unique_ptr<QQuickView> &view, QuickMainController *&controller);
+
+// Two numbers within the tolerance of each other.
+bool near(double a, double b, double tolerance = 0.01);
+// An item below root in the item tree (delegates of a list are not QObject children of the list), or null.
+QQuickItem *descendant(QQuickItem *root, const QString &name);
 
 } // namespace TimelineHostWindow

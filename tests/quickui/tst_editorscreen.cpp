@@ -27,6 +27,7 @@
 
 #include "tests/avframework/export/tst_avexporter_support.h"
 #include "tests/controller/support/projectfixtures.h"
+#include "tests/quickui/editorlookup.h"
 #include "tests/quickui/projectsgrid.h"
 #include "tests/quickui/segmentsettling.h"
 #include "tests/quickui/shellstartup.h"
@@ -62,10 +63,7 @@ constexpr qint64 kSmallFileSystem = 512 * 1024;
 
 QString s_namespaceProblem;
 
-bool desktopLayout()
-{
-    return qEnvironmentVariable("KLIPZAR_DEVICE") != QLatin1String("phone");
-}
+using KlzTest::desktopLayout;
 
 QString layoutSuffix()
 {
@@ -179,8 +177,7 @@ void TestEditorScreen::cleanupTestCase()
 
 QQuickItem *TestEditorScreen::page() const
 {
-    auto *stack = m_ui.find(QStringLiteral("stackView"));
-    return stack ? qvariant_cast<QQuickItem *>(stack->property("currentItem")) : nullptr;
+    return KlzTest::currentPage(m_ui);
 }
 
 QQuickItem *TestEditorScreen::cell(const QString &name) const
@@ -191,18 +188,12 @@ QQuickItem *TestEditorScreen::cell(const QString &name) const
 
 QObject *TestEditorScreen::editor() const
 {
-    if (desktopLayout()) {
-        QObject *screen = m_ui.findObject(QStringLiteral("desktopMainView"), m_window);
-        return screen && screen->property("visible").toBool() ? screen : nullptr;
-    }
-    QQuickItem *top = page();
-    return top && top->objectName() == QLatin1String("mainView") ? top : nullptr;
+    return KlzTest::openEditor(m_ui);
 }
 
 QuickMainController *TestEditorScreen::controller() const
 {
-    QObject *screen = editor();
-    return screen ? qvariant_cast<QuickMainController *>(screen->property("mainController")) : nullptr;
+    return KlzTest::editorController(m_ui);
 }
 
 QQuickItem *TestEditorScreen::editorItem(const QString &name) const
@@ -783,6 +774,8 @@ void TestEditorScreen::trimSplitAndUndo()
     const int before = segmentCount();
     emit controller()->scrollEditAreaToTime(float(picture->rangeStart() + trimmed / 2), false);
     QTest::qWait(300);
+    // The classic layout's tool bar offers its tip a second after it came up; the tip would take the key.
+    QVERIFY(dismissTips());
     m_ui.key(Qt::Key_S);
     QTRY_COMPARE_WITH_TIMEOUT(segmentCount(), before + 1, kOpenMs);
     QVERIFY(dismissTips());

@@ -18,7 +18,7 @@
 #include "project/storage/projectmanager.h"
 
 #include "tests/controller/support/projectfixtures.h"
-#include "tests/quickui/projectsgrid.h"
+#include "tests/quickui/inspectorwindow.h"
 #include "tests/quickui/shellstartup.h"
 #include "tests/quickui/windowdriver.h"
 #include "tests/testkit/dialogdriver.h"
@@ -42,7 +42,6 @@
 
 namespace {
 
-constexpr int kOpenMs = 30000;
 const QString kProject = QStringLiteral("Inspector");
 
 struct Mean {
@@ -56,7 +55,10 @@ class TestInspector : public QObject
     Q_OBJECT
 
 public:
-    TestInspector(QQuickWindow *window, ContextObjects *objects) : m_window(window), m_objects(objects), m_ui(window) {}
+    TestInspector(QQuickWindow *window, ContextObjects *objects)
+        : m_window(window), m_objects(objects), m_w(window, objects), m_ui(m_w.ui())
+    {
+    }
 
 private slots:
     void initTestCase();
@@ -73,41 +75,41 @@ private slots:
     void aKeyframeSpansStateIsEditedInTheKeyframeMode();
 
 private:
-    QQuickItem *page() const;
-    QObject *screen() const { return m_ui.findObject(QStringLiteral("desktopMainView"), m_window); }
-    QuickMainController *controller() const
-    {
-        QObject *s = screen();
-        return s ? qvariant_cast<QuickMainController *>(s->property("mainController")) : nullptr;
-    }
-    Segment *segment(const QString &uid) const;
-    QuickSegment *handle(const QString &uid) const;
-    QJsonObject engineValues(const QString &uid) const;
-    int undoPosition() const { return controller()->projectManager()->undoHistory().position(); }
-    bool edit(const QString &uid);
+    // Opens the title's font list and imports that file through the import's file dialog, as the user does.
+    bool importFont(const QString &path);
+    // Escape until the font list is closed.
+    bool closeFontList();
+    QObject *screen() const { return m_w.screen(); }
+    QuickMainController *controller() const { return m_w.controller(); }
+    Segment *segment(const QString &uid) const { return m_w.segment(uid); }
+    QuickSegment *handle(const QString &uid) const { return m_w.handle(uid); }
+    QJsonObject engineValues(const QString &uid) const { return m_w.engineObject(uid).value("values").toObject(); }
+    int undoPosition() const { return m_w.undoPosition(); }
+    bool edit(const QString &uid) { return m_w.edit(uid); }
     // The inspector's row, scrolled into view.
-    QQuickItem *inspectorRow(int contentId) const;
-    QQuickItem *within(QQuickItem *row, const QString &name) const { return m_ui.find(name, row); }
+    QQuickItem *inspectorRow(int contentId) const { return m_w.row(contentId); }
+    QQuickItem *within(QQuickItem *row, const QString &name) const { return m_w.within(row, name); }
     // The preview's picture as shown, inside the picture segment's place.
     QImage preview() const;
     Mean meanOf(const QImage &image, const QRect &area) const;
     QRect pictureArea(const QImage &image) const;
-    bool typeInto(QQuickItem *field, const QString &text);
+    bool typeInto(QQuickItem *field, const QString &text) { return m_w.typeInto(field, text); }
     // Drags a slider's thumb from its left end to the given fraction of its width.
     void dragSlider(QQuickItem *slider, double fraction);
-    QJsonObject engineSpan(const QString &uid, int index) const;
-    bool settled() const;
+    QJsonObject engineSpan(const QString &uid, int index) const
+    {
+        return m_w.engineObject(uid).value("spans").toArray().at(index).toObject();
+    }
 
     QQuickWindow *m_window;
     ContextObjects *m_objects;
-    KlzTest::WindowDriver m_ui;
+    KlzTest::InspectorWindow m_w;
+    const KlzTest::WindowDriver &m_ui;
     Mean m_redBefore;
 };
 
 void TestInspector::initTestCase()
 {
-    QVERIFY(QTest::qWaitForWindowExposed(m_window));
-    QVERIFY(m_ui.waitFor(QStringLiteral("projectsGrid")));
     // A red picture over the whole frame's middle on black, and a title on a track of its own.
     SegmentPropertyMapList maps;
     maps.push_back(ProjectFixtures::segmentMap(QStringLiteral("IMAGE"), 0, 4, 1,
@@ -126,92 +128,7 @@ void TestInspector::initTestCase()
     maps.back()->setText(QStringLiteral("Text"), QStringLiteral("Wg"));
     QVERIFY(ProjectFixtures::writeProject(kProject, ProjectFixtures::Settings()));
     QVERIFY(ProjectFixtures::writeSegments(kProject, maps));
-    // The media area collapsed, as its user left it: the preview keeps room for all its controls beside the inspector.
-    QFile layout(ProjectManager::projectDirectory(kProject, QString()) + QStringLiteral("/layout.xml"));
-    QVERIFY(layout.open(QIODevice::WriteOnly));
-    layout.write("<?xml version=\"1.0\"?><Layout L1_MediaAreaHidden=\"1\"/>");
-    layout.close();
-    QMetaObject::invokeMethod(page(), "refresh");
-    QVERIFY(m_ui.click(KlzTest::projectCell(m_ui, page(), kProject)));
-    QVERIFY(QTest::qWaitFor([this] { return controller() != nullptr; }, kOpenMs));
-    QVERIFY(m_ui.waitFor(QStringLiteral("videoView"), kOpenMs));
-    QVERIFY(QTest::qWaitFor([this] { return settled(); }, kOpenMs));
-    QObject *wait = m_ui.findObject(QStringLiteral("waitHUD"), m_window);
-    QVERIFY(QTest::qWaitFor([wait] { return !wait || !wait->property("visible").toBool(); }, kOpenMs));
-    // Tips go with Escape.
-    for (int i = 0; i < 3; ++i) {
-        m_ui.key(Qt::Key_Escape);
-        QTest::qWait(500);
-    }
-    QVERIFY(screen());
-}
-
-QQuickItem *TestInspector::page() const
-{
-    auto *stack = m_ui.find(QStringLiteral("stackView"));
-    return stack ? qvariant_cast<QQuickItem *>(stack->property("currentItem")) : nullptr;
-}
-
-bool TestInspector::settled() const
-{
-    QuickMainController *c = controller();
-    ProjectManager *manager = c ? c->projectManager() : nullptr;
-    if (!manager || manager->segmentCount() < 2)
-        return false;
-    for (int index = 0; index < manager->segmentCount(); ++index)
-        if (manager->segmentAt(index)->state() != Segment::StateLoaded)
-            return false;
-    return true;
-}
-
-Segment *TestInspector::segment(const QString &uid) const
-{
-    ProjectManager *manager = controller()->projectManager();
-    const int index = manager->indexOfSegmentWithUId(uid);
-    return index >= 0 ? manager->segmentAt(index) : nullptr;
-}
-
-QuickSegment *TestInspector::handle(const QString &uid) const
-{
-    auto *view = qobject_cast<QQuickItem *>(controller()->projectManager()->itemForSegment(segment(uid)));
-    return view ? view->property("segment").value<QuickSegment *>() : nullptr;
-}
-
-QJsonObject TestInspector::engineValues(const QString &uid) const
-{
-    const int id = segment(uid)->serial();
-    for (const QJsonValue &object : ProbeDump::engine(controller()).toObject().value("segments").toArray())
-        if (object.toObject().value("id").toInt() == id)
-            return object.toObject().value("values").toObject();
-    return QJsonObject();
-}
-
-bool TestInspector::edit(const QString &uid)
-{
-    auto *view = qobject_cast<QQuickItem *>(controller()->projectManager()->itemForSegment(segment(uid)));
-    if (!view)
-        return false;
-    const QRectF shown = view->mapRectToScene(view->boundingRect());
-    const double x = std::min(shown.right() - 5,
-                              std::max(shown.left() + 20, m_objects->metrics.rulerStartPosition() + 10.0));
-    QTest::mouseDClick(m_window, Qt::LeftButton, Qt::NoModifier, QPoint(int(x), int(shown.bottom() - 6)));
-    return QTest::qWaitFor([view] { return view->property("editing").toBool(); }, 5000);
-}
-
-QQuickItem *TestInspector::inspectorRow(int contentId) const
-{
-    QObject *s = screen();
-    auto *inspector = s ? s->property("segmentInspectorView").value<QQuickItem *>() : nullptr;
-    if (!inspector)
-        return nullptr;
-    QVariant row;
-    QMetaObject::invokeMethod(inspector, "rowOf", Q_RETURN_ARG(QVariant, row), Q_ARG(QVariant, contentId));
-    auto *item = row.value<QQuickItem *>();
-    if (item && item->isVisible()) {
-        QMetaObject::invokeMethod(inspector, "setContentOffset", Q_ARG(QVariant, item->y()));
-        QTest::qWait(100);
-    }
-    return item;
+    QVERIFY(m_w.openProject(kProject, int(maps.size())));
 }
 
 QImage TestInspector::preview() const
@@ -252,21 +169,6 @@ Mean TestInspector::meanOf(const QImage &image, const QRect &area) const
     return mean;
 }
 
-bool TestInspector::typeInto(QQuickItem *field, const QString &text)
-{
-    if (!field)
-        return false;
-    QTest::mouseDClick(m_window, Qt::LeftButton, Qt::NoModifier,
-                       field->mapToScene(QPointF(field->width() / 2, field->height() / 2)).toPoint());
-    QTest::qWait(100);
-    m_ui.key(Qt::Key_A, Qt::ControlModifier);
-    m_ui.key(Qt::Key_Backspace);
-    m_ui.typeText(text);
-    m_ui.key(Qt::Key_Return);
-    QTest::qWait(300);
-    return true;
-}
-
 void TestInspector::dragSlider(QQuickItem *slider, double fraction)
 {
     const QPointF from = slider->mapToScene(QPointF(9, slider->height() / 2));
@@ -277,15 +179,6 @@ void TestInspector::dragSlider(QQuickItem *slider, double fraction)
         QTest::qWait(20);
     }
     QTest::mouseRelease(m_window, Qt::LeftButton, Qt::NoModifier, to.toPoint());
-}
-
-QJsonObject TestInspector::engineSpan(const QString &uid, int index) const
-{
-    const int id = segment(uid)->serial();
-    for (const QJsonValue &object : ProbeDump::engine(controller()).toObject().value("segments").toArray())
-        if (object.toObject().value("id").toInt() == id)
-            return object.toObject().value("spans").toArray().at(index).toObject();
-    return QJsonObject();
 }
 
 void TestInspector::theInspectorOpensWithThePicturesRows()
@@ -393,7 +286,7 @@ void TestInspector::undoTakesTheLastStepBack()
     const int steps = undoPosition();
     // The preview's undo button.
     QVERIFY(m_ui.click(m_ui.find(QStringLiteral("previewUndoButton"))));
-    QTRY_VERIFY2_WITH_TIMEOUT(undoPosition() == steps - 1 && settled(),
+    QTRY_VERIFY2_WITH_TIMEOUT(undoPosition() == steps - 1 && m_w.settled(),
                               qPrintable(QStringLiteral("position %1 of %2").arg(undoPosition()).arg(steps)), 10000);
     QTRY_COMPARE(handle("picture")->colorRed(), 0);
     QTRY_COMPARE(engineValues("picture").value("effects").toArray().at(6).toInt(), 0);
@@ -447,9 +340,11 @@ void TestInspector::aChosenFontChangesTheGlyphs()
     QMetaObject::invokeMethod(list, "positionViewAtIndex", Q_ARG(int, index), Q_ARG(int, 1));
     QQuickItem *serif = m_ui.waitFor(QStringLiteral("systemFont_DejaVu Serif_Bold"));
     QVERIFY(serif);
+    const int steps = undoPosition();
     QVERIFY(m_ui.click(serif));
     QTRY_COMPARE(handle("title")->fontName(), QStringLiteral("DejaVu Serif"));
     QCOMPARE(engineValues("title").value("text").toObject().value("font").toString(), QStringLiteral("DejaVu Serif"));
+    QCOMPARE(undoPosition(), steps + 1);
     m_ui.key(Qt::Key_Escape);
     QTest::qWait(400);
     const QImage after = preview();
@@ -473,18 +368,7 @@ void TestInspector::aDamagedFontFileIsRefused()
     damaged.write("this is no font");
     damaged.close();
     QSignalSpy alerts(&m_objects->app, SIGNAL(showAlertMessage(QString,QString)));
-    QQuickItem *row = inspectorRow(40);
-    QVERIFY(m_ui.click(within(row, QStringLiteral("inspectorFontButton"))));
-    QVERIFY(m_ui.waitFor(QStringLiteral("systemFontsList")));
-    QVERIFY(m_ui.click(m_ui.find(QStringLiteral("fontsTab1"))));
-    KlzTest::whenDialogShows([path](QDialog *dialog) {
-        auto *edit = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
-        QVERIFY(edit);
-        QTest::qWait(300);
-        edit->setText(path);
-        QTest::keyClick(edit, Qt::Key_Return);
-    });
-    QVERIFY(m_ui.click(m_ui.waitFor(QStringLiteral("importFontsButton"))));
+    QVERIFY(importFont(path));
     QTRY_VERIFY_WITH_TIMEOUT(alerts.count() == 1, 10000);
     QVERIFY(alerts.first().at(0).toString().contains(QStringLiteral("damaged.ttf")));
     QVERIFY(!m_ui.find(QStringLiteral("userFont_this is no font_")));
@@ -497,13 +381,34 @@ void TestInspector::aDamagedFontFileIsRefused()
     QVERIFY(QTest::qWaitFor([] { return !KlzTest::waitForDialog(0); }, 5000));
     m_window->requestActivate();
     QVERIFY(QTest::qWaitForWindowActive(m_window));
-    QTRY_VERIFY_WITH_TIMEOUT(([this] {
+    QVERIFY(closeFontList());
+}
+
+bool TestInspector::closeFontList()
+{
+    return QTest::qWaitFor([this] {
         QObject *box = m_ui.findObject(QStringLiteral("popupFontsViewBox"), m_window);
         if (!box || !box->property("visible").toBool())
             return true;
         m_ui.key(Qt::Key_Escape);
         return false;
-    }()), 5000);
+    }, 5000);
+}
+
+bool TestInspector::importFont(const QString &path)
+{
+    QQuickItem *row = inspectorRow(40);
+    if (!m_ui.click(within(row, QStringLiteral("inspectorFontButton"))) || !m_ui.waitFor(QStringLiteral("systemFontsList"))
+        || !m_ui.click(m_ui.find(QStringLiteral("fontsTab1"))))
+        return false;
+    KlzTest::whenDialogShows([path](QDialog *dialog) {
+        auto *edit = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+        QVERIFY(edit);
+        QTest::qWait(300);
+        edit->setText(path);
+        QTest::keyClick(edit, Qt::Key_Return);
+    });
+    return m_ui.click(m_ui.waitFor(QStringLiteral("importFontsButton")));
 }
 
 void TestInspector::escapeEndsTheEditingAndTheInspectorFades()
@@ -551,11 +456,7 @@ void TestInspector::aKeyframeSpansStateIsEditedInTheKeyframeMode()
     QVERIFY(within(list, QStringLiteral("transitionEasingButton"))->isVisible());
 
     QObject *editArea = screen()->property("editAreaView").value<QObject *>();
-    const auto pointerTime = [editArea] {
-        QVariant time;
-        QMetaObject::invokeMethod(editArea, "currentPointerTime", Q_RETURN_ARG(QVariant, time));
-        return time.toDouble();
-    };
+    const auto pointerTime = [this] { return m_w.pointerTime(); };
     // "End": the preview goes to the span's end state and the twins edit it.
     QVERIFY(m_ui.click(within(inspectorRow(180), QStringLiteral("transitionEndButton"))));
     QTRY_COMPARE(editArea->property("editingTransitionBeginOrEnd").toInt(), 0);

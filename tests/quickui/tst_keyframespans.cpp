@@ -26,6 +26,9 @@
 #include <limits>
 #include <memory>
 
+using TimelineHostWindow::descendant;
+using TimelineHostWindow::near;
+
 namespace {
 
 const QString kProject = QStringLiteral("Spans");
@@ -61,22 +64,6 @@ SegmentPropertyMapList spanSegments(const QList<QPair<double, double>> &pictureS
                        QStringLiteral("M")));
     maps.back()->setText(QStringLiteral("TrimDuration"), QStringLiteral("3"));
     return maps;
-}
-
-bool near(double a, double b, double tolerance)
-{
-    return std::abs(a - b) <= tolerance;
-}
-
-QQuickItem *descendant(QQuickItem *root, const QString &name)
-{
-    for (QQuickItem *child : root->childItems()) {
-        if (child->objectName() == name)
-            return child;
-        if (QQuickItem *found = descendant(child, name))
-            return found;
-    }
-    return nullptr;
 }
 
 // The segment's own value of a property, outside every span.

@@ -216,8 +216,8 @@ void TestMediaExplorer::filtersAndLocationsSwitchPickers()
         {"mediaExplorerVideosButton", "mediaVideosPicker", 1, true},
         {"mediaExplorerFilesButton", "localFilesView", 0, true},
         {"mediaExplorerVideosButton", "localFilesView", 1, true},
-        {"mediaExplorerBuiltinButton", "", 0, false},
-        {"mediaExplorerVideosButton", "", 0, false},
+        {"mediaExplorerBuiltinButton", "giphyGifsView", 0, false},
+        {"mediaExplorerVideosButton", "giphyGifsView", 0, false},
         {"mediaExplorerMusicButton", "libraryMusicPicker", 2, false},
         {"mediaExplorerLibraryButton", "mediaImagesPicker", 0, true},
     };

@@ -44,6 +44,9 @@
 #include <functional>
 #include <memory>
 
+using TimelineHostWindow::descendant;
+using TimelineHostWindow::near;
+
 namespace {
 
 const QString kProject = QStringLiteral("Timeline");
@@ -152,23 +155,6 @@ SegmentPropertyMapList longSegments()
     maps.push_back(map(QStringLiteral("IMAGE"), 0, 300, 2, KlzTest::fixturePath("still_red.png"),
                        QStringLiteral("long")));
     return maps;
-}
-
-bool near(double a, double b, double tolerance = 0.01)
-{
-    return std::abs(a - b) <= tolerance;
-}
-
-// An item below root in the item tree (delegates of a list are not QObject children of the list).
-QQuickItem *descendant(QQuickItem *root, const QString &name)
-{
-    for (QQuickItem *child : root->childItems()) {
-        if (child->objectName() == name)
-            return child;
-        if (QQuickItem *found = descendant(child, name))
-            return found;
-    }
-    return nullptr;
 }
 
 } // namespace

@@ -203,6 +203,10 @@ bool WindowDriver::wheel(QQuickItem *item, int notches) const
     if (!clock.isValid())
         clock.start();
     const QPointF point = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+    // A wheel turns under the pointer: the pointer comes to the item first, so that whatever its last resting place
+    // showed (a button's tooltip over the item) goes as it would for a hand.
+    QTest::mouseMove(m_window, point.toPoint());
+    QTest::qWait(20);
     for (int i = 0; i < qAbs(notches); ++i) {
         QWheelEvent event(point, m_window->mapToGlobal(point.toPoint()), QPoint(), QPoint(0, notches > 0 ? 120 : -120),
                           Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);

@@ -21,6 +21,8 @@ QString isolateUserDirectories()
         qputenv("XDG_CACHE_HOME", (root + QStringLiteral("/cache")).toLocal8Bit());
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, root + QStringLiteral("/config"));
         QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, root + QStringLiteral("/config"));
+        // The runner's own key of the GIF search service would send a test's searches to the real service.
+        qunsetenv("KLIPZAR_GIPHY_API_KEY");
         return home.isValid();
     }();
     return prepared ? home.path() : QString();

@@ -7,11 +7,13 @@
 #include "controller/quickmaincontroller.h"
 #include "tests/controller/support/projectfixtures.h"
 #include "views/avquickitem.h"
+#include "views/quickcanvasview.h"
 #include "views/quickthreadvideoview.h"
 #include "views/viewsqmltypes.h"
 
 #include <QDir>
 #include <QImage>
+#include <QPainter>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -34,6 +36,11 @@ Item {
     Loader {
         id: loader; objectName: "loader"; anchors.fill: parent; active: false
         sourceComponent: AVVideoView { objectName: "preview"; anchors.fill: parent; mainController: controller }
+    }
+    // The editor screen's answer: the preview is the playback view.
+    Connections {
+        target: controller
+        function onGetPlaybackView() { controller.returnItem = loader.item }
     }
 }
 )";
@@ -71,6 +78,7 @@ private slots:
     void controllerSetAfterTheNodeExistsBuildsNoEngine();
     void aFrameComposedBeforeTheNodeExistsIsComposedAgainForIt();
     void windowContextNeedsAWindowWithAScene();
+    void colourPickingPictureShowsTheDrawingOverThePreview();
 
 private:
     QQuickItem *preview() const;
@@ -337,6 +345,44 @@ void TestQuickThreadVideoView::windowContextNeedsAWindowWithAScene()
     QuickThreadVideoView loose;
     QVERIFY(!AVQuickItem_GetWindowGLContext(&loose));
     QVERIFY(AVQuickItem_GetWindowGLContext(m_view->contentItem()));
+}
+
+void TestQuickThreadVideoView::colourPickingPictureShowsTheDrawingOverThePreview()
+{
+    QVERIFY(loadPreview());
+    QTRY_VERIFY_WITH_TIMEOUT(near(m_view->grabWindow().pixel(320, 180), kBackground), 5000);
+
+    // A drawing being painted: its left half red. The canvas lies elsewhere; the dropper's picture shows it all the same.
+    auto canvas = std::make_unique<QuickCanvasView>();
+    canvas->initWithCanvasSize(320, 180);
+    QPixmap drawing(320, 180);
+    drawing.fill(Qt::transparent);
+    {
+        QPainter painter(&drawing);
+        painter.fillRect(0, 0, 160, 180, Qt::red);
+    }
+    canvas->setCanvasImage(drawing);
+    m_controller->setCanvasView(canvas.get());
+    QImage picture = m_controller->getColorPickingImage();
+    // The preview's shape at the composition's longer side.
+    QVERIFY(!picture.isNull());
+    QCOMPARE(picture.width(), AVEngine_GetComposition(m_controller->engine())->width());
+    QVERIFY(near(picture.pixel(picture.width() / 4, picture.height() / 2), qRgb(255, 0, 0)));
+    QVERIFY(near(picture.pixel(picture.width() * 3 / 4, picture.height() / 2), kBackground));
+
+    // Without a canvas, or once it has gone, the preview alone.
+    m_controller->setCanvasView(nullptr);
+    picture = m_controller->getColorPickingImage();
+    QVERIFY(near(picture.pixel(picture.width() / 4, picture.height() / 2), kBackground));
+    m_controller->setCanvasView(canvas.get());
+    canvas.reset();
+    picture = m_controller->getColorPickingImage();
+    QVERIFY(near(picture.pixel(picture.width() / 4, picture.height() / 2), kBackground));
+    // An item that is no canvas is not taken for one.
+    m_controller->setCanvasView(m_loader);
+    picture = m_controller->getColorPickingImage();
+    QVERIFY(near(picture.pixel(picture.width() / 4, picture.height() / 2), kBackground));
+    QVERIFY(unloadPreview());
 }
 
 QTEST_MAIN(TestQuickThreadVideoView)

@@ -190,9 +190,11 @@ EditorProbe::Code EditorProbe::runOne(const QJsonObject &operation, QString *rea
         {QStringLiteral("key"), &EditorProbe::key},
         {QStringLiteral("drag"), &EditorProbe::drag},
         {QStringLiteral("redraw"), &EditorProbe::redraw},
+        {QStringLiteral("draw"), &EditorProbe::draw},
         {QStringLiteral("wheel"), &EditorProbe::wheel},
         {QStringLiteral("span"), &EditorProbe::spanCommand},
         {QStringLiteral("mediaPreview"), &EditorProbe::mediaPreview},
+        {QStringLiteral("gifSearch"), &EditorProbe::gifSearch},
     };
     static const QStringList simple = {QStringLiteral("pause"), QStringLiteral("undo"), QStringLiteral("redo"),
                                        QStringLiteral("leave")};

@@ -108,6 +108,7 @@ private:
     QJsonValue screenState() const;
     // The crop view on show (its crop rectangle and feathering), null when none is.
     QJsonValue cropState() const;
+    QJsonValue toolBarsState() const;
     Code click(const QJsonObject &operation, QString *error);
     Code key(const QJsonObject &operation, QString *error);
     Code drag(const QJsonObject &operation, QString *error);
@@ -116,11 +117,18 @@ private:
     // The keyframe span commands of the edited segment (editorprobe_spans.cpp).
     Code spanCommand(const QJsonObject &operation, QString *error);
     Code leaveScreen(QString *error);
+    // The preview's drawing mode (editorprobe_drawing.cpp): opened on a drawing, painted with the mouse, ended.
+    Code draw(const QJsonObject &operation, QString *error);
     // The media preview in place of the editor's video (editorprobe_mediapreview.cpp): an item shown as a click on
     // it in the media explorer shows it, its play bar's slider moved, its close button; the view on show, or null.
     Code mediaPreview(const QJsonObject &operation, QString *error);
     QObject *mediaPreviewView() const;
     QJsonValue mediaPreviewState() const;
+    // The media explorer's GIF search (editorprobe_gifsearch.cpp): opened, searched, switched, paged, an item chosen
+    // as a tap chooses it; the screen on show, or null, and its rows for the dump.
+    Code gifSearch(const QJsonObject &operation, QString *error);
+    QObject *gifSearchView() const;
+    QJsonValue gifSearchState() const;
     // The timeline's pointer moved to the time, as the harness is told or as the real timeline scrolls.
     void setPointerTime(double time);
 

@@ -239,6 +239,7 @@ QJsonValue EditorProbe::screenState() const
             state.insert("transformFrame", transformFrameState(preview));
             state.insert("crop", cropState());
             state.insert("mediaPreview", mediaPreviewState());
+            state.insert("gifSearch", gifSearchState());
         }
     }
     QJsonArray popups;
@@ -247,12 +248,56 @@ QJsonValue EditorProbe::screenState() const
             popups.append(object->objectName());
     });
     state.insert("popups", popups);
+    state.insert("toolBars", toolBarsState());
+    return state;
+}
+
+// The classic layout's segment and keyframe tool bars on show: whether each is obscured, its scroll offset and its
+// buttons in order with their states; and the selection modes' command bar with its title.
+QJsonValue EditorProbe::toolBarsState() const
+{
+    QJsonArray bars;
+    for (const QString &name : {QStringLiteral("scrollableToolBar"), QStringLiteral("scrollableToolBar2")}) {
+        QQuickItem *bar = screenItem(name);
+        if (!bar || !bar->isVisible())
+            continue;
+        QList<QQuickItem *> found;
+        walkObjects(bar, [&found](QObject *object) {
+            auto *item = qobject_cast<QQuickItem *>(object);
+            if (item && item->objectName().startsWith(QLatin1String("toolBarButton")) && !found.contains(item))
+                found.append(item);
+        });
+        std::sort(found.begin(), found.end(), [](QQuickItem *a, QQuickItem *b) { return a->x() < b->x(); });
+        QJsonArray buttons;
+        for (QQuickItem *button : found)
+            buttons.append(QJsonObject{{"cmdId", button->property("cmdId").toInt()},
+                                       {"tip", button->property("tipText").toString()},
+                                       {"enabled", button->isEnabled()},
+                                       {"selected", button->property("selected").toBool()},
+                                       {"highlighted", button->property("highlighted").toBool()}});
+        QVariant offset;
+        QMetaObject::invokeMethod(bar, "contentOffset", Q_RETURN_ARG(QVariant, offset));
+        bars.append(QJsonObject{{"name", name}, {"obscured", !bar->isEnabled()},
+                                {"contentOffset", offset.toPointF().x()}, {"buttons", buttons}});
+    }
+    QJsonObject state{{"bars", bars}};
+    QQuickItem *selection = screenItem(QStringLiteral("segmentBatchSelectionView"));
+    if (selection && selection->isVisible()) {
+        QQuickItem *title = nullptr;
+        walkObjects(selection, [&title](QObject *object) {
+            if (object->objectName() == QLatin1String("selectionBarTitle"))
+                title = qobject_cast<QQuickItem *>(object);
+        });
+        state.insert("selection", QJsonObject{{"name", selection->objectName()},
+                                              {"title", title ? title->property("text").toString() : QString()}});
+    }
     return state;
 }
 
 namespace {
 
-// An item inside a scrolled column (the inspector's rows) is scrolled into view first, as the user scrolls to it.
+// An item inside a scrolled column (the inspector's rows) or row (a tool bar's buttons) is scrolled into view
+// first, as the user scrolls to it.
 void scrollIntoView(QQuickItem *item)
 {
     for (QQuickItem *parent = item->parentItem(); parent; parent = parent->parentItem()) {
@@ -262,11 +307,16 @@ void scrollIntoView(QQuickItem *item)
         if (!content)
             return;
         const QRectF place = item->mapRectToItem(content, item->boundingRect());
-        const double top = parent->property("contentY").toDouble();
-        if (place.top() >= top && place.bottom() <= top + parent->height())
+        const bool across = parent->property("contentWidth").toDouble() > parent->width();
+        const double start = across ? place.x() : place.y();
+        const double end = across ? place.right() : place.bottom();
+        const double extent = across ? parent->width() : parent->height();
+        const char *offset = across ? "contentX" : "contentY";
+        const double shown = parent->property(offset).toDouble();
+        if (start >= shown && end <= shown + extent)
             return;
-        const double most = std::max(0.0, parent->property("contentHeight").toDouble() - parent->height());
-        parent->setProperty("contentY", std::clamp(place.top(), 0.0, most));
+        const double most = std::max(0.0, parent->property(across ? "contentWidth" : "contentHeight").toDouble() - extent);
+        parent->setProperty(offset, std::clamp(start, 0.0, most));
         QTest::qWait(100);
         return;
     }

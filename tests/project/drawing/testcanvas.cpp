@@ -38,6 +38,20 @@ void TestCanvas::fill(const QColor &color)
     backUp();
 }
 
+void TestCanvas::setScale(qreal sx, qreal sy)
+{
+    m_painter.setWorldTransform(QTransform::fromScale(sx, sy));
+}
+
+void TestCanvas::paintOutsideBackup(const QRect &pixels, const QColor &color)
+{
+    m_painter.save();
+    m_painter.resetTransform();
+    m_painter.setCompositionMode(QPainter::CompositionMode_Source);
+    m_painter.fillRect(pixels, color);
+    m_painter.restore();
+}
+
 void TestCanvas::attach(Shape *shape)
 {
     connect(shape, &Shape::shapeNeedDisplayInRect, this, &TestCanvas::onNeedDisplayInRect);
@@ -72,16 +86,15 @@ void TestCanvas::backUp()
     m_backup = m_picture.copy();
 }
 
-void TestCanvas::restoreBackup()
+void TestCanvas::restoreBackup(const QRect &pixels)
 {
     if (m_backup.isNull())
         return;
+    const QRect part = pixels.isNull() ? m_picture.rect() : pixels.intersected(m_picture.rect());
     m_painter.save();
     m_painter.resetTransform();
     m_painter.setCompositionMode(QPainter::CompositionMode_Source);
-    m_painter.fillRect(m_picture.rect(), Qt::transparent);
-    m_painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
-    m_painter.drawImage(0, 0, m_backup);
+    m_painter.drawImage(part, m_backup, part);
     m_painter.restore();
 }
 
@@ -117,14 +130,19 @@ void TestCanvas::onNeedDisplay(Shape *)
     ++displayAllCount;
 }
 
-void TestCanvas::onBackupRestore(Shape *, bool backup)
+void TestCanvas::onBackupRestore(Shape *shape, bool backup)
 {
     if (backup) {
         ++backupRequests;
         return;
     }
     ++restoreRequests;
-    restoreBackup();
+    // As the canvas does: only the part the shape's redraw changes, when it names one.
+    const std::optional<QRect> area = shape->redrawArea();
+    if (!area)
+        restoreBackup();
+    else if (!area->isEmpty())
+        restoreBackup(Shape::canvasPixels(&m_painter, *area));
 }
 
 void TestCanvas::answerFrame(QRect &rect) const

@@ -17,8 +17,9 @@ class TextShape;
 
 // The least a drawing canvas does for its shapes: a transparent ARGB picture with one painter on it (pen of the tool
 // colour with round caps and joins, brush of the tool colour, antialiasing, drawing coordinates = pixels), the
-// shared context, a backup copied when a drag begins and copied back on a shape's restore request, and a record of
-// every request the shapes made. Text and picture shapes get the whole picture as their frame. GUI thread.
+// shared context, a backup copied when a drag begins and copied back (only the part the shape names) on a shape's
+// restore request, and a record of every request the shapes made. Text and picture shapes get the whole picture as
+// their frame. GUI thread.
 class TestCanvas : public QObject
 {
     Q_OBJECT
@@ -35,6 +36,10 @@ public:
     void setTool(const QColor &color, float width);
     // Covers the whole picture with an opaque colour (for the eraser), then makes that the backup.
     void fill(const QColor &color);
+    // Drawing coordinates become these many pixels a unit, as on a canvas shown smaller than its picture.
+    void setScale(qreal sx, qreal sy);
+    // Paints a rectangle of pixels into the picture but not into the backup: a restore of those pixels wipes it.
+    void paintOutsideBackup(const QRect &pixels, const QColor &color);
     // The frame the text and picture shapes are told about; the whole picture unless set.
     void setFrame(const QRect &frame) { m_frame = frame; }
 
@@ -47,8 +52,8 @@ public:
     void press(Shape *shape, const QPoint &point);
     // The picture as it is now becomes the backup.
     void backUp();
-    // Clears the picture and paints the backup over it, as on a shape's restore request.
-    void restoreBackup();
+    // Copies the backup over the picture (those pixels of it only, when given), as on a shape's restore request.
+    void restoreBackup(const QRect &pixels = QRect());
 
     // What the shapes asked for, in order.
     QVector<QRect> displayRects;

@@ -9,6 +9,7 @@
 #include "project/drawing/polygonshape.h"
 #include "project/drawing/rectshape.h"
 #include "project/drawing/roundrectshape.h"
+#include "project/drawing/sprayshape.h"
 #include "tests/project/drawing/testcanvas.h"
 
 #include <QtTest>
@@ -176,6 +177,9 @@ private slots:
     void translucentPencilKeepsOneOpacityWhereItCrossesItself();
     void pencilEraserClearsAlongTheStroke();
     void pencilTapPaintsNothing();
+    void pencilRedrawsOnlyWhereItsNewPiecesLie();
+    void sprayDotsStayNearThePathAndNeverRestore();
+    void sprayTapLeavesAPuffAndTheEraserSpraysHoles();
 
 private:
     // Press at start, move to current, release there, and wait for the move's redraw.
@@ -613,6 +617,119 @@ void TestCanvasShapes::pencilTapPaintsNothing()
     shape.end(QPoint(50, 50));
     QCOMPARE(canvas.displayRects.size(), 1);
     QVERIFY(canvas.paintedBounds().isNull());
+}
+
+void TestCanvasShapes::pencilRedrawsOnlyWhereItsNewPiecesLie()
+{
+    // Shown at a third of its size, as a canvas in a preview: the parts restored are whole canvas pixels.
+    const QSize size(600, 600);
+    const QColor color(0, 0, 255, 140);
+    const QVector<QPoint> path = {QPoint(20, 100), QPoint(60, 40), QPoint(120, 110), QPoint(60, 160), QPoint(30, 60),
+                                  QPoint(150, 60), QPoint(180, 180)};
+
+    // The reference: the same stroke in one burst, repainted once.
+    TestCanvas whole(size);
+    whole.setScale(3, 3);
+    whole.setTool(color, 7);
+    PencilShape reference(Pencil, &whole.context(), nullptr);
+    whole.attach(&reference);
+    whole.press(&reference, path.first());
+    for (int i = 1; i < path.size(); ++i)
+        reference.move(path[i]);
+    reference.end(path.last());
+    // The release draws at once; the moves' pending redraw has nothing left to add.
+    QTest::qWait(kSettleMs);
+    QCOMPARE(whole.displayRects.size(), 1);
+
+    TestCanvas canvas(size);
+    canvas.setScale(3, 3);
+    canvas.setTool(color, 7);
+    PencilShape shape(Pencil, &canvas.context(), nullptr);
+    canvas.attach(&shape);
+    canvas.press(&shape, path.first());
+    // Something the backup does not hold, far from the stroke: a restore of the whole picture would wipe it.
+    canvas.paintOutsideBackup(QRect(560, 560, 20, 20), Qt::red);
+    for (int i = 1; i < path.size(); ++i) {
+        const int before = canvas.displayRects.size();
+        shape.move(path[i]);
+        QTRY_COMPARE_WITH_TIMEOUT(canvas.displayRects.size(), before + 1, kTimeoutMs);
+    }
+    shape.end(path.last());
+
+    QCOMPARE(canvas.pixel(570, 570), QColor(Qt::red));
+    canvas.paintOutsideBackup(QRect(560, 560, 20, 20), Qt::transparent);
+    // Redrawn piece by piece, the translucent stroke is the one painted at once, crossings included.
+    int worst = 0;
+    for (int y = 0; y < size.height(); ++y) {
+        for (int x = 0; x < size.width(); ++x) {
+            const QRgb a = canvas.picture().pixel(x, y);
+            const QRgb b = whole.picture().pixel(x, y);
+            const int d = qMax(qAbs(qAlpha(a) - qAlpha(b)), qAbs(qBlue(a) - qBlue(b)));
+            worst = qMax(worst, d);
+        }
+    }
+    QVERIFY2(worst <= 2, qPrintable(QString::number(worst)));
+    QCOMPARE(canvas.alpha(90 * 3, 75 * 3), whole.alpha(90 * 3, 75 * 3));
+}
+
+void TestCanvasShapes::sprayDotsStayNearThePathAndNeverRestore()
+{
+    TestCanvas canvas(QSize(kCanvasSide, kCanvasSide));
+    canvas.setTool(Qt::red, 20);
+    SprayShape shape(10302, &canvas.context(), nullptr);
+    canvas.attach(&shape);
+    canvas.press(&shape, QPoint(20, 100));
+    for (const QPoint &p : {QPoint(60, 100), QPoint(100, 100), QPoint(140, 100)}) {
+        const int before = canvas.displayRects.size();
+        shape.move(p);
+        QTRY_COMPARE_WITH_TIMEOUT(canvas.displayRects.size(), before + 1, kTimeoutMs);
+    }
+    shape.end(QPoint(180, 100));
+
+    // Within half the width (10) and a dot's radius of the line, and a mist, not a band.
+    const QRect bounds = canvas.paintedBounds();
+    QVERIFY2(bounds.top() >= 100 - 13 && bounds.bottom() <= 100 + 13, qPrintable(QStringLiteral("%1..%2")
+                                                                             .arg(bounds.top()).arg(bounds.bottom())));
+    QVERIFY(bounds.left() >= 20 - 13 && bounds.right() <= 180 + 13);
+    int painted = 0;
+    for (int x = 20; x < 180; ++x) {
+        for (int y = 90; y <= 110; ++y)
+            painted += canvas.alpha(x, y) > 0;
+    }
+    QVERIFY2(painted > 160 * 21 / 10 && painted < 160 * 21 * 9 / 10, qPrintable(QString::number(painted)));
+    // Sprayed paint adds up: nothing is ever restored.
+    QCOMPARE(canvas.restoreRequests, 0);
+    // Every draw asks for the part its dots cover.
+    for (const QRect &rect : qAsConst(canvas.displayRects))
+        QVERIFY(rect.contains(QPoint(rect.center().x(), 100)));
+}
+
+void TestCanvasShapes::sprayTapLeavesAPuffAndTheEraserSpraysHoles()
+{
+    TestCanvas canvas(QSize(kCanvasSide, kCanvasSide));
+    canvas.setTool(Qt::red, 20);
+    SprayShape shape(10302, &canvas.context(), nullptr);
+    canvas.attach(&shape);
+    canvas.press(&shape, QPoint(100, 100));
+    shape.end(QPoint(100, 100));
+    const QRect puff = canvas.paintedBounds();
+    QVERIFY(!puff.isNull());
+    QVERIFY(QRect(100 - 13, 100 - 13, 27, 27).contains(puff));
+
+    TestCanvas opaque(QSize(kCanvasSide, kCanvasSide));
+    opaque.fill(Qt::blue);
+    opaque.setTool(Qt::white, 20);
+    opaque.context().eraser = true;
+    SprayShape rubber(10302, &opaque.context(), nullptr);
+    opaque.attach(&rubber);
+    opaque.press(&rubber, QPoint(20, 100));
+    rubber.move(QPoint(180, 100));
+    rubber.end(QPoint(180, 100));
+    int holes = 0;
+    for (int x = 20; x < 180; ++x)
+        holes += opaque.alpha(x, 100) < 255;
+    QVERIFY(holes > 5);
+    QCOMPARE(opaque.alpha(100, 150), 255);
 }
 
 QTEST_MAIN(TestCanvasShapes)

@@ -66,6 +66,8 @@ private slots:
     void nullPictureMakesAnEntryThatPopsAsNull();
     void destroyingRemovesTheDirectoryWithEarlierLeftovers();
     void withoutItsDirectoryTheHistoryUsesTheCacheAndCleansUpItsOwnFiles();
+    void undoAndRedoMoveThePictureBetweenTheLists();
+    void aNewStepForgetsWhatCouldBeRedone();
 
 private:
     QString cache() const { return Util::cacheDirectory(); }
@@ -240,6 +242,45 @@ void TestDrawingHistory::withoutItsDirectoryTheHistoryUsesTheCacheAndCleansUpIts
     }
     QStringList remaining = entries(cache());
     QCOMPARE(remaining, (QStringList{QStringLiteral("DrawingHistory"), QStringLiteral("other")}));
+}
+
+void TestDrawingHistory::undoAndRedoMoveThePictureBetweenTheLists()
+{
+    HistoryDataCompressionTaskManager history(nullptr);
+    history.push(solid(Qt::red));
+    history.push(solid(Qt::green));
+    QVERIFY(!history.canRedo());
+
+    // Undo from blue: green comes back, blue is kept for a redo.
+    QCOMPARE(history.undo(solid(Qt::blue)).toImage().pixelColor(0, 0), QColor(Qt::green));
+    QVERIFY(history.canRedo());
+    QCOMPARE(history.undo(solid(Qt::green)).toImage().pixelColor(0, 0), QColor(Qt::red));
+    QVERIFY(!history.canPop());
+    QVERIFY(history.undo(solid(Qt::red)).isNull());
+
+    QCOMPARE(history.redo(solid(Qt::red)).toImage().pixelColor(0, 0), QColor(Qt::green));
+    QCOMPARE(history.redo(solid(Qt::green)).toImage().pixelColor(0, 0), QColor(Qt::blue));
+    QVERIFY(!history.canRedo());
+    QVERIFY(history.redo(solid(Qt::blue)).isNull());
+    // Both undos are there again, newest first.
+    QCOMPARE(history.pop().toImage().pixelColor(0, 0), QColor(Qt::green));
+    QCOMPARE(history.pop().toImage().pixelColor(0, 0), QColor(Qt::red));
+    QTRY_VERIFY_WITH_TIMEOUT(!history.isBusy(), kTimeoutMs);
+    QVERIFY(entries(historyDirectory()).isEmpty());
+}
+
+void TestDrawingHistory::aNewStepForgetsWhatCouldBeRedone()
+{
+    HistoryDataCompressionTaskManager history(nullptr);
+    history.push(solid(Qt::red));
+    history.undo(noise(800));
+    QVERIFY(history.canRedo());
+    // The redo entry may still be on its way to its file: the file goes once it is written.
+    history.push(solid(Qt::blue));
+    QVERIFY(!history.canRedo());
+    QTRY_VERIFY_WITH_TIMEOUT(!history.isBusy(), kTimeoutMs);
+    QCOMPARE(entries(historyDirectory()).size(), 1);
+    QCOMPARE(history.pop().toImage().pixelColor(0, 0), QColor(Qt::blue));
 }
 
 QTEST_MAIN(TestDrawingHistory)

@@ -1,7 +1,8 @@
 // The editor probe on the real editor screen (--screen desktop|classic): the project opened through the
 // application's frame, the user's clicks, drags and keys on items of the screen, the screen's state in the dump
 // (layout values, the preview's scale and place, the popups open), playback figures, and leaving through the frame,
-// which saves the layout and the cover; a project the controller refuses ends with its code and message.
+// which saves the layout and the cover; a drawing painted on the preview's canvas (also through the segment
+// inspector's panels) and stored, or cancelled; a project the controller refuses ends with its code and message.
 #include "project/storage/projectmanager.h"
 #include "tests/controller/support/projectfixtures.h"
 #include "tests/testkit/fixturepath.h"
@@ -9,9 +10,9 @@
 #include "tests/tools/editorprobe/probefiles.h"
 
 #include <QDir>
+#include <QColor>
 #include <QFile>
 #include <QFileInfo>
-#include <QColor>
 #include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -53,14 +54,21 @@ private slots:
     void initTestCase();
     void theRealScreenIsDrivenAndDumped_data();
     void theRealScreenIsDrivenAndDumped();
+    void aDrawingIsPaintedAndStored();
+    void theInspectorsDrawingPanelsAreScripted();
     void keyframeSpanCommandsAreScriptedAndDumped_data();
     void keyframeSpanCommandsAreScriptedAndDumped();
+    void theClassicToolBarsAreClickedAndDumped();
     void theMediaPreviewShowsInPlaceOfTheVideo();
     void aRefusedProjectEndsWithItsMessage();
 
 private:
     QString writeScript(const QString &name, const QJsonArray &operations);
+    // A project with one blank 1920 x 1080 drawing, uid "sketch", from 0 to 3 s; its folder, or empty on failure.
+    QString writeDrawingProject(const QString &name);
     QJsonObject readDump(const QString &path);
+    // A project of one red picture, "red", 4 s long.
+    bool writeRedPictureProject(const QString &name);
 
     QTemporaryDir m_dir;
 };
@@ -69,6 +77,15 @@ void TestEditorProbeScreen::initTestCase()
 {
     QVERIFY(m_dir.isValid());
     QVERIFY(ProjectFixtures::useWorkingDirectory(m_dir.filePath(QStringLiteral("work"))));
+}
+
+bool TestEditorProbeScreen::writeRedPictureProject(const QString &name)
+{
+    SegmentPropertyMapList maps;
+    maps.push_back(ProjectFixtures::segmentMap(QStringLiteral("IMAGE"), 0, 4, 1,
+                                               KlzTest::fixturePath(QStringLiteral("still_red.png"))));
+    maps.back()->setText(QStringLiteral("UId"), QStringLiteral("red"));
+    return ProjectFixtures::writeProject(name, ProjectFixtures::Settings()) && ProjectFixtures::writeSegments(name, maps);
 }
 
 QString TestEditorProbeScreen::writeScript(const QString &name, const QJsonArray &operations)
@@ -190,6 +207,108 @@ void TestEditorProbeScreen::theRealScreenIsDrivenAndDumped()
     QVERIFY(QFileInfo::exists(directory + QStringLiteral("/shot.jpg")));
 }
 
+QString TestEditorProbeScreen::writeDrawingProject(const QString &name)
+{
+    if (!ProjectFixtures::writeProject(name, ProjectFixtures::Settings()))
+        return QString();
+    const QString directory = ProjectManager::projectDirectory(name, QString());
+    QImage blank(1920, 1080, QImage::Format_ARGB32_Premultiplied);
+    blank.fill(Qt::transparent);
+    if (!blank.save(directory + QStringLiteral("/drawingImage-1.png")))
+        return QString();
+    SegmentPropertyMapList maps;
+    maps.push_back(ProjectFixtures::segmentMap(QStringLiteral("DRAWING"), 0, 3, 1,
+                                               directory + QStringLiteral("/drawingImage-1.png")));
+    maps.back()->setText(QStringLiteral("UId"), QStringLiteral("sketch"));
+    return ProjectFixtures::writeSegments(name, maps) ? directory : QString();
+}
+
+void TestEditorProbeScreen::aDrawingIsPaintedAndStored()
+{
+    const QString name = QStringLiteral("Sketch");
+    const QString directory = writeDrawingProject(name);
+    QVERIFY(!directory.isEmpty());
+
+    const QJsonObject blue{{"tool", 10301}, {"color", "#0000ff"}, {"width", 60},
+                           {"points", QJsonArray{QJsonArray{0.2, 0.5}, QJsonArray{0.5, 0.5}, QJsonArray{0.8, 0.5}}}};
+    const QJsonObject corner{{"points", QJsonArray{QJsonArray{0.1, 0.1}, QJsonArray{0.2, 0.2}}}};
+    const QJsonArray operations{
+        op("openWindow", {{"width", 1280}, {"height", 800}}), op("open"),
+        // Painted, one stroke taken back and brought again, then a stroke cancelled with the drawing.
+        op("draw", {{"uid", "sketch"}, {"strokes", QJsonArray{blue}}, {"commands", QJsonArray{"undo", "redo"}}}),
+        op("dump", {{"file", "drawing.json"}}),
+        op("draw", {{"end", "done"}}),
+        op("dump", {{"file", "done.json"}}),
+        op("draw", {{"uid", "sketch"}, {"strokes", QJsonArray{corner}}, {"end", "cancel"}}),
+        op("draw", {{"end", "done"}})};
+    const QString script = writeScript(QStringLiteral("draw.json"), operations);
+    const QString output = m_dir.filePath(QStringLiteral("draw-dump.json"));
+    const KlzTest::ToolRun run = runProbe({QStringLiteral("--screen"), QStringLiteral("desktop"),
+                                           QStringLiteral("--output"), output, directory, script});
+    // The last operation finds no drawing open.
+    QCOMPARE(run.exitCode, 5);
+    QVERIFY2(run.err.contains("operation 8 (\"draw\"): no drawing is open"), run.err.right(2000).constData());
+
+    QCOMPARE(readDump(m_dir.filePath("drawing.json")).value("screen").toObject().value("editingMode").toInt(), 3);
+    const QJsonObject done = readDump(m_dir.filePath("done.json"));
+    QCOMPARE(done.value("screen").toObject().value("editingMode").toInt(), 0);
+    const QJsonObject segment = done.value("segments").toArray().at(0).toObject();
+    const QString file = segment.value("properties").toObject().value("File").toString();
+    QVERIFY2(file.endsWith(QStringLiteral("drawingImage-2.png")), qPrintable(file));
+    QCOMPARE(segment.value("state").toInt(), 4);
+    QCOMPARE(done.value("undo").toObject().value("count").toInt(), 1);
+    const QImage stored(directory + QStringLiteral("/drawingImage-2.png"));
+    // At the largest export size the machine handles, in the project's 16:9.
+    QVERIFY(stored.width() >= 1280);
+    QCOMPARE(stored.width() * 9, stored.height() * 16);
+    QCOMPARE(QColor(stored.pixel(stored.width() / 2, stored.height() / 2)), QColor(0, 0, 255));
+    QCOMPARE(qAlpha(stored.pixel(stored.width() / 2, stored.height() / 5)), 0);
+    // The cancelled stroke changed nothing.
+    const QJsonObject left = readDump(output);
+    QCOMPARE(left.value("segments").toArray().at(0).toObject().value("properties").toObject().value("File").toString(),
+             file);
+    QCOMPARE(left.value("undo").toObject().value("count").toInt(), 1);
+    QCOMPARE(qAlpha(stored.pixel(stored.width() * 15 / 100, stored.height() * 15 / 100)), 0);
+    QCOMPARE(QImage(directory + QStringLiteral("/drawingImage-2.png")), stored);
+}
+
+// The desktop's drawing panels in the segment inspector, clicked by name: the edited drawing opened, the rectangle
+// tool chosen in the self-draw row, a stroke across the middle, and the inspector's Done storing it.
+void TestEditorProbeScreen::theInspectorsDrawingPanelsAreScripted()
+{
+    const QString name = QStringLiteral("InspectorSketch");
+    const QString directory = writeDrawingProject(name);
+    QVERIFY(!directory.isEmpty());
+
+    const QJsonObject across{{"color", "#00ff00"}, {"width", 40},
+                             {"points", QJsonArray{QJsonArray{0.3, 0.3}, QJsonArray{0.7, 0.7}}}};
+    const QJsonArray operations{
+        op("openWindow", {{"width", 1280}, {"height", 800}}), op("open"),
+        op("select", {{"uid", "sketch"}}), op("draw", {{"uid", "sketch"}}),
+        op("click", {{"name", "selfDrawEditingView/drawingTool_10311"}}),
+        op("draw", {{"strokes", QJsonArray{across}}}),
+        op("click", {{"name", "inspectorDoneButton"}}), op("wait", {{"seconds", 1.0}})};
+    const QString output = m_dir.filePath(name + "-dump.json");
+    const KlzTest::ToolRun run = runProbe({QStringLiteral("--screen"), QStringLiteral("desktop"),
+                                           QStringLiteral("--output"), output, directory,
+                                           writeScript(name + ".json", operations)});
+    QVERIFY2(run.exitCode == 0, run.err.right(2000).constData());
+
+    const QJsonObject dump = readDump(output);
+    QCOMPARE(dump.value("screen").toObject().value("editingMode").toInt(), 0);
+    QCOMPARE(dump.value("undo").toObject().value("count").toInt(), 1);
+    const QString file = dump.value("segments").toArray().at(0).toObject().value("properties").toObject()
+                             .value("File").toString();
+    QVERIFY2(file.endsWith(QStringLiteral("drawingImage-2.png")), qPrintable(file));
+    // A filled rectangle across the drag: green at its middle and near a corner of it, nothing outside it.
+    const QImage stored(directory + QStringLiteral("/drawingImage-2.png"));
+    QVERIFY(!stored.isNull());
+    const auto at = [&stored](double fx, double fy) { return stored.pixel(int(stored.width() * fx), int(stored.height() * fy)); };
+    QCOMPARE(QColor(at(0.5, 0.5)), QColor(0, 255, 0));
+    QCOMPARE(QColor(at(0.65, 0.35)), QColor(0, 255, 0));
+    QCOMPARE(qAlpha(at(0.15, 0.5)), 0);
+}
+
 void TestEditorProbeScreen::keyframeSpanCommandsAreScriptedAndDumped_data()
 {
     theRealScreenIsDrivenAndDumped_data();
@@ -202,12 +321,7 @@ void TestEditorProbeScreen::keyframeSpanCommandsAreScriptedAndDumped()
 {
     QFETCH(QString, layout);
     const QString name = QStringLiteral("Spans-") + layout;
-    QVERIFY(ProjectFixtures::writeProject(name, ProjectFixtures::Settings()));
-    SegmentPropertyMapList maps;
-    maps.push_back(ProjectFixtures::segmentMap(QStringLiteral("IMAGE"), 0, 4, 1,
-                                               KlzTest::fixturePath(QStringLiteral("still_red.png"))));
-    maps.back()->setText(QStringLiteral("UId"), QStringLiteral("red"));
-    QVERIFY(ProjectFixtures::writeSegments(name, maps));
+    QVERIFY(writeRedPictureProject(name));
 
     const QJsonArray operations{
         op("openWindow", {{"width", 1280}, {"height", 800}}), op("open"),
@@ -250,6 +364,43 @@ void TestEditorProbeScreen::keyframeSpanCommandsAreScriptedAndDumped()
     QCOMPARE(removed.second.size(), 1);
     QCOMPARE(removed.second.at(0).toObject().value("id").toInt(), 1);
     QCOMPARE(spansOf("undone.json").first.value("transitions").toInt(), 2);
+}
+
+// The classic layout's tool bars clicked by their buttons' names: a turn reaches the engine, Add/Edit Transition
+// brings the keyframe bar over the obscured segment bar; the dump lists both bars with their buttons' states.
+void TestEditorProbeScreen::theClassicToolBarsAreClickedAndDumped()
+{
+    const QString name = QStringLiteral("ToolBars");
+    QVERIFY(writeRedPictureProject(name));
+    const QJsonArray operations{
+        op("openWindow", {{"width", 400}, {"height", 720}}), op("open"),
+        op("select", {{"uid", "red"}}), op("wait", {{"seconds", 0.6}}),
+        op("click", {{"name", "scrollableToolBar/toolBarButton10006"}}), op("dump", {{"file", "turned.json"}}),
+        op("click", {{"name", "scrollableToolBar/toolBarButton10002"}}), op("wait", {{"seconds", 0.5}})};
+    const QString script = writeScript(name + ".json", operations);
+    const QString output = m_dir.filePath(name + "-dump.json");
+    const KlzTest::ToolRun run = runProbe({QStringLiteral("--screen"), QStringLiteral("classic"),
+                                           QStringLiteral("--output"), output,
+                                           ProjectManager::projectDirectory(name, QString()), script});
+    QVERIFY2(run.exitCode == 0, run.err.right(600).constData());
+    const QJsonObject turned = readDump(m_dir.filePath("turned.json"));
+    const QJsonObject values = turned.value("engine").toObject().value("segments").toArray().at(0).toObject()
+                                   .value("values").toObject();
+    QCOMPARE(std::abs(values.value("rotation").toDouble()), 90.0);
+    const QJsonArray bars = turned.value("screen").toObject().value("toolBars").toObject().value("bars").toArray();
+    QCOMPARE(bars.size(), 1);
+    QJsonObject rotate;
+    for (const QJsonValue &button : bars.at(0).toObject().value("buttons").toArray())
+        if (button.toObject().value("cmdId").toInt() == 10006)
+            rotate = button.toObject();
+    QCOMPARE(rotate.value("enabled").toBool(), true);
+    QCOMPARE(rotate.value("tip").toString(), QStringLiteral("Rotate Clockwise"));
+    const QJsonArray last = readDump(output).value("screen").toObject().value("toolBars").toObject()
+                                .value("bars").toArray();
+    QCOMPARE(last.size(), 2);
+    QCOMPARE(last.at(0).toObject().value("obscured").toBool(), true);
+    QCOMPARE(last.at(1).toObject().value("name").toString(), QStringLiteral("scrollableToolBar2"));
+    QCOMPARE(last.at(1).toObject().value("buttons").toArray().at(0).toObject().value("cmdId").toInt(), 10101);
 }
 
 void TestEditorProbeScreen::theMediaPreviewShowsInPlaceOfTheVideo()

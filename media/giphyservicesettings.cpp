@@ -1,0 +1,43 @@
+#include "media/giphyservicesettings.h"
+
+#include "media/securedownload.h"
+
+#include <QSettings>
+
+namespace {
+
+constexpr qint64 kDefaultMaxDownloadBytes = 20 * 1024 * 1024;
+constexpr int kDefaultTimeoutMs = 30000;
+
+} // namespace
+
+GiphyServiceSettings GiphyServiceSettings::read()
+{
+    const QSettings store;
+    GiphyServiceSettings settings;
+    QUrl base(store.value(QStringLiteral("GiphyServiceUrl"), QStringLiteral("https://api.giphy.com/v1/")).toString(),
+              QUrl::StrictMode);
+    if (SecureDownload_IsSecureUrl(base) && !base.hasQuery() && !base.hasFragment()) {
+        if (!base.path().endsWith(QLatin1Char('/')))
+            base.setPath(base.path() + QLatin1Char('/'));
+        settings.baseUrl = base;
+    }
+    const QByteArray fromEnvironment = qgetenv("KLIPZAR_GIPHY_API_KEY").trimmed();
+    settings.apiKey = !fromEnvironment.isEmpty() ? QString::fromUtf8(fromEnvironment)
+                                                 : store.value(QStringLiteral("GiphyApiKey")).toString().trimmed();
+    const qint64 limit = store.value(QStringLiteral("GiphyMaxDownloadSize")).toLongLong();
+    settings.maxDownloadBytes = limit > 0 ? limit : kDefaultMaxDownloadBytes;
+    const int timeout = store.value(QStringLiteral("GiphyTransferTimeout")).toInt();
+    settings.timeoutMs = timeout > 0 ? timeout : kDefaultTimeoutMs;
+    return settings;
+}
+
+QString GiphyServiceSettings::redacted(const QString &text) const
+{
+    if (apiKey.isEmpty())
+        return text;
+    QString result = text;
+    result.replace(apiKey, QStringLiteral("<key>"));
+    result.replace(QString::fromLatin1(QUrl::toPercentEncoding(apiKey)), QStringLiteral("<key>"));
+    return result;
+}

@@ -1,0 +1,598 @@
+// The classic layout's segment tool bars in the real application window (a phone): a picture with a keyframe span
+// and a music segment open from the grid; a double click on the picture pops its tool bar up with the picture's
+// commands, which scrolls with the wheel and a mouse drag since it is wider than the window; its buttons' states
+// follow the pointer; each command reaches the model and the engine (the editor probe's dump) as one undo step, the
+// popup boxes among them opening over the screen, the wide ones joined to their button by a tab; the keyframe tool
+// bar edits the span's state and easing and goes back; Apply to all segments copies the picture's look onto the
+// chosen copy in batch selection; a music segment gets its few commands only, centred in a wide window; Done ends
+// the editing, Remove takes the segment away with the vanishing animation. Grabs (classictoolbars-*.png) land beside
+// the executable.
+#include "app/contextobjects.h"
+#include "controller/quickmaincontroller.h"
+#include "controller/quicksegment.h"
+#include "project/model/segment.h"
+#include "project/storage/projectmanager.h"
+
+#include "tests/controller/support/projectfixtures.h"
+#include "tests/quickui/editedsegments.h"
+#include "tests/quickui/projectsgrid.h"
+#include "tests/quickui/segmentsettling.h"
+#include "tests/quickui/shellstartup.h"
+#include "tests/quickui/windowdriver.h"
+#include "tests/testkit/fixturepath.h"
+#include "tools/editorprobe/probedump.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QtTest>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+
+namespace {
+
+constexpr int kOpenMs = 30000;
+const QString kProject = QStringLiteral("ToolBars");
+
+// The picture's commands in the order of its tool bar.
+const QList<int> kPictureCommands = {10001, 10010, 10020, 10011, 10002, 10005, 10028, 10024, 10025, 10027, 10012,
+                                     10013, 10014, 10006, 10007, 10008, 10009, 10032, 10031, 10003, 10004, 10030};
+const QList<int> kMusicCommands = {10001, 10010, 10020, 10011, 10002, 10018, 10029, 10022, 10030};
+
+} // namespace
+
+class TestClassicToolBars : public QObject
+{
+    Q_OBJECT
+
+public:
+    TestClassicToolBars(QQuickWindow *window, ContextObjects *objects) : m_window(window), m_objects(objects), m_ui(window)
+    {
+    }
+
+private slots:
+    void initTestCase();
+
+    void thePicturesToolBarPopsUpWithItsCommands();
+    void theRowScrollsWithTheWheelAndAMouseDrag();
+    void theButtonsFollowThePointer();
+    void eachCommandReachesTheModelAndTheEngine();
+    void popupBoxesOpenAtTheirButtonsAndEditTheSegment();
+    void theKeyframeToolBarEditsTheSpanAndGoesBack();
+    void applyToAllCopiesTheLookOntoTheChosenPictures();
+    void aMusicSegmentGetsItsFewCommandsAndDoneEndsEditing();
+    void aTrackDroppedNowhereGlidesBack();
+    void removeTakesTheSegmentAwayWithTheVanishingAnimation();
+
+private:
+    QQuickItem *page() const;
+    QObject *screen() const;
+    QuickMainController *controller() const;
+    Segment *segment(const QString &uid) const;
+    QuickSegment *handle(const QString &uid) const;
+    QJsonObject engineObject(const QString &uid) const;
+    int undoPosition() const { return controller()->projectManager()->undoHistory().position(); }
+    bool edit(const QString &uid);
+    QQuickItem *bar(const QString &name = QStringLiteral("scrollableToolBar")) const { return m_ui.find(name); }
+    QQuickItem *button(int cmdId, QQuickItem *toolBar) const;
+    // The button scrolled into view and clicked.
+    bool clickButton(int cmdId, const QString &barName = QStringLiteral("scrollableToolBar"));
+    // The commands of the bar's buttons, left to right.
+    QList<int> commandsOf(QQuickItem *toolBar) const;
+    double contentX(QQuickItem *toolBar) const;
+    // Drags the main slider of the open slider box from its left end to that fraction of its width.
+    void dragBoxSlider(double fraction);
+    // The popup box of that name once it is open, or null.
+    QObject *openBox(const QString &name) const;
+    bool closeBox();
+    // Moves the timeline's pointer to a time by dragging its grip.
+    void dragPointerTo(double seconds);
+
+    QQuickWindow *m_window;
+    ContextObjects *m_objects;
+    KlzTest::WindowDriver m_ui;
+};
+
+void TestClassicToolBars::initTestCase()
+{
+    QVERIFY(QTest::qWaitForWindowExposed(m_window));
+    QVERIFY(m_ui.waitFor(QStringLiteral("projectsGrid")));
+    SegmentPropertyMapList maps;
+    maps.push_back(KlzTest::redPictureWithSpan());
+    maps.push_back(ProjectFixtures::segmentMap(QStringLiteral("MUSIC"), 0, 3, 2,
+                                               KlzTest::fixturePath(QStringLiteral("music_tagged.mp3"))));
+    maps.back()->setText(QStringLiteral("UId"), QStringLiteral("music"));
+    maps.back()->setText(QStringLiteral("TrimDuration"), QStringLiteral("3"));
+    QVERIFY(ProjectFixtures::writeProject(kProject, ProjectFixtures::Settings()));
+    QVERIFY(ProjectFixtures::writeSegments(kProject, maps));
+    QMetaObject::invokeMethod(page(), "refresh");
+    QVERIFY(m_ui.click(KlzTest::projectCell(m_ui, page(), kProject)));
+    QVERIFY(QTest::qWaitFor([this] { return controller() != nullptr; }, kOpenMs));
+    QVERIFY(m_ui.waitFor(QStringLiteral("videoView"), kOpenMs));
+    QVERIFY(QTest::qWaitFor([this] {
+        return controller()->projectManager()->segmentCount() == 2 && KlzTest::allSegmentsSettled(controller());
+    }, kOpenMs));
+    QObject *wait = m_ui.findObject(QStringLiteral("waitHUD"), m_window);
+    QVERIFY(QTest::qWaitFor([wait] { return !wait || !wait->property("visible").toBool(); }, kOpenMs));
+    for (int i = 0; i < 3; ++i) {
+        m_ui.key(Qt::Key_Escape);
+        QTest::qWait(500);
+    }
+    QVERIFY(screen());
+}
+
+QQuickItem *TestClassicToolBars::page() const
+{
+    auto *stack = m_ui.find(QStringLiteral("stackView"));
+    return stack ? qvariant_cast<QQuickItem *>(stack->property("currentItem")) : nullptr;
+}
+
+QObject *TestClassicToolBars::screen() const
+{
+    QQuickItem *top = page();
+    return top && top->objectName() == QLatin1String("mainView") ? top : nullptr;
+}
+
+QuickMainController *TestClassicToolBars::controller() const
+{
+    QObject *s = screen();
+    return s ? qvariant_cast<QuickMainController *>(s->property("mainController")) : nullptr;
+}
+
+Segment *TestClassicToolBars::segment(const QString &uid) const
+{
+    return KlzTest::segmentWithUId(controller(), uid);
+}
+
+QuickSegment *TestClassicToolBars::handle(const QString &uid) const
+{
+    return KlzTest::handleWithUId(controller(), uid);
+}
+
+QJsonObject TestClassicToolBars::engineObject(const QString &uid) const
+{
+    return KlzTest::engineObjectWithUId(controller(), uid);
+}
+
+bool TestClassicToolBars::edit(const QString &uid)
+{
+    return KlzTest::editByDoubleClick(m_ui, controller(), uid, m_objects->metrics.rulerStartPosition());
+}
+
+QQuickItem *TestClassicToolBars::button(int cmdId, QQuickItem *toolBar) const
+{
+    return toolBar ? qobject_cast<QQuickItem *>(m_ui.findObject(QStringLiteral("toolBarButton%1").arg(cmdId), toolBar))
+                   : nullptr;
+}
+
+bool TestClassicToolBars::clickButton(int cmdId, const QString &barName)
+{
+    QQuickItem *toolBar = bar(barName);
+    QQuickItem *target = button(cmdId, toolBar);
+    if (!target || !target->isEnabled()) {
+        qWarning() << "no enabled button" << cmdId << "on" << barName << toolBar << target
+                   << (target ? target->isEnabled() : false);
+        return false;
+    }
+    QMetaObject::invokeMethod(toolBar, "setContentOffset", Q_ARG(QVariant, QPointF(target->x() - 60, 0)));
+    QTest::qWait(100);
+    return m_ui.click(target);
+}
+
+QList<int> TestClassicToolBars::commandsOf(QQuickItem *toolBar) const
+{
+    QList<QQuickItem *> found;
+    std::function<void(QQuickItem *)> walk = [&](QQuickItem *item) {
+        for (QQuickItem *child : item->childItems()) {
+            if (child->objectName().startsWith(QLatin1String("toolBarButton")))
+                found.append(child);
+            walk(child);
+        }
+    };
+    walk(toolBar);
+    std::sort(found.begin(), found.end(), [](QQuickItem *a, QQuickItem *b) { return a->x() < b->x(); });
+    QList<int> commands;
+    for (QQuickItem *item : found)
+        commands.append(item->property("cmdId").toInt());
+    return commands;
+}
+
+double TestClassicToolBars::contentX(QQuickItem *toolBar) const
+{
+    QVariant offset;
+    QMetaObject::invokeMethod(toolBar, "contentOffset", Q_RETURN_ARG(QVariant, offset));
+    return offset.toPointF().x();
+}
+
+void TestClassicToolBars::dragBoxSlider(double fraction)
+{
+    QQuickItem *slider = m_ui.waitFor(QStringLiteral("sliderViewMainSlider"));
+    QVERIFY(slider);
+    const QPointF from = slider->mapToScene(QPointF(9, slider->height() / 2));
+    const QPointF to = slider->mapToScene(QPointF(slider->width() * fraction, slider->height() / 2));
+    QTest::mousePress(m_window, Qt::LeftButton, Qt::NoModifier, from.toPoint());
+    for (int i = 1; i <= 10; ++i) {
+        QTest::mouseMove(m_window, (from + (to - from) * (i / 10.0)).toPoint());
+        QTest::qWait(20);
+    }
+    QTest::mouseRelease(m_window, Qt::LeftButton, Qt::NoModifier, to.toPoint());
+    QTest::qWait(300);
+}
+
+QObject *TestClassicToolBars::openBox(const QString &name) const
+{
+    QObject *box = nullptr;
+    const bool opened = QTest::qWaitFor([&] {
+        box = m_ui.findObject(name, m_window);
+        return box && box->property("opened").toBool();
+    }, 5000);
+    return opened ? box : nullptr;
+}
+
+bool TestClassicToolBars::closeBox()
+{
+    // A press outside the box closes it (over the preview, at the window's top).
+    QTest::mouseClick(m_window, Qt::LeftButton, Qt::NoModifier, QPoint(m_window->width() / 2, 60));
+    return QTest::qWaitFor([this] { return screen()->property("popupBox").value<QObject *>() == nullptr; }, 3000);
+}
+
+void TestClassicToolBars::dragPointerTo(double seconds)
+{
+    QQuickItem *grip = m_ui.find(QStringLiteral("pointerGripArea"));
+    QVERIFY(grip);
+    QVariant now;
+    QObject *timeline = m_ui.findObject(QStringLiteral("editAreaView"), m_window);
+    QMetaObject::invokeMethod(timeline, "currentPointerTime", Q_RETURN_ARG(QVariant, now));
+    const double pointsPerSecond = timeline->property("pointsPerSecond").toDouble();
+    const QPointF from = grip->mapToScene(QPointF(grip->width() / 2, grip->height() / 2));
+    m_ui.drag(from, from + QPointF((seconds - now.toDouble()) * pointsPerSecond, 0));
+    QTest::qWait(400);
+}
+
+void TestClassicToolBars::thePicturesToolBarPopsUpWithItsCommands()
+{
+    QVERIFY(edit(QStringLiteral("picture")));
+    QQuickItem *toolBar = m_ui.waitFor(QStringLiteral("scrollableToolBar"));
+    QVERIFY(toolBar);
+    QTRY_COMPARE(toolBar->opacity(), 1.0);
+    QCOMPARE(commandsOf(toolBar), kPictureCommands);
+    // It stands on the window's bottom edge, over the timeline, as wide as the screen.
+    const QRectF shown = toolBar->mapRectToScene(toolBar->boundingRect());
+    QVERIFY2(std::abs(shown.bottom() - m_window->height()) < 1, qPrintable(QString::number(shown.bottom())));
+    QCOMPARE(shown.width(), double(m_window->width()));
+    QVERIFY(m_ui.grab(QStringLiteral("classictoolbars-picture")));
+}
+
+void TestClassicToolBars::theRowScrollsWithTheWheelAndAMouseDrag()
+{
+    QQuickItem *toolBar = bar();
+    QVERIFY(toolBar);
+    QQuickItem *row = m_ui.find(QStringLiteral("toolBarScrollView"), toolBar);
+    QVERIFY(row);
+    // Wider than the window: it scrolls, and the indicators show at both ends.
+    QVERIFY(row->property("contentWidth").toDouble() > row->width());
+    QVERIFY(m_ui.find(QStringLiteral("toolBarLeftIndicator"), toolBar));
+    QVERIFY(m_ui.find(QStringLiteral("toolBarRightIndicator"), toolBar));
+    QMetaObject::invokeMethod(toolBar, "setContentOffset", Q_ARG(QVariant, QPointF(0, 0)));
+    QVERIFY(m_ui.wheel(row, -2));
+    QTRY_VERIFY(contentX(toolBar) > 50);
+    const double wheeled = contentX(toolBar);
+    QVERIFY(m_ui.wheel(row, 1));
+    QTRY_VERIFY(contentX(toolBar) < wheeled);
+    // A mouse drag to the left brings the far buttons in.
+    QMetaObject::invokeMethod(toolBar, "setContentOffset", Q_ARG(QVariant, QPointF(0, 0)));
+    const QPointF centre = row->mapToScene(QPointF(row->width() * 0.8, row->height() / 2));
+    m_ui.drag(centre, centre - QPointF(row->width() * 0.5, 0));
+    QTRY_VERIFY(contentX(toolBar) > row->width() * 0.3);
+    // No command ran on the way.
+    QCOMPARE(controller()->projectManager()->isModified(), false);
+}
+
+void TestClassicToolBars::theButtonsFollowThePointer()
+{
+    QQuickItem *toolBar = bar();
+    QVERIFY(toolBar);
+    // Inside the picture with the transform frame on show: every command is on.
+    for (int cmdId : {10005, 10012, 10013, 10014, 10027, 10030, 10031, 10006})
+        QVERIFY2(button(cmdId, toolBar)->isEnabled(), qPrintable(QString::number(cmdId)));
+    // Past its end: what needs the pointer in range goes off, and those of the transform frame follow it away.
+    dragPointerTo(5.5);
+    for (int cmdId : {10012, 10013, 10014, 10027, 10030, 10032, 10005, 10031, 10006, 10024, 10025})
+        QTRY_VERIFY2(!button(cmdId, toolBar)->isEnabled(), qPrintable(QString::number(cmdId)));
+    // Done, duplicate, split, remove and the keyframes stay.
+    for (int cmdId : {10001, 10010, 10020, 10011, 10002})
+        QVERIFY2(button(cmdId, toolBar)->isEnabled(), qPrintable(QString::number(cmdId)));
+    // Back inside: on again.
+    dragPointerTo(1.0);
+    for (int cmdId : {10005, 10012, 10014, 10030, 10031})
+        QTRY_VERIFY2(button(cmdId, toolBar)->isEnabled(), qPrintable(QString::number(cmdId)));
+}
+
+void TestClassicToolBars::eachCommandReachesTheModelAndTheEngine()
+{
+    struct Case {
+        int cmdId;
+        const char *what;
+        std::function<QVariant()> model;
+        std::function<QVariant()> engine;
+    };
+    QuickSegment *picture = handle(QStringLiteral("picture"));
+    const auto values = [this] { return engineObject(QStringLiteral("picture")).value("values").toObject(); };
+    const QList<Case> cases = {
+        {10006, "rotated clockwise", [picture] { return picture->userTransformRotation(); },
+         [values] { return values().value("rotation").toDouble(); }},
+        {10007, "rotated back", [picture] { return picture->userTransformRotation(); },
+         [values] { return values().value("rotation").toDouble(); }},
+        {10008, "flipped horizontally", [picture] { return picture->userTransformHorizontalFlip(); },
+         [values] { return values().value("rotationY").toDouble(); }},
+        {10009, "flipped vertically", [picture] { return picture->userTransformVerticalFlip(); },
+         [values] { return values().value("rotationX").toDouble(); }},
+        {10032, "perspective on", [picture] { return picture->perspectiveEnabled(); },
+         [values] { return values().value("perspective").toBool(); }},
+    };
+    for (const Case &c : cases) {
+        const QVariant modelBefore = c.model(), engineBefore = c.engine();
+        const int steps = undoPosition();
+        QVERIFY2(clickButton(c.cmdId), c.what);
+        QTRY_VERIFY2(c.model() != modelBefore, c.what);
+        QTRY_VERIFY2(c.engine() != engineBefore, c.what);
+        QCOMPARE(undoPosition(), steps + 1);
+    }
+    // The flips show on their buttons.
+    QQuickItem *toolBar = bar();
+    QVERIFY(toolBar);
+    QTRY_VERIFY(button(10008, toolBar)->property("selected").toBool());
+    QTRY_VERIFY(button(10032, toolBar)->property("selected").toBool());
+    // Duplicate puts a copy after the picture.
+    const int count = controller()->projectManager()->segmentCount();
+    QVERIFY(clickButton(10010));
+    QTRY_COMPARE(controller()->projectManager()->segmentCount(), count + 1);
+}
+
+void TestClassicToolBars::popupBoxesOpenAtTheirButtonsAndEditTheSegment()
+{
+    QObject *mainView = screen();
+    QQuickItem *toolBar = nullptr;
+    // The copy made before is edited now; the picture is edited again, its transform frame on show.
+    QVERIFY(clickButton(10001));
+    QVERIFY(m_ui.waitUntilGone(QStringLiteral("scrollableToolBar")));
+    QVERIFY(edit(QStringLiteral("picture")));
+    toolBar = m_ui.waitFor(QStringLiteral("scrollableToolBar"));
+    QVERIFY(toolBar);
+    QTRY_VERIFY(button(10005, toolBar)->isEnabled());
+    // Transparency: a slider box above its button, which is highlighted while it is open.
+    QVERIFY(clickButton(10005));
+    QObject *box = openBox(QStringLiteral("popupSliderViewBox"));
+    QVERIFY(box);
+    QCOMPARE(mainView->property("popupCmdId").toInt(), 10005);
+    QVERIFY(button(10005, toolBar)->property("highlighted").toBool());
+    // Above the bar, in the main view.
+    const double boxBottom = box->property("y").toDouble() + box->property("height").toDouble();
+    QVERIFY2(boxBottom <= toolBar->y() + 1, qPrintable(QString::number(boxBottom)));
+    int steps = undoPosition();
+    dragBoxSlider(0.5);
+    QTRY_VERIFY(std::abs(handle(QStringLiteral("picture"))->userTransparency() - 0.5) < 0.1);
+    QTRY_VERIFY(std::abs(engineObject(QStringLiteral("picture")).value("values").toObject().value("transparency").toDouble()
+                         - 0.5) < 0.1);
+    QCOMPARE(undoPosition(), steps + 1);
+    QVERIFY(closeBox());
+    QVERIFY(!button(10005, toolBar)->property("highlighted").toBool());
+    QCOMPARE(mainView->property("popupCmdId").toInt(), 0);
+
+    // Shadow: a wide box, joined to its button by the tab while it is open.
+    QVERIFY(clickButton(10014));
+    QVERIFY(openBox(QStringLiteral("popupSliderViewBox")));
+    QVERIFY(toolBar->property("highlightTabView").value<QObject *>());
+    steps = undoPosition();
+    dragBoxSlider(0.8);
+    QTRY_VERIFY(engineObject(QStringLiteral("picture")).value("values").toObject().value("shadow").toObject()
+                        .value("opacity").toDouble() > 0.5);
+    QCOMPARE(undoPosition(), steps + 1);
+    QVERIFY(m_ui.grab(QStringLiteral("classictoolbars-shadow")));
+    QVERIFY(closeBox());
+    QVERIFY(!toolBar->property("highlightTabView").value<QObject *>());
+
+    // Round corner: the radius in composition pixels.
+    QVERIFY(clickButton(10013));
+    QVERIFY(openBox(QStringLiteral("popupSliderViewBox")));
+    dragBoxSlider(0.3);
+    QTRY_VERIFY(engineObject(QStringLiteral("picture")).value("values").toObject().value("cornerRadius").toDouble() > 0);
+    QVERIFY(closeBox());
+
+    // The colour adjustments and the geometry open their own boxes, and only one box at a time exists.
+    for (const auto &[cmdId, name] : {std::pair<int, QString>{10025, QStringLiteral("popupColorsViewBox")},
+                                      {10031, QStringLiteral("popupGeometryViewBox")},
+                                      {10027, QStringLiteral("popupSliderViewBox")}}) {
+        QVERIFY2(clickButton(cmdId), qPrintable(name));
+        QVERIFY2(openBox(name), qPrintable(name));
+        QCOMPARE(mainView->property("popupCmdId").toInt(), cmdId);
+        QVERIFY(closeBox());
+    }
+}
+
+void TestClassicToolBars::theKeyframeToolBarEditsTheSpanAndGoesBack()
+{
+    QObject *mainView = screen();
+    QQuickItem *segmentBar = bar();
+    QVERIFY(clickButton(10002));
+    QQuickItem *keyframes = m_ui.waitFor(QStringLiteral("scrollableToolBar2"));
+    QVERIFY(keyframes);
+    // The segment bar steps back, disabled; the first span is selected, its begin state under the pointer.
+    QVERIFY(!segmentBar->isEnabled());
+    QObject *timeline = m_ui.findObject(QStringLiteral("editAreaView"), m_window);
+    auto *view = timeline->property("editingSegmentView").value<QObject *>();
+    QTRY_COMPARE(view->property("transitionId").toInt(), 1);
+    QTRY_COMPARE(timeline->property("editingTransitionBeginOrEnd").toInt(), 1);
+    QTRY_VERIFY(button(10106, keyframes)->isEnabled());
+    QVERIFY(m_ui.grab(QStringLiteral("classictoolbars-keyframes")));
+
+    // The begin state's transparency, through the keyframe slider.
+    QuickSegment *picture = handle(QStringLiteral("picture"));
+    const int steps = undoPosition();
+    QVERIFY(clickButton(10106, QStringLiteral("scrollableToolBar2")));
+    dragBoxSlider(0.6);
+    QTRY_VERIFY(picture->transitionTransparency(1, true) > 0.4);
+    QCOMPARE(undoPosition(), steps + 1);
+    QVERIFY(closeBox());
+
+    // The easing button opens the curves; one chosen goes to the span.
+    QVERIFY(clickButton(10113, QStringLiteral("scrollableToolBar2")));
+    QQuickItem *cell = m_ui.waitFor(QStringLiteral("easingCell14"));
+    QVERIFY(cell);
+    QVERIFY(m_ui.click(cell));
+    QTRY_COMPARE(picture->transitionEasingFunction(1), 14);
+    QTRY_VERIFY(mainView->property("popupBox").value<QObject *>() == nullptr);
+
+    // No room for a copy after the span: nothing changes and no step is left behind; Remove takes it away.
+    const int beforeCopy = undoPosition();
+    QVERIFY(clickButton(10102, QStringLiteral("scrollableToolBar2")));
+    QTest::qWait(300);
+    QCOMPARE(picture->transitionCount(), 1);
+    QCOMPARE(undoPosition(), beforeCopy);
+    QVERIFY(clickButton(10103, QStringLiteral("scrollableToolBar2")));
+    QTRY_COMPARE(picture->transitionCount(), 0);
+    QCOMPARE(undoPosition(), beforeCopy + 1);
+    QTRY_VERIFY(!button(10102, keyframes)->isEnabled());
+
+    // Back: the keyframe bar goes, the segment bar comes back, no span selected.
+    QVERIFY(clickButton(10101, QStringLiteral("scrollableToolBar2")));
+    QVERIFY(m_ui.waitUntilGone(QStringLiteral("scrollableToolBar2")));
+    QTRY_VERIFY(segmentBar->isEnabled());
+    QCOMPARE(view->property("transitionId").toInt(), 0);
+}
+
+void TestClassicToolBars::applyToAllCopiesTheLookOntoTheChosenPictures()
+{
+    // The picture and its copy are the candidates, both chosen at first; the music stays dimmed and deaf.
+    QString copy;
+    for (int i = 0; i < controller()->projectManager()->segmentCount(); ++i) {
+        Segment *each = controller()->projectManager()->segmentAt(i);
+        if (each->type() == QLatin1String("IMAGE") && each->uid() != QLatin1String("picture"))
+            copy = each->uid();
+    }
+    QVERIFY(!copy.isEmpty());
+    // The copy was made before the picture took its transparency, shadow and corners: its look differs.
+    QVERIFY(std::abs(handle(copy)->userTransparency() - handle(QStringLiteral("picture"))->userTransparency()) > 0.2);
+    QVERIFY(clickButton(10030));
+    QQuickItem *batchBar = m_ui.waitFor(QStringLiteral("segmentBatchSelectionView"));
+    QVERIFY(batchBar);
+    QVERIFY(m_ui.waitUntilGone(QStringLiteral("scrollableToolBar")));
+    QQuickItem *title = m_ui.find(QStringLiteral("selectionBarTitle"), batchBar);
+    QCOMPARE(title->property("text").toString(), QStringLiteral("Selected 2/2 segments"));
+    const auto command = [this, batchBar](int cmdId) {
+        return m_ui.find(QStringLiteral("selectionCommand%1").arg(cmdId), batchBar);
+    };
+    QVERIFY(!command(1)->isEnabled());
+    QVERIFY(m_ui.click(command(2)));
+    QTRY_COMPARE(title->property("text").toString(), QStringLiteral("Selected 0/2 segments"));
+    QVERIFY(!command(3)->isEnabled() && !command(2)->isEnabled() && command(1)->isEnabled());
+    // A tap on the music changes nothing; one on the copy chooses it.
+    auto *music = qobject_cast<QQuickItem *>(controller()->projectManager()->itemForSegment(segment("music")));
+    QVERIFY(m_ui.click(music));
+    QTest::qWait(300);
+    QCOMPARE(title->property("text").toString(), QStringLiteral("Selected 0/2 segments"));
+    auto *copyView = qobject_cast<QQuickItem *>(controller()->projectManager()->itemForSegment(segment(copy)));
+    QVERIFY(m_ui.click(copyView, QPointF(copyView->width() / 2, copyView->height() - 6)));
+    QTRY_COMPARE(title->property("text").toString(), QStringLiteral("Selected 1/2 segments"));
+    const int steps = undoPosition();
+    QVERIFY(m_ui.click(command(3)));
+    QVERIFY(m_ui.waitUntilGone(QStringLiteral("segmentBatchSelectionView")));
+    QCOMPARE(undoPosition(), steps + 1);
+    // Model and engine agree: the copy has the picture's transparency, corners and shadow.
+    QuickSegment *host = handle(QStringLiteral("picture"));
+    QTRY_VERIFY(std::abs(handle(copy)->userTransparency() - host->userTransparency()) < 1e-4);
+    QCOMPARE(segment(copy)->cornerRadiusFraction(), segment(QStringLiteral("picture"))->cornerRadiusFraction());
+    QCOMPARE(segment(copy)->shadowOpacity(), segment(QStringLiteral("picture"))->shadowOpacity());
+    const QJsonObject mine = engineObject(copy).value("values").toObject();
+    const QJsonObject theirs = engineObject(QStringLiteral("picture")).value("values").toObject();
+    QVERIFY(std::abs(mine.value("transparency").toDouble() - theirs.value("transparency").toDouble()) < 1e-3);
+    QVERIFY(std::abs(mine.value("cornerRadius").toDouble() - theirs.value("cornerRadius").toDouble()) < 1e-3);
+    QVERIFY(std::abs(mine.value("shadow").toObject().value("opacity").toDouble()
+                     - theirs.value("shadow").toObject().value("opacity").toDouble()) < 1e-3);
+}
+
+void TestClassicToolBars::aMusicSegmentGetsItsFewCommandsAndDoneEndsEditing()
+{
+    QVERIFY(edit(QStringLiteral("music")));
+    QQuickItem *toolBar = m_ui.waitFor(QStringLiteral("scrollableToolBar"));
+    QVERIFY(toolBar);
+    QCOMPARE(commandsOf(toolBar), kMusicCommands);
+    // Wider than the phone's window it scrolls; in a wide window the short row is centred, without indicators.
+    QQuickItem *row = m_ui.find(QStringLiteral("toolBarScrollView"), toolBar);
+    QVERIFY(m_ui.find(QStringLiteral("toolBarLeftIndicator"), toolBar));
+    const QSize phone = m_window->size();
+    m_window->resize(900, phone.height());
+    QTRY_VERIFY(row->property("leftMargin").toDouble() > 0);
+    QTRY_VERIFY(!m_ui.find(QStringLiteral("toolBarLeftIndicator"), toolBar));
+    QQuickItem *first = button(10001, toolBar), *last = button(10030, toolBar);
+    const double left = first->mapToScene(QPointF(0, 0)).x();
+    const double right = m_window->width() - last->mapToScene(QPointF(last->width(), 0)).x();
+    QVERIFY2(std::abs(left - right) < 2, qPrintable(QStringLiteral("%1 %2").arg(left).arg(right)));
+    m_window->resize(phone);
+    QTRY_VERIFY(m_ui.find(QStringLiteral("toolBarLeftIndicator"), toolBar));
+    QVERIFY(clickButton(10001));
+    QVERIFY(m_ui.waitUntilGone(QStringLiteral("scrollableToolBar")));
+    auto *view = qobject_cast<QQuickItem *>(controller()->projectManager()->itemForSegment(segment("music")));
+    QVERIFY(!view->property("editing").toBool());
+}
+
+void TestClassicToolBars::aTrackDroppedNowhereGlidesBack()
+{
+    auto *music = qobject_cast<QQuickItem *>(controller()->projectManager()->itemForSegment(segment("music")));
+    QQuickItem *track = music->parentItem();
+    while (track && !track->objectName().startsWith(QLatin1String("trackView-")))
+        track = track->parentItem();
+    QVERIFY(track);
+    QQuickItem *content = track->parentItem();
+    const double homeY = track->y();
+    // Held on the track's free part past its segment, then moved a little and let go over itself.
+    const QPointF from = music->mapToScene(QPointF(music->width() + 30, music->height() / 2));
+    QVERIFY(from.x() < m_window->width() - 5);
+    QTest::mousePress(m_window, Qt::LeftButton, Qt::NoModifier, from.toPoint());
+    QTest::qWait(700);
+    for (int i = 1; i <= 6; ++i) {
+        QTest::mouseMove(m_window, (from + QPointF(0, 3 * i)).toPoint());
+        QTest::qWait(20);
+    }
+    QVERIFY(track->parentItem() != content);
+    QTest::mouseRelease(m_window, Qt::LeftButton, Qt::NoModifier, (from + QPointF(0, 18)).toPoint());
+    // Gliding over the screen for 200 ms, then home in the tracks again, opaque, in the same order.
+    QTest::qWait(60);
+    QVERIFY(track->parentItem() != content);
+    QTRY_VERIFY(track->parentItem() == content);
+    QCOMPARE(track->y(), homeY);
+    QCOMPARE(track->opacity(), 1.0);
+    QCOMPARE(segment(QStringLiteral("music"))->trackId(), 2);
+}
+
+void TestClassicToolBars::removeTakesTheSegmentAwayWithTheVanishingAnimation()
+{
+    QVERIFY(edit(QStringLiteral("music")));
+    QVERIFY(m_ui.waitFor(QStringLiteral("scrollableToolBar")));
+    auto *view = qobject_cast<QQuickItem *>(controller()->projectManager()->itemForSegment(segment("music")));
+    const QPointF head = view->mapToScene(QPointF(40, view->height() / 2));
+    const int count = controller()->projectManager()->segmentCount();
+    QVERIFY(clickButton(10011));
+    // The animation lives for four frames of 30 ms: watched closely.
+    QQuickItem *vanishing = nullptr;
+    QVERIFY(QTest::qWaitFor([&] {
+        vanishing = qobject_cast<QQuickItem *>(m_ui.findObject(QStringLiteral("eliminateAnimation"), m_window));
+        return vanishing != nullptr;
+    }, 5000));
+    const QPointF centre = vanishing->mapToScene(QPointF(vanishing->width() / 2, vanishing->height() / 2));
+    QVERIFY2(QLineF(centre, head).length() < 3, qPrintable(QStringLiteral("%1,%2").arg(centre.x()).arg(centre.y())));
+    QTRY_COMPARE(controller()->projectManager()->segmentCount(), count - 1);
+    QVERIFY(!segment(QStringLiteral("music")));
+    QTRY_VERIFY(!m_ui.findObject(QStringLiteral("eliminateAnimation"), m_window));
+}
+
+int main(int argc, char *argv[])
+{
+    QString namespaceProblem;
+    return runInApplicationWindow<TestClassicToolBars>(argc, argv, &namespaceProblem);
+}
+
+#include "tst_classictoolbars.moc"

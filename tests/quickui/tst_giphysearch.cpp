@@ -1,0 +1,366 @@
+// The GIF search in the media explorer of the real application window, against an HTTPS server of our own on the
+// loopback address: trending and search pages with their animated thumbnails, paging at the end of the grid, the
+// GIF/sticker switch, a tapped item downloaded once and previewed, a dragged one downloaded on its drop and
+// inserted as a GIF segment (model, engine, one undo step), a failed download told and nothing inserted, a slow
+// server's busy state left for another picker, and no request at all without the service's key.
+#include "app/contextobjects.h"
+#include "controller/quickmaincontroller.h"
+#include "project/segments/imagesegment.h"
+#include "project/storage/projectmanager.h"
+
+#include "tests/controller/support/projectfixtures.h"
+#include "tests/quickui/projectsgrid.h"
+#include "tests/quickui/segmentsettling.h"
+#include "tests/quickui/shellstartup.h"
+#include "tests/quickui/windowdriver.h"
+#include "tests/testkit/fixturepath.h"
+#include "tests/testkit/loopbackhttpsserver.h"
+#include "tools/editorprobe/probedump.h"
+
+#include <QDrag>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QMimeData>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSettings>
+#include <QUrlQuery>
+#include <QtTest>
+
+using KlzTest::LoopbackHttpsServer;
+
+namespace {
+
+const QString kProject = QStringLiteral("Gifs");
+const QString kKey = QStringLiteral("Wn4TestKey0123456789abcdefABCDEF");
+
+QString s_namespaceProblem;
+
+QByteArray fileBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
+
+class TestGiphySearch : public QObject
+{
+    Q_OBJECT
+
+public:
+    TestGiphySearch(QQuickWindow *window, ContextObjects *objects) : m_window(window), m_objects(objects), m_ui(window)
+    {
+    }
+
+private slots:
+    void initTestCase();
+
+    void theSearchScreenPagesSearchesAndSwitchesKind();
+    void aTappedItemIsDownloadedOnceAndPreviewed();
+    void aFailedDownloadIsToldAndInsertsNothing();
+    void aSlowServerShowsTheBusyStateAndCanBeLeft();
+    void withoutAKeyTheSearchSaysItIsNotSetUp();
+    void aDraggedItemIsDownloadedOnItsDropAndInserted();
+
+private:
+    QObject *editor() const;
+    QuickMainController *controller() const;
+    QObject *explorer() const { return m_ui.findObject("mediaExplorer", m_window); }
+    QString pickerName() const;
+    // The explorer shows a new GIF search screen (made again when one was on show).
+    bool showGifSearch();
+    QQuickItem *cell(const QString &id) const { return m_ui.waitFor("gifCell-" + id, 10000); }
+    QStringList requestsFor(const QString &path) const { return m_server.requests().filter(path); }
+    QByteArray page(const QString &prefix, int first, int count, int total) const;
+    // The drag data a held and moved press on the item carries (the drag's own loop is cancelled at once).
+    QMimeData *dragOut(QQuickItem *item);
+
+    QQuickWindow *m_window;
+    ContextObjects *m_objects;
+    KlzTest::WindowDriver m_ui;
+    LoopbackHttpsServer m_server;
+    QString m_root;
+    QByteArray m_gif;
+    QMimeData m_carried;
+};
+
+void TestGiphySearch::initTestCase()
+{
+    QVERIFY(QTest::qWaitForWindowExposed(m_window));
+    QVERIFY(m_ui.waitFor(QStringLiteral("projectsGrid")));
+    m_root = m_server.start();
+    QVERIFY(!m_root.isEmpty());
+    m_server.trust();
+    m_gif = fileBytes(KlzTest::fixturePath("anim_3frames.gif"));
+    QVERIFY(!m_gif.isEmpty());
+
+    m_server.setReply("/v1/gifs/trending", {200, page("t", 0, 40, 100)});
+    m_server.setReply("/v1/gifs/search", {200, page("found", 0, 2, 2)});
+    m_server.setReply("/v1/stickers/trending", {200, page("s", 0, 3, 3)});
+    QStringList withThumbnails{"found0", "found1", "s0", "s1", "s2"};
+    for (int i = 0; i < 80; ++i)
+        withThumbnails << "t" + QString::number(i);
+    for (const QString &id : withThumbnails)
+        m_server.setReply("/media/" + id + "/thumb.gif", {200, m_gif, "image/gif"});
+    LoopbackHttpsServer::Reply slowGif{200, m_gif, "image/gif"};
+    slowGif.delayMs = 400;
+    for (const QString &id : QStringList{"t1", "t2", "t3"})
+        m_server.setReply("/media/" + id + "/original.gif", slowGif);
+    m_server.setReply("/media/t0/original.gif", {404, "gone", "text/plain"});
+
+    QSettings settings;
+    settings.setValue(QStringLiteral("GiphyServiceUrl"), m_root + QStringLiteral("/v1/"));
+    settings.setValue(QStringLiteral("GiphyApiKey"), kKey);
+    settings.setValue(QStringLiteral("GiphyRandomId"), QStringLiteral("window-rid"));
+
+    QVERIFY(ProjectFixtures::writeProject(kProject, ProjectFixtures::Settings()));
+    QVERIFY(KlzTest::openProjectInEditor(m_ui, kProject, [this] { return editor() && controller(); },
+                                         [this] { return KlzTest::allSegmentsSettled(controller()); }));
+    // A new project on a tablet opens with the explorer beside the preview.
+    QTRY_VERIFY(explorer());
+}
+
+QByteArray TestGiphySearch::page(const QString &prefix, int first, int count, int total) const
+{
+    QJsonArray data;
+    for (int i = first; i < first + count; ++i) {
+        const QString id = prefix + QString::number(i);
+        data.append(QJsonObject{{"id", id},
+                                {"images", QJsonObject{
+                                    {"fixed_width_small", QJsonObject{{"url", m_root + "/media/" + id + "/thumb.gif"}}},
+                                    {"original", QJsonObject{{"url", m_root + "/media/" + id + "/original.gif"}}}}}});
+    }
+    return QJsonDocument(QJsonObject{{"data", data},
+                                     {"pagination", QJsonObject{{"offset", first}, {"count", count},
+                                                                {"total_count", total}}}})
+        .toJson(QJsonDocument::Compact);
+}
+
+QObject *TestGiphySearch::editor() const
+{
+    QObject *screen = m_ui.findObject(QStringLiteral("desktopMainView"), m_window);
+    return screen && screen->property("visible").toBool() ? screen : nullptr;
+}
+
+QuickMainController *TestGiphySearch::controller() const
+{
+    QObject *screen = editor();
+    return screen ? qvariant_cast<QuickMainController *>(screen->property("mainController")) : nullptr;
+}
+
+QString TestGiphySearch::pickerName() const
+{
+    QObject *panel = explorer();
+    QObject *picker = panel ? panel->property("picker").value<QObject *>() : nullptr;
+    return picker ? picker->objectName() : QString();
+}
+
+bool TestGiphySearch::showGifSearch()
+{
+    KlzTest::putAwayTips(m_ui);
+    if (!m_ui.click(m_ui.waitFor("mediaExplorerLibraryButton"))
+        || !QTest::qWaitFor([this] { return pickerName() == QLatin1String("mediaImagesPicker"); }, 5000))
+        return false;
+    return m_ui.click(m_ui.waitFor("mediaExplorerBuiltinButton"))
+           && QTest::qWaitFor([this] { return pickerName() == QLatin1String("giphyGifsView"); }, 5000);
+}
+
+QMimeData *TestGiphySearch::dragOut(QQuickItem *item)
+{
+    for (const QString &format : m_carried.formats())
+        m_carried.removeFormat(format);
+    const QPoint at = item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
+    QTimer::singleShot(3000, [this, item] {
+        if (QDrag *drag = item->findChild<QDrag *>()) {
+            for (const QString &format : drag->mimeData()->formats())
+                m_carried.setData(format, drag->mimeData()->data(format));
+        }
+        QDrag::cancel();
+    });
+    QTest::mousePress(m_window, Qt::LeftButton, Qt::NoModifier, at);
+    QTest::qWait(250);
+    for (int step = 1; step <= 4; ++step)
+        QTest::mouseMove(m_window, at + QPoint(6 * step, 0));
+    const bool carried = QTest::qWaitFor([this] { return m_carried.hasFormat("media/giphy-gif-id"); }, 6000);
+    QTest::mouseRelease(m_window, Qt::LeftButton, Qt::NoModifier, at + QPoint(24, 0));
+    return carried ? &m_carried : nullptr;
+}
+
+void TestGiphySearch::theSearchScreenPagesSearchesAndSwitchesKind()
+{
+    m_server.clearRequests();
+    QVERIFY(showGifSearch());
+    QVERIFY(cell("t0"));
+    // The first page asks for at least a screenful, of GIFs, rated for everyone, with the stored random id.
+    const QUrlQuery first(QUrl(requestsFor("/v1/gifs/trending").value(0)));
+    QCOMPARE(first.queryItemValue("api_key"), kKey);
+    QCOMPARE(first.queryItemValue("offset"), QString("0"));
+    QVERIFY(first.queryItemValue("limit").toInt() >= 30);
+    QCOMPARE(first.queryItemValue("random_id"), QString("window-rid"));
+    // The thumbnails play, fetched over https like the lists.
+    QTRY_COMPARE_WITH_TIMEOUT(m_ui.find("gifThumbnail", cell("t0"))->property("status").toInt(), 1, 10000);
+    QVERIFY(m_ui.find("gifThumbnail", cell("t0"))->property("frameCount").toInt() == 3);
+
+    // Scrolled to the end of the grid: the next page, from where the first ended.
+    QQuickItem *grid = m_ui.find("giphyGifsGrid");
+    QVERIFY(grid);
+    m_server.setReply("/v1/gifs/trending", {200, page("t", 40, 40, 100)});
+    for (int flick = 0; flick < 30 && requestsFor("/v1/gifs/trending").size() < 2; ++flick) {
+        const QPointF from = grid->mapToScene(QPointF(grid->width() / 2, grid->height() - 20));
+        m_ui.drag(from, from - QPointF(0, grid->height() - 60), 6);
+        QTest::qWait(400);
+    }
+    QCOMPARE(requestsFor("/v1/gifs/trending").size(), 2);
+    QCOMPARE(QUrlQuery(QUrl(requestsFor("/v1/gifs/trending").last())).queryItemValue("offset"), QString("40"));
+    QTRY_COMPARE(grid->property("count").toInt(), 80);
+    m_server.setReply("/v1/gifs/trending", {200, page("t", 0, 40, 100)});
+
+    // A search is sent on return, whole as one value.
+    QQuickItem *field = m_ui.find("searchField", m_ui.find("giphySearch"));
+    QVERIFY(m_ui.click(field));
+    m_ui.typeText("cats & dogs");
+    m_ui.key(Qt::Key_Return);
+    QVERIFY(cell("found0"));
+    QCOMPARE(QUrlQuery(QUrl(requestsFor("/v1/gifs/search").last())).queryItemValue("q", QUrl::FullyDecoded),
+             QString("cats & dogs"));
+    QTRY_COMPARE(grid->property("count").toInt(), 2);
+    // The clear button goes back to the trending list.
+    QVERIFY(m_ui.click(m_ui.find("searchClear", m_ui.find("giphySearch"))));
+    QVERIFY(cell("t0"));
+    QCOMPARE(requestsFor("/v1/gifs/trending").size(), 3);
+
+    // The switch shows stickers.
+    QQuickItem *stickers = m_ui.find("giphyStickersButton");
+    QVERIFY(m_ui.click(stickers));
+    QVERIFY(cell("s0"));
+    QCOMPARE(requestsFor("/v1/stickers/trending").size(), 1);
+    QVERIFY(stickers->property("selected").toBool());
+    QVERIFY(!m_ui.find("giphyGifsButton")->property("selected").toBool());
+    QVERIFY(m_ui.click(m_ui.find("giphyGifsButton")));
+    QVERIFY(cell("t0"));
+}
+
+void TestGiphySearch::aTappedItemIsDownloadedOnceAndPreviewed()
+{
+    QVERIFY(showGifSearch());
+    m_server.clearRequests();
+    QVERIFY(m_ui.click(cell("t1")));
+    // The download's progress shows, then the GIF in place of the editor's preview.
+    QObject *progress = m_ui.findObject("progressHUD", m_window);
+    QVERIFY(progress);
+    QTRY_VERIFY(progress->property("visible").toBool());
+    QQuickItem *preview = m_ui.waitFor("mediaPreviewView", 10000);
+    QVERIFY(preview);
+    const QString cached = preview->property("currentMediaId").toString();
+    QCOMPARE(preview->property("currentType").toInt(), int(QuickMainController::MEDIA_ASSET_TYPE_ANIMATED_PICTURE));
+    QCOMPARE(fileBytes(cached), m_gif);
+    QTRY_VERIFY(!progress->property("visible").toBool());
+    QCOMPARE(requestsFor("/media/t1/original.gif").size(), 1);
+
+    // Tapped again it closes the preview; a third time it shows the cached file, downloaded no more.
+    QVERIFY(m_ui.click(cell("t1")));
+    QVERIFY(m_ui.waitUntilGone("mediaPreviewView"));
+    QVERIFY(m_ui.click(cell("t1")));
+    QVERIFY(m_ui.waitFor("mediaPreviewView"));
+    QCOMPARE(m_ui.find("mediaPreviewView")->property("currentMediaId").toString(), cached);
+    QCOMPARE(requestsFor("/media/t1/original.gif").size(), 1);
+    QVERIFY(m_ui.click(cell("t1")));
+    QVERIFY(m_ui.waitUntilGone("mediaPreviewView"));
+}
+
+void TestGiphySearch::aDraggedItemIsDownloadedOnItsDropAndInserted()
+{
+    QVERIFY(showGifSearch());
+    m_server.clearRequests();
+    QMimeData *carried = dragOut(cell("t2"));
+    QVERIFY(carried);
+    QCOMPARE(QString::fromUtf8(carried->data("media/giphy-gif-id")), QString("t2"));
+    QCOMPARE(QString::fromUtf8(carried->data("media/giphy-gif-url")), m_root + "/media/t2/original.gif");
+    QCOMPARE(QString::fromUtf8(carried->data("media/giphy-gif-path")), QString());
+    QCOMPARE(QString::fromUtf8(carried->data("media/giphy-gif-scale")), QString("0.5"));
+    QVERIFY(requestsFor("/media/t2/original.gif").isEmpty());
+
+    // Dropped on the timeline: downloaded, then a GIF segment of one loop's length, in one undo step.
+    const int segments = controller()->projectManager()->segmentCount();
+    const int undo = ProbeDump::undo(controller()).value("position").toInt();
+    QQuickItem *tracks = m_ui.find("editAreaScrollView");
+    QVERIFY(tracks);
+    auto *emptyTrack = qvariant_cast<QQuickItem *>(tracks->property("tracks").toList().last());
+    const double rowY = emptyTrack->mapToItem(tracks, QPointF(0, emptyTrack->height() / 2)).y() + 20;
+    QVERIFY(m_ui.dropData(tracks, *carried, QPointF(m_objects->metrics.rulerStartPosition() + 40, rowY)));
+    QTRY_VERIFY_WITH_TIMEOUT(controller()->projectManager()->segmentCount() == segments + 1
+                                 && KlzTest::allSegmentsSettled(controller()), 20000);
+    QCOMPARE(requestsFor("/media/t2/original.gif").size(), 1);
+    QCOMPARE(ProbeDump::undo(controller()).value("position").toInt(), undo + 1);
+    const auto *inserted = dynamic_cast<const ImageSegment *>(controller()->projectManager()->segmentAt(segments));
+    QVERIFY(inserted);
+    QVERIFY2(inserted->filePath().startsWith(controller()->getCurrentProjectDirectory() + "/libraryWebItem-"),
+             qPrintable(inserted->filePath()));
+    QCOMPARE(fileBytes(inserted->filePath()), m_gif);
+    QVERIFY2(inserted->duration() > 0, qPrintable(QString::number(inserted->duration())));
+    QTRY_VERIFY_WITH_TIMEOUT(ProbeDump::engine(controller()).toObject().value("drawingOrder").toArray()
+                                 .contains(inserted->serial()), 10000);
+}
+
+void TestGiphySearch::aFailedDownloadIsToldAndInsertsNothing()
+{
+    QVERIFY(showGifSearch());
+    const int segments = controller()->projectManager()->segmentCount();
+    QVERIFY(m_ui.click(cell("t0")));
+    QQuickItem *message = m_ui.waitFor("textHUDText", 10000);
+    QVERIFY(message);
+    QTRY_COMPARE(message->property("text").toString(), QString("Download error (code=203)"));
+    QVERIFY(!m_ui.find("mediaPreviewView") || !m_ui.find("mediaPreviewView")->isVisible());
+    QVERIFY(!m_ui.findObject("progressHUD", m_window)->property("visible").toBool());
+    // The next item tapped is there when its download ends.
+    QVERIFY(m_ui.click(cell("t3")));
+    QTRY_VERIFY_WITH_TIMEOUT(m_ui.find("mediaPreviewView") && m_ui.find("mediaPreviewView")->isVisible(), 10000);
+    QVERIFY(m_ui.find("mediaPreviewView")->property("currentMediaId").toString().endsWith("t3-original"));
+    QVERIFY(m_ui.click(cell("t3")));
+    QVERIFY(m_ui.waitUntilGone("mediaPreviewView"));
+    QCOMPARE(controller()->projectManager()->segmentCount(), segments);
+}
+
+void TestGiphySearch::aSlowServerShowsTheBusyStateAndCanBeLeft()
+{
+    LoopbackHttpsServer::Reply slow{200, page("late", 0, 2, 2)};
+    slow.delayMs = 60000;
+    m_server.setReply("/v1/gifs/trending", slow);
+    m_server.clearRequests();
+    QVERIFY(showGifSearch());
+    QTRY_COMPARE_WITH_TIMEOUT(requestsFor("/v1/gifs/trending").size(), 1, 10000);
+    QQuickItem *spinner = m_ui.find("gifImagesLoading");
+    QVERIFY(spinner);
+    QVERIFY(spinner->property("running").toBool());
+    QVERIFY(spinner->isVisible());
+    QVERIFY(!m_ui.find("gifImagesEmpty"));
+
+    // The user goes elsewhere at once; the request goes with the screen.
+    QVERIFY(m_ui.click(m_ui.find("mediaExplorerLibraryButton")));
+    QTRY_COMPARE_WITH_TIMEOUT(pickerName(), QString("mediaImagesPicker"), 2000);
+    m_server.setReply("/v1/gifs/trending", {200, page("t", 0, 40, 100)});
+}
+
+void TestGiphySearch::withoutAKeyTheSearchSaysItIsNotSetUp()
+{
+    QSettings().remove(QStringLiteral("GiphyApiKey"));
+    const int connections = m_server.connections();
+    QVERIFY(showGifSearch());
+    QQuickItem *notice = m_ui.waitFor("giphyNotSetUp");
+    QVERIFY(notice && notice->isVisible());
+    QVERIFY(!m_ui.find("giphyGifsGrid"));
+    QTest::qWait(500);
+    QCOMPARE(m_server.connections(), connections);
+    QVERIFY(!notice->property("text").toString().contains(kKey));
+    QSettings().setValue(QStringLiteral("GiphyApiKey"), kKey);
+}
+
+int main(int argc, char *argv[])
+{
+    return runInApplicationWindow<TestGiphySearch>(argc, argv, &s_namespaceProblem);
+}
+
+#include "tst_giphysearch.moc"
