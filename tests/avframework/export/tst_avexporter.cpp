@@ -85,6 +85,7 @@ private slots:
     void exportedMovieHoldsTheSceneFrameByFrame();
     void clipFramesKeepTheirIndexUnderPictureAndTitle_data();
     void clipFramesKeepTheirIndexUnderPictureAndTitle();
+    void framesConvertedWhereTheyWereReadBackAreTheSameInEveryRun();
     void transparentExportKeepsStraightColourBesideItsAlpha_data();
     void transparentExportKeepsStraightColourBesideItsAlpha();
     void pauseAndResumeLoseAndRepeatNoFrame_data();
@@ -245,6 +246,32 @@ void TestAVExporter::clipFramesKeepTheirIndexUnderPictureAndTitle()
     QVERIFY(KlzTest::decodeAudio(output, 44100, 2, &sound));
     QVERIFY(sound.size() / 2 > 44100);
     QVERIFY(std::abs(KlzTest::measureFrequency(sound.constData() + 2 * 22050, 44100, 2, 1, 44100) - 660) < 3);
+}
+
+void TestAVExporter::framesConvertedWhereTheyWereReadBackAreTheSameInEveryRun()
+{
+    // The FFmpeg path's encode stage converts each frame, in slices on several threads, inside the buffer it was
+    // read back into, while the export thread composes the next frames, queues their read-back and takes back the
+    // buffers already converted. A buffer taken back or read into again before its conversion has ended, or frames
+    // handed on out of order, change a few frames from one run to the next. At full size (many slices), with a clip,
+    // a moving square and a title in every frame, and through ProRes, whose encoder gives the same bytes for the
+    // same pictures (x264 does not under a rate cap: its threads share the rate control), two runs must agree on
+    // every frame.
+    const QSize size(1920, 1080);
+    QStringList runs[2];
+    for (QStringList &hashes : runs) {
+        ExportScene scene(size.width(), size.height(), sceneSeconds, ExportScene::WithoutSound,
+                          ExportScene::ClipAndTitle);
+        QVERIFY(scene.isValid());
+        const QString output = scene.filePath(QStringLiteral("run.mov"));
+        auto exporter = makeExporter(scene, size.width(), size.height(), AVExporterCodec_ProRes, false,
+                                     AVExporterPath_FFmpeg, output);
+        QVERIFY(exportsSuccessfully(exporter.get(), 120000));
+        hashes = decodedFrameHashes(output);
+        QCOMPARE(hashes.size(), int(sceneSeconds * frameRate));
+    }
+    for (int n = 0; n < runs[0].size(); ++n)
+        QVERIFY2(runs[0].at(n) == runs[1].at(n), qPrintable(QStringLiteral("frame %1 differs").arg(n)));
 }
 
 void TestAVExporter::transparentExportKeepsStraightColourBesideItsAlpha_data()

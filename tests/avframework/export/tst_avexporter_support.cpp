@@ -113,6 +113,22 @@ QVector<double> probeVideoFrameTimes(const QString &path)
     return times;
 }
 
+QStringList decodedFrameHashes(const QString &path)
+{
+    const QByteArray text =
+        runTool(QStringLiteral("ffmpeg"),
+                {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-i"), path, QStringLiteral("-map"),
+                 QStringLiteral("0:v:0"), QStringLiteral("-f"), QStringLiteral("framemd5"), QStringLiteral("-")},
+                nullptr);
+    // "stream, dts, pts, duration, size, hash" a frame; comment lines start with '#'.
+    QStringList hashes;
+    for (const QByteArray &line : text.split('\n')) {
+        if (!line.isEmpty() && !line.startsWith('#'))
+            hashes.append(QString::fromLatin1(line.mid(line.lastIndexOf(',') + 1).trimmed()));
+    }
+    return hashes;
+}
+
 QVector<QImage> decodeMovieFrames(const QString &path, int width, int height, int maxFrames)
 {
     QStringList arguments{QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-i"), path};

@@ -3,6 +3,7 @@
 #include <QImage>
 #include <QMutex>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <QVector>
 
@@ -46,6 +47,9 @@ struct ProbedMovie {
 ProbedMovie probeMovie(const QString &path);
 // Presentation times (seconds) of every video frame, in decoding output order.
 QVector<double> probeVideoFrameTimes(const QString &path);
+// The MD5 of every decoded video frame of the movie at its own size and format (ffmpeg's framemd5), in decoding
+// output order. Empty on failure.
+QStringList decodedFrameHashes(const QString &path);
 // Every video frame decoded by the ffmpeg command and scaled to width x height (nearest neighbour), as RGBA with
 // straight alpha (Format_RGBA8888). Empty on failure.
 QVector<QImage> decodeMovieFrames(const QString &path, int width, int height, int maxFrames = -1);
