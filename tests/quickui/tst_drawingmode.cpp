@@ -42,6 +42,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -552,14 +553,25 @@ void TestDrawingMode::theRubberErasesWhatWasPainted()
     QVERIFY(clickTool(C::COMMAND_ID_CANVAS_TOOL_PENCIL));
     const QImage blank = grabOver(canvas());
     const QList<QPointF> line{QPointF(0.2, 0.5), QPointF(0.5, 0.5), QPointF(0.8, 0.5)};
+    // The most changed pixel across the line's middle: a line under two points wide (a large canvas on a small
+    // preview) lies between pixel rows, blended with the black behind it.
+    const QPoint middle(blank.width() / 2, blank.height() / 2);
+    const auto changeAcrossTheLine = [&blank, &middle](const QImage &shown) {
+        int most = 0;
+        for (int dy = -2; dy <= 2; ++dy)
+            most = std::max(most, channelDistance(shown.pixel(middle + QPoint(0, dy)), blank.pixel(middle + QPoint(0, dy))));
+        return most;
+    };
     stroke(line);
-    const QPointF middle(0.5 * blank.width(), 0.5 * blank.height());
-    QVERIFY(channelDistance(pixelAt(canvas(), middle), blank.pixel(middle.toPoint())) > 100);
+    const double shownWidth = canvas()->lineWidth() * canvas()->width() / canvas()->getCanvasSize().width();
+    const int painted = changeAcrossTheLine(grabOver(canvas()));
+    QVERIFY2(painted > (shownWidth >= 2 ? 100 : 40), qPrintable(QString::number(painted)));
     // The switch takes the rubber (the swatch hollow); the same stroke takes the paint away.
     QVERIFY(clickTool(C::COMMAND_ID_CANVAS_TOOL_SWITCHPENCILRUBBER));
     QCOMPARE(m_ui.find(QStringLiteral("drawingColorView"))->property("mode").toInt(), 0);
     stroke(line);
-    QVERIFY(channelDistance(pixelAt(canvas(), middle), blank.pixel(middle.toPoint())) <= 8);
+    const int left = changeAcrossTheLine(grabOver(canvas()));
+    QVERIFY2(left <= 8, qPrintable(QString::number(left)));
     QVERIFY(clickTool(C::COMMAND_ID_CANVAS_TOOL_SWITCHPENCILRUBBER));
     QCOMPARE(m_ui.find(QStringLiteral("drawingColorView"))->property("mode").toInt(), 1);
 }
