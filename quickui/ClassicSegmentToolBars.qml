@@ -197,6 +197,33 @@ Item {
         return bar
     }
 
+    // ---- the bars' scroll offsets across an undo or redo ----
+
+    // An undo or redo rebuilds the timeline and edits the segment again, which builds its bars anew: they come back
+    // scrolled as they were ("tb" the segment bar's offset, "tb2" the keyframe bar's).
+    property var _savedOffsets: ({})
+
+    Connections {
+        target: bars.mainController
+
+        function onSaveSegmentEditingViewState() {
+            const offsets = {}
+            if (bars.scrollableToolBar)
+                offsets.tb = bars.scrollableToolBar.contentOffset()
+            if (bars.scrollableToolBar2)
+                offsets.tb2 = bars.scrollableToolBar2.contentOffset()
+            bars._savedOffsets = offsets
+        }
+        function onRestoreSegmentEditingViewState() {
+            const offsets = bars._savedOffsets
+            bars._savedOffsets = {}
+            if (bars.scrollableToolBar && offsets.tb !== undefined)
+                bars.scrollableToolBar.setContentOffset(offsets.tb)
+            if (bars.scrollableToolBar2 && offsets.tb2 !== undefined)
+                bars.scrollableToolBar2.setContentOffset(offsets.tb2)
+        }
+    }
+
     // ---- showing and hiding ----
 
     function transitionEditing() {

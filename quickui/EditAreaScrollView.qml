@@ -516,7 +516,7 @@ Flickable {
                 draggingTargetTrackView = track
                 draggingTargetStartTime = track.returnRealValue
                 view.setDraggingOperation(3)
-                _giveSnapFeedback(draggingTargetStartTime, snapped)
+                giveSnapFeedback(draggingTargetStartTime, snapped)
             } else {
                 track.hideSegmentDraggingFrameAtTime()
             }
@@ -840,7 +840,8 @@ Flickable {
         return returnBoolValue
     }
 
-    function _giveSnapFeedback(time, snapped) {
+    // A light haptic tick on a snap to a new time; a move off the snapped time forgets it.
+    function giveSnapFeedback(time, snapped) {
         if (snapped) {
             if (Math.abs(vibrateFeedbackTime - time) > 0.001) {
                 nativeUI.generateImpactFeedbackLight()
@@ -900,7 +901,7 @@ Flickable {
             time = segment.returnFloatValue
             bar.placeCenterX(_timeX(time))
         } else {
-            _giveSnapFeedback(time, snapped)
+            giveSnapFeedback(time, snapped)
         }
         view.updateSegmentWithScale(scale, false)
         editAreaScrollViewSeekToTime(time)

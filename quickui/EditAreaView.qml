@@ -63,6 +63,10 @@ Item {
     readonly property alias propertyEditing: propertyEditing
     // The keyframe span commands and their popups.
     readonly property alias spanEditing: spanEditing
+    // Range selection: the second pointer and the command bar while one is on.
+    readonly property alias rangeSelection: rangeSelection
+    readonly property alias anotherPointerView: rangeSelection.anotherPointerView
+    readonly property alias selectionOperationView: rangeSelection.selectionOperationView
 
     readonly property int pointerAreaHeight: 21
     // 18 on small phones, else 20.
@@ -180,12 +184,22 @@ Item {
         mediaDropArea.handleDownloadedGiphyGif(id, filePath)
     }
 
+    // After the screen became narrower: a pointer at or past the right edge comes back one pointer width inside it,
+    // the timeline scrolled so that the time under the pointer stays. For the second pointer of a range selection
+    // the main one moves left by as much, and both follow the scroll back over their times.
     function makePointerVisible() {
         const edge = pointer.parent.width
-        if (pointer.centerX() < edge)
-            return
         const time = currentPointerTime()
-        _placePointer(edge - pointer.width - metrics.rulerStartPosition, false)
+        if (pointer.centerX() >= edge) {
+            _placePointer(edge - pointer.width - metrics.rulerStartPosition, false)
+        } else {
+            const another = rangeSelection.anotherPointerView
+            if (!another || another.centerX() < edge)
+                return
+            const shift = another.centerX() - (edge - pointer.width)
+            pointerOffset -= shift
+            pointer.moveCenterXTo(pointer.centerX() - shift, false)
+        }
         scrollView.setContentOffsetX(time * pointsPerSecond - pointerOffset, false)
     }
 
@@ -195,16 +209,40 @@ Item {
         return {left: metrics.rulerStartPosition, right: ruler.width - metrics.rulerStartPosition}
     }
 
+    // The pointer being dragged: the second one of a range selection, else the main one.
+    function _draggedPointerView() {
+        return draggingAnotherPointer ? rangeSelection.anotherPointerView : pointer
+    }
+
+    // Without a range selection a press held still for 500 ms starts one; with it the time under "the pointer" is
+    // the pressed pointer's.
     function _onPointerPressed(globalPoint) {
         draggingPointer = true
         draggingStartPoint = globalPoint
-        draggingPointerMoved = false
         mainController.pauseIfPlaying()
+        if (!rangeSelection.selecting) {
+            draggingPointerMoved = false
+            pointerHold.restart()
+            return
+        }
+        pointerOffset = pointer.centerX() - metrics.rulerStartPosition
+        mainController.seekToTime(false)
+    }
+
+    function _onAnotherPointerPressed() {
+        const another = rangeSelection.anotherPointerView
+        if (!another)
+            return
+        draggingAnotherPointer = true
+        mainController.pauseIfPlaying()
+        pointerOffset = another.centerX() - metrics.rulerStartPosition
+        mainController.seekToTime(false)
     }
 
     function _onPointerMoved(centre, globalPoint) {
-        if (!draggingPointer)
+        if (!draggingPointer && !draggingAnotherPointer)
             return
+        const view = _draggedPointerView()
         const band = _pointerBand()
         const x = Math.max(0, Math.min(ruler.width, centre))
         const stickLeft = x < band.left
@@ -215,25 +253,55 @@ Item {
         }
         pointerStickOnLeft = stickLeft
         pointerStickOnRight = stickRight
-        pointer.moveCenterXTo(x, false)
-        pointerOffset = stickLeft ? 0 : stickRight ? band.right - band.left : x - band.left
+        let placed = x
+        if (rangeSelection.selecting && !stickLeft && !stickRight) {
+            const time = (scrollView.contentOffsetX() + x - band.left) / pointsPerSecond
+            const snap = scrollView.snapInOtherTracks(time, null, null)
+            if (snap.snapped)
+                placed = snap.time * pointsPerSecond - scrollView.contentOffsetX() + band.left
+            scrollView.giveSnapFeedback(snap.time, snap.snapped)
+        }
+        view.moveCenterXTo(placed, false)
+        if (rangeSelection.selecting)
+            pointerOffset = placed - band.left
+        else
+            pointerOffset = stickLeft ? 0 : stickRight ? band.right - band.left : x - band.left
         if (Math.abs(globalPoint.x - draggingStartPoint.x) > 3 || Math.abs(globalPoint.y - draggingStartPoint.y) > 3)
             draggingPointerMoved = true
+        if (rangeSelection.selecting)
+            rangeSelection.followDraggedPointer()
         mainController.seekToTime(false)
     }
 
     function _onPointerReleased() {
-        if (!draggingPointer)
+        if (!draggingPointer && !draggingAnotherPointer)
             return
-        draggingPointer = false
+        const view = _draggedPointerView()
+        pointerHold.stop()
         pointerStickOnLeft = false
         pointerStickOnRight = false
         autoScroll.stop()
         const band = _pointerBand()
-        const centre = pointer.centerX()
-        if (centre < band.left || centre > band.right)
-            _placePointer(centre < band.left ? 0 : band.right - band.left, true)
+        const centre = view.centerX()
+        if (centre < band.left || centre > band.right) {
+            pointerOffset = centre < band.left ? 0 : band.right - band.left
+            view.moveCenterXTo(pointerOffset + band.left, true)
+            if (rangeSelection.selecting)
+                rangeSelection.followDraggedPointer()
+        }
+        draggingPointer = false
+        draggingAnotherPointer = false
         mainController.seekToTime(true)
+    }
+
+    Timer {
+        id: pointerHold
+
+        interval: 500
+        onTriggered: {
+            if (editArea.draggingPointer && !editArea.draggingPointerMoved)
+                editArea._enterIntoEditAreaSelectingState()
+        }
     }
 
     Timer {
@@ -291,6 +359,8 @@ Item {
         if (playing)
             return true
         setZoom(Math.max(minScaleFactorValue, Math.min(maxScaleFactorValue, pinchScale * factor)))
+        if (rangeSelection.selecting)
+            rangeSelection.followTimeline()
         _scrollToTimeAtOnce(pinchTime)
         return true
     }
@@ -493,6 +563,16 @@ Item {
             mainController.engine_setSegmentRangeStart(id, segment.rangeStart)
             mainController.engine_setSegmentRangeDuration(id, segment.rangeDuration)
         }
+        updateDurationAndRelayout()
+        mainController.preparePlay(500)
+        mainController.setModified(true)
+        segmentStartTimeBeforeEditing = segment.rangeStart
+        segmentEndTimeBeforeEditing = segment.rangeStart + segment.rangeDuration
+        return true
+    }
+
+    // The project's duration recomputed, in the engine too; the ruler and the tracks re-laid when it changed.
+    function updateDurationAndRelayout() {
         mainController.engine_updateDuration()
         const duration = mainController.getDuration()
         mainController.updateDuration()
@@ -501,11 +581,20 @@ Item {
             ruler.updateRulerByScale(scale, newDuration)
             scrollView.updateTracksByScale(scale, newDuration)
         }
-        mainController.preparePlay(500)
-        mainController.setModified(true)
-        segmentStartTimeBeforeEditing = segment.rangeStart
-        segmentEndTimeBeforeEditing = segment.rangeStart + segment.rangeDuration
-        return true
+    }
+
+    // A selection mode begins: the edited segment leaves editing and the gutter hides at once; the segment's
+    // track is adjusted here, since the gutter's fade-in that would have done it is dropped. Returns that segment,
+    // or null when none was edited.
+    function endEditingAndHideGutter() {
+        const view = scrollView.editingSegmentView
+        if (!view || !view.segment)
+            return null
+        const segment = view.segment
+        view.setEditing(false)
+        gutter.hide()
+        _adjustTrackForEditingSegment(segment, true)
+        return segment
     }
 
     function _onBeginTrimSegment(segment) {
@@ -813,6 +902,27 @@ Item {
         batchSelection.exit()
     }
 
+    function batchSelecting() {
+        return batchSelection.selecting
+    }
+
+    // ---- range selection ----
+
+    function _enterIntoEditAreaSelectingState() {
+        rangeSelection.enter()
+    }
+
+    function exitFromEditAreaSelectingState() {
+        rangeSelection.exit()
+    }
+
+    RangeSelection {
+        id: rangeSelection
+
+        editArea: editArea
+        mainController: editArea.mainController
+    }
+
     SegmentBatchSelection {
         id: batchSelection
 
@@ -828,6 +938,10 @@ Item {
     function handleCancelOperation() {
         if (popups.popupMovieExportingViewBox) {
             popups.cancelRunningExport()
+            return true
+        }
+        if (rangeSelection.selecting) {
+            rangeSelection.exit()
             return true
         }
         if (batchSelection.selecting) {
@@ -846,7 +960,8 @@ Item {
 
     Shortcut {
         sequence: "Escape"
-        enabled: editArea.escapeKeyEnabled && (scrollView.editingSegmentView !== null || batchSelection.selecting)
+        enabled: editArea.escapeKeyEnabled
+                 && (scrollView.editingSegmentView !== null || batchSelection.selecting || rangeSelection.selecting)
         onActivated: editArea.handleCancelOperation()
     }
 
@@ -964,7 +1079,10 @@ Item {
             lastOffset = Qt.point(offsetX, offsetY)
             ruler.contentX = offsetX
             gutter.contentY = offsetY
-            if (!editArea.playing && !animatedScrollingEditArea && (!selecting || editArea.draggingPointer))
+            if (selecting)
+                rangeSelection.followTimeline()
+            const pointerDragged = editArea.draggingPointer || editArea.draggingAnotherPointer
+            if (!editArea.playing && !animatedScrollingEditArea && (!selecting || pointerDragged))
                 editArea.mainController.seekToTime(false)
         }
         onEditAreaScrollViewDidEndMoving: {
@@ -1056,28 +1174,14 @@ Item {
         y: 0
         height: editArea.height
 
-        // The grip: the pointer's top, as high as the pointer strip and the ruler.
-        MouseArea {
+        PointerGrip {
             objectName: "pointerGripArea"
+            pointerView: pointer
             width: parent.width
             height: editArea.pointerAreaHeight + ruler.height
-            preventStealing: true
-
-            property real pressCentre: 0
-            property real pressX: 0
-
-            onPressed: {
-                const global = mapToGlobal(mouse.x, mouse.y)
-                pressCentre = pointer.centerX()
-                pressX = global.x
-                editArea._onPointerPressed(Qt.point(global.x, global.y))
-            }
-            onPositionChanged: {
-                const global = mapToGlobal(mouse.x, mouse.y)
-                editArea._onPointerMoved(pressCentre + global.x - pressX, Qt.point(global.x, global.y))
-            }
-            onReleased: editArea._onPointerReleased()
-            onCanceled: editArea._onPointerReleased()
+            onGripPressed: editArea._onPointerPressed(globalPoint)
+            onGripMoved: editArea._onPointerMoved(centre, globalPoint)
+            onGripReleased: editArea._onPointerReleased()
         }
     }
 

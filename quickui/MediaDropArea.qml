@@ -179,6 +179,8 @@ DropArea {
     function _endOtherModes() {
         if (scrollView.editingSegmentView)
             scrollView.editingSegmentView.setEditing(false)
+        editArea.exitFromEditAreaSelectingState()
+        editArea.exitFromBatchSegmentSelectionState()
         mainController.pauseIfPlaying()
         scrollView.enableDisableEditingTracksAndSegments(true)
     }
@@ -320,13 +322,7 @@ DropArea {
         const duration = draggingAssetTargetDurationTime
         mainController.addUndo()
         if (mainController.getSegmentInsertMode()) {
-            const covering = mainController.segmentViewContainsTime(time, track.tag)
-            if (covering && covering.segment) {
-                const start = covering.segment.rangeStart
-                mainController.addTimeToSegmentsInTrack(duration + (time - start), start - 1 / 30, track.tag, true)
-            } else {
-                mainController.addTimeToSegmentsInTrack(duration, time, track.tag, true)
-            }
+            Timeline.openTimeOnTrack(mainController, time, duration, track.tag)
         } else {
             mainController.overwriteStartFromTime(time, duration, track, null)
         }

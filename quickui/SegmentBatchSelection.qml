@@ -38,11 +38,7 @@ QtObject {
         if (selecting || !view || !view.segment)
             return
         mainController.pauseIfPlaying()
-        const host = view.segment
-        view.setEditing(false)
-        editArea.gutter.hide()
-        // Hiding the gutter at once drops the edges' follow-up its fade-in would have run.
-        editArea._adjustTrackForEditingSegment(host, true)
+        const host = editArea.endEditingAndHideGutter()
         batchSegmentEditingSegment = host
         batchSegmentSelectionType = host.type
         const candidates = []

@@ -59,3 +59,15 @@ function snapToRanges(time, ranges, tolerance) {
 function grownAcceleration(acceleration, step, limit) {
     return Math.max(acceleration, Math.min(limit, acceleration + step))
 }
+
+// Opens `length` seconds at `time` on the track `tag` (the controller's timeline calls): its segments after the time
+// move right by the length, and a segment covering the time moves whole so that it begins after the opening.
+function openTimeOnTrack(controller, time, length, tag) {
+    var covering = controller.segmentViewContainsTime(time, tag)
+    if (covering && covering.segment) {
+        var start = covering.segment.rangeStart
+        controller.addTimeToSegmentsInTrack(length + (time - start), start - 1 / 30, tag, true)
+    } else {
+        controller.addTimeToSegmentsInTrack(length, time, tag, true)
+    }
+}

@@ -60,6 +60,7 @@ private slots:
     void theRowScrollsWithTheWheelAndAMouseDrag();
     void theButtonsFollowThePointer();
     void eachCommandReachesTheModelAndTheEngine();
+    void theBarKeepsItsScrollAcrossAnUndo();
     void popupBoxesOpenAtTheirButtonsAndEditTheSegment();
     void theKeyframeToolBarEditsTheSpanAndGoesBack();
     void applyToAllCopiesTheLookOntoTheChosenPictures();
@@ -350,6 +351,22 @@ void TestClassicToolBars::eachCommandReachesTheModelAndTheEngine()
     const int count = controller()->projectManager()->segmentCount();
     QVERIFY(clickButton(10010));
     QTRY_COMPARE(controller()->projectManager()->segmentCount(), count + 1);
+}
+
+void TestClassicToolBars::theBarKeepsItsScrollAcrossAnUndo()
+{
+    // The undo rebuilds the timeline and the bar with it; the new bar stands scrolled as the old one was.
+    QuickSegment *picture = handle(QStringLiteral("picture"));
+    const QVariant rotation = picture->userTransformRotation();
+    QVERIFY(clickButton(10006));
+    QTRY_VERIFY(picture->userTransformRotation() != rotation);
+    QQuickItem *before = bar();
+    const double scrolled = contentX(before);
+    QVERIFY(scrolled > 50);
+    m_ui.key(Qt::Key_Z, Qt::ControlModifier);
+    QTRY_VERIFY(handle(QStringLiteral("picture"))->userTransformRotation() == rotation);
+    QTRY_VERIFY(bar() && bar() != before && bar()->opacity() == 1.0);
+    QCOMPARE(contentX(bar()), scrolled);
 }
 
 void TestClassicToolBars::popupBoxesOpenAtTheirButtonsAndEditTheSegment()

@@ -249,7 +249,28 @@ QJsonValue EditorProbe::screenState() const
     });
     state.insert("popups", popups);
     state.insert("toolBars", toolBarsState());
+    state.insert("rangeSelection", rangeSelectionState());
     return state;
+}
+
+// The timeline's range selection while one is on: its start (the second pointer's time) and end (the main
+// pointer's), and the tags of the tracks whose rectangles are switched on; null otherwise.
+QJsonValue EditorProbe::rangeSelectionState() const
+{
+    QQuickItem *editArea = screenItem(QStringLiteral("editAreaView"));
+    auto *scrollView = editArea ? editArea->property("scrollView").value<QQuickItem *>() : nullptr;
+    if (!scrollView || !scrollView->property("selecting").toBool())
+        return QJsonValue();
+    QJsonArray included;
+    for (QQuickItem *track : screenTracks()) {
+        QVariant on;
+        QMetaObject::invokeMethod(track, "selectionEnabled", Q_RETURN_ARG(QVariant, on));
+        if (on.toBool())
+            included.append(track->property("tag").toInt());
+    }
+    return QJsonObject{{"start", scrollView->property("selectionStart").toDouble()},
+                       {"end", scrollView->property("selectionEnd").toDouble()},
+                       {"includedTracks", included}};
 }
 
 // The classic layout's segment and keyframe tool bars on show: whether each is obscured, its scroll offset and its
@@ -425,6 +446,10 @@ EditorProbe::Code EditorProbe::drag(const QJsonObject &operation, QString *error
     if (operation.value("measure").toBool())
         frames = std::make_unique<FrameIntervals>(m_applicationWindow);
     QTest::mousePress(m_applicationWindow, Qt::LeftButton, Qt::NoModifier, from);
+    // A press held still first (the timeline's pointer starts a range selection after 500 ms).
+    const int holdMs = operation.value("holdMs").toInt();
+    if (holdMs > 0)
+        waitFor([] { return false; }, holdMs);
     // The moves come from a timer while the event loop runs, as a pointer's do. A move given to QTest with a delay
     // sleeps in steps of 10 ms, and a frame the render thread has finished meanwhile waits for the sleeping GUI
     // thread to synchronise the next one: the times would measure the sleeps.
