@@ -53,6 +53,7 @@ public:
 
 private slots:
     void initTestCase();
+    void init();
     void cleanup();
 
     void holdingThePointerStartsASelectionAtTheNearestEdge();
@@ -131,6 +132,12 @@ void TestRangeSelection::initTestCase()
     QTRY_VERIFY(std::abs(currentTime() - middle) < 0.2);
 }
 
+// The tips that come meanwhile (the classic layout's double-tap tip over the timeline) would take the presses.
+void TestRangeSelection::init()
+{
+    KlzTest::putAwayTips(m_ui);
+}
+
 // A test that failed half way leaves no mode behind for the next one.
 void TestRangeSelection::cleanup()
 {
@@ -174,6 +181,7 @@ void TestRangeSelection::dragGrip(bool another, double seconds)
     QQuickItem *area = grip(another);
     QVERIFY(area);
     const QPointF from = area->mapToScene(QPointF(area->width() / 2, area->height() / 2));
+    QTest::lastMouseTimestamp += 1000;
     m_ui.drag(from, from + QPointF(seconds * pointsPerSecond(), 0));
     QTest::qWait(300);
 }
@@ -181,8 +189,14 @@ void TestRangeSelection::dragGrip(bool another, double seconds)
 bool TestRangeSelection::startSelectionAt(double time)
 {
     setPointerTime(time);
+    // The events' clock moves on by the time waited since the last gesture: a press where the last drag ended is
+    // no double click.
+    QTest::lastMouseTimestamp += 1000;
     m_ui.longPress(grip(false), 700);
-    return m_ui.waitFor(QStringLiteral("selectionOperationView")) != nullptr && selecting();
+    if (m_ui.waitFor(QStringLiteral("selectionOperationView")) && selecting())
+        return true;
+    m_ui.grab(QStringLiteral("rangeselection-no-selection"));
+    return false;
 }
 
 QQuickItem *TestRangeSelection::trackOf(const QString &uid) const
@@ -233,8 +247,10 @@ Layout TestRangeSelection::layout(QString *problem) const
 
 bool TestRangeSelection::setOverwriteMode(bool overwrite)
 {
+    // Low on the toggle: on a phone its upper half lies under the dashboard splitter's grip.
+    QQuickItem *toggle = m_ui.find(QStringLiteral("insertOverwriteButton"));
     if (controller()->getSegmentOverwriteMode() != overwrite)
-        m_ui.click(m_ui.find(QStringLiteral("insertOverwriteButton")));
+        m_ui.click(toggle, QPointF(toggle->width() / 2, toggle->height() * 0.8));
     return QTest::qWaitFor([this, overwrite] { return controller()->getSegmentOverwriteMode() == overwrite; }, 2000);
 }
 
@@ -407,11 +423,11 @@ void TestRangeSelection::deleteCutsTheRange()
     QFETCH(Layout, expected);
     const bool modeBefore = controller()->getSegmentOverwriteMode();
     QVERIFY(setOverwriteMode(overwrite));
-    // The second pointer dragged from 5 s to about 6.05 s and the main one to about 7.1 s snap onto 6 s and 7 s.
-    QVERIFY(startSelectionAt(5.0));
-    dragGrip(true, 1.05);
+    // The second pointer dragged from 4 s to about 6.05 s and the main one to about 7.1 s snap onto 6 s and 7 s.
+    QVERIFY(startSelectionAt(4.0));
+    dragGrip(true, 2.05);
     QCOMPARE(scrollView()->property("selectionStart").toDouble(), 6.0);
-    dragGrip(false, 2.1);
+    dragGrip(false, 3.1);
     QCOMPARE(scrollView()->property("selectionEnd").toDouble(), 7.0);
     QVERIFY(excludeTrackOf(QStringLiteral("d")));
     QQuickItem *musicTrack = trackOf(QStringLiteral("e"));
@@ -451,7 +467,7 @@ void TestRangeSelection::aMediaDropEndsEitherSelection()
     const int count = controller()->projectManager()->segmentCount();
     const QUrl picture = QUrl::fromLocalFile(KlzTest::fixturePath(QStringLiteral("still_red.png")));
     QQuickItem *area = scrollView();
-    QVERIFY(m_ui.dropFiles(area, {picture}, QPointF(area->width() / 2, m_objects->metrics.segmentHeight() * 3.5)));
+    QVERIFY(m_ui.dropFiles(area, {picture}, QPointF(area->width() / 2, m_objects->metrics.segmentHeight() * 1.5)));
     QVERIFY(m_ui.waitUntilGone(bar));
     QVERIFY(!selecting());
     QVERIFY(!scrollView()->property("batchSegmentSelecting").toBool());
