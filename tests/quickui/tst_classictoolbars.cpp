@@ -59,8 +59,8 @@ private slots:
     void thePicturesToolBarPopsUpWithItsCommands();
     void theRowScrollsWithTheWheelAndAMouseDrag();
     void theButtonsFollowThePointer();
-    void eachCommandReachesTheModelAndTheEngine();
     void theBarKeepsItsScrollAcrossAnUndo();
+    void eachCommandReachesTheModelAndTheEngine();
     void popupBoxesOpenAtTheirButtonsAndEditTheSegment();
     void theKeyframeToolBarEditsTheSpanAndGoesBack();
     void applyToAllCopiesTheLookOntoTheChosenPictures();
@@ -356,15 +356,15 @@ void TestClassicToolBars::eachCommandReachesTheModelAndTheEngine()
 void TestClassicToolBars::theBarKeepsItsScrollAcrossAnUndo()
 {
     // The undo rebuilds the timeline and the bar with it; the new bar stands scrolled as the old one was.
-    QuickSegment *picture = handle(QStringLiteral("picture"));
-    const QVariant rotation = picture->userTransformRotation();
-    QVERIFY(clickButton(10006));
-    QTRY_VERIFY(picture->userTransformRotation() != rotation);
+    const int steps = undoPosition();
+    QVERIFY(clickButton(10008));
+    QTRY_VERIFY(handle(QStringLiteral("picture"))->userTransformHorizontalFlip());
+    QCOMPARE(undoPosition(), steps + 1);
     QQuickItem *before = bar();
     const double scrolled = contentX(before);
     QVERIFY(scrolled > 50);
-    m_ui.key(Qt::Key_Z, Qt::ControlModifier);
-    QTRY_VERIFY(handle(QStringLiteral("picture"))->userTransformRotation() == rotation);
+    controller()->undoRedo(true);
+    QTRY_VERIFY(!handle(QStringLiteral("picture"))->userTransformHorizontalFlip());
     QTRY_VERIFY(bar() && bar() != before && bar()->opacity() == 1.0);
     QCOMPARE(contentX(bar()), scrolled);
 }
@@ -565,6 +565,7 @@ void TestClassicToolBars::aTrackDroppedNowhereGlidesBack()
     QVERIFY(track);
     QQuickItem *content = track->parentItem();
     const double homeY = track->y();
+    const int trackId = segment(QStringLiteral("music"))->trackId();
     // Held on the track's free part past its segment, then moved a little and let go over itself.
     const QPointF from = music->mapToScene(QPointF(music->width() + 30, music->height() / 2));
     QVERIFY(from.x() < m_window->width() - 5);
@@ -582,7 +583,7 @@ void TestClassicToolBars::aTrackDroppedNowhereGlidesBack()
     QTRY_VERIFY(track->parentItem() == content);
     QCOMPARE(track->y(), homeY);
     QCOMPARE(track->opacity(), 1.0);
-    QCOMPARE(segment(QStringLiteral("music"))->trackId(), 2);
+    QCOMPARE(segment(QStringLiteral("music"))->trackId(), trackId);
 }
 
 void TestClassicToolBars::removeTakesTheSegmentAwayWithTheVanishingAnimation()
