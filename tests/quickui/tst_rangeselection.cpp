@@ -4,7 +4,8 @@
 // Delete cuts the range out (closing the gap in insert mode, leaving it in overwrite mode, removing a track it
 // empties), each one undo step that the engine follows; a media drop ends either selection mode; batch selection in
 // the desktop window copies the edited picture's look onto the chosen ones. Driven by synthetic mouse and key events,
-// checked in the model, the engine (the editor probe's dump) and the undo history.
+// checked in the model, the engine (the editor probe's dump) and the undo history. The grabs
+// (rangeselection-desktop.png, rangeselection-classic.png) land beside the executable.
 #include "app/contextobjects.h"
 #include "controller/quickmaincontroller.h"
 #include "controller/quicksegment.h"
@@ -329,6 +330,8 @@ void TestRangeSelection::holdingThePointerStartsASelectionAtTheNearestEdge()
     QQuickItem *bar = m_ui.find(QStringLiteral("selectionOperationView"));
     for (int cmdId : {0, 1, 2})
         QVERIFY(m_ui.find(QStringLiteral("selectionCommand%1").arg(cmdId), bar));
+    QVERIFY(m_ui.grab(KlzTest::desktopLayout() ? QStringLiteral("rangeselection-desktop")
+                                               : QStringLiteral("rangeselection-classic")));
 
     // Escape ends it: no bar, no second pointer, no rectangles, and nothing changed.
     const int steps = undoPosition();
