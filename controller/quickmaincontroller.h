@@ -852,6 +852,9 @@ private:
     float m_timelineScale;
     bool m_playing = false;
     bool m_reachedEnd = false;
+    // Set when a host left getTransformView unanswered during this play: it has no timeline, and is not asked on
+    // every further frame (nor warned about each time) until the next play starts.
+    bool m_transformViewUnanswered = false;
 
     // The engine objects: made together by setupEngine (scene-graph thread) and destroyed together by releaseEngine
     // (GUI thread); the engine's threads read them through the AVEngineOwner accessors.

@@ -103,9 +103,13 @@ void QuickMainController::onAVRenderProgressChanged(double time, double)
         return;
     const float t = float(time);
     emit scrollEditAreaToTime(t, false);
-    if (requestItem("getTransformView", [this] { emit getTransformView(); })) {
-        emit hideTransformView();
-        emit updateEditingSegmentToolBarButtons();
+    if (!m_transformViewUnanswered) {
+        const bool answered = request(ReplyItem, "getTransformView", [this] { emit getTransformView(); });
+        m_transformViewUnanswered = !answered;
+        if (answered && returnItem()) {
+            emit hideTransformView();
+            emit updateEditingSegmentToolBarButtons();
+        }
     }
     emit notifyPlaybackProgressDidChange(t);
 }
@@ -119,6 +123,8 @@ void QuickMainController::onAVRenderStatusChanged(int status)
         const bool changed = playing != m_playing;
         m_playing = playing;
         m_reachedEnd = false;
+        if (playing)
+            m_transformViewUnanswered = false;
         if (changed) {
             emit updatePlayPause(playing);
             if (playing)
