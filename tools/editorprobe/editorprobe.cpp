@@ -3,6 +3,7 @@
 #include "avframework/avengine.h"
 #include "controller/quickmaincontroller.h"
 #include "views/quickpropertyeditinghandlers.h"
+#include "views/quickthreadvideoview.h"
 #include "controller/quicksegment.h"
 #include "project/model/segment.h"
 #include "project/storage/projectmanager.h"
@@ -396,7 +397,8 @@ EditorProbe::Code EditorProbe::play(const QJsonObject &operation, QString *error
             return ScriptFailed;
         }
     }
-    // The times of the frames the render composes (each shown before the next is composed) while it plays.
+    // The times of the frames the render composes while it plays, and the moments the window put a new one on the
+    // screen: a swap after the preview's node took a frame (on the thread that renders the window).
     // The receiver goes with this call: reports still queued for it are dropped with it.
     QVector<double> times;
     QObject receiver;
@@ -404,9 +406,27 @@ EditorProbe::Code EditorProbe::play(const QJsonObject &operation, QString *error
                      [&times](double time, double) { times.append(time); }, Qt::QueuedConnection);
     QElapsedTimer clock;
     clock.start();
+    std::mutex presentedLock;
+    QVector<double> presented;
+    // The preview stays while it plays: nothing here leaves the editor.
+    const QuickThreadVideoView *video = qobject_cast<QuickThreadVideoView *>(preview());
+    int shownBefore = video ? video->shownFrameCount() : 0;
+    const QMetaObject::Connection swaps = QObject::connect(
+        window(), &QQuickWindow::frameSwapped, &receiver,
+        [&] {
+            const int shown = video ? video->shownFrameCount() : 0;
+            std::lock_guard<std::mutex> locker(presentedLock);
+            if (shown != shownBefore)
+                presented.append(clock.nsecsElapsed() / 1e9);
+            shownBefore = shown;
+        },
+        Qt::DirectConnection);
     const Code waited = wait(QJsonObject{{"seconds", seconds}}, error);
+    QObject::disconnect(swaps);
     QObject::disconnect(m_controller, nullptr, &receiver, nullptr);
-    m_playbacks.append(ProbeDump::playback(times, m_controller->getFrameRate(), clock.elapsed() / 1000.0));
+    std::lock_guard<std::mutex> locker(presentedLock);
+    m_playbacks.append(
+        ProbeDump::playback(times, presented, m_controller->getFrameRate(), clock.elapsed() / 1000.0));
     return waited;
 }
 
