@@ -96,9 +96,10 @@ void QuickMainController::exporterCallback(AVExporter *, int kind, void *user, d
 
 // ---- The render's reports on the GUI thread ----
 
-void QuickMainController::onAVRenderProgressChanged(double time, double)
+void QuickMainController::onAVRenderProgressChanged(double time, double total)
 {
-    m_reachedEnd = false;
+    if (Util::compareTime(float(time), float(total), atEndTolerance) != 0)
+        m_reachedEnd = false;
     if (!m_playing)
         return;
     const float t = float(time);
