@@ -406,27 +406,34 @@ EditorProbe::Code EditorProbe::play(const QJsonObject &operation, QString *error
                      [&times](double time, double) { times.append(time); }, Qt::QueuedConnection);
     QElapsedTimer clock;
     clock.start();
-    std::mutex presentedLock;
-    QVector<double> presented;
+    // Shared with the window's thread, where a swap may still be reporting after the disconnection.
+    struct Presented {
+        std::mutex lock;
+        QElapsedTimer clock;
+        QVector<double> seconds;
+        int shownBefore = 0;
+    };
+    const auto presented = std::make_shared<Presented>();
+    presented->clock = clock;
     // The preview stays while it plays: nothing here leaves the editor.
     const QuickThreadVideoView *video = qobject_cast<QuickThreadVideoView *>(preview());
-    int shownBefore = video ? video->shownFrameCount() : 0;
+    presented->shownBefore = video ? video->shownFrameCount() : 0;
     const QMetaObject::Connection swaps = QObject::connect(
         window(), &QQuickWindow::frameSwapped, &receiver,
-        [&] {
+        [presented, video] {
             const int shown = video ? video->shownFrameCount() : 0;
-            std::lock_guard<std::mutex> locker(presentedLock);
-            if (shown != shownBefore)
-                presented.append(clock.nsecsElapsed() / 1e9);
-            shownBefore = shown;
+            std::lock_guard<std::mutex> locker(presented->lock);
+            if (shown != presented->shownBefore)
+                presented->seconds.append(presented->clock.nsecsElapsed() / 1e9);
+            presented->shownBefore = shown;
         },
         Qt::DirectConnection);
     const Code waited = wait(QJsonObject{{"seconds", seconds}}, error);
     QObject::disconnect(swaps);
     QObject::disconnect(m_controller, nullptr, &receiver, nullptr);
-    std::lock_guard<std::mutex> locker(presentedLock);
+    std::lock_guard<std::mutex> locker(presented->lock);
     m_playbacks.append(
-        ProbeDump::playback(times, presented, m_controller->getFrameRate(), clock.elapsed() / 1000.0));
+        ProbeDump::playback(times, presented->seconds, m_controller->getFrameRate(), clock.elapsed() / 1000.0));
     return waited;
 }
 
