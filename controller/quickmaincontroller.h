@@ -850,8 +850,14 @@ private:
     QString m_errorMessage;
     QString m_errorTitle;
     float m_timelineScale;
+    // A press at a segment's end, or at the composition's, starts again from the beginning; a frame drawn there
+    // again (a redraw after the end) leaves the end reached.
+    static constexpr float atEndTolerance = 0.01f;
     bool m_playing = false;
     bool m_reachedEnd = false;
+    // Set when a host left getTransformView unanswered during this play: it has no timeline, and is not asked on
+    // every further frame (nor warned about each time) until the next play starts.
+    bool m_transformViewUnanswered = false;
 
     // The engine objects: made together by setupEngine (scene-graph thread) and destroyed together by releaseEngine
     // (GUI thread); the engine's threads read them through the AVEngineOwner accessors.

@@ -96,16 +96,21 @@ void QuickMainController::exporterCallback(AVExporter *, int kind, void *user, d
 
 // ---- The render's reports on the GUI thread ----
 
-void QuickMainController::onAVRenderProgressChanged(double time, double)
+void QuickMainController::onAVRenderProgressChanged(double time, double total)
 {
-    m_reachedEnd = false;
+    if (Util::compareTime(float(time), float(total), atEndTolerance) != 0)
+        m_reachedEnd = false;
     if (!m_playing)
         return;
     const float t = float(time);
     emit scrollEditAreaToTime(t, false);
-    if (requestItem("getTransformView", [this] { emit getTransformView(); })) {
-        emit hideTransformView();
-        emit updateEditingSegmentToolBarButtons();
+    if (!m_transformViewUnanswered) {
+        const bool answered = request(ReplyItem, "getTransformView", [this] { emit getTransformView(); });
+        m_transformViewUnanswered = !answered;
+        if (answered && returnItem()) {
+            emit hideTransformView();
+            emit updateEditingSegmentToolBarButtons();
+        }
     }
     emit notifyPlaybackProgressDidChange(t);
 }
@@ -119,6 +124,8 @@ void QuickMainController::onAVRenderStatusChanged(int status)
         const bool changed = playing != m_playing;
         m_playing = playing;
         m_reachedEnd = false;
+        if (playing)
+            m_transformViewUnanswered = false;
         if (changed) {
             emit updatePlayPause(playing);
             if (playing)

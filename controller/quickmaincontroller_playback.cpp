@@ -10,8 +10,6 @@
 
 namespace {
 
-// A press at a segment's end, or at the composition's, starts again from the beginning.
-constexpr float kAtEndTolerance = 0.01f;
 constexpr int kPlayStartStepMs = 200;
 
 } // namespace
@@ -43,7 +41,7 @@ void QuickMainController::playPause()
         if (segment) {
             const float start = segment->rangeStart();
             const float end = start + segment->duration();
-            if (Util::compareTime(AVEngine_GetPlaybackTime(engine), end, kAtEndTolerance) == 0) {
+            if (Util::compareTime(AVEngine_GetPlaybackTime(engine), end, atEndTolerance) == 0) {
                 AVEngine_Seek(engine, 1, start);
                 emit scrollEditAreaToTime(start, true);
                 startPlaybackSoon(false, 1);

@@ -55,6 +55,11 @@ QOpenGLContext *QuickThreadVideoView::windowGlContext() const
     return AVQuickItem_GetWindowGLContext(const_cast<QuickThreadVideoView *>(this));
 }
 
+int QuickThreadVideoView::shownFrameCount() const
+{
+    return m_handOver->shownFrameCount();
+}
+
 void QuickThreadVideoView::attachNode()
 {
     QuickMainController *controller = m_mainController.data();

@@ -43,6 +43,10 @@ public:
     bool textureNodeReady() const override { return m_textureNodeReady.load(std::memory_order_acquire); }
     QOpenGLContext *windowGlContext() const override;
 
+    // Any thread: the frames the node has taken for the window since the item was made. Each one is on the screen
+    // from the window's next swap on; a frame the engine composed while no node was attached is not counted.
+    int shownFrameCount() const;
+
     // The node, when it is made (scene-graph thread, GUI thread waiting): asks the controller for its engine unless
     // a call into it is already running, and attaches to the hand-over with the engine's acknowledgement.
     void attachNode();

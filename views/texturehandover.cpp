@@ -63,11 +63,16 @@ void TextureHandOver::acknowledge()
 void TextureHandOver::markShown()
 {
     std::lock_guard<std::mutex> locker(m_lock);
-    m_shown = true;
+    ++m_shownCount;
 }
 
 bool TextureHandOver::hasShownFrame() const
 {
+    return shownFrameCount() > 0;
+}
+
+int TextureHandOver::shownFrameCount() const
+{
     std::lock_guard<std::mutex> locker(m_lock);
-    return m_shown;
+    return m_shownCount;
 }

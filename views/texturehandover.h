@@ -36,14 +36,15 @@ public:
     // A frame has been wrapped for the window.
     void markShown();
 
-    // GUI thread: whether a frame has been shown since the item was made.
+    // Any thread: whether a frame has been shown since the item was made, and how many.
     bool hasShownFrame() const;
+    int shownFrameCount() const;
 
 private:
     mutable std::mutex m_lock;
     int m_pendingName = 0;
     QSize m_pendingSize;
     bool m_nodeAttached = false;
-    bool m_shown = false;
+    int m_shownCount = 0;
     std::shared_ptr<FrameAcknowledgement> m_acknowledgement;
 };

@@ -1,5 +1,6 @@
 // The controller's own operations on an opened project's segments and files, without the QML: dimming every
-// segment view but one, shifting a track, the kind of a media file, and the colour picture without a preview.
+// segment view but one, shifting a track, the kind of a media file, the colour picture without a preview, and what
+// a playing frame asks of the screen.
 #include "controller/quickmaincontroller.h"
 #include "project/model/segment.h"
 #include "project/segments/segmentfactory.h"
@@ -43,6 +44,8 @@ private slots:
     void mediaTypesComeFromTheContent_data();
     void mediaTypesComeFromTheContent();
     void colourPickingWithoutAPreviewIsNull();
+    void playingFramesHideTheTransformFrameOfAHostThatHasOne();
+    void aHostWithoutTimelineIsAskedOncePerPlay();
 
 private:
     QTemporaryDir m_dir;
@@ -133,6 +136,50 @@ void TestQuickMainController::mediaTypesComeFromTheContent()
 void TestQuickMainController::colourPickingWithoutAPreviewIsNull()
 {
     QVERIFY(m_controller->getColorPickingImage().isNull());
+}
+
+void TestQuickMainController::playingFramesHideTheTransformFrameOfAHostThatHasOne()
+{
+    QQuickItem frame;
+    QQuickItem *answer = &frame;
+    connect(m_controller.get(), &QuickMainController::getTransformView, this,
+            [this, &answer] { m_controller->setReturnItem(answer); });
+    QSignalSpy hidden(m_controller.get(), &QuickMainController::hideTransformView);
+    QSignalSpy buttons(m_controller.get(), &QuickMainController::updateEditingSegmentToolBarButtons);
+    QSignalSpy progress(m_controller.get(), &QuickMainController::notifyPlaybackProgressDidChange);
+
+    // Paused, a composed frame asks nothing.
+    m_controller->onAVRenderProgressChanged(0.2, 1.0);
+    QCOMPARE(hidden.size(), 0);
+    m_controller->onAVRenderStatusChanged(1);
+    for (double time : {0.1, 0.2, 0.3})
+        m_controller->onAVRenderProgressChanged(time, 1.0);
+    QCOMPARE(hidden.size(), 3);
+    QCOMPARE(buttons.size(), 3);
+    QCOMPARE(progress.size(), 3);
+    // No frame shown: nothing to hide, the progress goes on.
+    answer = nullptr;
+    m_controller->onAVRenderProgressChanged(0.4, 1.0);
+    QCOMPARE(hidden.size(), 3);
+    QCOMPARE(progress.size(), 4);
+    m_controller->onAVRenderStatusChanged(0);
+}
+
+void TestQuickMainController::aHostWithoutTimelineIsAskedOncePerPlay()
+{
+    QSignalSpy asked(m_controller.get(), &QuickMainController::getTransformView);
+    QSignalSpy progress(m_controller.get(), &QuickMainController::notifyPlaybackProgressDidChange);
+    const char *const warning = "QuickMainController: the request getTransformView was not answered";
+    for (int play = 1; play <= 2; ++play) {
+        // Each play warns once: a screen that should answer and does not is still told about.
+        QTest::ignoreMessage(QtWarningMsg, warning);
+        m_controller->onAVRenderStatusChanged(1);
+        for (double time : {0.1, 0.2, 0.3, 0.4})
+            m_controller->onAVRenderProgressChanged(time, 1.0);
+        m_controller->onAVRenderStatusChanged(0);
+        QCOMPARE(asked.size(), play);
+        QCOMPARE(progress.size(), 4 * play);
+    }
 }
 
 QTEST_MAIN(TestQuickMainController)

@@ -184,9 +184,10 @@ void TestQuickThreadVideoView::playAndPauseReportTheirStatesInOrder()
     QVERIFY(loadPreview());
     const QString picture = pictureOf(qRgb(200, 30, 30));
     QVERIFY(!picture.isEmpty());
-    AVEngine_AddImageSegment(m_controller->engine(), 1, picture.toUtf8().constData(), false, 0.0, 1.0);
+    // Long enough that the second play below is still playing when it is paused, however late this thread runs.
+    AVEngine_AddImageSegment(m_controller->engine(), 1, picture.toUtf8().constData(), false, 0.0, 2.0);
     AVEngine_UpdateDuration(m_controller->engine());
-    QCOMPARE(AVEngine_GetComposition(m_controller->engine())->duration(), 1.0);
+    QCOMPARE(AVEngine_GetComposition(m_controller->engine())->duration(), 2.0);
 
     QSignalSpy playPause(m_controller, &QuickMainController::updatePlayPause);
     // The render reports on its threads; the reports are read here, on the GUI thread, as the controller reads them.
@@ -202,6 +203,11 @@ void TestQuickThreadVideoView::playAndPauseReportTheirStatesInOrder()
     QCOMPARE(playPause.at(1).at(0).toBool(), false);
     QTRY_COMPARE_WITH_TIMEOUT(status.size(), 3, 5000);
     QCOMPARE(status, (QList<int>{1, 0, 3}));
+    // The end frame drawn again (a picture loaded, a setting changed) leaves the end reached.
+    QSignalSpy composed(m_controller, &QuickMainController::avrenderProgressChanged);
+    m_controller->videoRefresh();
+    QVERIFY(composed.wait(5000));
+    QCoreApplication::processEvents();
 
     // Played again after the end it starts from the beginning; a press while it plays pauses it.
     scrolled.clear();

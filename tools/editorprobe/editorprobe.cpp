@@ -3,6 +3,7 @@
 #include "avframework/avengine.h"
 #include "controller/quickmaincontroller.h"
 #include "views/quickpropertyeditinghandlers.h"
+#include "views/quickthreadvideoview.h"
 #include "controller/quicksegment.h"
 #include "project/model/segment.h"
 #include "project/storage/projectmanager.h"
@@ -396,7 +397,8 @@ EditorProbe::Code EditorProbe::play(const QJsonObject &operation, QString *error
             return ScriptFailed;
         }
     }
-    // The times of the frames the render composes (each shown before the next is composed) while it plays.
+    // The times of the frames the render composes while it plays, and the moments the window put a new one on the
+    // screen: a swap after the preview's node took a frame (on the thread that renders the window).
     // The receiver goes with this call: reports still queued for it are dropped with it.
     QVector<double> times;
     QObject receiver;
@@ -404,9 +406,34 @@ EditorProbe::Code EditorProbe::play(const QJsonObject &operation, QString *error
                      [&times](double time, double) { times.append(time); }, Qt::QueuedConnection);
     QElapsedTimer clock;
     clock.start();
+    // Shared with the window's thread, where a swap may still be reporting after the disconnection.
+    struct Presented {
+        std::mutex lock;
+        QElapsedTimer clock;
+        QVector<double> seconds;
+        int shownBefore = 0;
+    };
+    const auto presented = std::make_shared<Presented>();
+    presented->clock = clock;
+    // The preview stays while it plays: nothing here leaves the editor.
+    const QuickThreadVideoView *video = qobject_cast<QuickThreadVideoView *>(preview());
+    presented->shownBefore = video ? video->shownFrameCount() : 0;
+    const QMetaObject::Connection swaps = QObject::connect(
+        window(), &QQuickWindow::frameSwapped, &receiver,
+        [presented, video] {
+            const int shown = video ? video->shownFrameCount() : 0;
+            std::lock_guard<std::mutex> locker(presented->lock);
+            if (shown != presented->shownBefore)
+                presented->seconds.append(presented->clock.nsecsElapsed() / 1e9);
+            presented->shownBefore = shown;
+        },
+        Qt::DirectConnection);
     const Code waited = wait(QJsonObject{{"seconds", seconds}}, error);
+    QObject::disconnect(swaps);
     QObject::disconnect(m_controller, nullptr, &receiver, nullptr);
-    m_playbacks.append(ProbeDump::playback(times, m_controller->getFrameRate(), clock.elapsed() / 1000.0));
+    std::lock_guard<std::mutex> locker(presented->lock);
+    m_playbacks.append(
+        ProbeDump::playback(times, presented->seconds, m_controller->getFrameRate(), clock.elapsed() / 1000.0));
     return waited;
 }
 

@@ -303,21 +303,51 @@ int threadCount()
     return int(QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size());
 }
 
-QJsonObject playback(const QVector<double> &frameTimes, double frameRate, double seconds)
+namespace {
+
+// The slots of the rate (floor of time x rate, from the first time's slot) the times fall in, and how many lie
+// between the first and the last.
+struct SlotCoverage {
+    int covered = 0;
+    int due = 0;
+    double first = 0;
+    double last = 0;
+};
+
+SlotCoverage slotCoverage(const QVector<double> &times, double frameRate, double origin)
 {
-    QSet<qint64> shown;
-    for (double time : frameTimes)
-        shown.insert(qint64(std::floor(time * frameRate + 1e-6)));
-    double first = 0, last = 0;
-    qint64 due = 0;
-    if (!frameTimes.isEmpty()) {
-        first = *std::min_element(frameTimes.begin(), frameTimes.end());
-        last = *std::max_element(frameTimes.begin(), frameTimes.end());
-        due = qint64(std::floor(last * frameRate + 1e-6)) - qint64(std::floor(first * frameRate + 1e-6)) + 1;
-    }
-    return QJsonObject{{"seconds", seconds},       {"frameRate", frameRate}, {"framesComposed", frameTimes.size()},
-                       {"framesShown", shown.size()}, {"framesDue", due},      {"from", first},
-                       {"to", last}};
+    SlotCoverage coverage;
+    if (times.isEmpty())
+        return coverage;
+    const auto slot = [frameRate, origin](double time) { return qint64(std::floor((time - origin) * frameRate + 1e-6)); };
+    QSet<qint64> covered;
+    for (double time : times)
+        covered.insert(slot(time));
+    coverage.first = *std::min_element(times.begin(), times.end());
+    coverage.last = *std::max_element(times.begin(), times.end());
+    coverage.covered = int(covered.size());
+    coverage.due = int(slot(coverage.last) - slot(coverage.first) + 1);
+    return coverage;
+}
+
+} // namespace
+
+QJsonObject playback(const QVector<double> &frameTimes, const QVector<double> &presentedSeconds, double frameRate,
+                     double seconds)
+{
+    const SlotCoverage composed = slotCoverage(frameTimes, frameRate, 0.0);
+    const SlotCoverage shown =
+        slotCoverage(presentedSeconds, frameRate, presentedSeconds.isEmpty() ? 0.0 : presentedSeconds.first());
+    return QJsonObject{{"seconds", seconds},
+                       {"frameRate", frameRate},
+                       {"framesComposed", frameTimes.size()},
+                       {"slotsComposed", composed.covered},
+                       {"slotsDue", composed.due},
+                       {"from", composed.first},
+                       {"to", composed.last},
+                       {"framesShown", presentedSeconds.size()},
+                       {"slotsShown", shown.covered},
+                       {"framesDue", shown.due}};
 }
 
 } // namespace ProbeDump

@@ -27,8 +27,11 @@ QJsonValue engine(QuickMainController *controller);
 QJsonArray files(const QString &directory);
 // The number of threads of this process.
 int threadCount();
-// A stretch of playback from the times of the frames composed in it: how many, how many of the frame slots of the
-// rate (floor of time x rate) they showed, and how many slots were due between the first and the last.
-QJsonObject playback(const QVector<double> &frameTimes, double frameRate, double seconds);
+// A stretch of playback from the movie times of the frames composed in it and the seconds (from its start) at which
+// the window put a new frame on the screen: how many of each, the frame slots of the rate the composed frames
+// covered (floor of time x rate) against those due between the first and the last, and the slots of the rate on
+// the screen's clock, from the first frame shown to the last, that saw a new frame.
+QJsonObject playback(const QVector<double> &frameTimes, const QVector<double> &presentedSeconds, double frameRate,
+                     double seconds);
 
 } // namespace ProbeDump

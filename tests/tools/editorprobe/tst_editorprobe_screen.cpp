@@ -161,8 +161,11 @@ void TestEditorProbeScreen::theRealScreenIsDrivenAndDumped()
     QVERIFY(editing.value("opening").toObject().value("openedSeconds").toDouble()
             >= editing.value("opening").toObject().value("firstFrameSeconds").toDouble());
     const QJsonObject playback = editing.value("playbacks").toArray().at(0).toObject();
+    // Frames reached the screen, each slot at most once in the count.
     QVERIFY(playback.value("framesShown").toInt() > 0);
-    QVERIFY(playback.value("framesDue").toInt() >= playback.value("framesShown").toInt());
+    QVERIFY(playback.value("slotsShown").toInt() > 0);
+    QVERIFY(playback.value("framesDue").toInt() >= playback.value("slotsShown").toInt());
+    QVERIFY(playback.value("framesComposed").toInt() >= playback.value("framesShown").toInt());
     if (desktop) {
         const QJsonObject values = screen.value("layout").toObject();
         QCOMPARE(values.value("previewScale").toDouble(), 0.5);

@@ -1,0 +1,74 @@
+// The editor probe's count of a playback, the figure the editor screen's benchmark reports: the frames the window
+// showed against the frame slots that passed on the clock, and the movie slots the composed frames covered.
+#include "tools/editorprobe/probedump.h"
+
+#include <QJsonObject>
+#include <QtTest>
+
+#include <cmath>
+
+Q_DECLARE_METATYPE(QVector<double>)
+
+namespace {
+
+// count moments from `from`, `step` seconds apart, leaving out the indexes in `skipped`.
+QVector<double> every(double from, double step, int count, const QVector<int> &skipped = {})
+{
+    QVector<double> times;
+    for (int index = 0; index < count; ++index) {
+        if (!skipped.contains(index))
+            times << from + index * step;
+    }
+    return times;
+}
+
+} // namespace
+
+class TestProbePlayback : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void countsWhatTheScreenShowed_data();
+    void countsWhatTheScreenShowed();
+};
+
+void TestProbePlayback::countsWhatTheScreenShowed_data()
+{
+    QTest::addColumn<QVector<double>>("composed");
+    QTest::addColumn<QVector<double>>("presented");
+    QTest::addColumn<int>("slotsComposed");
+    QTest::addColumn<int>("slotsDue");
+    QTest::addColumn<int>("framesShown");
+    QTest::addColumn<int>("slotsShown");
+    QTest::addColumn<int>("framesDue");
+
+    // At 30 fps. A frame a slot, composed and shown in time: nothing dropped.
+    QTest::newRow("in time") << every(0.0, 1 / 30.0, 30) << every(0.51, 1 / 30.0, 30) << 30 << 30 << 30 << 30 << 30;
+    // Composed at 60 a second and shown as fast: every slot once, whatever the surplus.
+    QTest::newRow("twice as fast") << every(0.0, 1 / 60.0, 60) << every(0.2, 1 / 60.0, 60) << 30 << 30 << 60 << 30
+                                   << 30;
+    // Every frame composed in time, but the screen missed two slots (a late window): the user saw two dropped.
+    QTest::newRow("shown late") << every(0.0, 1 / 30.0, 30) << every(0.3, 1 / 30.0, 30, {10, 20}) << 30 << 30 << 28
+                                << 28 << 30;
+    // A frame composed two slots after the one before leaves a movie slot without a frame, and a slot of the screen.
+    QTest::newRow("composed late") << every(0.0, 1 / 30.0, 30, {5}) << every(0.0, 1 / 30.0, 30, {5}) << 29 << 30
+                                   << 29 << 29 << 30;
+    QTest::newRow("nothing") << QVector<double>() << QVector<double>() << 0 << 0 << 0 << 0 << 0;
+}
+
+void TestProbePlayback::countsWhatTheScreenShowed()
+{
+    QFETCH(QVector<double>, composed);
+    QFETCH(QVector<double>, presented);
+    const QJsonObject playback = ProbeDump::playback(composed, presented, 30.0, 1.0);
+    QCOMPARE(playback.value("framesComposed").toInt(), composed.size());
+    QTEST(playback.value("slotsComposed").toInt(), "slotsComposed");
+    QTEST(playback.value("slotsDue").toInt(), "slotsDue");
+    QTEST(playback.value("framesShown").toInt(), "framesShown");
+    QTEST(playback.value("slotsShown").toInt(), "slotsShown");
+    QTEST(playback.value("framesDue").toInt(), "framesDue");
+}
+
+QTEST_GUILESS_MAIN(TestProbePlayback)
+#include "tst_probeplayback.moc"
