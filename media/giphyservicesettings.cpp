@@ -2,12 +2,41 @@
 
 #include "media/securedownload.h"
 
+#include <QDebug>
+#include <QFile>
+#include <QMutex>
+#include <QSet>
 #include <QSettings>
+#include <QSslCertificate>
+#include <QSslConfiguration>
 
 namespace {
 
 constexpr qint64 kDefaultMaxDownloadBytes = 20 * 1024 * 1024;
 constexpr int kDefaultTimeoutMs = 30000;
+
+// The certificates of the PEM file are trusted by the process's TLS from now on, beside the system's: peers are still
+// verified, against these too. Each file once.
+void trustCertificatesOf(const QString &path)
+{
+    static QMutex lock;
+    static QSet<QString> trusted;
+    const QMutexLocker locker(&lock);
+    if (trusted.contains(path))
+        return;
+    trusted.insert(path);
+    QFile file(path);
+    const QList<QSslCertificate> certificates = file.open(QIODevice::ReadOnly)
+                                                    ? QSslCertificate::fromData(file.readAll(), QSsl::Pem)
+                                                    : QList<QSslCertificate>();
+    if (certificates.isEmpty()) {
+        qWarning().noquote() << "No certificate to trust in" << path;
+        return;
+    }
+    QSslConfiguration configuration = QSslConfiguration::defaultConfiguration();
+    configuration.addCaCertificates(certificates);
+    QSslConfiguration::setDefaultConfiguration(configuration);
+}
 
 } // namespace
 
@@ -29,6 +58,9 @@ GiphyServiceSettings GiphyServiceSettings::read()
     settings.maxDownloadBytes = limit > 0 ? limit : kDefaultMaxDownloadBytes;
     const int timeout = store.value(QStringLiteral("GiphyTransferTimeout")).toInt();
     settings.timeoutMs = timeout > 0 ? timeout : kDefaultTimeoutMs;
+    const QString trusted = store.value(QStringLiteral("GiphyTrustedCertificates")).toString();
+    if (!trusted.isEmpty())
+        trustCertificatesOf(trusted);
     return settings;
 }
 

@@ -9,6 +9,8 @@
 // is never part of the code, and never logged or shown: every text that may hold it (a request's address, a
 // network error) goes through redacted() first. maxDownloadBytes bounds a downloaded file ("GiphyMaxDownloadSize",
 // bytes); a request ends when no data came for timeoutMs ("GiphyTransferTimeout", milliseconds).
+// "GiphyTrustedCertificates" names a PEM file of certificates trusted beside the system's (a service behind a
+// company's own authority, a test's loopback server); the peer is verified against them as against the system's.
 //
 // Threads: any; read once by each search model.
 struct GiphyServiceSettings

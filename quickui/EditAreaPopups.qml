@@ -10,11 +10,10 @@ import "media-explorer"
 // view of the frame (the editor's content while the desktop layout shows). The export choices are remembered for
 // as long as the editor is open.
 //
-// The picture and video pickers of the photo library (media-explorer/), at most one of each, open in the root view
-// (on a tablet as a popover at the view that asked); a choice closes the picker and, 250 ms later, hands the file to
-// the controller. The music picker comes with its own work: the controller's requests for it and the menu's entry
-// reach _pickMedia, which tells the user how music comes in meanwhile (dropped from the file manager onto the
-// timeline).
+// The picture, video and music pickers (media-explorer/), at most one of each, open in the root view (on a tablet as
+// a popover at the view that asked); a choice closes the picker and, 250 ms later, hands the file to the controller,
+// which inserts it at the pointer. The music picker hands over a file it has already put into the project, with the
+// song's title and artist when the song came from the user's library.
 //
 // The microphone popup records a voice-over from the time under the pointer (or the end of the voice track whose
 // button was pressed), with the preview's sound output stopped meanwhile, and hands it to the controller as a voice
@@ -27,6 +26,7 @@ Item {
     property var projectSettingsPopup: null
     property var imagePickerPopup: null
     property var videoPickerPopup: null
+    property var musicPickerPopup: null
     property var popupMicrophoneViewBox: null
     // Between the press and the microphone popup's opening.
     property bool _microphoneOpening: false
@@ -156,18 +156,19 @@ Item {
                         {mainController: mainController, projectDir: mainController.getCurrentProjectDirectory()})
         else if (type === AVMainController.MEDIA_ASSET_TYPE_VIDEO)
             _openPicker("videoPickerPopup", videoPickerComponent, pointerToView, {mainController: mainController})
-        else
-            app.showTextMessage(qsTr("Drop music from the file manager onto the timeline"), 3000)
+        else if (type === AVMainController.MEDIA_ASSET_TYPE_AUDIO)
+            _openPicker("musicPickerPopup", musicPickerComponent, pointerToView,
+                        {mainController: mainController, projectDir: mainController.getCurrentProjectDirectory()}, 480)
     }
 
-    // On a tablet a 500 x 640 popover at the view; on a phone the whole screen.
-    function _openPicker(name, component, pointerToView, properties) {
+    // On a tablet a popover at the view (500 x 640, the music picker 480 wide); on a phone the whole screen.
+    function _openPicker(name, component, pointerToView, properties, popoverWidth) {
         if (popups[name])
             return
         const picker = component.createObject(_root(), properties)
         popups[name] = picker
         if (app.devicePad && pointerToView)
-            picker.popOverPointerToView(pointerToView, 500, 640)
+            picker.popOverPointerToView(pointerToView, popoverWidth || 500, 640)
         else
             picker.open()
         // The keyboard too (Escape closes it), away from the editor below.
@@ -178,6 +179,15 @@ Item {
     function _chooseAsset(picker, path, type, metaData) {
         picker.close()
         Later.after(popups, 250, function () { popups.mainController.handleDidChooseAsset(path, type, metaData) })
+    }
+
+    function _chooseMusic(picker, path, title, artist) {
+        const metaData = {}
+        if (title !== "")
+            metaData.title = title
+        if (artist !== "")
+            metaData.artist = artist
+        _chooseAsset(picker, path, AVMainController.MEDIA_ASSET_TYPE_AUDIO, metaData)
     }
 
     function _chooseVideo(picker, path, videoId, audioOnly) {
@@ -231,6 +241,8 @@ Item {
             imagePickerPopup.close()
         if (videoPickerPopup)
             videoPickerPopup.close()
+        if (musicPickerPopup)
+            musicPickerPopup.close()
         if (projectSettingsPopup)
             projectSettingsPopup.close()
         // A recording still running ends with its popup: its file stays where it was recorded, not added.
@@ -325,6 +337,16 @@ Item {
             onShowVideoAddressWarning: popups.mainController.showVideoAddressWarningIfPossible()
             onClosed: destroy()
             Component.onDestruction: popups.videoPickerPopup = null
+        }
+    }
+
+    Component {
+        id: musicPickerComponent
+
+        MusicPickerPopup {
+            onDidChooseMusic: popups._chooseMusic(this, path, title, artist)
+            onClosed: destroy()
+            Component.onDestruction: popups.musicPickerPopup = null
         }
     }
 

@@ -58,6 +58,7 @@ Item {
     readonly property alias projectSettingsPopup: popups.projectSettingsPopup
     readonly property alias imagePickerPopup: popups.imagePickerPopup
     readonly property alias videoPickerPopup: popups.videoPickerPopup
+    readonly property alias musicPickerPopup: popups.musicPickerPopup
     readonly property alias popupMicrophoneViewBox: popups.popupMicrophoneViewBox
     // The property editing handlers (the inspector's and the editing popups' values applied to the edited segment).
     readonly property alias propertyEditing: propertyEditing

@@ -7,31 +7,18 @@
 
 #include "tests/testkit/fixturepath.h"
 #include "tests/testkit/isolateduser.h"
+#include "tests/testkit/musicfolderfixture.h"
 
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
 
 using KlzTest::fixturePath;
+using KlzTest::taggedSong;
 
 namespace {
-
-// A copy of the fixture with these tags (the others kept), written by the ffmpeg tool.
-bool tagged(const QString &fixture, const QString &target, const QStringList &tags)
-{
-    QStringList arguments{"-v", "error", "-y", "-i", fixturePath(fixture), "-map", "0", "-c", "copy"};
-    for (const QString &tag : tags)
-        arguments << "-metadata" << tag;
-    arguments << target;
-    if (!QDir().mkpath(QFileInfo(target).path()))
-        return false;
-    QProcess ffmpeg;
-    ffmpeg.start("ffmpeg", arguments);
-    return ffmpeg.waitForFinished(30000) && ffmpeg.exitCode() == 0;
-}
 
 bool written(const QString &path, const QByteArray &text)
 {
@@ -66,14 +53,14 @@ void TestLocalMusicModel::initTestCase()
     QVERIFY(!home.isEmpty());
     m_music = home + "/Music";
     // Two albums (the embedded cover in Alpha, a "folder.jpg" beside Beta's song), a song without tags.
-    QVERIFY(tagged("music_tagged.mp3", m_music + "/Alpha/one.mp3", {"title=One", "album=Alpha"}));
-    QVERIFY(tagged("music_tagged.mp3", m_music + "/Alpha/two.mp3", {"title=Two", "album=Alpha"}));
-    QVERIFY(tagged("tone_440_660_44100_stereo.mp3", m_music + "/Beta/three.mp3",
+    QVERIFY(taggedSong("music_tagged.mp3", m_music + "/Alpha/one.mp3", {"title=One", "album=Alpha"}));
+    QVERIFY(taggedSong("music_tagged.mp3", m_music + "/Alpha/two.mp3", {"title=Two", "album=Alpha"}));
+    QVERIFY(taggedSong("tone_440_660_44100_stereo.mp3", m_music + "/Beta/three.mp3",
                    {"title=Three", "artist=Someone", "album=Beta"}));
     QVERIFY(QFile::copy(fixturePath("still_green.jpg"), m_music + "/Beta/Folder.JPG"));
     QVERIFY(QFile::copy(fixturePath("tone_440_660_44100_stereo.wav"), m_music + "/loose tone.wav"));
     // Never listed: a hidden song, a damaged one, a text.
-    QVERIFY(tagged("music_tagged.mp3", m_music + "/.hidden/secret.mp3", {"album=Hidden"}));
+    QVERIFY(taggedSong("music_tagged.mp3", m_music + "/.hidden/secret.mp3", {"album=Hidden"}));
     QVERIFY(QFile::copy(fixturePath("corrupt.mp3"), m_music + "/broken.mp3"));
     QVERIFY(written(m_music + "/notes.txt", "not a song"));
     // A playlist with two songs of the folder (one relative, one absolute), a song outside it and a missing one;

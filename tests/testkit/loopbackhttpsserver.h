@@ -45,6 +45,8 @@ public:
     QString start(bool plain = false);
     // This process's default TLS configuration trusts the server's certificate from now on.
     void trust() const;
+    // The certificate as PEM, for a client in another process to trust (empty before start).
+    QByteArray certificate() const { return m_certificate; }
 
     void setReply(const QString &path, const Reply &reply) { m_replies.insert(path, reply); }
     QStringList requests() const { return m_requests; }

@@ -22,6 +22,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSaveFile>
+#include <QSettings>
 #include <QThread>
 
 #include <mutex>
@@ -153,6 +154,8 @@ EditorProbe::Code EditorProbe::runOne(const QJsonObject &operation, QString *rea
         return saveProject(reason);
     if (op == QLatin1String("wait"))
         return wait(operation, reason);
+    if (op == QLatin1String("preferences"))
+        return setPreferences(operation, reason);
     if (op == QLatin1String("repeat"))
         return repeat(operation, reason);
     if (!m_controller) {
@@ -196,6 +199,7 @@ EditorProbe::Code EditorProbe::runOne(const QJsonObject &operation, QString *rea
         {QStringLiteral("span"), &EditorProbe::spanCommand},
         {QStringLiteral("mediaPreview"), &EditorProbe::mediaPreview},
         {QStringLiteral("gifSearch"), &EditorProbe::gifSearch},
+        {QStringLiteral("explorer"), &EditorProbe::explorer},
     };
     static const QStringList simple = {QStringLiteral("pause"), QStringLiteral("undo"), QStringLiteral("redo"),
                                        QStringLiteral("leave")};
@@ -458,6 +462,25 @@ EditorProbe::Code EditorProbe::wait(const QJsonObject &operation, QString *error
         return ScriptFailed;
     }
     waitFor([] { return false; }, int(seconds * 1000));
+    return Done;
+}
+
+EditorProbe::Code EditorProbe::setPreferences(const QJsonObject &operation, QString *error)
+{
+    // Only the application under the probe has a store of its own; the harness would write the user's.
+    if (!onScreen()) {
+        *error = QStringLiteral("preferences are set on the editor screen only (--screen)");
+        return ScriptFailed;
+    }
+    const QJsonObject values = operation.value("values").toObject();
+    if (values.isEmpty()) {
+        *error = QStringLiteral("\"values\" holds the preferences to set, by key");
+        return ScriptFailed;
+    }
+    QSettings store;
+    for (auto value = values.begin(); value != values.end(); ++value)
+        store.setValue(value.key(), value.value().toVariant());
+    store.sync();
     return Done;
 }
 

@@ -51,6 +51,8 @@ private:
     Code play(const QJsonObject &operation, QString *error);
     Code pause(QString *error);
     Code wait(const QJsonObject &operation, QString *error);
+    // Preferences of the probe's own store (never the user's), read by what is made after it.
+    Code setPreferences(const QJsonObject &operation, QString *error);
     // After a change: a short settle for the layout, then a frame composed from now on (asked for here) and a
     // window frame that shows it, so that a grab or a dump that follows sees the change on a slow machine too.
     Code settlePreview(QString *error);
@@ -130,6 +132,15 @@ private:
     Code gifSearch(const QJsonObject &operation, QString *error);
     QObject *gifSearchView() const;
     QJsonValue gifSearchState() const;
+    // The media explorer (editorprobe_explorer.cpp): its location and filter buttons, a row of its list tapped, a
+    // sound category, back, and a row dragged onto the timeline; the picker on show, or null, and the panel for the
+    // dump.
+    Code explorer(const QJsonObject &operation, QString *error);
+    bool tapRow(int row, QString *error);
+    bool chooseSoundCategory(int category, QString *error);
+    Code insertRow(const QJsonObject &operation, QString *error);
+    QObject *explorerPicker() const;
+    QJsonValue explorerState() const;
     // The timeline's pointer moved to the time, as the harness is told or as the real timeline scrolls.
     void setPointerTime(double time);
 

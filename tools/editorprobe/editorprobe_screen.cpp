@@ -240,6 +240,7 @@ QJsonValue EditorProbe::screenState() const
             state.insert("crop", cropState());
             state.insert("mediaPreview", mediaPreviewState());
             state.insert("gifSearch", gifSearchState());
+            state.insert("explorer", explorerState());
         }
     }
     QJsonArray popups;

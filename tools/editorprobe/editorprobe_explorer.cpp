@@ -1,0 +1,298 @@
+// The editor probe's media explorer on the real editor screen: the location and filter buttons clicked, a row of the
+// picker's list tapped (an album, a folder, the built-in library's pages), a sound category chosen, the back button,
+// and an item inserted as a user drags it onto the timeline; and what the panel shows for the dump.
+#include "tools/editorprobe/editorprobe.h"
+
+#include "controller/quickmaincontroller.h"
+#include "project/storage/projectmanager.h"
+
+#include <QAbstractItemModel>
+#include <QDrag>
+#include <QDropEvent>
+#include <QJsonArray>
+#include <QMimeData>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+#include <QTimer>
+#include <QVariant>
+
+#include <algorithm>
+#include <memory>
+
+namespace {
+
+constexpr int kExplorerTimeoutMs = 20000;
+// The press is held this long before the item moves: past the 150 ms that arm the panel's drag gesture.
+constexpr int kDragArmMs = 250;
+// The timeline's drop area reads the drop this far below and right of the finger (MediaDropArea's insets).
+const QPointF kDropInset(10, 20);
+// Rows listed in the dump at the most.
+constexpr int kDumpedRows = 200;
+
+const char *const kLocationButtons[] = {"mediaExplorerLibraryButton", "mediaExplorerBuiltinButton",
+                                        "mediaExplorerFilesButton"};
+const char *const kFilterButtons[] = {"mediaExplorerPicturesButton", "mediaExplorerVideosButton",
+                                      "mediaExplorerMusicButton"};
+
+// The list or grid the picker shows now: the page on top of a stack, the song list of the sound effects' page, or
+// the first item view on show inside the picker.
+QQuickItem *currentList(QObject *picker)
+{
+    auto *page = qobject_cast<QQuickItem *>(picker);
+    if (page && page->property("depth").isValid())
+        page = page->property("currentItem").value<QQuickItem *>();
+    if (page && page->property("list").isValid())
+        page = page->property("list").value<QQuickItem *>();
+    QList<QQuickItem *> queue{page};
+    while (!queue.isEmpty()) {
+        QQuickItem *item = queue.takeFirst();
+        if (item && item->inherits("QQuickItemView") && item->isVisible())
+            return item;
+        if (item)
+            queue.append(item->childItems());
+    }
+    return nullptr;
+}
+
+QAbstractItemModel *modelOf(QQuickItem *list)
+{
+    return list ? list->property("model").value<QAbstractItemModel *>() : nullptr;
+}
+
+// The delegate of the list's row, scrolled into view; null when there is none.
+QQuickItem *rowItem(QQuickItem *list, int row)
+{
+    if (!list || row < 0 || row >= list->property("count").toInt())
+        return nullptr;
+    QMetaObject::invokeMethod(list, "positionViewAtIndex", Q_ARG(int, row), Q_ARG(int, 2 /* Contain */));
+    QTest::qWait(100);
+    QQuickItem *item = nullptr;
+    QMetaObject::invokeMethod(list, "itemAtIndex", Q_RETURN_ARG(QQuickItem *, item), Q_ARG(int, row));
+    return item;
+}
+
+QJsonValue jsonOf(const QVariant &value)
+{
+    switch (value.userType()) {
+    case QMetaType::Bool:
+        return value.toBool();
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Double:
+    case QMetaType::Float:
+        return value.toDouble();
+    case QMetaType::QString:
+    case QMetaType::QUrl:
+        return value.toString();
+    default:
+        return QJsonValue();
+    }
+}
+
+// The rows of the list's model, each with its plain values by role name (nested lists left out).
+QJsonArray rowsOf(QQuickItem *list)
+{
+    QJsonArray rows;
+    QAbstractItemModel *model = modelOf(list);
+    if (!model)
+        return rows;
+    const QHash<int, QByteArray> roles = model->roleNames();
+    for (int row = 0; row < std::min(model->rowCount(), kDumpedRows); ++row) {
+        QJsonObject values;
+        for (auto role = roles.cbegin(); role != roles.cend(); ++role) {
+            const QJsonValue value = jsonOf(model->index(row, 0).data(role.key()));
+            if (!value.isNull())
+                values.insert(QString::fromUtf8(role.value()), value);
+        }
+        rows.append(values);
+    }
+    return rows;
+}
+
+// What the timeline's drop area is told of a drop at that window point, as the window system delivers it.
+bool dropAt(QQuickWindow *window, QPoint point, const QMimeData &data)
+{
+    QDragEnterEvent enter(point, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(window, &enter);
+    QDragMoveEvent move(point, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(window, &move);
+    QDropEvent drop(point, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(window, &drop);
+    return drop.isAccepted();
+}
+
+} // namespace
+
+QObject *EditorProbe::explorerPicker() const
+{
+    QQuickItem *panel = onScreen() ? screenItem(QStringLiteral("mediaExplorer")) : nullptr;
+    return panel ? panel->property("picker").value<QObject *>() : nullptr;
+}
+
+EditorProbe::Code EditorProbe::explorer(const QJsonObject &operation, QString *error)
+{
+    QQuickItem *panel = onScreen() ? screenItem(QStringLiteral("mediaExplorer")) : nullptr;
+    if (!panel) {
+        *error = QStringLiteral("the media explorer needs the editor screen (--screen) with its media area open");
+        return ScriptFailed;
+    }
+    const auto clickNamed = [this, error](const QString &name) {
+        QQuickItem *button = screenItem(name);
+        if (!button || !button->isVisible() || !button->isEnabled()) {
+            *error = QStringLiteral("the explorer's \"%1\" is not on show or not enabled").arg(name);
+            return false;
+        }
+        return click(QJsonObject{{"name", name}}, error) == Done;
+    };
+    // Location first: a new location falls back to pictures.
+    if (operation.contains("location")) {
+        const int location = operation.value("location").toInt(-1);
+        if (location < 0 || location > 2 || !clickNamed(QLatin1String(kLocationButtons[location])))
+            return error->isEmpty() ? (*error = QStringLiteral("\"location\" is 0, 1 or 2"), ScriptFailed) : ScriptFailed;
+    }
+    if (operation.contains("filter")) {
+        const int filter = operation.value("filter").toInt(-1);
+        if (filter < 0 || filter > 2 || !clickNamed(QLatin1String(kFilterButtons[filter])))
+            return error->isEmpty() ? (*error = QStringLiteral("\"filter\" is 0, 1 or 2"), ScriptFailed) : ScriptFailed;
+    }
+    if (operation.value("back").toBool() && !clickNamed(QStringLiteral("mediaExplorerBackButton")))
+        return ScriptFailed;
+    // The picker's first list comes once its library is read.
+    waitFor([this] { return explorerPicker() && currentList(explorerPicker()); }, kExplorerTimeoutMs);
+    if (operation.contains("tap") && !tapRow(operation.value("tap").toInt(), error))
+        return ScriptFailed;
+    if (operation.contains("category") && !chooseSoundCategory(operation.value("category").toInt(), error))
+        return ScriptFailed;
+    if (operation.contains("insert"))
+        return insertRow(operation, error);
+    return wait(QJsonObject{{"seconds", 0.3}}, error);
+}
+
+bool EditorProbe::tapRow(int row, QString *error)
+{
+    QQuickItem *list = explorerPicker() ? currentList(explorerPicker()) : nullptr;
+    QQuickItem *item = rowItem(list, row);
+    if (!item) {
+        *error = QStringLiteral("the explorer's list has no row %1").arg(row);
+        return false;
+    }
+    QTest::mouseClick(m_applicationWindow, Qt::LeftButton, Qt::NoModifier,
+                      item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint());
+    // A stack's push, or the album's grid, comes in.
+    QTest::qWait(500);
+    waitFor([this] { return currentList(explorerPicker()); }, kExplorerTimeoutMs);
+    return true;
+}
+
+bool EditorProbe::chooseSoundCategory(int category, QString *error)
+{
+    QObject *picker = explorerPicker();
+    QObject *page = picker ? picker->property("currentItem").value<QObject *>() : nullptr;
+    auto *chips = page ? page->findChild<QQuickItem *>(QStringLiteral("soundFxCategories")) : nullptr;
+    QQuickItem *chip = rowItem(chips, category);
+    if (!chip) {
+        *error = QStringLiteral("no sound category %1 on show").arg(category);
+        return false;
+    }
+    QTest::mouseClick(m_applicationWindow, Qt::LeftButton, Qt::NoModifier,
+                      chip->mapToScene(QPointF(chip->width() / 2, chip->height() / 2)).toPoint());
+    return waitFor([page, category] { return page->property("tagIndex").toInt() == category; }, kExplorerTimeoutMs);
+}
+
+EditorProbe::Code EditorProbe::insertRow(const QJsonObject &operation, QString *error)
+{
+    const int row = operation.value("insert").toInt(-1);
+    QQuickItem *list = explorerPicker() ? currentList(explorerPicker()) : nullptr;
+    QQuickItem *item = rowItem(list, row);
+    QQuickItem *track = trackAt(operation, error);
+    if (!item || !track) {
+        if (!item)
+            *error = QStringLiteral("the explorer's list has no row %1 to insert").arg(row);
+        return ScriptFailed;
+    }
+    // The timeline shows the time under its pointer.
+    const double time = operation.value("time").toDouble(0);
+    setPointerTime(time);
+    QTest::qWait(300);
+
+    // Held, then moved as a hand does: the drag the gesture starts carries the item's data; what it carries is kept
+    // and the drag (its own loop, which synthetic input cannot end) is cancelled.
+    auto carried = std::make_shared<QMimeData>();
+    QTimer poll;
+    poll.setInterval(50);
+    QObject::connect(&poll, &QTimer::timeout, [item, carried, &poll] {
+        const QList<QDrag *> drags = item->findChildren<QDrag *>();
+        if (drags.isEmpty())
+            return;
+        for (const QString &format : drags.first()->mimeData()->formats())
+            carried->setData(format, drags.first()->mimeData()->data(format));
+        poll.stop();
+        QDrag::cancel();
+    });
+    poll.start();
+    const QPoint from = item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
+    QTest::mousePress(m_applicationWindow, Qt::LeftButton, Qt::NoModifier, from);
+    QTest::qWait(kDragArmMs);
+    for (int step = 1; step <= 4; ++step)
+        QTest::mouseMove(m_applicationWindow, from + QPoint(6 * step, 0));
+    waitFor([carried] { return !carried->formats().isEmpty(); }, 5000);
+    poll.stop();
+    QTest::mouseRelease(m_applicationWindow, Qt::LeftButton, Qt::NoModifier, from + QPoint(24, 0));
+    if (carried->formats().isEmpty()) {
+        *error = QStringLiteral("row %1 of the explorer started no drag").arg(row);
+        return ScriptFailed;
+    }
+
+    // Dropped so that the item's start lands at the time on the track, the tracks scrolled to it first as the user
+    // scrolls them.
+    auto *scroll = screenItem(QStringLiteral("editAreaView"))->property("scrollView").value<QQuickItem *>();
+    auto *content = scroll->property("contentItem").value<QQuickItem *>();
+    const double top = track->mapToItem(content, QPointF(0, 0)).y();
+    const double shownTop = scroll->property("contentY").toDouble();
+    if (top < shownTop || top + track->height() > shownTop + scroll->height()) {
+        const double most = std::max(0.0, scroll->property("contentHeight").toDouble() - scroll->height());
+        scroll->setProperty("contentY", std::clamp(top + track->height() - scroll->height() / 2, 0.0, most));
+        QTest::qWait(200);
+    }
+    QVariant timeX;
+    QMetaObject::invokeMethod(scroll, "_timeX", Q_RETURN_ARG(QVariant, timeX), Q_ARG(QVariant, time));
+    const double x = timeX.toDouble() + carried->data("data/hotspot-x").toDouble();
+    const double y = track->mapToItem(content, QPointF(0, track->height() / 2)).y();
+    const QPoint at = content->mapToScene(QPointF(x, y) + kDropInset).toPoint();
+    ProjectManager *manager = m_controller->projectManager();
+    const int segments = manager->segmentCount();
+    if (!dropAt(m_applicationWindow, at, *carried)) {
+        *error = QStringLiteral("the timeline refused row %1 of the explorer").arg(row);
+        return ScriptFailed;
+    }
+    // A song of the user's library is exported into the project first.
+    const int timeoutMs = int(operation.value("seconds").toDouble(kExplorerTimeoutMs / 1000.0) * 1000);
+    if (!waitFor([manager, segments] { return manager->segmentCount() > segments; }, timeoutMs)) {
+        *error = QStringLiteral("row %1 of the explorer was dropped but no segment came").arg(row);
+        return ScriptFailed;
+    }
+    return settle(timeoutMs, error);
+}
+
+QJsonValue EditorProbe::explorerState() const
+{
+    QQuickItem *panel = onScreen() ? screenItem(QStringLiteral("mediaExplorer")) : nullptr;
+    if (!panel)
+        return QJsonValue();
+    QObject *picker = explorerPicker();
+    QQuickItem *list = picker ? currentList(picker) : nullptr;
+    QJsonObject state{{"location", panel->property("locType").toInt()},
+                      {"filter", panel->property("filterType").toInt()},
+                      {"canBack", panel->property("canBack").toBool()},
+                      {"picker", picker ? picker->objectName() : QString()},
+                      {"list", list ? list->objectName() : QString()},
+                      {"rows", rowsOf(list)}};
+    if (picker && picker->property("album").isValid())
+        state.insert("album", picker->property("album").toString());
+    if (picker && picker->property("tagIndex").isValid())
+        state.insert("category", picker->property("tagIndex").toInt());
+    return state;
+}
