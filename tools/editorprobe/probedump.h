@@ -30,5 +30,8 @@ int threadCount();
 // A stretch of playback from the times of the frames composed in it: how many, how many of the frame slots of the
 // rate (floor of time x rate) they showed, and how many slots were due between the first and the last.
 QJsonObject playback(const QVector<double> &frameTimes, double frameRate, double seconds);
+// The value at a path into a dumped engine object, "a/b/2" (key a, key b, element 2): into its "values", or, for a
+// path that starts with "spans" or "duration", into the object itself.
+QJsonValue engineValueAt(const QJsonObject &object, const QString &path);
 
 } // namespace ProbeDump
