@@ -606,7 +606,7 @@ void TestInspector::theTransitionsListAddsEasesDuplicatesAndRemovesSpans()
     QTRY_COMPARE(view->property("transitionId").toInt(), 1);
     QVERIFY(m_ui.waitUntilGone(QStringLiteral("transitionPresetsList")));
 
-    // In Bounce from the easing grid; the grid stays open until Escape.
+    // In Bounce from the easing grid.
     QQuickItem *easingButton = m_ui.waitFor(QStringLiteral("transitionEasingButton"), 5000, list);
     QVERIFY(easingButton);
     QVERIFY(m_ui.click(easingButton));
@@ -617,11 +617,13 @@ void TestInspector::theTransitionsListAddsEasesDuplicatesAndRemovesSpans()
     QCOMPARE(undoPosition(), ++steps);
     // The engine has easing codes of its own.
     QCOMPARE(engineSpanWithId("picture", 1).value("easing").toInt(), int(AVEasing_BounceIn));
-    m_ui.key(Qt::Key_Escape);
+    // The choice closes the grid; the keyframe mode stays.
     QVERIFY(m_ui.waitUntilGone(QStringLiteral("easingCell14")));
-    QVERIFY(inspector->isVisible());
+    QVERIFY(inspector->property("transitionEditing").toBool());
 
-    QVERIFY(m_ui.click(within(list, QStringLiteral("duplicateTransitionButton"))));
+    // The list grew with the selection: scrolled into view again.
+    list = inspectorRow(180);
+    QVERIFY(m_ui.click(m_ui.waitFor(QStringLiteral("duplicateTransitionButton"), 5000, list)));
     QTRY_COMPARE(picture->transitionCount(), spans + 2);
     QCOMPARE(undoPosition(), ++steps);
     const int copy = view->property("transitionId").toInt();
@@ -632,7 +634,8 @@ void TestInspector::theTransitionsListAddsEasesDuplicatesAndRemovesSpans()
     QCOMPARE(engineSpanWithId("picture", copy).value("easing").toInt(), int(AVEasing_BounceIn));
     QVERIFY(within(list, QStringLiteral("transitionRow%1").arg(spans + 1)));
 
-    QVERIFY(m_ui.click(within(list, QStringLiteral("removeTransitionButton"))));
+    list = inspectorRow(180);
+    QVERIFY(m_ui.click(m_ui.waitFor(QStringLiteral("removeTransitionButton"), 5000, list)));
     QTRY_COMPARE(picture->transitionCount(), spans + 1);
     QCOMPARE(undoPosition(), ++steps);
     QCOMPARE(engineSpanCount("picture"), spans + 1);
