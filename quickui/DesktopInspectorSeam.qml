@@ -344,6 +344,8 @@ Item {
         function onShowTransformViewAroundSegment(segment) { Qt.callLater(seam.updateControls, -1) }
         function onHideTransformView() { Qt.callLater(seam.updateControls, -1) }
         function onUpdateEditingMovieTransitionToolBarButtons() { seam._transitionStateChanged() }
+        // A span selected by a command (one added or duplicated) is the one the list's commands then act on.
+        function onDidEnterEditingTransition(tId, beginOrEnd) { seam._transitionStateChanged() }
         function onFinishEditingTransitionCommand() { seam.exitTransitionEditing() }
         function onCheckVolumeEnabled() {
             const inspector = seam.segmentInspectorView

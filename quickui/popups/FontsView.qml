@@ -27,6 +27,9 @@ Item {
     signal howToInstallUserFonts()
 
     property bool _importing: false
+    // The files of the working directory already refused before the import started: the import reports only its
+    // own, and counts only its own against the files it copied.
+    property var _refusedBefore: []
 
     function _select(user, index, name, style) {
         selectedUserFontIndex = user ? index : -1
@@ -81,7 +84,9 @@ Item {
             const before = userModel.rowCount()
             userModel.refresh()
             view.selectedUserFontIndex = userModel.findFont(view.fontName, view.fontStyle)
-            const rejected = app.rejectedUserFontFiles()
+            const rejected = app.rejectedUserFontFiles().filter(function (name) {
+                return view._refusedBefore.indexOf(name) < 0
+            })
             if (rejected.length > 0)
                 app.showAlertMessage(qsTr("%1 cannot be read as a font and was not added.").arg(rejected.join(", ")),
                                      qsTr("Import Fonts"))
@@ -297,6 +302,7 @@ Item {
 
             anchors.fill: parent
             onClicked: {
+                view._refusedBefore = app.rejectedUserFontFiles()
                 view._importing = true
                 nativeUI.importFromCloudSpace(2)
             }

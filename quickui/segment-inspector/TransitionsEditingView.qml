@@ -179,6 +179,10 @@ CommonEditingView {
                 anchors.right: parent.right
                 layoutDirection: Qt.RightToLeft
                 spacing: 8
+                // At the inspector's narrowest the three buttons are wider than the row: shrunk to fit about their
+                // right edge, rather than Add Transition running off the panel.
+                transformOrigin: Item.Right
+                scale: Math.min(1, parent.width / Math.max(1, implicitWidth))
 
                 TextButton {
                     objectName: "duplicateTransitionButton"

@@ -7,6 +7,7 @@
 #include "project/storage/projectmanager.h"
 #include "tests/quickui/editedsegments.h"
 #include "tests/quickui/projectsgrid.h"
+#include "tools/editorprobe/probedump.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -35,11 +36,14 @@ bool InspectorWindow::openProject(const QString &name, int segments)
     if (!QTest::qWaitForWindowExposed(m_window) || !m_ui.waitFor(QStringLiteral("projectsGrid")))
         return false;
     // The media area collapsed, as its user left it: the preview keeps room for all its controls beside the inspector.
+    // A project opened before keeps the layout it was left with.
     QFile layout(ProjectManager::projectDirectory(name, QString()) + QStringLiteral("/layout.xml"));
-    if (!layout.open(QIODevice::WriteOnly))
-        return false;
-    layout.write("<?xml version=\"1.0\"?><Layout L1_MediaAreaHidden=\"1\"/>");
-    layout.close();
+    if (!layout.exists()) {
+        if (!layout.open(QIODevice::WriteOnly))
+            return false;
+        layout.write("<?xml version=\"1.0\"?><Layout L1_MediaAreaHidden=\"1\"/>");
+        layout.close();
+    }
     QMetaObject::invokeMethod(page(), "refresh");
     if (!m_ui.click(projectCell(m_ui, page(), name)))
         return false;
@@ -58,6 +62,13 @@ bool InspectorWindow::openProject(const QString &name, int segments)
     if (!putAwayTips(m_ui))
         return false;
     return screen() != nullptr;
+}
+
+bool InspectorWindow::leaveEditor()
+{
+    return m_ui.click(m_ui.find(QStringLiteral("previewHideButton")))
+           && m_ui.waitFor(QStringLiteral("projectsGrid"), kOpenMs)
+           && QTest::qWaitFor([this] { return controller() == nullptr; }, kOpenMs);
 }
 
 QObject *InspectorWindow::screen() const
@@ -112,16 +123,7 @@ QJsonObject InspectorWindow::engineObject(const QString &uid, bool sound) const
 
 QVariant InspectorWindow::engineValue(const QString &uid, const QString &path, bool sound) const
 {
-    QJsonValue value = engineObject(uid, sound);
-    const QStringList steps = path.split('/');
-    if (steps.first() != QLatin1String("spans") && steps.first() != QLatin1String("duration"))
-        value = value.toObject().value("values");
-    for (const QString &step : steps) {
-        bool index = false;
-        const int i = step.toInt(&index);
-        value = index ? value.toArray().at(i) : value.toObject().value(step);
-    }
-    return value.toVariant();
+    return ProbeDump::engineValueAt(engineObject(uid, sound), path).toVariant();
 }
 
 int InspectorWindow::undoPosition() const

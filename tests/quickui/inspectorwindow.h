@@ -28,8 +28,11 @@ public:
     QQuickWindow *window() const { return m_window; }
     const WindowDriver &ui() const { return m_ui; }
 
-    // Opens the project from the projects grid and waits until `segments` segments have loaded and the tips are gone.
+    // Opens the project from the projects grid and waits until `segments` segments have loaded and the tips are gone;
+    // a project opened for the first time gets its media area collapsed.
     bool openProject(const QString &name, int segments);
+    // The preview's leave button; true once the projects grid is back (the project saved).
+    bool leaveEditor();
     QObject *screen() const;
     QuickMainController *controller() const;
     QQuickItem *inspector() const;

@@ -5,13 +5,15 @@
 // a typed border width with a colour chosen in the colour grid draws a green border; a typed red adjustment of -80
 // takes most of the red away; the preview's undo takes the last step back in model and engine; typed values outside the range
 // are clamped, text that is no number refused. The title's font row opens the font list, a system font chosen there
-// changes the drawn glyphs, a damaged font file is refused with a message. Escape ends the editing and the
+// changes the drawn glyphs, a damaged font file is refused with a message, and a font file imported after it is
+// reported as the one font added, listed under My Fonts and draws the title. Escape ends the editing and the
 // inspector fades out. The picture's keyframe span is then edited from the inspector's keyframe mode: its list, the
 // side chosen, the twins of the rows editing that side's state as one undo step in model and engine, and the
-// ordinary rows back on Return. Grabs (inspector-*.png) land beside the executable.
-#include "app/application.h"
+// ordinary rows back on Return. The transitions list's commands (a ready-made span added, its easing chosen, the span
+// duplicated and removed) are one undo step each in model and engine. Grabs (inspector-*.png) land beside the
+// executable.
 #include "app/contextobjects.h"
-#include "app/startup.h"
+#include "avframework/core/aveasing.h"
 #include "controller/quickmaincontroller.h"
 #include "controller/quicksegment.h"
 #include "project/model/segment.h"
@@ -32,7 +34,6 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QLineEdit>
-#include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTemporaryDir>
@@ -71,10 +72,15 @@ private slots:
     void typedValuesAreClampedOrRefused();
     void aChosenFontChangesTheGlyphs();
     void aDamagedFontFileIsRefused();
+    void anImportedFontIsListedAndDrawsTheTitle();
     void escapeEndsTheEditingAndTheInspectorFades();
     void aKeyframeSpansStateIsEditedInTheKeyframeMode();
+    void theTransitionsListAddsEasesDuplicatesAndRemovesSpans();
+    void theInspectorKeepsItsWidthPerProject();
 
 private:
+    // The inspector tool bar's Transition command; at the inspector's narrowest it is in the overflow menu.
+    bool enterKeyframeMode();
     // Opens the title's font list and imports that file through the import's file dialog, as the user does.
     bool importFont(const QString &path);
     // Escape until the font list is closed.
@@ -100,6 +106,10 @@ private:
     {
         return m_w.engineObject(uid).value("spans").toArray().at(index).toObject();
     }
+    // The engine's span of that id, or an empty object.
+    QJsonObject engineSpanWithId(const QString &uid, int id) const;
+    int engineSpanCount(const QString &uid) const { return m_w.engineObject(uid).value("spans").toArray().size(); }
+    int differingPixels(const QImage &before, const QImage &after) const;
 
     QQuickWindow *m_window;
     ContextObjects *m_objects;
@@ -305,15 +315,22 @@ void TestInspector::typedValuesAreClampedOrRefused()
     QTRY_COMPARE(handle("picture")->userTransparency(), 1.0f);
     QCOMPARE(value->property("text").toString(), QStringLiteral("1.00"));
     const int steps = undoPosition();
+    QSignalSpy messages(&m_objects->app, SIGNAL(showTextMessage(QString,int)));
     QVERIFY(typeInto(value, QStringLiteral("abc")));
     QCOMPARE(undoPosition(), steps);
     QCOMPARE(value->property("text").toString(), QStringLiteral("1.00"));
+    QTRY_COMPARE(messages.count(), 1);
+    QCOMPARE(messages.takeFirst().at(0).toString(), QStringLiteral("Please enter a number"));
     // Geometry: outside the range clamped, no number refused, empty is 0.
     QQuickItem *geometry = inspectorRow(60);
     QVERIFY(typeInto(within(geometry, QStringLiteral("geometryWInput")), QStringLiteral("-50")));
     QTRY_COMPARE(handle("picture")->userTransformScale().x(), 0.0);
     QVERIFY(typeInto(within(geometry, QStringLiteral("geometryXInput")), QStringLiteral("x1")));
     QCOMPARE(handle("picture")->userTransformTranslation().x(), 0.0);
+    QTRY_COMPARE(messages.count(), 1);
+    QCOMPARE(messages.takeFirst().at(0).toString(), QStringLiteral("Please enter a number"));
+    const QString shown = within(geometry, QStringLiteral("geometryXInput"))->property("text").toString();
+    QVERIFY2(shown.startsWith(QLatin1String("0.0")), qPrintable(shown));
     QVERIFY(typeInto(within(geometry, QStringLiteral("geometryXInput")), QStringLiteral("25")));
     QTRY_VERIFY(std::fabs(handle("picture")->userTransformTranslation().x() - 0.25) < 1e-4);
     QVERIFY(typeInto(within(geometry, QStringLiteral("geometryXInput")), QString()));
@@ -347,14 +364,19 @@ void TestInspector::aChosenFontChangesTheGlyphs()
     QCOMPARE(undoPosition(), steps + 1);
     m_ui.key(Qt::Key_Escape);
     QTest::qWait(400);
-    const QImage after = preview();
+    const int differing = differingPixels(before, preview());
+    QVERIFY2(differing > 20, qPrintable(QString::number(differing)));
+    QVERIFY(m_ui.grab(QStringLiteral("inspector-font")));
+}
+
+int TestInspector::differingPixels(const QImage &before, const QImage &after) const
+{
     int differing = 0;
     for (int y = 0; y < std::min(before.height(), after.height()); y += 2)
         for (int x = 0; x < std::min(before.width(), after.width()); x += 2)
             if (before.pixel(x, y) != after.pixel(x, y))
                 ++differing;
-    QVERIFY2(differing > 20, qPrintable(QString::number(differing)));
-    QVERIFY(m_ui.grab(QStringLiteral("inspector-font")));
+    return differing;
 }
 
 void TestInspector::aDamagedFontFileIsRefused()
@@ -382,6 +404,42 @@ void TestInspector::aDamagedFontFileIsRefused()
     m_window->requestActivate();
     QVERIFY(QTest::qWaitForWindowActive(m_window));
     QVERIFY(closeFontList());
+}
+
+// A font file chosen in the import's file dialog after a damaged one was refused: the import reports its own font
+// only, the font is listed under My Fonts and, chosen there, draws the title.
+void TestInspector::anImportedFontIsListedAndDrawsTheTitle()
+{
+    QTemporaryDir elsewhere;
+    QVERIFY(elsewhere.isValid());
+    const QString path = elsewhere.filePath(QStringLiteral("DejaVuSansMono-Bold.ttf"));
+    QVERIFY(QFile::copy(QStringLiteral("/usr/share/fonts/truetype/dejavu/DejaVuSansMono-Bold.ttf"), path));
+    const QImage before = preview();
+    QSignalSpy texts(&m_objects->app, SIGNAL(showTextMessage(QString,int)));
+    QSignalSpy alerts(&m_objects->app, SIGNAL(showAlertMessage(QString,QString)));
+    QVERIFY(importFont(path));
+    QTRY_VERIFY_WITH_TIMEOUT(!texts.isEmpty(), 10000);
+    QCOMPARE(texts.first().at(0).toString(), QStringLiteral("1 font(s) added"));
+    QCOMPARE(alerts.count(), 0);
+    // The file dialog gone, the window has the keyboard again.
+    m_window->requestActivate();
+    QVERIFY(QTest::qWaitForWindowActive(m_window));
+    const QDir working(ProjectManager::workingDirectory());
+    QVERIFY(QFile::exists(working.filePath(QStringLiteral("DejaVuSansMono-Bold.ttf"))));
+
+    QQuickItem *font = m_ui.waitFor(QStringLiteral("userFont_DejaVu Sans Mono_Bold"), 5000,
+                                    m_ui.find(QStringLiteral("userFontsList")));
+    QVERIFY(font);
+    const int steps = undoPosition();
+    QVERIFY(m_ui.click(font));
+    QTRY_COMPARE(handle("title")->fontName(), QStringLiteral("DejaVu Sans Mono"));
+    QCOMPARE(engineValues("title").value("text").toObject().value("font").toString(),
+             QStringLiteral("DejaVu Sans Mono"));
+    QCOMPARE(undoPosition(), steps + 1);
+    QVERIFY(closeFontList());
+    const int differing = differingPixels(before, preview());
+    QVERIFY2(differing > 20, qPrintable(QString::number(differing)));
+    QVERIFY(m_ui.grab(QStringLiteral("inspector-imported-font")));
 }
 
 bool TestInspector::closeFontList()
@@ -435,15 +493,7 @@ void TestInspector::aKeyframeSpansStateIsEditedInTheKeyframeMode()
 
     // The tool bar's Transition command: only the list stays, and after a moment the first span is selected with the
     // twins of the picture's rows (no volume: the picture has no sound), not editable before a side is chosen.
-    // At the inspector's narrowest, Transition is in the tool bar's overflow menu.
-    QQuickItem *transitionTool = m_ui.find(QStringLiteral("inspectorTool5"), inspector);
-    if (transitionTool && transitionTool->isVisible()) {
-        QVERIFY(m_ui.click(transitionTool));
-    } else {
-        QVERIFY(m_ui.click(m_ui.find(QStringLiteral("inspectorToolMore"), inspector)));
-        QVERIFY(m_ui.click(m_ui.waitFor(QStringLiteral("menuCommand5"))));
-    }
-    QTRY_VERIFY(inspector->property("transitionEditing").toBool());
+    QVERIFY(enterKeyframeMode());
     QVERIFY(m_ui.waitFor(QStringLiteral("inspectorReturnButton")));
     for (int id : {20, 60, 70, 110, 130, 140, 150, 160})
         QVERIFY2(!inspectorRow(id)->isVisible(), qPrintable(QString::number(id)));
@@ -494,15 +544,147 @@ void TestInspector::aKeyframeSpansStateIsEditedInTheKeyframeMode()
     QCOMPARE(undoPosition(), steps + 1);
 }
 
+bool TestInspector::enterKeyframeMode()
+{
+    auto *inspector = screen()->property("segmentInspectorView").value<QQuickItem *>();
+    QQuickItem *transitionTool = m_ui.find(QStringLiteral("inspectorTool5"), inspector);
+    const bool chosen = transitionTool && transitionTool->isVisible()
+                            ? m_ui.click(transitionTool)
+                            : m_ui.click(m_ui.find(QStringLiteral("inspectorToolMore"), inspector))
+                                  && m_ui.click(m_ui.waitFor(QStringLiteral("menuCommand5")));
+    return chosen && QTest::qWaitFor([inspector] { return inspector->property("transitionEditing").toBool(); }, 5000);
+}
+
+QJsonObject TestInspector::engineSpanWithId(const QString &uid, int id) const
+{
+    for (const QJsonValue &span : m_w.engineObject(uid).value("spans").toArray())
+        if (span.toObject().value("id").toInt() == id)
+            return span.toObject();
+    return QJsonObject();
+}
+
+// The list's four commands on the picture in the keyframe mode, each one undo step in model and engine: Fade In
+// from the ready-made spans at the head (and selected), an easing chosen for it, the span duplicated with its easing
+// and look, the copy removed; the preview's undo brings the copy back.
+void TestInspector::theTransitionsListAddsEasesDuplicatesAndRemovesSpans()
+{
+    auto *inspector = screen()->property("segmentInspectorView").value<QQuickItem *>();
+    QTRY_VERIFY(inspector->isVisible());
+    QQuickItem *view = qobject_cast<QQuickItem *>(controller()->projectManager()->itemForSegment(segment("picture")));
+    QVERIFY(enterKeyframeMode());
+    QTRY_COMPARE(view->property("transitionId").toInt(), 1);
+    QQuickItem *list = inspectorRow(180);
+    QVERIFY(list && list->isVisible());
+    QuickSegment *picture = handle("picture");
+    const int spans = picture->transitionCount();
+    QCOMPARE(engineSpanCount("picture"), spans);
+    int steps = undoPosition();
+
+    // At the inspector's narrowest the list's buttons still lie within it.
+    QQuickItem *add = within(list, QStringLiteral("addTransitionButton"));
+    QVERIFY(add);
+    const QRectF panel = inspector->mapRectToScene(inspector->boundingRect());
+    for (QQuickItem *button : {add, within(list, QStringLiteral("removeTransitionButton")),
+                               within(list, QStringLiteral("duplicateTransitionButton"))}) {
+        const QRectF place = button->mapRectToScene(button->boundingRect());
+        QVERIFY2(panel.contains(place), qPrintable(QStringLiteral("%1 at %2..%3 of %4..%5").arg(button->objectName())
+                                                       .arg(place.left()).arg(place.right())
+                                                       .arg(panel.left()).arg(panel.right())));
+    }
+    QVERIFY(m_ui.click(add));
+    QQuickItem *fadeIn = m_ui.waitFor(QStringLiteral("transitionPreset10203"));
+    QVERIFY(fadeIn);
+    QVERIFY(m_ui.click(fadeIn));
+    QTRY_COMPARE(picture->transitionCount(), spans + 1);
+    QCOMPARE(undoPosition(), ++steps);
+    QCOMPARE(picture->transitionStart(1), 0.0f);
+    QCOMPARE(picture->transitionTransparency(1, true), 1.0f);
+    QCOMPARE(engineSpanCount("picture"), spans + 1);
+    QCOMPARE(engineSpanWithId("picture", 1).value("start").toDouble(), 0.0);
+    QCOMPARE(engineSpanWithId("picture", 1).value("properties").toObject().value("transparency").toObject()
+                 .value("begin").toArray().at(0).toDouble(), 1.0);
+    QTRY_COMPARE(view->property("transitionId").toInt(), 1);
+    QVERIFY(m_ui.waitUntilGone(QStringLiteral("transitionPresetsList")));
+
+    // In Bounce from the easing grid.
+    QQuickItem *easingButton = m_ui.waitFor(QStringLiteral("transitionEasingButton"), 5000, list);
+    QVERIFY(easingButton);
+    QVERIFY(m_ui.click(easingButton));
+    QQuickItem *bounce = m_ui.waitFor(QStringLiteral("easingCell14"));
+    QVERIFY(bounce);
+    QVERIFY(m_ui.click(bounce));
+    QTRY_COMPARE(picture->transitionEasingFunction(1), 14);
+    QCOMPARE(undoPosition(), ++steps);
+    // The engine has easing codes of its own.
+    QCOMPARE(engineSpanWithId("picture", 1).value("easing").toInt(), int(AVEasing_BounceIn));
+    // The choice closes the grid; the keyframe mode stays.
+    QVERIFY(m_ui.waitUntilGone(QStringLiteral("easingCell14")));
+    QVERIFY(inspector->property("transitionEditing").toBool());
+
+    // The list grew with the selection: scrolled into view again.
+    list = inspectorRow(180);
+    QVERIFY(m_ui.click(m_ui.waitFor(QStringLiteral("duplicateTransitionButton"), 5000, list)));
+    QTRY_COMPARE(picture->transitionCount(), spans + 2);
+    QCOMPARE(undoPosition(), ++steps);
+    const int copy = view->property("transitionId").toInt();
+    QVERIFY2(copy > 1, qPrintable(QString::number(copy)));
+    QCOMPARE(picture->transitionEasingFunction(copy), 14);
+    QCOMPARE(picture->transitionTransparency(copy, true), 1.0f);
+    QCOMPARE(engineSpanCount("picture"), spans + 2);
+    QCOMPARE(engineSpanWithId("picture", copy).value("easing").toInt(), int(AVEasing_BounceIn));
+    QVERIFY(within(list, QStringLiteral("transitionRow%1").arg(spans + 1)));
+
+    list = inspectorRow(180);
+    QVERIFY(m_ui.click(m_ui.waitFor(QStringLiteral("removeTransitionButton"), 5000, list)));
+    QTRY_COMPARE(picture->transitionCount(), spans + 1);
+    QCOMPARE(undoPosition(), ++steps);
+    QCOMPARE(engineSpanCount("picture"), spans + 1);
+    QCOMPARE(view->property("transitionId").toInt(), 0);
+    QCOMPARE(picture->transitionEasingFunction(1), 14);
+
+    QVERIFY(m_ui.click(m_ui.find(QStringLiteral("previewUndoButton"))));
+    QTRY_VERIFY_WITH_TIMEOUT(undoPosition() == steps - 1 && m_w.settled(), 10000);
+    QTRY_COMPARE(handle("picture")->transitionCount(), spans + 2);
+    QTRY_COMPARE(engineSpanCount("picture"), spans + 2);
+    QVERIFY(m_ui.grab(QStringLiteral("inspector-transitions")));
+}
+
+// The inspector widened with its splitter keeps that width in its project: another project opens it at the default
+// width, the first one again at the width it was left with.
+void TestInspector::theInspectorKeepsItsWidthPerProject()
+{
+    QVERIFY(m_w.endEditing());
+    const double before = screen()->property("inspectorWidth").toDouble();
+    QVERIFY2(before >= 285, qPrintable(QString::number(before)));
+    QQuickItem *splitter = m_ui.find(QStringLiteral("mainSplitter"));
+    QVERIFY(splitter);
+    const QPointF edge = splitter->mapToScene(QPointF(15, splitter->height() / 2));
+    m_ui.drag(edge, edge - QPointF(80, 0));
+    QTRY_VERIFY2(std::fabs(screen()->property("inspectorWidth").toDouble() - (before + 80)) <= 1,
+                 qPrintable(QStringLiteral("%1 from %2").arg(screen()->property("inspectorWidth").toDouble()).arg(before)));
+    const double widened = screen()->property("savedInspectorWidth").toDouble();
+    QVERIFY(m_w.leaveEditor());
+
+    const QString other = QStringLiteral("Inspector Other");
+    SegmentPropertyMapList maps;
+    maps.push_back(ProjectFixtures::segmentMap(QStringLiteral("IMAGE"), 0, 2, 1,
+                                               KlzTest::fixturePath(QStringLiteral("still_red.png"))));
+    QVERIFY(ProjectFixtures::writeProject(other, ProjectFixtures::Settings()));
+    QVERIFY(ProjectFixtures::writeSegments(other, maps));
+    QVERIFY(m_w.openProject(other, 1));
+    QCOMPARE(screen()->property("savedInspectorWidth").toDouble(), 285.0);
+    QVERIFY(m_w.leaveEditor());
+
+    QVERIFY(m_w.openProject(kProject, 2));
+    QCOMPARE(screen()->property("savedInspectorWidth").toDouble(), widened);
+    QVERIFY(edit(QStringLiteral("picture")));
+    QTRY_COMPARE(screen()->property("inspectorWidth").toDouble(), widened);
+}
+
 int main(int argc, char *argv[])
 {
-    ShellStartUp startUp(argv[0]);
-    startUp.application().setQuitOnLastWindowClosed(false);
-    ContextObjects objects;
-    QQmlApplicationEngine engine;
-    QQuickWindow *window = startInterface(startUp.application(), objects, engine, rootDocumentUrl());
-    TestInspector test(window, &objects);
-    return QTest::qExec(&test, argc, argv);
+    QString namespaceProblem;
+    return runInApplicationWindow<TestInspector>(argc, argv, &namespaceProblem);
 }
 
 #include "tst_inspector.moc"

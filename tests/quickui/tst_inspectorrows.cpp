@@ -477,13 +477,8 @@ void TestInspectorRows::aStillOfTheMovieIsSavedToThePhotos()
 
 int main(int argc, char *argv[])
 {
-    ShellStartUp startUp(argv[0]);
-    startUp.application().setQuitOnLastWindowClosed(false);
-    ContextObjects objects;
-    QQmlApplicationEngine engine;
-    QQuickWindow *window = startInterface(startUp.application(), objects, engine, rootDocumentUrl());
-    TestInspectorRows test(window, &objects);
-    return QTest::qExec(&test, argc, argv);
+    QString namespaceProblem;
+    return runInApplicationWindow<TestInspectorRows>(argc, argv, &namespaceProblem);
 }
 
 #include "tst_inspectorrows.moc"

@@ -252,16 +252,7 @@ QJsonObject TestPropertyEditingHandlers::engineObject(const QString &uid, bool s
 // "a/b/2": key a, key b, element 2; "spans/0/properties/transparency/begin/0" reaches into keyframe spans.
 QVariant TestPropertyEditingHandlers::engineValue(const QString &uid, bool sound, const QString &path) const
 {
-    QJsonValue value = engineObject(uid, sound);
-    QStringList steps = path.split('/');
-    if (steps.first() != QLatin1String("spans"))
-        value = value.toObject().value("values");
-    for (const QString &step : steps) {
-        bool index = false;
-        const int i = step.toInt(&index);
-        value = index ? value.toArray().at(i) : value.toObject().value(step);
-    }
-    return value.toVariant();
+    return ProbeDump::engineValueAt(engineObject(uid, sound), path).toVariant();
 }
 
 int TestPropertyEditingHandlers::undoCount() const

@@ -19,6 +19,7 @@
 #include <QDirIterator>
 #include <QFileInfo>
 #include <QSet>
+#include <QStringList>
 
 #include <algorithm>
 #include <cmath>
@@ -348,6 +349,20 @@ QJsonObject playback(const QVector<double> &frameTimes, const QVector<double> &p
                        {"framesShown", presentedSeconds.size()},
                        {"slotsShown", shown.covered},
                        {"framesDue", shown.due}};
+}
+
+QJsonValue engineValueAt(const QJsonObject &object, const QString &path)
+{
+    const QStringList steps = path.split('/');
+    QJsonValue value = steps.first() == QLatin1String("spans") || steps.first() == QLatin1String("duration")
+                           ? QJsonValue(object)
+                           : object.value("values");
+    for (const QString &step : steps) {
+        bool index = false;
+        const int i = step.toInt(&index);
+        value = index ? value.toArray().at(i) : value.toObject().value(step);
+    }
+    return value;
 }
 
 } // namespace ProbeDump

@@ -33,5 +33,8 @@ int threadCount();
 // the screen's clock, from the first frame shown to the last, that saw a new frame.
 QJsonObject playback(const QVector<double> &frameTimes, const QVector<double> &presentedSeconds, double frameRate,
                      double seconds);
+// The value at a path into a dumped engine object, "a/b/2" (key a, key b, element 2): into its "values", or, for a
+// path that starts with "spans" or "duration", into the object itself.
+QJsonValue engineValueAt(const QJsonObject &object, const QString &path);
 
 } // namespace ProbeDump
