@@ -55,12 +55,8 @@ bool InspectorWindow::openProject(const QString &name, int segments)
     if (!QTest::qWaitForWindowActive(m_window))
         return false;
     // A tip shown goes with Escape (which, with none, would leave the editor).
-    QObject *tips = m_ui.findObject(QStringLiteral("tipManagerUI"), m_window);
-    QTest::qWait(1000);
-    for (int i = 0; i < 3 && tips && tips->property("currentView").value<QObject *>(); ++i) {
-        m_ui.key(Qt::Key_Escape);
-        QTest::qWait(500);
-    }
+    if (!putAwayTips(m_ui))
+        return false;
     return screen() != nullptr;
 }
 

@@ -64,25 +64,49 @@ bool openProjectInEditor(const WindowDriver &ui, const QString &name, const std:
         return false;
     if (!QTest::qWaitFor(settled, kOpenMs))
         return false;
-    putAwayTips(ui);
-    ui.window()->requestActivate();
-    return QTest::qWaitForWindowActive(ui.window());
+    return putAwayTips(ui);
 }
 
-void putAwayTips(const WindowDriver &ui)
+bool putAwayTips(const WindowDriver &ui, int quietMs)
 {
     QObject *tips = ui.findObject(QStringLiteral("tipManagerUI"), ui.window());
     QElapsedTimer quiet;
     quiet.start();
     QDeadlineTimer deadline(15000);
-    while (quiet.elapsed() < 1000 && !deadline.hasExpired()) {
+    while (quiet.elapsed() < quietMs) {
+        if (deadline.hasExpired())
+            return false;
         if (tips && tips->property("currentView").value<QObject *>()) {
+            // A key goes to the active window only.
+            ui.window()->requestActivate();
+            if (!QTest::qWaitForWindowActive(ui.window()))
+                return false;
             ui.key(Qt::Key_Escape);
-            QTest::qWait(400);
+            if (!QTest::qWaitFor([tips] { return !tips->property("currentView").value<QObject *>(); }, 3000)
+                || !waitForPopupsClosed(ui))
+                return false;
             quiet.restart();
         }
         QTest::qWait(50);
     }
+    ui.window()->requestActivate();
+    return QTest::qWaitForWindowActive(ui.window());
+}
+
+bool waitForPopupsClosed(const WindowDriver &ui, int timeoutMs)
+{
+    return QTest::qWaitFor([&ui] {
+        bool open = false;
+        std::function<void(QObject *)> look = [&](QObject *object) {
+            if (object->inherits("QQuickPopup") && object->property("visible").toBool()
+                && object->objectName() != QLatin1String("desktopMainView"))
+                open = true;
+            for (QObject *child : object->children())
+                look(child);
+        };
+        look(ui.window()->contentItem());
+        return !open;
+    }, timeoutMs);
 }
 
 } // namespace KlzTest

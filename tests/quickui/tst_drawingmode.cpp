@@ -130,7 +130,6 @@ private:
     DrawingSegment *lastDrawing() const;
     int undoSteps() const { return manager()->undoHistory().count(); }
     bool answerText(const QString &text, const QString &confirm);
-    bool dismissTips();
     bool waitForNoHud() const;
     // The add-new button of the gutter, then "Self-Draw": the canvas opens on the new drawing.
     bool addDrawing();
@@ -172,7 +171,7 @@ void TestDrawingMode::initTestCase()
     QVERIFY(QTest::qWaitFor([this] { return controller() != nullptr; }, kOpenMs));
     QVERIFY(m_ui.waitFor(QStringLiteral("videoView"), kOpenMs));
     QVERIFY(waitForNoHud());
-    QVERIFY(dismissTips());
+    QVERIFY(KlzTest::putAwayTips(m_ui, 1500));
 }
 
 QQuickItem *TestDrawingMode::page() const
@@ -221,27 +220,6 @@ bool TestDrawingMode::waitForNoHud() const
 {
     QObject *wait = m_ui.findObject(QStringLiteral("waitHUD"), m_window);
     return QTest::qWaitFor([wait] { return !wait || !wait->property("visible").toBool(); }, kOpenMs);
-}
-
-bool TestDrawingMode::dismissTips()
-{
-    QObject *tips = m_ui.findObject(QStringLiteral("tipManagerUI"), m_window);
-    QElapsedTimer quiet;
-    quiet.start();
-    QDeadlineTimer deadline(15000);
-    while (quiet.elapsed() < 1500) {
-        if (deadline.hasExpired())
-            return false;
-        if (tips && tips->property("currentView").value<QObject *>()) {
-            m_ui.key(Qt::Key_Escape);
-            if (!QTest::qWaitFor([tips] { return !tips->property("currentView").value<QObject *>(); }, 3000))
-                return false;
-            QTest::qWait(300);
-            quiet.restart();
-        }
-        QTest::qWait(50);
-    }
-    return true;
 }
 
 bool TestDrawingMode::addDrawing()

@@ -137,9 +137,7 @@ private:
     bool activate() const;
     bool playing() const;
     // Puts every tip away with Escape until none has come for 1.5 s.
-    bool dismissTips();
     // Until no popup but the desktop editor is open (a closing one still takes the keys while it fades).
-    bool waitForPopupsClosed() const;
     // Where the keyboard is and which popups are open, for a failure's message.
     QString focusReport() const;
     // The mouse area of the library grid's visible cell that shows that asset, or null.
@@ -228,7 +226,7 @@ bool TestEditorScreen::openFromGrid(const QString &name)
         return false;
     if (!QTest::qWaitFor([this] { return allSegmentsSettled(); }, kOpenMs))
         return false;
-    return waitForHudsGone(kOpenMs) && dismissTips();
+    return waitForHudsGone(kOpenMs) && KlzTest::putAwayTips(m_ui, 1500);
 }
 
 bool TestEditorScreen::waitForGrid(int timeoutMs) const
@@ -276,45 +274,6 @@ bool TestEditorScreen::activate() const
         return false;
     m_window->requestActivate();
     return QTest::qWaitForWindowActive(m_window);
-}
-
-bool TestEditorScreen::dismissTips()
-{
-    QObject *tips = m_ui.findObject(QStringLiteral("tipManagerUI"), m_window);
-    QElapsedTimer quiet;
-    quiet.start();
-    QDeadlineTimer deadline(15000);
-    while (quiet.elapsed() < 1500) {
-        if (deadline.hasExpired())
-            return false;
-        if (tips->property("currentView").value<QObject *>()) {
-            if (!activate())
-                return false;
-            m_ui.key(Qt::Key_Escape);
-            if (!QTest::qWaitFor([tips] { return !tips->property("currentView").value<QObject *>(); }, 3000)
-                || !waitForPopupsClosed())
-                return false;
-            quiet.restart();
-        }
-        QTest::qWait(50);
-    }
-    return activate();
-}
-
-bool TestEditorScreen::waitForPopupsClosed() const
-{
-    return QTest::qWaitFor([this] {
-        bool open = false;
-        std::function<void(QObject *)> look = [&](QObject *object) {
-            if (object->inherits("QQuickPopup") && object->property("visible").toBool()
-                && object->objectName() != QLatin1String("desktopMainView"))
-                open = true;
-            for (QObject *child : object->children())
-                look(child);
-        };
-        look(m_window->contentItem());
-        return !open;
-    }, 5000);
 }
 
 QString TestEditorScreen::focusReport() const
@@ -475,7 +434,7 @@ void TestEditorScreen::thePhotoLibraryAndTheCameraAddPictures()
     QVERIFY(!QFileInfo::exists(shot));
 
     // Ctrl+Z takes both back, and the pointer returns to the start, for the cases that follow.
-    QVERIFY2(dismissTips(), qPrintable(focusReport()));
+    QVERIFY2(KlzTest::putAwayTips(m_ui, 1500), qPrintable(focusReport()));
     for (int step = 0; step < 2; ++step) {
         const int count = segmentCount();
         m_ui.key(Qt::Key_Z, Qt::ControlModifier);
@@ -485,8 +444,8 @@ void TestEditorScreen::thePhotoLibraryAndTheCameraAddPictures()
     emit controller()->scrollEditAreaToTime(0, false);
     QTest::qWait(300);
 
-    QVERIFY2(dismissTips(), qPrintable(focusReport()));
-    QVERIFY(waitForPopupsClosed());
+    QVERIFY2(KlzTest::putAwayTips(m_ui, 1500), qPrintable(focusReport()));
+    QVERIFY(KlzTest::waitForPopupsClosed(m_ui));
 }
 
 void TestEditorScreen::theVideoPickerAddsAClipOrItsSound()
@@ -561,7 +520,7 @@ void TestEditorScreen::theVideoPickerAddsAClipOrItsSound()
             QVERIFY(AVEngine_GetSoundDuration(controller()->engine(), segment->serial()) > 1.0f);
         }
         // The tips a new segment brings go before the next picker opens beneath them.
-        QVERIFY2(dismissTips(), qPrintable(focusReport()));
+        QVERIFY2(KlzTest::putAwayTips(m_ui, 1500), qPrintable(focusReport()));
     }
     QCOMPARE(warning, QStringLiteral("For Your Attention"));
 
@@ -571,7 +530,7 @@ void TestEditorScreen::theVideoPickerAddsAClipOrItsSound()
         QTRY_VERIFY_WITH_TIMEOUT(segmentCount() == count - 1 && allSegmentsSettled(), kOpenMs);
     }
     QCOMPARE(segmentCount(), atStart);
-    QVERIFY(waitForPopupsClosed());
+    QVERIFY(KlzTest::waitForPopupsClosed(m_ui));
 }
 
 void TestEditorScreen::theMediaPreviewPlaysInPlaceOfTheVideo()
@@ -634,7 +593,7 @@ void TestEditorScreen::filesDroppedFromTheFileManagerLandOnTheTimeline()
     // A new user is shown how segments are edited, once; Escape puts each tip away.
     QObject *tips = m_ui.findObject(QStringLiteral("tipManagerUI"), m_window);
     QTRY_VERIFY_WITH_TIMEOUT(tips->property("currentView").value<QObject *>(), 5000);
-    QVERIFY(dismissTips());
+    QVERIFY(KlzTest::putAwayTips(m_ui, 1500));
     QVERIFY(m_ui.grab(QStringLiteral("editor-dropped") + layoutSuffix()));
 }
 
@@ -747,7 +706,7 @@ void TestEditorScreen::trimSplitAndUndo()
             picture = manager->segmentAt(index);
     }
     QVERIFY(picture);
-    QVERIFY(dismissTips());
+    QVERIFY(KlzTest::putAwayTips(m_ui, 1500));
     auto *view = qobject_cast<QQuickItem *>(manager->itemForSegment(picture));
     QVERIFY(view);
     // On its lower part, right of the gutter, which lies over the start of the tracks.
@@ -775,10 +734,10 @@ void TestEditorScreen::trimSplitAndUndo()
     emit controller()->scrollEditAreaToTime(float(picture->rangeStart() + trimmed / 2), false);
     QTest::qWait(300);
     // The classic layout's tool bar offers its tip a second after it came up; the tip would take the key.
-    QVERIFY(dismissTips());
+    QVERIFY(KlzTest::putAwayTips(m_ui, 1500));
     m_ui.key(Qt::Key_S);
     QTRY_COMPARE_WITH_TIMEOUT(segmentCount(), before + 1, kOpenMs);
-    QVERIFY(dismissTips());
+    QVERIFY(KlzTest::putAwayTips(m_ui, 1500));
     m_ui.key(Qt::Key_Z, Qt::ControlModifier);
     QTRY_VERIFY_WITH_TIMEOUT(segmentCount() == before && allSegmentsSettled(), kOpenMs);
     // Escape ends the editing (the undo may have ended it already: Escape would then leave the editor).

@@ -182,7 +182,8 @@ QString TestGiphySearch::pickerName() const
 
 bool TestGiphySearch::showGifSearch(int kind)
 {
-    KlzTest::putAwayTips(m_ui);
+    if (!KlzTest::putAwayTips(m_ui))
+        return false;
     if (!m_ui.click(m_ui.waitFor("mediaExplorerLibraryButton"))
         || !QTest::qWaitFor([this] { return pickerName() == QLatin1String("mediaImagesPicker"); }, 5000))
         return false;

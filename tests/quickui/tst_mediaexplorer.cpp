@@ -163,7 +163,7 @@ void TestMediaExplorer::dragSplitter(int distance)
     const QPointF from = bar->mapToScene(QPointF(bar->width() / 2, bar->height() / 2));
     const QPointF to = from + (desktopLayout() ? QPointF(distance, 0) : QPointF(0, distance));
     // The media explorer's help among the tips that come.
-    KlzTest::putAwayTips(m_ui);
+    QVERIFY(KlzTest::putAwayTips(m_ui));
     // The hand comes to the splitter first: what it hovered before (a button's tooltip) lets go.
     QTest::mouseMove(m_window, from.toPoint());
     QTest::qWait(100);
