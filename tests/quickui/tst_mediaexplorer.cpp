@@ -323,6 +323,8 @@ void TestMediaExplorer::theBuiltInSoundsPreviewInsertAndKeepTheirCategory()
 {
     QVERIFY(openArea());
     QVERIFY(clickButton("mediaExplorerBuiltinButton"));
+    // The built-in pictures' picker takes a moment to build: the tooltip of the button left under the pointer comes.
+    restPointerAway();
     QVERIFY(clickButton("mediaExplorerMusicButton"));
     QTRY_COMPARE(pickerName(), QString("libraryMusicPicker"));
     QQuickItem *back = m_ui.find("mediaExplorerBackButton");
@@ -436,8 +438,8 @@ void TestMediaExplorer::aStickerIsPreviewedAndDrawnWhereItLandsInThePreviewAndTh
              QString::number(QuickMainController::MEDIA_ASSET_TYPE_PICTURE));
     QCOMPARE(QString::fromUtf8(carried->data("media/resource-asset-length")), QString("0"));
     QCOMPARE(QString::fromUtf8(carried->data("media/resource-asset-scale")), QString("0.5"));
-    QCOMPARE(QString::fromUtf8(carried->data("data/hotspot-x")), QString::number(cell->width()));
-    QCOMPARE(QString::fromUtf8(carried->data("data/hotspot-y")), QString::number(cell->height()));
+    QCOMPARE(carried->data("data/hotspot-x").toDouble(), cell->width());
+    QCOMPARE(carried->data("data/hotspot-y").toDouble(), cell->height());
 
     // Dropped: a picture segment over an exact copy of the sticker in the project, at half scale, for the length
     // of a photo.
