@@ -264,9 +264,9 @@ bool QuickMainController::insertAsset(const QString &path, Media_Asset_Type type
                 AVEngine_SetSegmentProperty(engine, picture->serial(), SEGMENT_PROP_SCALE, scale.toFloat(),
                                             scale.toFloat(), 0, 0);
         }
-        // A new animated picture takes its animation's length when it opens.
-        picture->setAnimated();
+        // A new animated picture takes its animation's length, over a photo's.
         picture->setDuration(settings->photoDuration());
+        picture->setAnimated();
         segment = picture;
     } else if (kind == QLatin1String("MUSIC")) {
         const bool titled = metaData.contains(QStringLiteral("title"));

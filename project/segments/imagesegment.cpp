@@ -171,12 +171,13 @@ void ImageSegment::loadImage()
             m_originalSize = displayedSize;
     }
     setError(error);
-    m_adoptAnimationLength.store(false);
     setState(StateLoaded);
 }
 
 void ImageSegment::reload(const QString &path)
 {
+    // A picture replaced in an existing segment keeps the segment's length.
+    m_adoptAnimationLength.store(false);
     setFile(path);
     closeAnimatedSource();
     loadImage();
@@ -217,7 +218,16 @@ void ImageSegment::refreshPicture(const QImage &picture)
 
 void ImageSegment::setAnimated()
 {
-    m_adoptAnimationLength.store(true);
+    // The loading task starts with the segment: the source may have opened before the editor marked it.
+    std::unique_lock<std::mutex> lock(m_animatedMutex);
+    const double loop = m_animatedSource ? m_animatedSource->totalTime() : 0.0;
+    if (!m_animatedSource) {
+        m_adoptAnimationLength.store(true);
+        return;
+    }
+    lock.unlock();
+    if (loop > 0)
+        setDuration(float(loop));
 }
 
 bool ImageSegment::openAnimatedImage()
@@ -225,6 +235,9 @@ bool ImageSegment::openAnimatedImage()
     std::unique_lock<std::mutex> lock(m_animatedMutex);
     if (m_animatedSource)
         return true;
+    // The editor opens the source once it has the engine object made, which may come after the load has ended:
+    // the first opening takes the mark, whatever it finds.
+    const bool adopt = m_adoptAnimationLength.exchange(false);
     const QString path = filePath();
     if (!SegmentMediaFile::isReadableLocalFile(path))
         return false;
@@ -234,7 +247,7 @@ bool ImageSegment::openAnimatedImage()
     const double loop = source->totalTime();
     m_animatedSource = std::move(source);
     lock.unlock();
-    if (m_adoptAnimationLength.load() && loop > 0)
+    if (adopt && loop > 0)
         setDuration(float(loop));
     return true;
 }

@@ -58,7 +58,8 @@ public:
     // The cover copy; null until loaded. Any thread; a copy that stays valid.
     QImage picture() const;
 
-    // The next opening of the animated source sets the duration to one loop of the animation.
+    // A new picture: its duration becomes one loop of the animation, at once when the animated source is open
+    // already, else when the source is first opened.
     void setAnimated();
     // Opens the animated source when the file animates; true when one is open. The controller calls it when it
     // hands the segment to the engine (inside the state-1 report, on the loading thread).

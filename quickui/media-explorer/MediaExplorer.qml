@@ -62,7 +62,7 @@ Rectangle {
         if (loc === 0)
             return [imagesPickerComponent, videosPickerComponent, localMusicPickerComponent][filter] || null
         if (loc === 1 && filter === 0)
-            return giphyGifsComponent
+            return libraryImagesPickerComponent
         return filter === 2 ? libraryMusicPickerComponent : null
     }
 
@@ -249,18 +249,15 @@ Rectangle {
         }
     }
 
-    // The built-in library's GIF and sticker search.
+    // The built-in library's stickers and its GIF and sticker search.
     Component {
-        id: giphyGifsComponent
+        id: libraryImagesPickerComponent
 
-        GiphyGifsView {
-            function downloadGiphyGifWithId(id, url) { downloadGifWithId(id, url) }
-
+        LibraryImagesPicker {
             usage: 1
-            typeSwitchVisible: true
             defaultContentWidth: explorer._photoContentWidth
-            onItemClicked: explorer._pictureClicked(imagePath, true)
-            onItemDownloaded: explorer.giphyGifDownloaded(id, filePath)
+            onImageClicked: explorer._pictureClicked(imagePath, animated)
+            onGiphyGifDownloaded: explorer.giphyGifDownloaded(id, filePath)
         }
     }
 

@@ -27,54 +27,16 @@ Item {
         id: categories
     }
 
-    ListView {
+    ResourceTagsBar {
         id: chips
 
         objectName: "soundFxCategories"
+        chipName: "soundFxCategory"
         width: parent.width
-        height: page.usage === 1 ? 36 : 50
-        orientation: ListView.Horizontal
-        spacing: 8
-        leftMargin: 8
-        rightMargin: 8
-        clip: true
-        boundsBehavior: Flickable.StopAtBounds
+        usage: page.usage
         model: categories
-        currentIndex: page.tagIndex
-
-        delegate: Rectangle {
-            readonly property bool selected: index === page.tagIndex
-
-            anchors.verticalCenter: parent ? parent.verticalCenter : undefined
-            width: chipText.implicitWidth + 24
-            height: chips.height - 12
-            radius: height / 2
-            color: "transparent"
-            border.width: 1
-            border.color: selected ? "white" : "#656565"
-
-            Text {
-                id: chipText
-
-                anchors.centerIn: parent
-                text: model.tag
-                color: parent.selected ? "white" : "#8a8a8a"
-                font.pixelSize: page.usage === 1 ? 12 : 14
-            }
-
-            MouseArea {
-                objectName: "soundFxCategory"
-                anchors.fill: parent
-                onClicked: page.tagIndex = index
-            }
-        }
-
-        // Once the chips are laid out, the selected one is brought into view.
-        Timer {
-            interval: 30
-            running: true
-            onTriggered: chips.positionViewAtIndex(page.tagIndex, ListView.Contain)
-        }
+        tagIndex: page.tagIndex
+        onTagClicked: page.tagIndex = index
     }
 
     MusicListView {

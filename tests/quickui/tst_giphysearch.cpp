@@ -1,9 +1,10 @@
 // The GIF search in the media explorer of the real application window, against an HTTPS server of our own on the
 // loopback address: trending and search pages with their animated thumbnails, paging at the end of the grid, the
-// GIF/sticker switch, a tapped item downloaded once and previewed, a dragged one downloaded on its drop and
+// GIF and sticker pages, a tapped item downloaded once and previewed, a dragged one downloaded on its drop and
 // inserted as a GIF segment (model, engine, one undo step), a failed download told and nothing inserted, a slow
 // server's busy state left for another picker, and no request at all without the service's key.
 #include "app/contextobjects.h"
+#include "app/services/usersettings.h"
 #include "controller/quickmaincontroller.h"
 #include "project/segments/imagesegment.h"
 #include "project/storage/projectmanager.h"
@@ -71,7 +72,16 @@ private:
     QObject *explorer() const { return m_ui.findObject("mediaExplorer", m_window); }
     QString pickerName() const;
     // The explorer shows a new GIF search screen (made again when one was on show).
-    bool showGifSearch();
+    // The built-in library's GIF page (kind 0) or sticker page (kind 1) of the GIF search.
+    bool showGifSearch(int kind = 0);
+    // Opens a page of the built-in pictures' first page: 0 "Stickers", 1 "GIPHY GIFs", 2 "GIPHY Stickers".
+    bool openBuiltinPage(int row);
+    bool openEditor();
+    QQuickItem *typeBar() const
+    {
+        return qobject_cast<QQuickItem *>(m_ui.findObject("giphyTypeBar", m_ui.find("giphyGifsView")));
+    }
+    bool leaveEditor();
     QQuickItem *cell(const QString &id) const { return m_ui.waitFor("gifCell-" + id, 10000); }
     QStringList requestsFor(const QString &path) const { return m_server.requests().filter(path); }
     QByteArray page(const QString &prefix, int first, int count, int total) const;
@@ -117,10 +127,22 @@ void TestGiphySearch::initTestCase()
     settings.setValue(QStringLiteral("GiphyRandomId"), QStringLiteral("window-rid"));
 
     QVERIFY(ProjectFixtures::writeProject(kProject, ProjectFixtures::Settings()));
-    QVERIFY(KlzTest::openProjectInEditor(m_ui, kProject, [this] { return editor() && controller(); },
-                                         [this] { return KlzTest::allSegmentsSettled(controller()); }));
+    QVERIFY(openEditor());
     // A new project on a tablet opens with the explorer beside the preview.
     QTRY_VERIFY(explorer());
+}
+
+bool TestGiphySearch::openEditor()
+{
+    return KlzTest::openProjectInEditor(m_ui, kProject, [this] { return editor() && controller(); },
+                                        [this] { return KlzTest::allSegmentsSettled(controller()); });
+}
+
+bool TestGiphySearch::leaveEditor()
+{
+    return m_ui.click(m_ui.find("previewHideButton")) && QTest::qWaitFor([this] {
+        return !editor() && m_ui.find(QStringLiteral("projectsGrid"));
+    }, 30000);
 }
 
 QByteArray TestGiphySearch::page(const QString &prefix, int first, int count, int total) const
@@ -158,15 +180,26 @@ QString TestGiphySearch::pickerName() const
     return picker ? picker->objectName() : QString();
 }
 
-bool TestGiphySearch::showGifSearch()
+bool TestGiphySearch::showGifSearch(int kind)
 {
     if (!KlzTest::putAwayTips(m_ui))
         return false;
     if (!m_ui.click(m_ui.waitFor("mediaExplorerLibraryButton"))
         || !QTest::qWaitFor([this] { return pickerName() == QLatin1String("mediaImagesPicker"); }, 5000))
         return false;
-    return m_ui.click(m_ui.waitFor("mediaExplorerBuiltinButton"))
-           && QTest::qWaitFor([this] { return pickerName() == QLatin1String("giphyGifsView"); }, 5000);
+    if (!m_ui.click(m_ui.waitFor("mediaExplorerBuiltinButton"))
+        || !QTest::qWaitFor([this] { return pickerName() == QLatin1String("libraryImagesPicker"); }, 5000))
+        return false;
+    return openBuiltinPage(1 + kind);
+}
+
+bool TestGiphySearch::openBuiltinPage(int row)
+{
+    QList<QQuickItem *> pages;
+    if (!QTest::qWaitFor([&] { return (pages = m_ui.findAll("musicFolderRow")).size() == 3; }, 5000)
+        || !m_ui.click(pages[row]))
+        return false;
+    return row == 0 || m_ui.waitFor("giphyGifsView");
 }
 
 QMimeData *TestGiphySearch::dragOut(QQuickItem *item)
@@ -233,15 +266,30 @@ void TestGiphySearch::theSearchScreenPagesSearchesAndSwitchesKind()
     QVERIFY(cell("t0"));
     QCOMPARE(requestsFor("/v1/gifs/trending").size(), 3);
 
-    // The switch shows stickers.
-    QQuickItem *stickers = m_ui.find("giphyStickersButton");
-    QVERIFY(m_ui.click(stickers));
+    // In the panel the kind is the page's: no switch under the grid.
+    QQuickItem *view = m_ui.find("giphyGifsView");
+    QCOMPARE(view->property("activeType").toInt(), 0);
+    QVERIFY(typeBar() && !typeBar()->isVisible());
+    QVERIFY(grid->mapToScene(QPointF(0, grid->height())).y()
+            >= view->mapToScene(QPointF(0, view->height())).y() - 1);
+
+    // Back, "GIPHY Stickers": the stickers' list from its first request on, and no GIF asked for meanwhile.
+    const int gifRequests = requestsFor("/v1/gifs/trending").size();
+    QVERIFY(m_ui.click(m_ui.find("mediaExplorerBackButton")));
+    QVERIFY(m_ui.waitUntilGone("giphyGifsView"));
+    QVERIFY(openBuiltinPage(2));
     QVERIFY(cell("s0"));
+    QCOMPARE(m_ui.find("giphyGifsView")->property("activeType").toInt(), 1);
     QCOMPARE(requestsFor("/v1/stickers/trending").size(), 1);
-    QVERIFY(stickers->property("selected").toBool());
-    QVERIFY(!m_ui.find("giphyGifsButton")->property("selected").toBool());
-    QVERIFY(m_ui.click(m_ui.find("giphyGifsButton")));
-    QVERIFY(cell("t0"));
+    QCOMPARE(requestsFor("/v1/gifs/trending").size(), gifRequests);
+    QVERIFY(typeBar() && !typeBar()->isVisible());
+
+    // The page open when the panel goes is the one it reopens.
+    QVERIFY(leaveEditor());
+    QVERIFY(openEditor());
+    QTRY_VERIFY(m_ui.find("giphyGifsView"));
+    QCOMPARE(m_ui.find("giphyGifsView")->property("activeType").toInt(), 1);
+    QVERIFY(cell("s0"));
 }
 
 void TestGiphySearch::aTappedItemIsDownloadedOnceAndPreviewed()
@@ -276,12 +324,17 @@ void TestGiphySearch::aDraggedItemIsDownloadedOnItsDropAndInserted()
 {
     QVERIFY(showGifSearch());
     m_server.clearRequests();
+    // Its thumbnail plays, as the user sees it before picking it up.
+    QVERIFY(cell("t2"));
+    QTRY_COMPARE_WITH_TIMEOUT(m_ui.find("gifThumbnail", cell("t2"))->property("status").toInt(), 1, 10000);
     QMimeData *carried = dragOut(cell("t2"));
     QVERIFY(carried);
     QCOMPARE(QString::fromUtf8(carried->data("media/giphy-gif-id")), QString("t2"));
     QCOMPARE(QString::fromUtf8(carried->data("media/giphy-gif-url")), m_root + "/media/t2/original.gif");
     QCOMPARE(QString::fromUtf8(carried->data("media/giphy-gif-path")), QString());
     QCOMPARE(QString::fromUtf8(carried->data("media/giphy-gif-scale")), QString("0.5"));
+    // Its length, estimated from the thumbnail's three frames until the file is there.
+    QCOMPARE(carried->data("media/giphy-gif-length").toDouble(), 3 * 0.033);
     QVERIFY(requestsFor("/media/t2/original.gif").isEmpty());
 
     // Dropped on the timeline: downloaded, then a GIF segment of one loop's length, in one undo step.
@@ -301,9 +354,13 @@ void TestGiphySearch::aDraggedItemIsDownloadedOnItsDropAndInserted()
     QVERIFY2(inserted->filePath().startsWith(controller()->getCurrentProjectDirectory() + "/libraryWebItem-"),
              qPrintable(inserted->filePath()));
     QCOMPARE(fileBytes(inserted->filePath()), m_gif);
-    QVERIFY2(inserted->duration() > 0, qPrintable(QString::number(inserted->duration())));
     QTRY_VERIFY_WITH_TIMEOUT(ProbeDump::engine(controller()).toObject().value("drawingOrder").toArray()
                                  .contains(inserted->serial()), 10000);
+    // One loop of the downloaded GIF, not a photo's default length, once the engine has it.
+    const float loop = m_objects->util.getGifPictureDuration(inserted->filePath());
+    QVERIFY(loop > 0 && std::abs(loop - UserSettings::instance()->photoDuration()) > 0.5f);
+    QTRY_VERIFY2_WITH_TIMEOUT(std::abs(inserted->duration() - loop) < 1.0f / 30,
+                              qPrintable(QStringLiteral("%1 %2").arg(inserted->duration()).arg(loop)), 5000);
 }
 
 void TestGiphySearch::aFailedDownloadIsToldAndInsertsNothing()

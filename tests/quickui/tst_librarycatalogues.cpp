@@ -1,9 +1,11 @@
 // The built-in library's catalogues against the files that ship with the application: every listed track and sound
-// is a resource at its path that decodes, lasts as long as the list says and is not silent.
+// is a resource at its path that decodes, lasts as long as the list says and is not silent; every listed sticker is
+// a picture with a transparent surround and a drawing inside, beside a small thumbnail of it.
 #include "tests/testkit/audiosignal.h"
 #include "tests/testkit/mediadecode.h"
 
 #include <QFile>
+#include <QImage>
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -54,6 +56,8 @@ private slots:
     void theCataloguesListWhatTheLibraryOffers();
     void everyItemShipsAsASoundOfItsListedLength_data();
     void everyItemShipsAsASoundOfItsListedLength();
+    void everyStickerShipsAsADrawingWithItsThumbnail_data();
+    void everyStickerShipsAsADrawingWithItsThumbnail();
 
 private:
     QObject *load(const char *document);
@@ -62,6 +66,8 @@ private:
     QTemporaryDir m_dir;
     QList<Item> m_music;
     QList<QPair<QString, QList<Item>>> m_soundFx;
+    // Each category's tag and its items' full pictures and thumbnails.
+    QList<QPair<QString, QList<QPair<QString, QString>>>> m_stickers;
 };
 
 QObject *TestLibraryCatalogues::load(const char *document)
@@ -87,6 +93,18 @@ void TestLibraryCatalogues::initTestCase()
         const QVariantMap category = row.toMap();
         m_soundFx.append({category.value("tag").toString(), itemsOf(category.value("items").toList())});
     }
+    QObject *stickers = load("ResourceStickerListModel.qml");
+    QVERIFY(stickers);
+    const char stickerRows[] = "(function () { var rows = []; for (var i = 0; i < count; ++i) { var items = [];"
+                               " for (var j = 0; j < get(i).items.count; ++j) items.push([get(i).items.get(j).resPath,"
+                               " get(i).items.get(j).thumb]); rows.push({tag: get(i).tag, items: items}) } return rows })()";
+    for (const QVariant &row : rowsOf(stickers, stickerRows)) {
+        const QVariantMap category = row.toMap();
+        QList<QPair<QString, QString>> items;
+        for (const QVariant &item : category.value("items").toList())
+            items.append({item.toList().value(0).toString(), item.toList().value(1).toString()});
+        m_stickers.append({category.value("tag").toString(), items});
+    }
 }
 
 void TestLibraryCatalogues::theCataloguesListWhatTheLibraryOffers()
@@ -106,6 +124,18 @@ void TestLibraryCatalogues::theCataloguesListWhatTheLibraryOffers()
     QCOMPARE(ghost.name, QString("Launghing Ghost"));
     QCOMPARE(ghost.resPath, QString(":/soundfx/ambience/Laughing Ghost.mp3"));
     QCOMPARE(ghost.duration, 14.77);
+
+    const QList<QPair<QString, int>> stickerCategories = {{"Emoticons", 25}, {"Party", 19}, {"Love", 11},
+                                                          {"Comic Words", 16}};
+    QCOMPARE(m_stickers.size(), stickerCategories.size());
+    for (int i = 0; i < stickerCategories.size(); ++i) {
+        QCOMPARE(m_stickers[i].first, stickerCategories[i].first);
+        QCOMPARE(m_stickers[i].second.size(), stickerCategories[i].second);
+    }
+    QCOMPARE(m_stickers[0].second.first(), qMakePair(QString(":/stickers/emoticons/Content/01.png"),
+                                                     QString("qrc:/stickers/emoticons/01.png")));
+    QCOMPARE(m_stickers[3].second.last(), qMakePair(QString(":/stickers/comic_words/Content/16.png"),
+                                                    QString("qrc:/stickers/comic_words/16.png")));
 }
 
 void TestLibraryCatalogues::everyItemShipsAsASoundOfItsListedLength_data()
@@ -135,6 +165,54 @@ void TestLibraryCatalogues::everyItemShipsAsASoundOfItsListedLength()
     QVERIFY2(qAbs(seconds - duration) < 0.06, qPrintable(QString::number(seconds)));
     // Never silence: loud enough over the whole length to be heard at the timeline's default volume.
     QVERIFY2(KlzTest::rms(samples.constData(), samples.size(), 1, 0) > 1000.0, qPrintable(resPath));
+}
+
+void TestLibraryCatalogues::everyStickerShipsAsADrawingWithItsThumbnail_data()
+{
+    QTest::addColumn<QString>("resPath");
+    QTest::addColumn<QString>("thumb");
+    for (const auto &category : qAsConst(m_stickers)) {
+        for (const auto &item : category.second)
+            QTest::newRow(qPrintable(item.first)) << item.first << item.second;
+    }
+}
+
+void TestLibraryCatalogues::everyStickerShipsAsADrawingWithItsThumbnail()
+{
+    QFETCH(QString, resPath);
+    QFETCH(QString, thumb);
+    const QImage picture(resPath);
+    QVERIFY2(!picture.isNull(), qPrintable(resPath));
+    QVERIFY(picture.hasAlphaChannel());
+    // Transparent in its corners, so it sits over the video; a drawing of several colours inside (the sparsest, the
+    // confetti, covers a sixteenth of the square), never a blank.
+    for (const QPoint &corner : {QPoint(0, 0), QPoint(picture.width() - 1, picture.height() - 1)})
+        QCOMPARE(qAlpha(picture.pixel(corner)), 0);
+    int opaque = 0;
+    QSet<QRgb> colours;
+    for (int y = 0; y < picture.height(); y += 2) {
+        for (int x = 0; x < picture.width(); x += 2) {
+            const QRgb pixel = picture.pixel(x, y);
+            if (qAlpha(pixel) == 255) {
+                ++opaque;
+                colours.insert(pixel);
+            }
+        }
+    }
+    const int samples = (picture.width() / 2) * (picture.height() / 2);
+    QVERIFY2(opaque > samples / 20, qPrintable(QString::number(opaque)));
+    QVERIFY2(colours.size() >= 3, qPrintable(QString::number(colours.size())));
+    // The thumbnail is a smaller copy: the same share of its square covered, within the blur of shrinking.
+    const QImage small(QUrl(thumb).toString(QUrl::RemoveScheme).prepend(':'));
+    QVERIFY2(!small.isNull(), qPrintable(thumb));
+    QVERIFY(small.width() < picture.width() && small.width() == small.height());
+    const QImage expected = picture.scaled(small.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    double difference = 0;
+    for (int y = 0; y < small.height(); ++y) {
+        for (int x = 0; x < small.width(); ++x)
+            difference += qAbs(qAlpha(small.pixel(x, y)) - qAlpha(expected.pixel(x, y)));
+    }
+    QVERIFY2(difference / (small.width() * small.height()) < 12, qPrintable(QString::number(difference)));
 }
 
 QTEST_GUILESS_MAIN(TestLibraryCatalogues)

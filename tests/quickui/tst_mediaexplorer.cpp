@@ -2,16 +2,19 @@
 // collapsed with its splitter, the filter and location buttons switching pickers, the panel's location, filter,
 // album, size and collapsed state kept per project across leaving and reopening, and a local file and a built-in
 // sound tapped (shown in place of the preview) and dragged onto the timeline (a segment in the model and the engine,
-// one undo step); the built-in sounds' picker reopens the category left open.
+// one undo step); the built-in sounds' picker reopens the category left open; a built-in sticker is previewed,
+// dragged onto the timeline as a picture at half scale, and drawn where it lands in the preview and in an export.
 //
 // ctest runs it in the desktop layout (a pad; strips across the top and bottom, the area beside the preview) and in
 // the classic one (a phone; strips at the sides, the area over the timeline, collapsed at first).
 #include "app/contextobjects.h"
 #include "controller/quickmaincontroller.h"
 #include "project/model/segment.h"
+#include "project/segments/imagesegment.h"
 #include "project/segments/musicsegment.h"
 #include "project/storage/projectmanager.h"
 
+#include "tests/avframework/export/tst_avexporter_support.h"
 #include "tests/controller/support/projectfixtures.h"
 #include "tests/quickui/projectsgrid.h"
 #include "tests/quickui/segmentsettling.h"
@@ -32,13 +35,21 @@
 namespace {
 
 constexpr int kOpenMs = 30000;
+constexpr int kExportMs = 180000;
 const QString kProject = QStringLiteral("Explorer");
+// An empty project of its own, so that the sticker is the only thing the preview and the export draw.
+const QString kStickerProject = QStringLiteral("Stickers");
 
 QString s_namespaceProblem;
 
 bool desktopLayout()
 {
     return qEnvironmentVariable("KLIPZAR_DEVICE") != QLatin1String("phone");
+}
+
+int channelDistance(QRgb a, QRgb b)
+{
+    return std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b))});
 }
 
 } // namespace
@@ -60,6 +71,7 @@ private slots:
     void thePanelIsKeptPerProject();
     void aTappedFileIsPreviewedAndADraggedOneLandsOnTheTimeline();
     void theBuiltInSoundsPreviewInsertAndKeepTheirCategory();
+    void aStickerIsPreviewedAndDrawnWhereItLandsInThePreviewAndTheExport();
 
 private:
     QObject *editor() const;
@@ -70,7 +82,7 @@ private:
     double areaSize() const { return mediaArea()->property("size").toDouble(); }
     // The picker on show: its objectName, empty when the panel shows none.
     QString pickerName() const;
-    bool openProject();
+    bool openProject(const QString &name = kProject);
     bool leaveEditor();
     // Drags the media area's splitter by that far along its axis (towards a larger area when positive).
     void dragSplitter(int distance);
@@ -96,6 +108,7 @@ void TestMediaExplorer::initTestCase()
     QVERIFY(m_ui.waitFor(QStringLiteral("projectsGrid")));
     QVERIFY(KlzTest::makeDatedFixtureLibrary());
     QVERIFY(ProjectFixtures::writeProject(kProject, ProjectFixtures::Settings()));
+    QVERIFY(ProjectFixtures::writeProject(kStickerProject, ProjectFixtures::Settings()));
     // The local files: a picture and a clip where files handed to the application land.
     const QDir files(ProjectManager::workingDirectory());
     QVERIFY(QFile::copy(KlzTest::fixturePath("still_quadrants.png"), files.filePath("quadrants.png")));
@@ -127,9 +140,9 @@ QString TestMediaExplorer::pickerName() const
     return picker ? picker->objectName() : QString();
 }
 
-bool TestMediaExplorer::openProject()
+bool TestMediaExplorer::openProject(const QString &name)
 {
-    return KlzTest::openProjectInEditor(m_ui, kProject, [this] { return editor() && controller(); },
+    return KlzTest::openProjectInEditor(m_ui, name, [this] { return editor() && controller(); },
                                         [this] { return KlzTest::allSegmentsSettled(controller()); });
 }
 
@@ -216,8 +229,8 @@ void TestMediaExplorer::filtersAndLocationsSwitchPickers()
         {"mediaExplorerVideosButton", "mediaVideosPicker", 1, true},
         {"mediaExplorerFilesButton", "localFilesView", 0, true},
         {"mediaExplorerVideosButton", "localFilesView", 1, true},
-        {"mediaExplorerBuiltinButton", "giphyGifsView", 0, false},
-        {"mediaExplorerVideosButton", "giphyGifsView", 0, false},
+        {"mediaExplorerBuiltinButton", "libraryImagesPicker", 0, false},
+        {"mediaExplorerVideosButton", "libraryImagesPicker", 0, false},
         {"mediaExplorerMusicButton", "libraryMusicPicker", 2, false},
         {"mediaExplorerLibraryButton", "mediaImagesPicker", 0, true},
     };
@@ -310,6 +323,8 @@ void TestMediaExplorer::theBuiltInSoundsPreviewInsertAndKeepTheirCategory()
 {
     QVERIFY(openArea());
     QVERIFY(clickButton("mediaExplorerBuiltinButton"));
+    // The built-in pictures' picker takes a moment to build: the tooltip of the button left under the pointer comes.
+    restPointerAway();
     QVERIFY(clickButton("mediaExplorerMusicButton"));
     QTRY_COMPARE(pickerName(), QString("libraryMusicPicker"));
     QQuickItem *back = m_ui.find("mediaExplorerBackButton");
@@ -376,6 +391,112 @@ void TestMediaExplorer::theBuiltInSoundsPreviewInsertAndKeepTheirCategory()
     QTRY_VERIFY(m_ui.find("soundFxList"));
     QTRY_COMPARE(m_ui.find("soundFxList")->property("count").toInt(), 19);
     QVERIFY(m_ui.find("mediaExplorerBackButton")->isEnabled());
+}
+
+void TestMediaExplorer::aStickerIsPreviewedAndDrawnWhereItLandsInThePreviewAndTheExport()
+{
+    QVERIFY(leaveEditor());
+    QVERIFY(openProject(kStickerProject));
+    QVERIFY(openArea());
+    QVERIFY(clickButton("mediaExplorerBuiltinButton"));
+    QTRY_COMPARE(pickerName(), QString("libraryImagesPicker"));
+    QVERIFY(!m_ui.find("mediaExplorerVideosButton")->isEnabled());
+
+    // "Stickers", then the "Love" category: its eleven pictures.
+    QList<QQuickItem *> pages;
+    QTRY_COMPARE((pages = m_ui.findAll("musicFolderRow")).size(), 3);
+    QVERIFY(m_ui.click(pages[0]));
+    QList<QQuickItem *> tags;
+    QTRY_COMPARE((tags = m_ui.findAll("stickerTag")).size(), 4);
+    QVERIFY(m_ui.find("mediaExplorerBackButton")->isEnabled());
+    restPointerAway();
+    QVERIFY(m_ui.click(tags[2]));
+    QQuickItem *grid = m_ui.find("resourceImagesGrid");
+    QTRY_COMPARE(grid->property("count").toInt(), 11);
+    QCOMPARE(explorer()->property("picker").value<QObject *>()->property("tagIndex").toInt(), 2);
+    QQuickItem *cell = nullptr;
+    QTRY_VERIFY((cell = m_ui.find("stickerCell", grid)));
+    QTRY_COMPARE(m_ui.find("stickerThumbnail", cell)->property("status").toInt(), 1);
+    QVERIFY(m_window->grabWindow().save(QCoreApplication::applicationDirPath()
+                                        + (desktopLayout() ? "/explorer-stickers-pad.png" : "/explorer-stickers-phone.png")));
+
+    // A tap shows the sticker in place of the preview; nothing is inserted.
+    const QString heart = QStringLiteral(":/stickers/love/Content/01.png");
+    QVERIFY(m_ui.click(cell));
+    QQuickItem *preview = m_ui.waitFor("mediaPreviewView");
+    QVERIFY(preview);
+    QCOMPARE(preview->property("currentMediaId").toString(), heart);
+    QCOMPARE(preview->property("currentType").toInt(), int(QuickMainController::MEDIA_ASSET_TYPE_PICTURE));
+    QCOMPARE(controller()->projectManager()->segmentCount(), 0);
+    QVERIFY(m_ui.click(cell));
+    QVERIFY(m_ui.waitUntilGone("mediaPreviewView"));
+
+    // Dragged: a built-in picture at half scale, held by the cell's corner.
+    std::unique_ptr<QMimeData> carried(dragRow(cell, int(cell->width() / 2)));
+    QCOMPARE(QString::fromUtf8(carried->data("media/resource-asset-path")), heart);
+    QCOMPARE(QString::fromUtf8(carried->data("media/resource-asset-type")),
+             QString::number(QuickMainController::MEDIA_ASSET_TYPE_PICTURE));
+    QCOMPARE(QString::fromUtf8(carried->data("media/resource-asset-length")), QString("0"));
+    QCOMPARE(QString::fromUtf8(carried->data("media/resource-asset-scale")), QString("0.5"));
+    QCOMPARE(carried->data("data/hotspot-x").toDouble(), cell->width());
+    QCOMPARE(carried->data("data/hotspot-y").toDouble(), cell->height());
+
+    // Dropped: a picture segment over an exact copy of the sticker in the project, at half scale, for the length
+    // of a photo.
+    const Segment *inserted = dropOnTimeline(*carried);
+    QVERIFY(inserted);
+    QCOMPARE(inserted->type(), QString("IMAGE"));
+    const auto *picture = static_cast<const ImageSegment *>(inserted);
+    QVERIFY2(picture->filePath().startsWith(controller()->getCurrentProjectDirectory() + "/"),
+             qPrintable(picture->filePath()));
+    QFile shipped(heart), copied(picture->filePath());
+    QVERIFY(shipped.open(QIODevice::ReadOnly) && copied.open(QIODevice::ReadOnly));
+    QCOMPARE(copied.readAll(), shipped.readAll());
+    QCOMPARE(inserted->userTransformScale(), QPointF(0.5, 0.5));
+    QVERIFY2(inserted->rangeStart() < 0.05f, qPrintable(QString::number(inserted->rangeStart())));
+
+    // Where the heart's pixels land in a frame of that height: the sticker stands in the middle, half as high.
+    const auto inFrame = [](QPointF centre, double height, QPoint stickerPixel) {
+        return centre + QPointF(stickerPixel - QPoint(128, 128)) * (height / 2 / 256);
+    };
+    const QRgb red = qRgb(230, 40, 60);
+    const QPoint middle(128, 128), leftLobe(72, 92), beyondLeft(128 - 170, 128), beyondTop(128, 128 - 170);
+    QCOMPARE(QImage(heart).pixel(middle), red);
+    QCOMPARE(QImage(heart).pixel(leftLobe), red);
+
+    // The preview draws it there, the black background around it.
+    QQuickItem *video = m_ui.find("videoView");
+    QVERIFY(video);
+    const auto previewPixel = [&](QPoint stickerPixel) {
+        QTest::qWait(120);
+        const QImage image = m_window->grabWindow();
+        const QPointF centre = video->mapToScene(QPointF(video->width() / 2, video->height() / 2));
+        return image.pixel((inFrame(centre, video->height(), stickerPixel) * m_window->effectiveDevicePixelRatio())
+                               .toPoint());
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(channelDistance(previewPixel(middle), red) <= 16, 5000);
+    QVERIFY(channelDistance(previewPixel(leftLobe), red) <= 16);
+    QVERIFY(channelDistance(previewPixel(beyondLeft), qRgb(0, 0, 0)) <= 8);
+    QVERIFY(channelDistance(previewPixel(beyondTop), qRgb(0, 0, 0)) <= 8);
+
+    // The export shows it in the same place.
+    QVERIFY(m_ui.click(m_ui.find(desktopLayout() ? "previewShareButton" : "naviShareButton")));
+    QVERIFY(m_ui.click(m_ui.waitFor("exportStartButton")));
+    QObject *popup = m_ui.findObject(QStringLiteral("popupMovieExportingViewBox"), m_window);
+    QVERIFY(popup);
+    QVERIFY(m_ui.waitFor("exportDoneButton", kExportMs));
+    const QVector<QImage> frames = decodeMovieFrames(popup->property("previewVideoFile").toString(), 1920, 1080, 1);
+    QVERIFY(!frames.isEmpty());
+    const auto exportedPixel = [&](QPoint stickerPixel) {
+        return frames.first().pixel(inFrame(QPointF(960, 540), 1080, stickerPixel).toPoint());
+    };
+    // Within the encoder's rounding of a saturated colour.
+    for (const QPoint &on : {middle, leftLobe})
+        QVERIFY2(channelDistance(exportedPixel(on), red) <= 24, qPrintable(QString::number(exportedPixel(on), 16)));
+    for (const QPoint &off : {beyondLeft, beyondTop})
+        QVERIFY(channelDistance(exportedPixel(off), qRgb(0, 0, 0)) <= 12);
+    QVERIFY(m_ui.click(m_ui.find("exportDoneButton")));
+    QVERIFY(m_ui.waitUntilGone("exportDoneButton"));
 }
 
 void TestMediaExplorer::restPointerAway()

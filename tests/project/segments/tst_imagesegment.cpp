@@ -87,6 +87,7 @@ private slots:
     void replacedFileIsReadAtOnce();
     void defaultPlacementFitsTheDestination();
     void animatedPictureAdoptsItsLoopLengthOnce();
+    void animatedPictureOpenedAfterItsLoadAdoptsItsLoopLength();
     void stillPictureDoesNotAnimate();
     void coverStripRepeatsThePictureAtStripHeight();
     void needleThinPictureDrawsNoStrip();
@@ -295,6 +296,26 @@ void TestImageSegment::animatedPictureAdoptsItsLoopLengthOnce()
     QCOMPARE(segment.state(), int(Segment::StateLoaded));
     QVERIFY(segment.openAnimatedImage());
     QCOMPARE(segment.duration(), 5.0f);
+}
+
+void TestImageSegment::animatedPictureOpenedAfterItsLoadAdoptsItsLoopLength()
+{
+    // The editor opens the source on its own thread once the state-1 report reaches it: often after the load ended.
+    m_listener.onStateChanged = nullptr;
+    ImageSegment segment(KlzTest::fixturePath("anim_3frames.gif"), &m_listener, nullptr, 0, 2);
+    segment.setAnimated();
+    QTRY_COMPARE_WITH_TIMEOUT(segment.state(), int(Segment::StateLoaded), kWait);
+    QCOMPARE(segment.duration(), 2.0f);
+    QVERIFY(segment.openAnimatedImage());
+    QCOMPARE(segment.duration(), 0.8f);
+
+    // A still picture marked new, then replaced by the animation in the same segment, keeps the segment's length.
+    ImageSegment still(KlzTest::fixturePath("still_red.png"), &m_listener, nullptr, 0, 2);
+    still.setAnimated();
+    QTRY_COMPARE_WITH_TIMEOUT(still.state(), int(Segment::StateLoaded), kWait);
+    still.reload(KlzTest::fixturePath("anim_3frames.gif"));
+    QVERIFY(still.openAnimatedImage());
+    QCOMPARE(still.duration(), 2.0f);
 }
 
 void TestImageSegment::stillPictureDoesNotAnimate()
