@@ -38,6 +38,13 @@ StackView {
             giphyGifDownloaded(id, "")
     }
 
+    // Opens the GIF search of GIFs from whatever page is on show.
+    function openGifSearch() {
+        if (depth > 1)
+            goBack()
+        _open(1, false)
+    }
+
     // The names the first page lists, as album keeps them.
     readonly property var _pages: ["Stickers", "GIPHY GIFs", "GIPHY Stickers"]
 

@@ -32,7 +32,10 @@ QObject *EditorProbe::gifSearchView() const
 {
     QQuickItem *panel = onScreen() ? screenItem(QStringLiteral("mediaExplorer")) : nullptr;
     QObject *picker = panel ? panel->property("picker").value<QObject *>() : nullptr;
-    return picker && picker->objectName() == QLatin1String("giphyGifsView") ? picker : nullptr;
+    if (!picker || picker->objectName() != QLatin1String("libraryImagesPicker"))
+        return nullptr;
+    QObject *page = picker->property("currentItem").value<QObject *>();
+    return page && page->objectName() == QLatin1String("giphyGifsView") ? page : nullptr;
 }
 
 EditorProbe::Code EditorProbe::gifSearch(const QJsonObject &operation, QString *error)
@@ -42,9 +45,15 @@ EditorProbe::Code EditorProbe::gifSearch(const QJsonObject &operation, QString *
         *error = QStringLiteral("the GIF search needs the editor screen (--screen) with its media explorer open");
         return ScriptFailed;
     }
-    // The built-in library's pictures are the GIF search.
+    // The built-in library's pictures hold the GIF search, on the page the picker reopens or on its GIF page.
     QMetaObject::invokeMethod(panel, "setLocation", Q_ARG(QVariant, 1));
     panel->setProperty("filterType", 0);
+    if (!waitFor([this] { return gifSearchView() != nullptr; }, 300)) {
+        QObject *picker = panel->property("picker").value<QObject *>();
+        if (picker)
+            QMetaObject::invokeMethod(picker, "openGifSearch");
+        waitFor([this] { return gifSearchView() != nullptr; }, 2000);
+    }
     QObject *view = gifSearchView();
     QObject *model = gifsModelOf(view);
     if (!model) {
