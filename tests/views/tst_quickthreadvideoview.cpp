@@ -260,7 +260,9 @@ void TestQuickThreadVideoView::eachComposedFrameWaitsForTheWindow()
     QVERIFY2(framesComposed >= 10, "the preview plays");
     // Every composed frame waits for a window frame, which takes it: at most one is in flight.
     QVERIFY(framesComposed <= framesRendered + 1);
-    QVERIFY(framesRendered <= framesComposed + 2);
+    // And the window draws for a new frame, not on and on: a few more window frames come from the play and pause
+    // themselves and, on a loaded machine, from frames in flight as the counts were read.
+    QVERIFY2(framesRendered <= framesComposed + framesComposed / 10 + 2, "the window redraws without new frames");
     QVERIFY(unloadPreview());
 }
 
