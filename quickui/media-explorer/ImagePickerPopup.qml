@@ -1,20 +1,67 @@
 import QtQuick 2.15
+import Qt.labs.settings 1.1
 import com.korvane.qml.avtypes 1.0
 
-// The editor's picture picker: the photo library's albums. A tapped picture is copied into the project's folder
-// ("albumPhoto-<n>") and reported with didChooseImage(path, 1.0); a second tap while a copy runs does nothing. A
-// press held on a picture shows it large until the button is up (animated GIFs once copied into the cache). The
-// camera button takes a photo, moved into the project and reported the same way.
+// The editor's picture picker, in three tabs: the photo library's albums (the tab shows the album's title; tapped
+// again, the album menu), the built-in "Stickers" and the "GIPHY" search of GIFs and stickers. A tapped picture is
+// copied into the project's folder ("albumPhoto-<n>") and reported with didChooseImage(path, 1.0); a second tap
+// while a copy runs does nothing. A press held on a picture shows it large until the button is up (animated GIFs
+// once copied into the cache). The camera button takes a photo, moved into the project and reported the same way.
+// A sticker or a GIF is copied into the project and reported at half scale. Each page is made the first time its
+// tab shows and then kept; the open tab, sticker category and GIF kind are remembered at the top level of the
+// preferences ("imagePicker..."). The tabs sit in the navigation bar when the popup is wider than tall, otherwise
+// in a bar under it.
 MediaPickerPopup {
     id: popup
 
     property string projectDir: ""
+    property int tabIndex: Math.max(0, Math.min(2, parseInt(tabPrefs.value("imagePickerTabIndex", 0)) || 0))
+    readonly property bool tabsInBar: width > height
+    // The pages made so far, by tab; null where a tab was never shown.
+    readonly property var pages: [grid, stickersPage.item, giphyPage.item]
+    readonly property Item currentPage: pages[tabIndex] || null
     property bool _copying: false
     property var _preview: null
     property bool _holding: false
     property point _holdPos: Qt.point(0, 0)
 
     signal didChooseImage(string path, real scale)
+
+    function selectTab(index) {
+        if (index === tabIndex) {
+            if (index === 0) {
+                albumTab = tabBar.tabAt(0)
+                _albumTabTapped()
+            }
+            return
+        }
+        for (const page of pages) {
+            if (page)
+                page.leavePage()
+        }
+        tabIndex = index
+        tabPrefs.setValue("imagePickerTabIndex", index)
+        _makePage(index)
+    }
+
+    function scrollsToTop() {
+        if (currentPage)
+            currentPage.scrollsToTop()
+    }
+
+    function _makePage(index) {
+        if (index > 0)
+            [stickersPage, giphyPage][index - 1].active = true
+    }
+
+    // A built-in sticker or a downloaded GIF: copied into the project (the controller says so when that fails).
+    function _chooseResource(path, type) {
+        if (!mainController)
+            return
+        const copy = mainController.copyResourceToProjectDirectory(path, type)
+        if (copy !== "")
+            didChooseImage(copy, 0.5)
+    }
 
     objectName: "imagePickerPopup"
     keyPrefix: "imagePicker"
@@ -63,8 +110,59 @@ MediaPickerPopup {
         _preview = previewComponent.createObject(area, { source: source, animated: animated, touchPoint: at })
     }
 
+    ownTabRow: true
+    tabBarHeight: tabBar.height
+    albumPageShown: tabIndex === 0
     onCameraClicked: nativeUI.takePhoto()
     onClosed: _released()
+    Component.onCompleted: _makePage(tabIndex)
+
+    Settings {
+        id: tabPrefs
+    }
+
+    PickerTabBar {
+        id: tabBar
+
+        parent: popup.contentItem
+        tabName: "imagePickerTab"
+        titles: [popup._albumTitle, qsTr("Stickers"), qsTr("GIPHY")]
+        currentIndex: popup.tabIndex
+        inBar: popup.tabsInBar
+        barHeight: popup._barHeight
+        onTabClicked: popup.selectTab(index)
+        onStripClicked: popup.scrollsToTop()
+    }
+
+    Loader {
+        id: stickersPage
+
+        parent: popup.pageArea
+        anchors.fill: parent
+        active: false
+        visible: popup.tabIndex === 1
+        sourceComponent: ResourceStickersPage {
+            usage: 0
+            tagIndex: parseInt(tabPrefs.value("imagePickerStickersTagIndex", 0)) || 0
+            onItemClicked: popup._chooseResource(imagePath, AVMainController.MEDIA_ASSET_TYPE_PICTURE)
+            Component.onDestruction: tabPrefs.setValue("imagePickerStickersTagIndex", tagIndex)
+        }
+    }
+
+    Loader {
+        id: giphyPage
+
+        parent: popup.pageArea
+        anchors.fill: parent
+        active: false
+        visible: popup.tabIndex === 2
+        sourceComponent: GiphyGifsView {
+            usage: 0
+            activeType: parseInt(tabPrefs.value("imagePickerGiphyGifsActiveType", 0)) === 1 ? 1 : 0
+            onItemClicked: popup._chooseResource(imagePath, AVMainController.MEDIA_ASSET_TYPE_ANIMATED_PICTURE)
+            Component.onDestruction: tabPrefs.setValue("imagePickerGiphyGifsActiveType", activeType)
+        }
+    }
 
     MediaImagesModel {
         id: imagesModel

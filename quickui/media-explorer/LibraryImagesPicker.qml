@@ -87,37 +87,12 @@ StackView {
     Component {
         id: stickersComponent
 
-        Item {
-            function leavePage() {
-            }
-
-            objectName: "stickersPage"
-
-            ResourceStickerListModel {
-                id: stickers
-            }
-
-            ResourceTagsBar {
-                id: tags
-
-                objectName: "stickerTags"
-                chipName: "stickerTag"
-                width: parent.width
-                usage: picker.usage
-                model: stickers
-                tagIndex: picker.tagIndex
-                onTagClicked: picker.tagIndex = index
-            }
-
-            ResourceImagesGridView {
-                y: tags.height
-                width: parent.width
-                height: parent.height - tags.height
-                usage: picker.usage
-                defaultContentWidth: picker.defaultContentWidth
-                model: stickers.count > picker.tagIndex ? stickers.get(picker.tagIndex).items : null
-                onItemClicked: picker.imageClicked(imagePath, false)
-            }
+        ResourceStickersPage {
+            usage: picker.usage
+            defaultContentWidth: picker.defaultContentWidth
+            tagIndex: picker.tagIndex
+            onTagIndexChanged: picker.tagIndex = tagIndex
+            onItemClicked: picker.imageClicked(imagePath, false)
         }
     }
 

@@ -23,6 +23,13 @@ PopupView {
     property alias grid: gridLoader.item
     property alias gridComponent: gridLoader.sourceComponent
     readonly property bool albumsListed: _listed
+    // A picker of more pages than the album's (the pictures' stickers and GIF search) lays its own tab row over the
+    // bar, the album tab among them (albumTab names it), and its other pages over pageArea, tabBarHeight below the
+    // bar; the album's grid shows while albumPageShown.
+    property bool ownTabRow: false
+    property real tabBarHeight: 0
+    property bool albumPageShown: true
+    readonly property alias pageArea: pages
 
     property bool _listed: false
     property string _albumTitle: prefs.value(folderKey + "Name", allAlbumsTitle)
@@ -168,20 +175,29 @@ PopupView {
             onNaviBarClicked: popup.scrollsToTop()
 
             Component.onCompleted: {
-                changeLeftItem(albumTabComponent, false)
+                if (!popup.ownTabRow)
+                    changeLeftItem(albumTabComponent, false)
                 changeRightItem(rightButtons, false)
             }
         }
 
-        Loader {
-            id: gridLoader
+        Item {
+            id: pages
 
             anchors.top: bar.bottom
+            anchors.topMargin: popup.tabBarHeight
             anchors.bottom: parent.bottom
             width: parent.width
-            onLoaded: {
-                item.model = popup.albumsModel
-                item.loading = !popup._listed
+
+            Loader {
+                id: gridLoader
+
+                anchors.fill: parent
+                visible: popup.albumPageShown
+                onLoaded: {
+                    item.model = popup.albumsModel
+                    item.loading = !popup._listed
+                }
             }
         }
     }

@@ -28,7 +28,6 @@ PopupView {
     property bool _exporting: false
     property string _exportTitle: ""
     property string _exportArtist: ""
-    property Item folderTab: null
     property var _folderMenu: null
 
     signal didChooseMusic(string path, string title, string artist)
@@ -114,6 +113,7 @@ PopupView {
     function _placeFolderMenu() {
         const menu = _folderMenu
         const root = menu.parent
+        const folderTab = tabBar.tabAt(2)
         const below = folderTab.mapToItem(root, 0, folderTab.height + 10)
         menu.x = Math.max(0, Math.min(below.x, root.width - menu.width))
         menu.y = below.y
@@ -202,63 +202,16 @@ PopupView {
             Component.onCompleted: changeRightItem(cancelComponent, false)
         }
 
-        // Below the navigation bar when the popup stands upright; in it when lying.
-        Rectangle {
+        PickerTabBar {
             id: tabBar
 
-            y: bar.height
-            width: parent.width
-            height: popup.tabsInBar ? 0 : 44
-            color: "#1f2023"
-            MouseArea {
-                anchors.fill: parent
-                onClicked: popup.scrollsToTop()
-            }
-        }
-
-        Row {
-            id: tabs
-
-            objectName: "musicPickerTabs"
-            x: popup.tabsInBar ? 12 : (parent.width - width) / 2
-            y: popup.tabsInBar ? (bar.height - height) / 2 : bar.height + (tabBar.height - height) / 2
-            height: 30
-            spacing: 6
-
-            Repeater {
-                model: [qsTr("Music"), qsTr("Sound FX"), popup.folderName]
-
-                delegate: Rectangle {
-                    readonly property bool selected: index === popup.tabIndex
-
-                    objectName: "musicPickerTab" + index
-                    width: Math.min(tabText.implicitWidth + 24, 180)
-                    height: tabs.height
-                    radius: height / 2
-                    color: selected ? "#36C8FF" : "transparent"
-                    border.width: selected ? 0 : 1
-                    border.color: "#656565"
-                    Component.onCompleted: if (index === 2) popup.folderTab = this
-
-                    Text {
-                        id: tabText
-
-                        objectName: "musicPickerTabText"
-                        anchors.centerIn: parent
-                        width: Math.min(implicitWidth, 156)
-                        elide: Text.ElideRight
-                        text: modelData
-                        color: "white"
-                        font.pixelSize: 14
-                        font.bold: parent.selected
-                    }
-
-                    MouseArea {
-                        anchors.fill: parent
-                        onClicked: popup.selectTab(index)
-                    }
-                }
-            }
+            tabName: "musicPickerTab"
+            titles: [qsTr("Music"), qsTr("Sound FX"), popup.folderName]
+            currentIndex: popup.tabIndex
+            inBar: popup.tabsInBar
+            barHeight: bar.height
+            onTabClicked: popup.selectTab(index)
+            onStripClicked: popup.scrollsToTop()
         }
 
         Item {

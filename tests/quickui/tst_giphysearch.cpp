@@ -15,13 +15,13 @@
 #include "tests/quickui/shellstartup.h"
 #include "tests/quickui/windowdriver.h"
 #include "tests/testkit/fixturepath.h"
+#include "tests/testkit/giphyreplies.h"
 #include "tests/testkit/loopbackhttpsserver.h"
 #include "tools/editorprobe/probedump.h"
 
 #include <QDrag>
 #include <QFile>
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonObject>
 #include <QMimeData>
 #include <QQuickItem>
@@ -147,18 +147,7 @@ bool TestGiphySearch::leaveEditor()
 
 QByteArray TestGiphySearch::page(const QString &prefix, int first, int count, int total) const
 {
-    QJsonArray data;
-    for (int i = first; i < first + count; ++i) {
-        const QString id = prefix + QString::number(i);
-        data.append(QJsonObject{{"id", id},
-                                {"images", QJsonObject{
-                                    {"fixed_width_small", QJsonObject{{"url", m_root + "/media/" + id + "/thumb.gif"}}},
-                                    {"original", QJsonObject{{"url", m_root + "/media/" + id + "/original.gif"}}}}}});
-    }
-    return QJsonDocument(QJsonObject{{"data", data},
-                                     {"pagination", QJsonObject{{"offset", first}, {"count", count},
-                                                                {"total_count", total}}}})
-        .toJson(QJsonDocument::Compact);
+    return KlzTest::giphyPage(m_root, prefix, first, count, total);
 }
 
 QObject *TestGiphySearch::editor() const

@@ -16,6 +16,8 @@
 #include "project/storage/projectmanager.h"
 
 #include "tests/controller/support/projectfixtures.h"
+#include "tests/quickui/editareapickers.h"
+#include "tests/quickui/editorlookup.h"
 #include "tests/quickui/projectsgrid.h"
 #include "tests/quickui/segmentsettling.h"
 #include "tests/quickui/shellstartup.h"
@@ -36,15 +38,9 @@
 
 namespace {
 
-constexpr int kWaitMs = 20000;
 const QString kProject = QStringLiteral("Music");
 
 QString s_namespaceProblem;
-
-bool desktopLayout()
-{
-    return qEnvironmentVariable("KLIPZAR_DEVICE") != QLatin1String("phone");
-}
 
 QByteArray contentsOf(const QString &path)
 {
@@ -59,7 +55,9 @@ class TestMusicPicker : public QObject
     Q_OBJECT
 
 public:
-    TestMusicPicker(QQuickWindow *window, ContextObjects *objects) : m_window(window), m_objects(objects), m_ui(window)
+    TestMusicPicker(QQuickWindow *window, ContextObjects *objects)
+        : m_window(window), m_objects(objects), m_ui(window),
+          m_pickers(window, m_ui, "musicPickerPopup", 5 /* "Music" */, QStringLiteral("musicpicker"))
     {
     }
 
@@ -74,28 +72,27 @@ private slots:
     void aSongGoneFromTheDiskIsReported();
 
 private:
-    QObject *editArea() const { return m_ui.findObject(QStringLiteral("editAreaView"), m_window); }
-    QuickMainController *controller() const;
-    QObject *picker() const { return editArea()->property("musicPickerPopup").value<QObject *>(); }
-    int undoPosition() const { return ProbeDump::undo(controller()).value("position").toInt(); }
-    // The header button of the timeline's track at that index (-1: the empty track at the bottom).
-    QQuickItem *gutterButton(int trackIndex) const;
-    // Puts the pointer at that time, presses the track's header button (the empty track's opens its menu, where
-    // "Music" is chosen) and waits for the picker to stand open: false when it does not.
-    bool openPicker(int trackIndex, double pointerTime);
+    QObject *editArea() const { return m_pickers.editArea(); }
+    QuickMainController *controller() const { return m_pickers.controller(); }
+    QObject *picker() const { return m_pickers.picker(); }
+    int undoPosition() const { return m_pickers.undoPosition(); }
+    bool openPicker(int trackIndex, double pointerTime) { return m_pickers.openPicker(trackIndex, pointerTime); }
     bool selectTab(int index);
     // The row of the visible song list that shows that name, scrolled into view.
     QQuickItem *rowNamed(const QString &name) const;
-    // Taps the row and waits for the picker to go and the segment it inserts to be settled in the model and the
-    // engine: that segment, or null.
-    const Segment *chooseRow(QQuickItem *row);
+    // Taps the row and waits for the segment it inserts: that segment, or null.
+    const Segment *chooseRow(QQuickItem *row)
+    {
+        return m_pickers.tapAndAwaitInsertion(row, QPointF(60, row->height() / 2));
+    }
     // The folder tab's label.
     QString folderTabText() const;
-    QString grabName(const char *what) const;
+    QString grabName(const char *what) const { return m_pickers.grabName(what); }
 
     QQuickWindow *m_window;
     ContextObjects *m_objects;
     KlzTest::WindowDriver m_ui;
+    KlzTest::EditAreaPickers m_pickers;
     QString m_music;
 };
 
@@ -125,47 +122,6 @@ void TestMusicPicker::cleanup()
     QTRY_VERIFY(!picker());
 }
 
-QuickMainController *TestMusicPicker::controller() const
-{
-    QObject *area = editArea();
-    return area ? qvariant_cast<QuickMainController *>(area->property("mainController")) : nullptr;
-}
-
-QQuickItem *TestMusicPicker::gutterButton(int trackIndex) const
-{
-    auto *scroll = qvariant_cast<QQuickItem *>(editArea()->property("scrollView"));
-    const QVariantList tracks = scroll->property("tracks").toList();
-    auto *track = qvariant_cast<QQuickItem *>(tracks.value(trackIndex < 0 ? tracks.size() + trackIndex : trackIndex));
-    return track ? m_ui.find(QStringLiteral("gutterButton-%1").arg(track->property("tag").toInt())) : nullptr;
-}
-
-bool TestMusicPicker::openPicker(int trackIndex, double pointerTime)
-{
-    emit controller()->scrollEditAreaToTime(float(pointerTime), false);
-    const bool placed = QTest::qWaitFor([&] {
-        QVariant time;
-        QMetaObject::invokeMethod(editArea(), "currentPointerTime", Q_RETURN_ARG(QVariant, time));
-        return std::fabs(time.toDouble() - pointerTime) < 0.05;
-    }, kWaitMs);
-    QQuickItem *button = gutterButton(trackIndex);
-    if (!placed || !m_ui.click(button)) {
-        qWarning("No header button of track %d, or the pointer is not at %g s", trackIndex, pointerTime);
-        return false;
-    }
-    if (trackIndex == -1 && !m_ui.click(m_ui.waitFor(QStringLiteral("menuCommand5")))) {
-        qWarning("No \"Music\" in the media type menu");
-        m_ui.grab(grabName("no-menu"));
-        return false;
-    }
-    if (!QTest::qWaitFor([this] { return picker() && picker()->property("opened").toBool(); }, kWaitMs)) {
-        qWarning("The picker did not open");
-        return false;
-    }
-    // The picker scrolls its pages back to where they were 100 ms after it shows.
-    QTest::qWait(300);
-    return true;
-}
-
 bool TestMusicPicker::selectTab(int index)
 {
     // A tap on the folder tab when it is already selected opens the folder menu instead.
@@ -173,7 +129,7 @@ bool TestMusicPicker::selectTab(int index)
         return true;
     if (!m_ui.click(m_ui.waitFor(QStringLiteral("musicPickerTab%1").arg(index))))
         return false;
-    return QTest::qWaitFor([&] { return picker()->property("tabIndex").toInt() == index; }, kWaitMs);
+    return QTest::qWaitFor([&] { return picker()->property("tabIndex").toInt() == index; }, 20000);
 }
 
 QQuickItem *TestMusicPicker::rowNamed(const QString &name) const
@@ -197,51 +153,12 @@ QQuickItem *TestMusicPicker::rowNamed(const QString &name) const
     return nullptr;
 }
 
-const Segment *TestMusicPicker::chooseRow(QQuickItem *row)
-{
-    ProjectManager *manager = controller()->projectManager();
-    const int segments = manager->segmentCount();
-    const int undo = undoPosition();
-    if (!m_ui.click(row, QPointF(60, row->height() / 2)))
-        return nullptr;
-    if (!QTest::qWaitFor([&] { return !picker(); }, kWaitMs)) {
-        qWarning("The picker stayed open");
-        m_ui.grab(grabName("stayed-open"));
-        return nullptr;
-    }
-    if (!QTest::qWaitFor([&] {
-            return manager->segmentCount() == segments + 1 && KlzTest::allSegmentsSettled(controller());
-        }, kWaitMs)) {
-        qWarning("%d segments, %d before", manager->segmentCount(), segments);
-        return nullptr;
-    }
-    if (undoPosition() != undo + 1) {
-        qWarning("Undo position %d, %d before", undoPosition(), undo);
-        return nullptr;
-    }
-    const Segment *inserted = manager->segmentAt(segments);
-    const bool inEngine = QTest::qWaitFor([&] {
-        const QJsonArray objects = ProbeDump::engine(controller()).toObject().value("segments").toArray();
-        return std::any_of(objects.begin(), objects.end(), [&](const QJsonValue &object) {
-            return object.toObject().value("id").toInt() == inserted->serial();
-        });
-    }, kWaitMs);
-    if (!inEngine)
-        qWarning("The new segment is not in the engine");
-    return inEngine ? inserted : nullptr;
-}
-
 QString TestMusicPicker::folderTabText() const
 {
     auto *content = picker() ? qvariant_cast<QQuickItem *>(picker()->property("contentItem")) : nullptr;
     QQuickItem *tab = content ? m_ui.find(QStringLiteral("musicPickerTab2"), content) : nullptr;
     QQuickItem *text = tab ? m_ui.find(QStringLiteral("musicPickerTabText"), tab) : nullptr;
     return text ? text->property("text").toString() : QString();
-}
-
-QString TestMusicPicker::grabName(const char *what) const
-{
-    return QStringLiteral("musicpicker-%1%2").arg(QLatin1String(what), desktopLayout() ? "-desktop" : "-classic");
 }
 
 void TestMusicPicker::builtInSoundsAreCopiedAndLandAtThePointer_data()
@@ -265,7 +182,7 @@ void TestMusicPicker::builtInSoundsAreCopiedAndLandAtThePointer()
     QFETCH(QString, shipped);
     QFETCH(double, pointer);
     QVERIFY(openPicker(-1, pointer));
-    if (desktopLayout())
+    if (KlzTest::desktopLayout())
         QCOMPARE(QSizeF(picker()->property("width").toReal(), picker()->property("height").toReal()), QSizeF(480, 640));
     else
         QCOMPARE(picker()->property("width").toReal(),
