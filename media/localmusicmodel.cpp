@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 #include <QDebug>
+#include <QFile>
 #include <QFileInfo>
 #include <QPointer>
 #include <QThread>
@@ -129,8 +130,12 @@ void LocalMusicModel::copyMusicToProjectDirectoryAsync(const QString &musicPath,
         int error = 0;
         const QString path = IOSMusic_copyMusicToDirectory(musicPath, dir, namePrefix, &error);
         QMetaObject::invokeMethod(QCoreApplication::instance(), [self, path, error] {
-            if (!self)
+            // Nobody is left to insert the song: its copy would lie in the project unused.
+            if (!self) {
+                if (!path.isEmpty())
+                    QFile::remove(path);
                 return;
+            }
             emit self->hideWaitingHUD();
             emit self->copyMusicToProjectDirectoryComplete(path, error);
         }, Qt::QueuedConnection);

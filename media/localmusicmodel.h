@@ -12,6 +12,8 @@
 // model's rows (roles name, artist, resPath, duration, artwork). A chosen song is exported into projectDir as an
 // M4A file by copyMusicToProjectDirectoryAsync, on a thread of its own, with the waiting indicator shown meanwhile;
 // copyMusicToProjectDirectoryComplete reports the new file, or an empty path with the music library's error code.
+// An export that ends after the model has gone removes its file and reports nothing: whoever showed the waiting
+// indicator for it hides it when the model goes.
 //
 // Threads: GUI thread; the worker threads only read files and hand their results back queued.
 class LocalMusicModel : public QAbstractListModel

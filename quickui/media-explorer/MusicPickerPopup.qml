@@ -152,8 +152,14 @@ PopupView {
     onWidthChanged: if (_folderMenu) _placeFolderMenu()
     onHeightChanged: if (_folderMenu) _placeFolderMenu()
     Component.onCompleted: _makePage(tabIndex)
-    // The folder menu lives in the root view: it goes with the picker, even one destroyed without closing.
-    Component.onDestruction: if (_folderMenu) _folderMenu.close()
+    Component.onDestruction: {
+        // The folder menu lives in the root view: it goes with the picker, even one destroyed without closing.
+        if (_folderMenu)
+            _folderMenu.close()
+        // A song still exporting goes with the picker's model, which reports nothing more: its indicator goes too.
+        if (_exporting)
+            app.hideWaitingHUD()
+    }
 
     Settings {
         id: prefs

@@ -4,7 +4,8 @@
 // its folders in the folder tab's menu with their counts and artwork, and a chosen song is exported into the project
 // as an M4A file and lands with its title and artist; each insertion is one segment in the model and the engine and
 // one undo step. Cancelling, from the music track's own button, inserts nothing; a song gone from the disk since the
-// listing is reported and the picker stays open; the tab and folder left open are where the picker reopens.
+// listing is reported and the picker stays open; the tab and folder left open are where the picker reopens. A
+// picker closed or destroyed while its song exports takes the waiting indicator along and leaves no copy behind.
 //
 // ctest runs it in the desktop layout (a pad: a popover at the button) and in the classic one (a phone: the whole
 // screen). The grabs musicpicker-*-desktop.png and -classic.png land beside the executable.
@@ -29,6 +30,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QPointer>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSignalSpy>
@@ -70,6 +72,8 @@ private slots:
     void cancellingInsertsNothing();
     void aLibrarySongIsExportedWithItsTitleAndArtist();
     void aSongGoneFromTheDiskIsReported();
+    void aPickerGoneMidExportTakesItsIndicatorAlong_data();
+    void aPickerGoneMidExportTakesItsIndicatorAlong();
 
 private:
     QObject *editArea() const { return m_pickers.editArea(); }
@@ -321,6 +325,55 @@ void TestMusicPicker::aSongGoneFromTheDiskIsReported()
 
     QFile restored(song);
     QVERIFY(restored.open(QIODevice::WriteOnly) && restored.write(kept) == kept.size());
+}
+
+void TestMusicPicker::aPickerGoneMidExportTakesItsIndicatorAlong_data()
+{
+    QTest::addColumn<bool>("destroyed");
+    // Closed: the export may end while the picker closes (the song goes in) or after it has gone (nothing does).
+    QTest::newRow("closed") << false;
+    // Destroyed at once, as when the editor goes: the export always ends after the picker.
+    QTest::newRow("destroyed") << true;
+}
+
+void TestMusicPicker::aPickerGoneMidExportTakesItsIndicatorAlong()
+{
+    QFETCH(bool, destroyed);
+    QVERIFY(openPicker(-1, 1.0));
+    QVERIFY(selectTab(2));
+    QQuickItem *row = nullptr;
+    QTRY_VERIFY((row = rowNamed("Three")));
+    const QDir project(controller()->getCurrentProjectDirectory());
+    const QStringList songsBefore = project.entryList({"*.m4a"}, QDir::Files);
+    const int segments = controller()->projectManager()->segmentCount();
+
+    // The picker goes as the export starts: queued then, before the export's end can be handed back.
+    QPointer<QObject> popup = picker();
+    QObject *hud = m_ui.findObject("waitHUD", m_window);
+    QVERIFY(hud);
+    const QMetaObject::Connection leave = connect(&m_objects->app, &QuickApp::showWaitingHUD, this, [&] {
+        QMetaObject::invokeMethod(this, [&] {
+            QVERIFY(hud->property("visible").toBool());
+            if (destroyed)
+                delete popup.data();
+            else if (popup)
+                QMetaObject::invokeMethod(popup, "close");
+        }, Qt::QueuedConnection);
+    });
+    QVERIFY(m_ui.click(row, QPointF(60, row->height() / 2)));
+    disconnect(leave);
+    QTRY_VERIFY(!picker());
+    QTRY_VERIFY_WITH_TIMEOUT(!hud->property("visible").toBool(), 10000);
+
+    // Either the song went in, or nothing did and no copy of it is left in the project.
+    QTest::qWait(1000);
+    const int added = controller()->projectManager()->segmentCount() - segments;
+    if (destroyed)
+        QCOMPARE(added, 0);
+    QVERIFY(added == 0 || added == 1);
+    if (added == 0)
+        QTRY_COMPARE(project.entryList({"*.m4a"}, QDir::Files), songsBefore);
+    QVERIFY(!hud->property("visible").toBool());
 }
 
 int main(int argc, char *argv[])
