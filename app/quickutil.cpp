@@ -143,6 +143,19 @@ QString QuickUtil::toLocalFile(const QUrl &url) const
     return url.isLocalFile() ? url.toLocalFile() : url.toString();
 }
 
+QString QuickUtil::playableMusicSource(const QString &path) const
+{
+    if (path.startsWith(QLatin1Char(':')))
+        return QStringLiteral("qrc") + path;
+    if (path.startsWith(QLatin1Char('/')))
+        return QUrl::fromLocalFile(path).toString();
+    if (path.startsWith(QLatin1String("ipod-library://"))) {
+        const QString song = IOSMusic_pathForUrl(path);
+        return song.isEmpty() ? QString() : QUrl::fromLocalFile(song).toString();
+    }
+    return path;
+}
+
 float QuickUtil::getMediaFileDuration(const QString &file) const
 {
     return Util::mediaFileDuration(file);

@@ -36,6 +36,10 @@ public:
     Q_INVOKABLE bool isExistingFile(const QUrl &url) const;
     // The local path of a file URL, else the URL's full text.
     Q_INVOKABLE QString toLocalFile(const QUrl &url) const;
+    // What a media player plays for a song's path: a built-in sound's resource (":/...") as "qrc:/...", a file as a
+    // file URL, a song of the music library ("ipod-library://item/...") as its file's URL (empty when the song has
+    // gone); anything else unchanged.
+    Q_INVOKABLE QString playableMusicSource(const QString &path) const;
     // On the calling thread; 0 when the file does not open.
     Q_INVOKABLE float getMediaFileDuration(const QString &file) const;
     Q_INVOKABLE float getGifPictureDuration(const QString &file) const;

@@ -40,8 +40,7 @@ Item {
             player.play()
             break
         case AVMainController.MEDIA_ASSET_TYPE_AUDIO:
-            player.source = filePath.startsWith(":") ? "qrc" + filePath
-                          : filePath.startsWith("/") ? "file://" + filePath : filePath
+            player.source = util.playableMusicSource(filePath)
             artworkPicture.source = artwork !== "" ? artwork
                                                    : "qrc:/images/media-explorer/music_preview_artwork_preview"
             player.play()

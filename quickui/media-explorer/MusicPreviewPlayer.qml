@@ -2,9 +2,9 @@ import QtQuick 2.15
 import QtMultimedia 5.15
 
 // The sound preview of a song list: one player at a time, made for the row that plays and destroyed when it stops.
-// A source starting with ":" is a built-in sound ("qrc" is put before it), one starting with "/" a file; anything
-// else is used as it is. progress runs from 0 to 1 while playingRow plays. The preview stops when asked, when the
-// playing row is scrolled wholly out of list's view, and when the list's model changes.
+// A path is a built-in sound, a file or a song of the music library (util.playableMusicSource). progress runs from 0
+// to 1 while playingRow plays. The preview stops when asked, when the playing row is scrolled wholly out of list's
+// view, and when the list's model changes.
 QtObject {
     id: preview
 
@@ -15,13 +15,9 @@ QtObject {
     property Item _row: null
     property var _player: null
 
-    function sourceOf(path) {
-        return path.startsWith(":") ? "qrc" + path : path.startsWith("/") ? "file://" + path : path
-    }
-
     function play(row, path) {
         stop()
-        _player = playerComponent.createObject(preview, {source: sourceOf(path)})
+        _player = playerComponent.createObject(preview, {source: util.playableMusicSource(path)})
         _row = row
         _player.play()
     }

@@ -1,9 +1,9 @@
 // The editor's music picker in the real application window, as a user adds music: the empty track's header button,
 // "Music" in its menu, the picker's tabs. A built-in track and a built-in sound are copied into the project and land
 // at the pointer; the user's Music folder (two albums, a song without tags, a playlist, a cover beside a song) lists
-// its folders in the folder tab's menu with their counts and artwork, and a chosen song is exported into the project
-// as an M4A file and lands with its title and artist; each insertion is one segment in the model and the engine and
-// one undo step. Cancelling, from the music track's own button, inserts nothing; a song gone from the disk since the
+// its folders in the folder tab's menu with their counts and artwork, a song previews from its play button, and a
+// chosen song is exported into the project as an M4A file and lands with its title and artist; each insertion is one
+// segment in the model and the engine and one undo step. Cancelling, from the music track's own button, inserts nothing; a song gone from the disk since the
 // listing is reported and the picker stays open; the tab and folder left open are where the picker reopens. A
 // picker closed or destroyed while its song exports takes the waiting indicator along and leaves no copy behind.
 //
@@ -277,7 +277,16 @@ void TestMusicPicker::aLibrarySongIsExportedWithItsTitleAndArtist()
     QQuickItem *artwork = m_ui.find("musicRowArtwork", row->parentItem());
     QVERIFY(artwork->isVisible());
     QTRY_COMPARE(artwork->property("status").toInt(), 1 /* Image.Ready */);
+    // Its play button previews it, the row's progress running, and stops it again; nothing is inserted meanwhile.
+    auto *preview = qvariant_cast<QObject *>(songs->property("preview"));
+    QVERIFY(preview);
+    QVERIFY(m_ui.click(m_ui.find("musicPreviewButton", row->parentItem())));
+    QTRY_VERIFY_WITH_TIMEOUT(preview->property("progress").toDouble() > 0, 10000);
+    QCOMPARE(qvariant_cast<QQuickItem *>(preview->property("playingRow")), row->parentItem());
     QVERIFY(m_ui.grab(grabName("songs")));
+    QVERIFY(m_ui.click(m_ui.find("musicPreviewButton", row->parentItem())));
+    QTRY_VERIFY(!qvariant_cast<QQuickItem *>(preview->property("playingRow")));
+    QVERIFY(picker());
 
     const Segment *inserted = chooseRow(row);
     QVERIFY(inserted);
