@@ -200,6 +200,7 @@ EditorProbe::Code EditorProbe::runOne(const QJsonObject &operation, QString *rea
         {QStringLiteral("mediaPreview"), &EditorProbe::mediaPreview},
         {QStringLiteral("gifSearch"), &EditorProbe::gifSearch},
         {QStringLiteral("explorer"), &EditorProbe::explorer},
+        {QStringLiteral("imagePicker"), &EditorProbe::imagePicker},
     };
     static const QStringList simple = {QStringLiteral("pause"), QStringLiteral("undo"), QStringLiteral("redo"),
                                        QStringLiteral("leave")};

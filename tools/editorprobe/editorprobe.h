@@ -133,7 +133,7 @@ private:
     QObject *gifSearchView() const;
     QJsonValue gifSearchState() const;
     // The media explorer (editorprobe_explorer.cpp): its location and filter buttons, a row of its list tapped, a
-    // sound category, back, and a row dragged onto the timeline; the picker on show, or null, and the panel for the
+    // sound or sticker category, back, and a row dragged onto the timeline; the picker on show, or null, and the panel for the
     // dump.
     Code explorer(const QJsonObject &operation, QString *error);
     bool tapRow(int row, QString *error);
@@ -141,6 +141,12 @@ private:
     Code insertRow(const QJsonObject &operation, QString *error);
     QObject *explorerPicker() const;
     QJsonValue explorerState() const;
+    // The editor's picture picker (editorprobe_imagepicker.cpp): opened as the empty track's "Photo" opens it, a
+    // tab, a sticker category or a GIF kind chosen, an item chosen as a tap chooses it, or closed; the picker on
+    // show, or null, and what it shows for the dump.
+    Code imagePicker(const QJsonObject &operation, QString *error);
+    QObject *imagePickerPopup() const;
+    QJsonValue imagePickerState() const;
     // The timeline's pointer moved to the time, as the harness is told or as the real timeline scrolls.
     void setPointerTime(double time);
 

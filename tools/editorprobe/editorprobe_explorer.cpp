@@ -1,12 +1,12 @@
 // The editor probe's media explorer on the real editor screen: the location and filter buttons clicked, a row of the
-// picker's list tapped (an album, a folder, the built-in library's pages), a sound category chosen, the back button,
-// and an item inserted as a user drags it onto the timeline; and what the panel shows for the dump.
+// picker's list tapped (an album, a folder, the built-in library's pages), a sound or sticker category chosen, the
+// back button, and an item inserted as a user drags it onto the timeline; and what the panel shows for the dump.
 #include "tools/editorprobe/editorprobe.h"
+#include "tools/editorprobe/probelists.h"
 
 #include "controller/quickmaincontroller.h"
 #include "project/storage/projectmanager.h"
 
-#include <QAbstractItemModel>
 #include <QDrag>
 #include <QDropEvent>
 #include <QJsonArray>
@@ -27,23 +27,23 @@ constexpr int kExplorerTimeoutMs = 20000;
 constexpr int kDragArmMs = 250;
 // The timeline's drop area reads the drop this far below and right of the finger (MediaDropArea's insets).
 const QPointF kDropInset(10, 20);
-// Rows listed in the dump at the most.
-constexpr int kDumpedRows = 200;
 
 const char *const kLocationButtons[] = {"mediaExplorerLibraryButton", "mediaExplorerBuiltinButton",
                                         "mediaExplorerFilesButton"};
 const char *const kFilterButtons[] = {"mediaExplorerPicturesButton", "mediaExplorerVideosButton",
                                       "mediaExplorerMusicButton"};
 
-// The list or grid the picker shows now: the page on top of a stack, the song list of the sound effects' page, or
-// the first item view on show inside the picker.
+// The list or grid the picker shows now: the page on top of a stack, the song list of the sound effects' page, the
+// sticker grid of the stickers' page, or the first item view on show inside the picker.
 QQuickItem *currentList(QObject *picker)
 {
     auto *page = qobject_cast<QQuickItem *>(picker);
     if (page && page->property("depth").isValid())
         page = page->property("currentItem").value<QQuickItem *>();
-    if (page && page->property("list").isValid())
-        page = page->property("list").value<QQuickItem *>();
+    for (const char *inner : {"list", "grid"}) {
+        if (page && page->property(inner).isValid())
+            page = page->property(inner).value<QQuickItem *>();
+    }
     QList<QQuickItem *> queue{page};
     while (!queue.isEmpty()) {
         QQuickItem *item = queue.takeFirst();
@@ -53,63 +53,6 @@ QQuickItem *currentList(QObject *picker)
             queue.append(item->childItems());
     }
     return nullptr;
-}
-
-QAbstractItemModel *modelOf(QQuickItem *list)
-{
-    return list ? list->property("model").value<QAbstractItemModel *>() : nullptr;
-}
-
-// The delegate of the list's row, scrolled into view; null when there is none.
-QQuickItem *rowItem(QQuickItem *list, int row)
-{
-    if (!list || row < 0 || row >= list->property("count").toInt())
-        return nullptr;
-    QMetaObject::invokeMethod(list, "positionViewAtIndex", Q_ARG(int, row), Q_ARG(int, 2 /* Contain */));
-    QTest::qWait(100);
-    QQuickItem *item = nullptr;
-    QMetaObject::invokeMethod(list, "itemAtIndex", Q_RETURN_ARG(QQuickItem *, item), Q_ARG(int, row));
-    return item;
-}
-
-QJsonValue jsonOf(const QVariant &value)
-{
-    switch (value.userType()) {
-    case QMetaType::Bool:
-        return value.toBool();
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-    case QMetaType::Double:
-    case QMetaType::Float:
-        return value.toDouble();
-    case QMetaType::QString:
-    case QMetaType::QUrl:
-        return value.toString();
-    default:
-        return QJsonValue();
-    }
-}
-
-// The rows of the list's model, each with its plain values by role name (nested lists left out).
-QJsonArray rowsOf(QQuickItem *list)
-{
-    QJsonArray rows;
-    QAbstractItemModel *model = modelOf(list);
-    if (!model)
-        return rows;
-    const QHash<int, QByteArray> roles = model->roleNames();
-    for (int row = 0; row < std::min(model->rowCount(), kDumpedRows); ++row) {
-        QJsonObject values;
-        for (auto role = roles.cbegin(); role != roles.cend(); ++role) {
-            const QJsonValue value = jsonOf(model->index(row, 0).data(role.key()));
-            if (!value.isNull())
-                values.insert(QString::fromUtf8(role.value()), value);
-        }
-        rows.append(values);
-    }
-    return rows;
 }
 
 // What the timeline's drop area is told of a drop at that window point, as the window system delivers it.
@@ -174,7 +117,7 @@ EditorProbe::Code EditorProbe::explorer(const QJsonObject &operation, QString *e
 bool EditorProbe::tapRow(int row, QString *error)
 {
     QQuickItem *list = explorerPicker() ? currentList(explorerPicker()) : nullptr;
-    QQuickItem *item = rowItem(list, row);
+    QQuickItem *item = ProbeLists_rowItem(list, row);
     if (!item) {
         *error = QStringLiteral("the explorer's list has no row %1").arg(row);
         return false;
@@ -191,10 +134,13 @@ bool EditorProbe::chooseSoundCategory(int category, QString *error)
 {
     QObject *picker = explorerPicker();
     QObject *page = picker ? picker->property("currentItem").value<QObject *>() : nullptr;
+    // The sound effects' chips, or the stickers'.
     auto *chips = page ? page->findChild<QQuickItem *>(QStringLiteral("soundFxCategories")) : nullptr;
-    QQuickItem *chip = rowItem(chips, category);
+    if (!chips && page)
+        chips = page->findChild<QQuickItem *>(QStringLiteral("stickerTags"));
+    QQuickItem *chip = ProbeLists_rowItem(chips, category);
     if (!chip) {
-        *error = QStringLiteral("no sound category %1 on show").arg(category);
+        *error = QStringLiteral("no sound or sticker category %1 on show").arg(category);
         return false;
     }
     QTest::mouseClick(m_applicationWindow, Qt::LeftButton, Qt::NoModifier,
@@ -206,7 +152,7 @@ EditorProbe::Code EditorProbe::insertRow(const QJsonObject &operation, QString *
 {
     const int row = operation.value("insert").toInt(-1);
     QQuickItem *list = explorerPicker() ? currentList(explorerPicker()) : nullptr;
-    QQuickItem *item = rowItem(list, row);
+    QQuickItem *item = ProbeLists_rowItem(list, row);
     QQuickItem *track = trackAt(operation, error);
     if (!item || !track) {
         if (!item)
@@ -289,7 +235,7 @@ QJsonValue EditorProbe::explorerState() const
                       {"canBack", panel->property("canBack").toBool()},
                       {"picker", picker ? picker->objectName() : QString()},
                       {"list", list ? list->objectName() : QString()},
-                      {"rows", rowsOf(list)}};
+                      {"rows", ProbeLists_rows(list)}};
     if (picker && picker->property("album").isValid())
         state.insert("album", picker->property("album").toString());
     if (picker && picker->property("tagIndex").isValid())

@@ -242,6 +242,7 @@ QJsonValue EditorProbe::screenState() const
             state.insert("gifSearch", gifSearchState());
             state.insert("explorer", explorerState());
         }
+        state.insert("imagePicker", imagePickerState());
     }
     QJsonArray popups;
     walkObjects(m_applicationWindow->contentItem(), [&popups](QObject *object) {

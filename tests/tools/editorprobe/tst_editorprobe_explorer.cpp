@@ -2,11 +2,14 @@
 // filter chosen, the picker shown and its rows in the dump, rows tapped (pages, albums, folders, a sound category),
 // and items inserted as a drag onto the timeline lands them: a built-in song, a sound effect, a local file, a picture
 // of the photo library and a song of the user's Music folder, each a segment of its own over a file in the project.
+// A built-in sticker goes in through the panel (a category chosen, the sticker dragged) and through the editor's
+// picture picker (its "Stickers" tab, a category, a tap), and the dump shows both as they list the stickers.
 // The GIF search runs against a loopback HTTPS server whose certificate the probe trusts through the preference the
 // product reads; without it the search reaches nothing, and the key shows nowhere.
 #include "project/storage/projectmanager.h"
 #include "tests/controller/support/projectfixtures.h"
 #include "tests/testkit/fixturepath.h"
+#include "tests/testkit/giphyreplies.h"
 #include "tests/testkit/isolateduser.h"
 #include "tests/testkit/loopbackhttpsserver.h"
 #include "tests/testkit/musicfolderfixture.h"
@@ -61,6 +64,7 @@ private slots:
     void initTestCase();
     void theExplorerIsScriptedDumpedAndInserts();
     void theGifSearchIsScriptedAgainstATrustedServer();
+    void stickersAreInsertedThroughThePanelAndThePicker();
 
 private:
     // Runs the probe on the desktop screen while this thread's loopback server answers; its dump.
@@ -211,22 +215,8 @@ void TestEditorProbeExplorer::theGifSearchIsScriptedAgainstATrustedServer()
     QFile pem(certificate);
     QVERIFY(pem.open(QIODevice::WriteOnly) && pem.write(server.certificate()) > 0);
     pem.close();
-    const auto page = [&root](const QString &prefix, int count) {
-        QJsonArray data;
-        for (int i = 0; i < count; ++i) {
-            const QString id = prefix + QString::number(i);
-            data.append(QJsonObject{{"id", id},
-                                    {"images", QJsonObject{
-                                        {"fixed_width_small", QJsonObject{{"url", root + "/media/" + id + "/thumb.gif"}}},
-                                        {"original", QJsonObject{{"url", root + "/media/" + id + "/original.gif"}}}}}});
-        }
-        return QJsonDocument(QJsonObject{{"data", data},
-                                         {"pagination", QJsonObject{{"offset", 0}, {"count", count},
-                                                                    {"total_count", count}}}})
-            .toJson(QJsonDocument::Compact);
-    };
-    server.setReply("/v1/gifs/trending", {200, page("t", 3)});
-    server.setReply("/v1/gifs/search", {200, page("cat", 2)});
+    server.setReply("/v1/gifs/trending", {200, KlzTest::giphyPage(root, "t", 0, 3, 3)});
+    server.setReply("/v1/gifs/search", {200, KlzTest::giphyPage(root, "cat", 0, 2, 2)});
 
     struct Case
     {
@@ -282,6 +272,64 @@ void TestEditorProbeExplorer::theGifSearchIsScriptedAgainstATrustedServer()
         QVERIFY(!run.out.contains(kKey.toUtf8()));
         QVERIFY(!QJsonDocument(dump).toJson().contains(kKey.toUtf8()));
     }
+}
+
+void TestEditorProbeExplorer::stickersAreInsertedThroughThePanelAndThePicker()
+{
+    const QString project = writeProject("Stickers");
+    QVERIFY(!project.isEmpty());
+    const QJsonArray operations{
+        op("openWindow", {{"width", 1280}, {"height", 800}}), op("open"),
+        // The panel's built-in pictures, "Stickers", the "Love" category, its third sticker dragged to 3 s.
+        explorer({{"location", 1}, {"filter", 0}}), op("dump", {{"file", "pictures.json"}}),
+        explorer({{"tap", 0}, {"category", 2}}), op("dump", {{"file", "love.json"}}),
+        explorer({{"insert", 2}, {"time", 3}}),
+        // The picture picker at 8 s: its "Stickers" tab, "Comic Words", the first sticker tapped.
+        op("imagePicker", {{"time", 8}, {"tab", 1}, {"category", 3}}), op("dump", {{"file", "picker.json"}}),
+        op("imagePicker", {{"choose", 0}}),
+    };
+    KlzTest::ToolRun run;
+    const QJsonObject dump = runScript(project, "stickers", operations, &run);
+    QVERIFY2(run.exitCode == 0, run.err.right(700).constData());
+
+    const auto screenIn = [this](const char *file) {
+        return ProbeFiles::readDump(m_dir.filePath(file)).value("screen").toObject();
+    };
+    const QJsonObject pictures = screenIn("pictures.json").value("explorer").toObject();
+    QCOMPARE(pictures.value("picker").toString(), QString("libraryImagesPicker"));
+    QCOMPARE(fieldOf(pictures.value("rows").toArray(), "name"),
+             QStringList({"Stickers", "GIPHY GIFs", "GIPHY Stickers"}));
+    const QJsonObject love = screenIn("love.json").value("explorer").toObject();
+    QCOMPARE(love.value("category").toInt(), 2);
+    QCOMPARE(love.value("list").toString(), QString("resourceImagesGrid"));
+    const QStringList loveStickers = fieldOf(love.value("rows").toArray(), "resPath");
+    QCOMPARE(loveStickers.size(), 11);
+    QCOMPARE(loveStickers.value(2), QString(":/stickers/love/Content/03.png"));
+    const QJsonObject picker = screenIn("picker.json").value("imagePicker").toObject();
+    QCOMPARE(picker.value("tab").toInt(), 1);
+    QCOMPARE(picker.value("category").toInt(), 3);
+    const QStringList comicWords = fieldOf(picker.value("rows").toArray(), "resPath");
+    QCOMPARE(comicWords.size(), 16);
+    QCOMPARE(comicWords.value(0), QString(":/stickers/comic_words/Content/01.png"));
+    // The picker has gone with the tap.
+    QVERIFY(dump.value("screen").toObject().value("imagePicker").isNull());
+
+    // Two pictures beside the first, each over a copy in the project, where the script put them.
+    const QJsonArray segments = dump.value("segments").toArray();
+    QCOMPARE(segments.size(), 3);
+    const double starts[] = {3, 8};
+    for (int i = 0; i < 2; ++i) {
+        const QJsonObject segment = segments.at(i + 1).toObject();
+        QCOMPARE(segment.value("type").toString(), QString("IMAGE"));
+        QVERIFY2(std::fabs(segment.value("start").toDouble() - starts[i]) < 0.1,
+                 qPrintable(QString::number(segment.value("start").toDouble())));
+        QCOMPARE(segment.value("state").toInt(), 4);
+    }
+    QStringList files;
+    for (const QJsonValue &file : dump.value("files").toArray())
+        files << file.toObject().value("name").toString();
+    for (const char *expected : {"libraryImage-1.png", "libraryImage-2.png"})
+        QVERIFY2(files.contains(QLatin1String(expected)), qPrintable(files.join(", ")));
 }
 
 QTEST_GUILESS_MAIN(TestEditorProbeExplorer)
