@@ -8,7 +8,8 @@
 // changes nothing), the colour dropper over the preview (each quadrant's colour within one level), and text typed
 // on the preview reaching the title segment and the engine's picture; the crop and the typed text are checked again
 // on a frame of an exported movie, read back with FFmpeg. The dropper's colour lands in the border, shadow, chroma key
-// and text colour through the inspector's rows.
+// and text colour through the inspector's rows. The body is moved once more with the media explorer open beside a
+// narrower preview, which it leaves uncovered.
 //
 // The grabs (preview-*.png) land beside the executable as build artefacts.
 #include "app/application.h"
@@ -96,6 +97,7 @@ private slots:
     void initTestCase();
 
     void doubleClickOnThePictureShowsTheFrame();
+    void draggingTheBodyMovesThePicture_data();
     void draggingTheBodyMovesThePicture();
     void aCornerTurnsItSnappingAt45Degrees();
     void aSideStretchesIt();
@@ -117,6 +119,9 @@ private:
     Segment *segmentOfType(const QString &type) const;
     bool openProject();
     bool startEditing(const QString &type);
+    // Opens the media area beside the preview (the media explorer in it) or collapses it, by dragging its splitter
+    // as the user does; whether the area ends so.
+    bool setMediaAreaOpen(bool open);
     bool allSegmentsSettled() const { return KlzTest::allSegmentsSettled(controller()); }
     // The undo history's position: one more for each step recorded (an undo takes it back one, and the next step
     // drops what could have been redone).
@@ -226,6 +231,31 @@ bool TestPreviewEditing::startEditing(const QString &type)
     return QTest::qWaitFor([this] { return frame() && frame()->opacity() == 1.0; }, 5000);
 }
 
+bool TestPreviewEditing::setMediaAreaOpen(bool open)
+{
+    QObject *area = m_ui.findObject(QStringLiteral("mediaArea"), m_window);
+    QQuickItem *splitter = m_ui.find(QStringLiteral("topSplitter"));
+    if (!area || !splitter)
+        return false;
+    const double size = area->property("size").toDouble();
+    if ((size > 0) == open)
+        return true;
+    // Opened a little past its smallest size; collapsed by dragging it back past half of that.
+    const double minSize = area->property("minSize").toDouble();
+    const QPointF from = splitter->mapToScene(QPointF(splitter->width() / 2, splitter->height() / 2));
+    QTest::mouseMove(m_window, from.toPoint());
+    QTest::qWait(100);
+    m_ui.drag(from, from + QPointF(open ? minSize + 40 : -(size + minSize), 0), 16);
+    const bool done = QTest::qWaitFor([&] {
+        return (area->property("size").toDouble() > 0) == open
+               && (m_ui.findObject(QStringLiteral("mediaExplorer"), m_window) != nullptr) == open;
+    }, 5000);
+    // The preview is laid out at its new size a moment later; the explorer's help tip that comes over the preview
+    // the first time is put away, as its reader does.
+    QTest::qWait(500);
+    return done && KlzTest::putAwayTips(m_ui);
+}
+
 QJsonObject TestPreviewEditing::engineValues(const Segment *segment) const
 {
     const QJsonArray objects = ProbeDump::engine(controller()).toObject().value("segments").toArray();
@@ -321,27 +351,64 @@ void TestPreviewEditing::doubleClickOnThePictureShowsTheFrame()
     QVERIFY2(problems.isEmpty(), qPrintable(problems));
 }
 
+void TestPreviewEditing::draggingTheBodyMovesThePicture_data()
+{
+    QTest::addColumn<bool>("explorerOpen");
+    QTest::newRow("media area collapsed") << false;
+    // The media explorer beside a narrower preview: nothing of the preview under it, the gesture as before.
+    QTest::newRow("media explorer open") << true;
+}
+
 void TestPreviewEditing::draggingTheBodyMovesThePicture()
 {
+    QFETCH(bool, explorerOpen);
+    if (explorerOpen) {
+        QVERIFY(setMediaAreaOpen(true));
+        // The area's splitter is outside the picture: its editing may have ended, as a click beside it ends it.
+        if (!frame() || frame()->opacity() != 1.0)
+            QVERIFY(startEditing(QStringLiteral("IMAGE")));
+        auto *explorer = qobject_cast<QQuickItem *>(m_ui.findObject(QStringLiteral("mediaExplorer"), m_window));
+        QVERIFY(explorer);
+        const QRectF panel = explorer->mapRectToScene(explorer->boundingRect());
+        const QRectF preview = playbackView()->mapRectToScene(playbackView()->boundingRect());
+        QVERIFY2(!panel.intersects(preview) && preview.width() > 0,
+                 qPrintable(QStringLiteral("explorer %1, preview %2").arg(text(panel.topRight()), text(preview.topLeft()))));
+        QVERIFY(m_ui.grab(QStringLiteral("preview-explorer-open")));
+    }
     // Scaled down first so that the moved and turned picture stays on the preview (the wheel's report is one step).
     const int before = undoCount();
     const QPointF centre = onScreen(frame()->currentContentGeometryCentre());
+    bool scaled = false;
     for (int i = 0; i < 80 && frame()->currentContentGeometrySize().width() > 0.35 * playbackView()->width(); ++i) {
         QWheelEvent wheel(centre, QPointF(m_window->mapToGlobal(centre.toPoint())), QPoint(), QPoint(0, -120), Qt::NoButton,
                           Qt::NoModifier, Qt::NoScrollPhase, false);
         QCoreApplication::sendEvent(m_window, &wheel);
+        scaled = true;
     }
-    QTRY_COMPARE(undoCount(), before + 1);
+    QTRY_COMPARE(undoCount(), before + (scaled ? 1 : 0));
 
+    const int moving = undoCount();
     const QPointF start = frame()->currentContentGeometryPosition();
     const QPointF grip = onScreen(frame()->currentContentGeometryCentre()) + QPointF(-30, 0);
+    // The hand's way in the frame's own points.
+    const QPointF way = frame()->mapFromScene(grip + QPointF(70, -25)) - frame()->mapFromScene(grip);
     m_ui.drag(grip, grip + QPointF(70, -25));
-    QTRY_COMPARE(undoCount(), before + 2);
-    // The moved box lies on whole points.
-    QVERIFY2(near(frame()->currentContentGeometryPosition().x(), start.x() + 70, 0.5)
-                 && near(frame()->currentContentGeometryPosition().y(), start.y() - 25, 0.5),
-             qPrintable(text(frame()->currentContentGeometryPosition())));
-    checkAgreement("moved");
+    QTRY_COMPARE(undoCount(), moving + 1);
+    // The moved box lies on whole points; beside the explorer the box, placed anew for the narrower preview, may
+    // also snap to the preview's edges and centre, within the frame's snapping distance.
+    const double slack = explorerOpen ? frame()->snappingDist() + 0.5 : 0.5;
+    QVERIFY2(near(frame()->currentContentGeometryPosition().x(), start.x() + way.x(), slack)
+                 && near(frame()->currentContentGeometryPosition().y(), start.y() + way.y(), slack),
+             qPrintable(text(start) + " + " + text(way) + " -> " + text(frame()->currentContentGeometryPosition())));
+    checkAgreement(explorerOpen ? "moved-explorer-open" : "moved");
+    // The later gestures start from the picture as the first move left it, with the whole width again.
+    if (explorerOpen) {
+        controller()->undoRedo(true);
+        QTRY_COMPARE(undoCount(), moving);
+        QVERIFY(setMediaAreaOpen(false));
+        if (!frame() || frame()->opacity() != 1.0)
+            QVERIFY(startEditing(QStringLiteral("IMAGE")));
+    }
 }
 
 void TestPreviewEditing::aCornerTurnsItSnappingAt45Degrees()
