@@ -32,6 +32,7 @@
 #include <QSettings>
 #include <QtTest>
 
+#include <algorithm>
 #include <cmath>
 
 using KlzTest::LoopbackHttpsServer;
@@ -172,29 +173,39 @@ void TestImagePicker::theTabsLeaveThePagesUncoveredAndSwitchThem()
     QTRY_VERIFY(picker()->property("albumsListed").toBool());
     QTRY_VERIFY(!m_ui.find("imagePickerTabText", tab(0))->property("text").toString().isEmpty());
 
-    // In the bar when the popup lies, under it when it stands; either way above every page, not over it.
+    // In the bar when the popup lies, under it when it stands; either way above every page, not over it. The popup
+    // stands as it opens in both layouts; the desktop's popover is then laid down (a phone's fills its screen).
     auto *bar = m_ui.find("pickerBar");
     QVERIFY(bar);
-    const QRectF barRect = bar->mapRectToScene(bar->boundingRect());
-    const bool lying = picker()->property("width").toReal() > picker()->property("height").toReal();
-    for (int index = 0; index < 3; ++index) {
-        QVERIFY(selectTab(index));
-        const QRectF tabRect = tab(index)->mapRectToScene(tab(index)->boundingRect());
-        QCOMPARE(barRect.contains(tabRect), lying);
-        QVERIFY2(tabRect.top() >= barRect.top() && (lying || tabRect.top() >= barRect.bottom()),
-                 qPrintable(QStringLiteral("tab %1 at y %2, bar %3-%4")
-                                .arg(index).arg(tabRect.top()).arg(barRect.top()).arg(barRect.bottom())));
-        QQuickItem *shown = page(index);
-        QVERIFY(shown);
-        const QRectF pageRect = shown->mapRectToScene(shown->boundingRect());
-        QVERIFY2(pageRect.top() >= tabRect.bottom() - 0.5,
-                 qPrintable(QStringLiteral("page %1 from y %2, tabs down to %3")
-                                .arg(index).arg(pageRect.top()).arg(tabRect.bottom())));
-        // One page on show at a time.
-        for (int other = 0; other < 3; ++other)
-            QCOMPARE(page(other) != nullptr, other == index);
+    for (const bool lying : {false, true}) {
+        if (lying && !KlzTest::desktopLayout())
+            break;
+        if (lying) {
+            const qreal width = picker()->property("width").toReal(), height = picker()->property("height").toReal();
+            picker()->setProperty("width", std::max(width, height));
+            picker()->setProperty("height", std::min(width, height));
+            QTest::qWait(300);
+        }
+        QCOMPARE(picker()->property("width").toReal() > picker()->property("height").toReal(), lying);
+        const QRectF barRect = bar->mapRectToScene(bar->boundingRect());
+        for (int index = 0; index < 3; ++index) {
+            QVERIFY(selectTab(index));
+            const QRectF tabRect = tab(index)->mapRectToScene(tab(index)->boundingRect());
+            QVERIFY2(barRect.contains(tabRect) == lying && (lying || tabRect.top() >= barRect.bottom()),
+                     qPrintable(QStringLiteral("tab %1 at y %2, bar %3-%4")
+                                    .arg(index).arg(tabRect.top()).arg(barRect.top()).arg(barRect.bottom())));
+            QQuickItem *shown = page(index);
+            QVERIFY(shown);
+            const QRectF pageRect = shown->mapRectToScene(shown->boundingRect());
+            QVERIFY2(pageRect.top() >= std::max(tabRect.bottom(), barRect.bottom()) - 0.5,
+                     qPrintable(QStringLiteral("page %1 from y %2, tabs down to %3")
+                                    .arg(index).arg(pageRect.top()).arg(tabRect.bottom())));
+            // One page on show at a time.
+            for (int other = 0; other < 3; ++other)
+                QCOMPARE(page(other) != nullptr, other == index);
+        }
+        QVERIFY(m_ui.grab(m_pickers.grabName(lying ? "gifs-lying" : "gifs")));
     }
-    QVERIFY(m_ui.grab(m_pickers.grabName("gifs")));
 
     // Back on the album tab, and tapped again: the album menu, under the tab.
     QVERIFY(selectTab(0));
