@@ -2,7 +2,8 @@
 // collapsed with its splitter, the filter and location buttons switching pickers, the panel's location, filter,
 // album, size and collapsed state kept per project across leaving and reopening, and a local file and a built-in
 // sound tapped (shown in place of the preview) and dragged onto the timeline (a segment in the model and the engine,
-// one undo step); the built-in sounds' picker reopens the category left open; a built-in sticker is previewed,
+// one undo step); the built-in sounds' picker reopens the category left open; a song of the user's Music folder
+// plays in the preview over its cover; a built-in sticker is previewed,
 // dragged onto the timeline as a picture at half scale, and drawn where it lands in the preview and in an export.
 //
 // ctest runs it in the desktop layout (a pad; strips across the top and bottom, the area beside the preview) and in
@@ -21,6 +22,7 @@
 #include "tests/quickui/shellstartup.h"
 #include "tests/quickui/windowdriver.h"
 #include "tests/testkit/fixturepath.h"
+#include "tests/testkit/musicfolderfixture.h"
 #include "tests/testkit/photolibraryfixture.h"
 #include "tools/editorprobe/probedump.h"
 
@@ -71,6 +73,7 @@ private slots:
     void thePanelIsKeptPerProject();
     void aTappedFileIsPreviewedAndADraggedOneLandsOnTheTimeline();
     void theBuiltInSoundsPreviewInsertAndKeepTheirCategory();
+    void aSongOfTheMusicFolderPlaysInThePreviewWithItsCover();
     void aStickerIsPreviewedAndDrawnWhereItLandsInThePreviewAndTheExport();
 
 private:
@@ -107,6 +110,7 @@ void TestMediaExplorer::initTestCase()
     QVERIFY(QTest::qWaitForWindowExposed(m_window));
     QVERIFY(m_ui.waitFor(QStringLiteral("projectsGrid")));
     QVERIFY(KlzTest::makeDatedFixtureLibrary());
+    QVERIFY(!KlzTest::makeFixtureMusicFolder().isEmpty());
     QVERIFY(ProjectFixtures::writeProject(kProject, ProjectFixtures::Settings()));
     QVERIFY(ProjectFixtures::writeProject(kStickerProject, ProjectFixtures::Settings()));
     // The local files: a picture and a clip where files handed to the application land.
@@ -391,6 +395,46 @@ void TestMediaExplorer::theBuiltInSoundsPreviewInsertAndKeepTheirCategory()
     QTRY_VERIFY(m_ui.find("soundFxList"));
     QTRY_COMPARE(m_ui.find("soundFxList")->property("count").toInt(), 19);
     QVERIFY(m_ui.find("mediaExplorerBackButton")->isEnabled());
+}
+
+void TestMediaExplorer::aSongOfTheMusicFolderPlaysInThePreviewWithItsCover()
+{
+    QVERIFY(openArea());
+    QVERIFY(clickButton("mediaExplorerLibraryButton"));
+    restPointerAway();
+    QVERIFY(clickButton("mediaExplorerMusicButton"));
+    QTRY_COMPARE(pickerName(), QString("localMusicPicker"));
+    restPointerAway();
+    // "Beta", its one song with the cover beside it: a tap plays it in place of the editor's preview.
+    QList<QQuickItem *> folders;
+    QTRY_COMPARE((folders = m_ui.findAll("musicFolderRow")).size(), 4);
+    QVERIFY(m_ui.click(folders[2]));
+    // Once the song list has come in and stands still.
+    QQuickItem *songs = m_ui.waitFor("musicListView");
+    QVERIFY(songs);
+    QQuickItem *row = m_ui.waitFor("musicRow", 5000, songs);
+    QVERIFY(row);
+    QCOMPARE(m_ui.find("musicRowName", row->parentItem())->property("text").toString(), QString("Three"));
+    const int segments = controller()->projectManager()->segmentCount();
+    restPointerAway();
+    QVERIFY(m_ui.click(row));
+    QQuickItem *preview = m_ui.waitFor("mediaPreviewView");
+    if (!preview)
+        m_ui.grab(desktopLayout() ? "explorer-song-pad" : "explorer-song-phone");
+    QVERIFY(preview);
+    QCOMPARE(preview->property("currentType").toInt(), int(QuickMainController::MEDIA_ASSET_TYPE_AUDIO));
+    QObject *player = m_ui.findObject("mediaPreviewPlayer", preview);
+    QVERIFY(player);
+    QTRY_VERIFY_WITH_TIMEOUT(player->property("position").toLongLong() > 0, 10000);
+    QQuickItem *cover = m_ui.find("mediaPreviewArtwork", preview);
+    QVERIFY(cover);
+    // The song's own cover, not the built-in picture of a song without one.
+    const QString shown = cover->property("source").toUrl().toString();
+    QVERIFY2(!shown.isEmpty() && !shown.contains("music_preview_artwork_preview"), qPrintable(shown));
+    QTRY_COMPARE(cover->property("status").toInt(), 1 /* Image.Ready */);
+    QCOMPARE(controller()->projectManager()->segmentCount(), segments);
+    QVERIFY(m_ui.click(row));
+    QVERIFY(m_ui.waitUntilGone("mediaPreviewView"));
 }
 
 void TestMediaExplorer::aStickerIsPreviewedAndDrawnWhereItLandsInThePreviewAndTheExport()
