@@ -111,6 +111,7 @@ private:
     // The crop view on show (its crop rectangle and feathering), null when none is.
     QJsonValue cropState() const;
     QJsonValue toolBarsState() const;
+    QJsonValue inspectorState() const;
     QJsonValue rangeSelectionState() const;
     Code click(const QJsonObject &operation, QString *error);
     Code key(const QJsonObject &operation, QString *error);

@@ -250,8 +250,26 @@ QJsonValue EditorProbe::screenState() const
     });
     state.insert("popups", popups);
     state.insert("toolBars", toolBarsState());
+    state.insert("inspector", inspectorState());
     state.insert("rangeSelection", rangeSelectionState());
     return state;
+}
+
+// The desktop layout's segment inspector once made: whether it is on show, whether it is in its keyframe mode, and
+// the span its transitions list shows selected (0 for none); null in the classic layout or before the first edit.
+QJsonValue EditorProbe::inspectorState() const
+{
+    auto *inspector = m_screen ? m_screen->property("segmentInspectorView").value<QQuickItem *>() : nullptr;
+    if (!inspector)
+        return QJsonValue();
+    QObject *list = nullptr;
+    walkObjects(inspector, [&list](QObject *object) {
+        if (!list && object->property("selectedTransitionId").isValid())
+            list = object;
+    });
+    return QJsonObject{{"visible", inspector->isVisible()},
+                       {"keyframeMode", inspector->property("transitionEditing").toBool()},
+                       {"selectedTransitionId", list ? list->property("selectedTransitionId").toInt() : 0}};
 }
 
 // The timeline's range selection while one is on: its start (the second pointer's time) and end (the main

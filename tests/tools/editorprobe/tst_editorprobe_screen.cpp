@@ -58,6 +58,8 @@ private slots:
     void theInspectorsDrawingPanelsAreScripted();
     void keyframeSpanCommandsAreScriptedAndDumped_data();
     void keyframeSpanCommandsAreScriptedAndDumped();
+    void eachPresetFamilyGivesItsStates_data();
+    void eachPresetFamilyGivesItsStates();
     void theClassicToolBarsAreClickedAndDumped();
     void theMediaPreviewShowsInPlaceOfTheVideo();
     void aRefusedProjectEndsWithItsMessage();
@@ -367,6 +369,91 @@ void TestEditorProbeScreen::keyframeSpanCommandsAreScriptedAndDumped()
     QCOMPARE(removed.second.size(), 1);
     QCOMPARE(removed.second.at(0).toObject().value("id").toInt(), 1);
     QCOMPARE(spansOf("undone.json").first.value("transitions").toInt(), 2);
+
+    // On the desktop the added span brings the inspector's keyframe mode with it, the list showing the span the
+    // timeline selected; the undo keeps the mode.
+    const auto inspectorOf = [this](const QString &file) {
+        return readDump(m_dir.filePath(file)).value("screen").toObject().value("inspector");
+    };
+    if (layout == QLatin1String("desktop")) {
+        const QJsonObject added = inspectorOf("pair.json").toObject();
+        QVERIFY(added.value("keyframeMode").toBool());
+        QCOMPARE(added.value("selectedTransitionId").toInt(), 2);
+        QVERIFY(inspectorOf("undone.json").toObject().value("keyframeMode").toBool());
+    } else {
+        QVERIFY(inspectorOf("pair.json").isNull());
+    }
+}
+
+void TestEditorProbeScreen::eachPresetFamilyGivesItsStates_data()
+{
+    theRealScreenIsDrivenAndDumped_data();
+}
+
+// One paired preset of each family on the 4 s picture of either screen, each taken back before the next: a head
+// span and an end span in the engine, the head's begin state and the end span's end state as the presets give them
+// (a move goes just outside the picture on its side, a shrink five times the size, a grow a fifth).
+void TestEditorProbeScreen::eachPresetFamilyGivesItsStates()
+{
+    QFETCH(QString, layout);
+    const QString name = QStringLiteral("Presets-") + layout;
+    QVERIFY(writeRedPictureProject(name));
+    struct Family {
+        int cmdId;
+        const char *property;
+        int axis;
+        // The head span's begin value and the end span's end value; NAN where only the sign is fixed (its sign).
+        double head;
+        double end;
+    };
+    const QList<Family> families = {{10202, "transparency", 0, 1.0, 1.0},
+                                    {10205, "translation", 0, -NAN, NAN},
+                                    {10211, "translation", 1, -NAN, NAN},
+                                    {10217, "scale", 0, 5.0, 0.2},
+                                    {10223, "cropTopLeft", 0, 0.5, 0.5},
+                                    {10226, "cropBottomRight", 0, 0.0, 1.0}};
+    QJsonArray operations{op("openWindow", {{"width", 1280}, {"height", 800}}), op("open"),
+                          op("select", {{"uid", "red"}}), op("wait", {{"seconds", 0.6}})};
+    for (const Family &family : families) {
+        operations.append(op("span", {{"command", "add"}, {"cmdId", family.cmdId}}));
+        operations.append(op("dump", {{"file", QStringLiteral("preset%1.json").arg(family.cmdId)}}));
+        operations.append(op("undo"));
+    }
+    const QString output = m_dir.filePath(name + "-dump.json");
+    const KlzTest::ToolRun run = runProbe({QStringLiteral("--screen"), layout, QStringLiteral("--output"), output,
+                                           ProjectManager::projectDirectory(name, QString()),
+                                           writeScript(name + ".json", operations)});
+    QVERIFY2(run.exitCode == 0, run.err.right(600).constData());
+
+    for (const Family &family : families) {
+        const QString file = QStringLiteral("preset%1.json").arg(family.cmdId);
+        const QJsonObject dump = readDump(m_dir.filePath(file));
+        const QJsonObject segment = dump.value("segments").toArray().at(0).toObject();
+        QJsonArray engine;
+        for (const QJsonValue &object : dump.value("engine").toObject().value("segments").toArray()) {
+            if (object.toObject().value("id").toInt() == segment.value("serial").toInt())
+                engine = object.toObject().value("spans").toArray();
+        }
+        QVERIFY2(engine.size() == 2, qPrintable(file));
+        const QJsonObject head = engine.at(0).toObject(), end = engine.at(1).toObject();
+        QCOMPARE(head.value("start").toDouble(), 0.0);
+        QVERIFY2(std::fabs(end.value("start").toDouble() + end.value("duration").toDouble() - 1.0) < 1e-4,
+                 qPrintable(file));
+        const double headValue = head.value("properties").toObject().value(family.property).toObject()
+                                     .value("begin").toArray().at(family.axis).toDouble();
+        const double endValue = end.value("properties").toObject().value(family.property).toObject()
+                                    .value("end").toArray().at(family.axis).toDouble();
+        const QString found = QStringLiteral("%1: %2 then %3").arg(file).arg(headValue).arg(endValue);
+        if (std::isnan(family.head)) {
+            QVERIFY2(std::signbit(family.head) == (headValue < 0) && headValue != 0, qPrintable(found));
+            QVERIFY2(std::signbit(family.end) == (endValue < 0) && endValue != 0, qPrintable(found));
+        } else {
+            QVERIFY2(std::fabs(headValue - family.head) < 1e-4, qPrintable(found));
+            QVERIFY2(std::fabs(endValue - family.end) < 1e-4, qPrintable(found));
+        }
+    }
+    // Every step taken back: the picture ends without spans.
+    QCOMPARE(readDump(output).value("segments").toArray().at(0).toObject().value("transitions").toInt(), 0);
 }
 
 // The classic layout's tool bars clicked by their buttons' names: a turn reaches the engine, Add/Edit Transition
