@@ -477,6 +477,19 @@ void TestClassicToolBars::theKeyframeToolBarEditsTheSpanAndGoesBack()
     QTest::qWait(300);
     QCOMPARE(bar(QStringLiteral("scrollableToolBar2")), keyframes);
 
+    // The span's left bar dragged half a second earlier: one step, and the engine's span with the model's times.
+    QQuickItem *leftBar = m_ui.waitFor(QStringLiteral("leftTransitionBar"));
+    QVERIFY(leftBar);
+    const int beforeResize = undoPosition();
+    const QPointF grip = leftBar->mapToScene(QPointF(leftBar->width() / 2, leftBar->height() / 2));
+    m_ui.drag(grip, grip - QPointF(0.5 * timeline->property("pointsPerSecond").toDouble(), 0));
+    QTRY_VERIFY2(std::fabs(picture->transitionStart(1) - 2.0) < 0.1, qPrintable(QString::number(picture->transitionStart(1))));
+    QVERIFY(std::fabs(picture->transitionStart(1) + picture->transitionDuration(1) - 3.5) < 0.01);
+    QCOMPARE(undoPosition(), beforeResize + 1);
+    const QJsonObject resized = engineObject(QStringLiteral("picture")).value("spans").toArray().at(0).toObject();
+    QVERIFY(std::fabs(resized.value("start").toDouble() - picture->transitionStart(1) / 4) < 1e-3);
+    QVERIFY(std::fabs(resized.value("duration").toDouble() - picture->transitionDuration(1) / 4) < 1e-3);
+
     // The easing button opens the curves; one chosen goes to the span.
     QVERIFY(clickButton(10113, QStringLiteral("scrollableToolBar2")));
     QQuickItem *cell = m_ui.waitFor(QStringLiteral("easingCell14"));
