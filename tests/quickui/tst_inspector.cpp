@@ -8,8 +8,8 @@
 // changes the drawn glyphs, a damaged font file is refused with a message, and a font file imported after it is
 // reported as the one font added, listed under My Fonts and draws the title. Escape ends the editing and the
 // inspector fades out. The picture's keyframe span is then edited from the inspector's keyframe mode: its list, the
-// side chosen, the twins of the rows editing that side's state as one undo step in model and engine, and the
-// ordinary rows back on Return. The transitions list's commands (a ready-made span added, its easing chosen, the span
+// side chosen, the twins of the rows editing that side's state as one undo step in model and engine, the span moved on
+// the timeline as one step, and the ordinary rows back on Return. The transitions list's commands (a ready-made span added, its easing chosen, the span
 // duplicated and removed) are one undo step each in model and engine; an undo keeps the keyframe mode, and a span added
 // from the list outside it brings the mode with the span selected in the list. Grabs (inspector-*.png) land beside the
 // executable.
@@ -535,6 +535,17 @@ void TestInspector::aKeyframeSpansStateIsEditedInTheKeyframeMode()
     QQuickItem *value = within(inspectorRow(200), QStringLiteral("sliderViewMainValue"));
     QTRY_COMPARE(value->property("text").toString(), QString::number(beginBefore, 'f', 2));
 
+    // The span grabbed on the timeline and moved half a second earlier: one step, the engine's span with it.
+    const double pointsPerSecond = editArea->property("pointsPerSecond").toDouble();
+    const QPointF inside = view->mapToScene(QPointF(view->width() * 3.0 / 4.0, view->height() - 6));
+    m_ui.drag(inside, inside - QPointF(0.5 * pointsPerSecond, 0));
+    QTRY_VERIFY2(std::fabs(segment("picture")->transitionStart(1) - 2.0f) < 0.1f,
+                 qPrintable(QString::number(segment("picture")->transitionStart(1))));
+    QCOMPARE(undoPosition(), steps + 2);
+    QVERIFY(std::fabs(segment("picture")->transitionDuration(1) - 1.0f) < 0.01f);
+    QVERIFY(std::fabs(engineSpan("picture", 0).value("start").toDouble() - segment("picture")->transitionStart(1) / 4)
+            < 1e-3);
+
     // Return: the ordinary rows are back, the twins gone, no span selected.
     QVERIFY(m_ui.click(m_ui.find(QStringLiteral("inspectorReturnButton"), inspector)));
     QTRY_VERIFY(!inspector->property("transitionEditing").toBool());
@@ -543,7 +554,7 @@ void TestInspector::aKeyframeSpansStateIsEditedInTheKeyframeMode()
         QTRY_VERIFY2(inspectorRow(id)->isVisible(), qPrintable(QString::number(id)));
     for (int id : {190, 200, 220})
         QVERIFY2(!inspectorRow(id)->isVisible(), qPrintable(QString::number(id)));
-    QCOMPARE(undoPosition(), steps + 1);
+    QCOMPARE(undoPosition(), steps + 2);
 }
 
 bool TestInspector::enterKeyframeMode()
