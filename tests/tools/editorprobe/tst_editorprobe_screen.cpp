@@ -69,6 +69,8 @@ private:
     // A project with one blank 1920 x 1080 drawing, uid "sketch", from 0 to 3 s; its folder, or empty on failure.
     QString writeDrawingProject(const QString &name);
     QJsonObject readDump(const QString &path);
+    // The dump's first segment and the keyframe spans of its engine object.
+    static QPair<QJsonObject, QJsonArray> firstSegmentSpans(const QJsonObject &dump);
     // A project of one red picture, "red", 4 s long.
     bool writeRedPictureProject(const QString &name);
 
@@ -88,6 +90,17 @@ bool TestEditorProbeScreen::writeRedPictureProject(const QString &name)
                                                KlzTest::fixturePath(QStringLiteral("still_red.png"))));
     maps.back()->setText(QStringLiteral("UId"), QStringLiteral("red"));
     return ProjectFixtures::writeProject(name, ProjectFixtures::Settings()) && ProjectFixtures::writeSegments(name, maps);
+}
+
+QPair<QJsonObject, QJsonArray> TestEditorProbeScreen::firstSegmentSpans(const QJsonObject &dump)
+{
+    const QJsonObject segment = dump.value("segments").toArray().at(0).toObject();
+    QJsonArray engine;
+    for (const QJsonValue &object : dump.value("engine").toObject().value("segments").toArray()) {
+        if (object.toObject().value("id").toInt() == segment.value("serial").toInt())
+            engine = object.toObject().value("spans").toArray();
+    }
+    return qMakePair(segment, engine);
 }
 
 QString TestEditorProbeScreen::writeScript(const QString &name, const QJsonArray &operations)
@@ -346,16 +359,7 @@ void TestEditorProbeScreen::keyframeSpanCommandsAreScriptedAndDumped()
     QCOMPARE(run.exitCode, 5);
     QVERIFY2(run.err.contains("\"command\" is add"), run.err.right(600).constData());
 
-    const auto spansOf = [this](const QString &file) {
-        const QJsonObject dump = readDump(m_dir.filePath(file));
-        const QJsonObject segment = dump.value("segments").toArray().at(0).toObject();
-        QJsonArray engine;
-        for (const QJsonValue &object : dump.value("engine").toObject().value("segments").toArray()) {
-            if (object.toObject().value("id").toInt() == segment.value("serial").toInt())
-                engine = object.toObject().value("spans").toArray();
-        }
-        return qMakePair(segment, engine);
-    };
+    const auto spansOf = [this](const QString &file) { return firstSegmentSpans(readDump(m_dir.filePath(file))); };
     QVERIFY(namesOf(readDump(m_dir.filePath("popup.json")).value("screen").toObject().value("popups").toArray())
                 .contains(QStringLiteral("popupTransitionsViewBox")));
     const auto pair = spansOf("pair.json");
@@ -427,13 +431,7 @@ void TestEditorProbeScreen::eachPresetFamilyGivesItsStates()
 
     for (const Family &family : families) {
         const QString file = QStringLiteral("preset%1.json").arg(family.cmdId);
-        const QJsonObject dump = readDump(m_dir.filePath(file));
-        const QJsonObject segment = dump.value("segments").toArray().at(0).toObject();
-        QJsonArray engine;
-        for (const QJsonValue &object : dump.value("engine").toObject().value("segments").toArray()) {
-            if (object.toObject().value("id").toInt() == segment.value("serial").toInt())
-                engine = object.toObject().value("spans").toArray();
-        }
+        const QJsonArray engine = firstSegmentSpans(readDump(m_dir.filePath(file))).second;
         QVERIFY2(engine.size() == 2, qPrintable(file));
         const QJsonObject head = engine.at(0).toObject(), end = engine.at(1).toObject();
         QCOMPARE(head.value("start").toDouble(), 0.0);
