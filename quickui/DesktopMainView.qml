@@ -59,7 +59,9 @@ Popup {
     property real _inspectorDragStartWidth: 0
     property real _rootSplitterDragStartY: 0
     // While the transform frame is dragged only the preview changes: the areas around it are drawn from cached
-    // layers meanwhile, one texture each in place of their many items.
+    // layers meanwhile, one texture each in place of their many items. The layers are opaque (no blending, and what
+    // lies behind them is not drawn): the areas lie on the screen's black background, which is what an opaque layer
+    // shows where they draw nothing.
     readonly property bool _previewDragged: playbackView.transformView !== null
                                             && playbackView.transformView.interacting === true
 
