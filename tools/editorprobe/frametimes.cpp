@@ -20,7 +20,7 @@ double percentileMs(QVector<qint64> &values, double p)
 FrameTimes::FrameTimes(QQuickWindow *window)
 {
     m_clock.start();
-    // All three come on the render thread (on the GUI thread with a render loop of its own), one frame after the
+    // All three come on the render thread (on the GUI thread under the basic render loop), one frame after the
     // other: the times are taken there, as they happen.
     m_connections << QObject::connect(window, &QQuickWindow::beforeSynchronizing, window, [this] {
         QMutexLocker lock(&m_mutex);
