@@ -210,6 +210,23 @@ void TestEditorProbeScreen::theRealScreenIsDrivenAndDumped()
         QCOMPARE(measured.size(), 2);
         QCOMPARE(measured.at(0).toObject().value("name").toString(), QStringLiteral("sliderView1/sliderViewMainSlider"));
         QVERIFY(measured.at(0).toObject().value("frames").toInt() >= 2);
+        // Each frame's work lies within its frame-to-frame time and each move waits for a later frame. Every move
+        // not dropped had a frame to itself, swapped before the release but for the one in flight then and the
+        // last move's.
+        for (const QJsonValue &value : measured) {
+            const QJsonObject drag = value.toObject();
+            QVERIFY(drag.value("workMedianMs").toDouble() > 0);
+            QVERIFY(drag.value("workMedianMs").toDouble() <= drag.value("medianMs").toDouble());
+            QVERIFY(drag.value("workP95Ms").toDouble() <= drag.value("p95Ms").toDouble());
+        }
+        const QJsonObject slid = measured.at(0).toObject();
+        QCOMPARE(slid.value("moves").toInt(), 12);
+        QVERIFY(slid.value("latencyMedianMs").toDouble() > 0);
+        QVERIFY(slid.value("latencyP95Ms").toDouble() >= slid.value("latencyMedianMs").toDouble());
+        const int dropped = slid.value("droppedMoves").toInt(-1);
+        QVERIFY2(dropped >= 0 && 12 - dropped <= slid.value("frames").toInt() + 2,
+                 qPrintable(QStringLiteral("%1 dropped, %2 frames").arg(dropped).arg(slid.value("frames").toInt())));
+        QVERIFY(!measured.at(1).toObject().contains("droppedMoves"));
         QCOMPARE(measured.at(1).toObject().value("name").toString(), QStringLiteral("(redraw without inspectorArea)"));
         QVERIFY(measured.at(1).toObject().value("frames").toInt() >= 5);
         QVERIFY(measured.at(1).toObject().value("medianMs").toDouble() > 0);
