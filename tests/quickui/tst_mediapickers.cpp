@@ -248,13 +248,14 @@ void TestMediaPickers::aFileCopiedInWhileOpenAppearsAndADamagedOneShowsUnavailab
 }
 
 // The picker starts the library's walk as it opens (no other lister holds one here), so it opens during the walk:
-// until the walk ends it shows the spinner, and then the whole album, never a part of it.
+// until the walk ends it shows the spinner, and then the whole album, never a part of it. The many pictures are
+// older than the dated ones, which stay on the first screen.
 void TestMediaPickers::aPickerOpenedDuringTheWalkShowsTheWholeAlbumAtOnce()
 {
     const int extra = 600;
     for (int i = 0; i < extra; ++i) {
         QVERIFY(KlzTest::placeInLibrary(QStringLiteral("Pictures/Many/%1.png").arg(i), "still_red.png",
-                                        QDateTime::currentDateTime().addYears(-1)));
+                                        QDateTime(QDate(2020, 1, 1), QTime(12, 0)).addSecs(-60 * i)));
     }
     const int whole = 7 + extra;
     open("ImagePickerPopup", {{"projectDir", m_project.path()}});
