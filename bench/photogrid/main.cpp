@@ -198,9 +198,10 @@ FirstScreen openPicker(QQuickView *view, int count)
 }
 
 // The first screens of the picture picker opened runs times on the real editor screen, through the editor probe in
-// a process of its own (the Pictures folder is this process's: the environment is passed on). Empty, with *problem
-// set, when the probe did not get there.
-std::vector<double> editorOpenings(int runs, int count, QString *problem)
+// a process of its own (the Pictures folder is this process's: the environment is passed on), and the cells of the
+// last one. Empty, with *problem set, when the probe did not get there or the picker listed other than count
+// pictures.
+std::vector<double> editorOpenings(int runs, int count, int *cells, QString *problem)
 {
     QTemporaryDir work;
     const QString name = QStringLiteral("PhotoGrid");
@@ -244,6 +245,7 @@ std::vector<double> editorOpenings(int runs, int count, QString *problem)
             return {};
         }
         openings.push_back(picker.toObject().value("thumbnailsMs").toDouble());
+        *cells = picker.toObject().value("cells").toInt();
     }
     return openings;
 }
@@ -293,12 +295,14 @@ int main(int argc, char **argv)
     // In the editor first, in a process of its own, while this one is still quiet.
     if (editorRuns > 0) {
         QString problem;
-        const std::vector<double> openings = editorOpenings(editorRuns, count, &problem);
+        int cells = 0;
+        const std::vector<double> openings = editorOpenings(editorRuns, count, &cells, &problem);
         if (openings.empty()) {
             out << "bench_photogrid: " << problem << "\n";
             return 1;
         }
-        out << "  first screen in the editor (every thumbnail shown), " << openings.size() << " openings: first "
+        out << "  first screen in the editor (" << cells << " cells, every thumbnail shown), " << openings.size()
+            << " openings: first "
             << QString::number(openings.front(), 'f', 0) << " ms, " << spread(openings, 0) << " ms (target 500 ms)\n";
         out.flush();
     }
