@@ -200,6 +200,7 @@ EditorProbe::Code EditorProbe::runOne(const QJsonObject &operation, QString *rea
         {QStringLiteral("mediaPreview"), &EditorProbe::mediaPreview},
         {QStringLiteral("gifSearch"), &EditorProbe::gifSearch},
         {QStringLiteral("explorer"), &EditorProbe::explorer},
+        {QStringLiteral("pickMedia"), &EditorProbe::pickMedia},
     };
     static const QStringList simple = {QStringLiteral("pause"), QStringLiteral("undo"), QStringLiteral("redo"),
                                        QStringLiteral("leave")};
@@ -789,7 +790,7 @@ QJsonObject EditorProbe::dump() const
     if (!m_controller)
         return QJsonObject{{"screen", screenState()}, {"files", ProbeDump::files(m_projectDirectory)},
                            {"grabs", m_grabs}, {"exports", m_exports}, {"playbacks", m_playbacks},
-                           {"opening", m_opening}, {"drags", m_drags}};
+                           {"opening", m_opening}, {"drags", m_drags}, {"pickers", m_pickers}};
     QJsonArray tracks;
     for (QQuickItem *track : trackItems()) {
         QJsonArray views;
@@ -834,7 +835,8 @@ QJsonObject EditorProbe::dump() const
                        {"recordings", m_recordings},
                        {"playbacks", m_playbacks},
                        {"opening", m_opening},
-                       {"drags", m_drags}};
+                       {"drags", m_drags},
+                       {"pickers", m_pickers}};
 }
 
 void EditorProbe::close()

@@ -142,6 +142,9 @@ private:
     Code insertRow(const QJsonObject &operation, QString *error);
     QObject *explorerPicker() const;
     QJsonValue explorerState() const;
+    // The editor's photo or video picker (editorprobe_pickers.cpp): opened as the controller asks for one, timed to
+    // its first screen of thumbnails, closed.
+    Code pickMedia(const QJsonObject &operation, QString *error);
     // The timeline's pointer moved to the time, as the harness is told or as the real timeline scrolls.
     void setPointerTime(double time);
 
@@ -177,6 +180,8 @@ private:
     QJsonObject m_opening;
     // One entry per measured drag: the window's frame-to-frame times while the pointer moved.
     QJsonArray m_drags;
+    // One entry per "pickMedia": the picker's type, album, rows, cells on show and the times to its first screen.
+    QJsonArray m_pickers;
     // The property editing handlers of "property" operations, made on the first.
     std::unique_ptr<QuickPropertyEditingHandlers> m_propertyHandlers;
 };
