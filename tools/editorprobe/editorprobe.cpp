@@ -394,17 +394,9 @@ EditorProbe::Code EditorProbe::play(const QJsonObject &operation, QString *error
         *error = QStringLiteral("\"seconds\" must be given, 0 or more");
         return ScriptFailed;
     }
-    if (!m_playing) {
-        const int starts = m_playStarts;
-        m_controller->playPause();
-        if (!waitFor([this, starts] { return m_playStarts > starts; }, kPlayStateTimeoutMs)) {
-            *error = QStringLiteral("playback did not start within %1 s").arg(kPlayStateTimeoutMs / 1000);
-            return ScriptFailed;
-        }
-    }
     // The times of the frames the render composes while it plays, and the moments the window put a new one on the
-    // screen: a swap after the preview's node took a frame (on the thread that renders the window).
-    // The receiver goes with this call: reports still queued for it are dropped with it.
+    // screen: a swap after the preview's node took a frame (on the thread that renders the window). Both are recorded
+    // from before the press, so that a frame composed as the play starts and shown later is counted on both sides.
     QVector<double> times;
     QObject receiver;
     QObject::connect(m_controller, &QuickMainController::avrenderProgressChanged, &receiver,
@@ -433,8 +425,20 @@ EditorProbe::Code EditorProbe::play(const QJsonObject &operation, QString *error
             presented->shownBefore = shown;
         },
         Qt::DirectConnection);
+    if (!m_playing) {
+        const int starts = m_playStarts;
+        m_controller->playPause();
+        if (!waitFor([this, starts] { return m_playStarts > starts; }, kPlayStateTimeoutMs)) {
+            *error = QStringLiteral("playback did not start within %1 s").arg(kPlayStateTimeoutMs / 1000);
+            return ScriptFailed;
+        }
+    }
     const Code waited = wait(QJsonObject{{"seconds", seconds}}, error);
     QObject::disconnect(swaps);
+    // The reports of the frames composed up to the last swap counted are still on their way (queued to the
+    // controller, then to the receiver): take them in before the receiver goes.
+    for (int hop = 0; hop < 2; ++hop)
+        QCoreApplication::sendPostedEvents();
     QObject::disconnect(m_controller, nullptr, &receiver, nullptr);
     std::lock_guard<std::mutex> locker(presented->lock);
     m_playbacks.append(
