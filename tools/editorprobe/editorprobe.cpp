@@ -501,10 +501,15 @@ EditorProbe::Code EditorProbe::settlePreview(QString *error)
     QObject receiver;
     QObject::connect(m_controller, &QuickMainController::avrenderProgressChanged, &receiver,
                      [&composed] { composed = true; }, Qt::QueuedConnection);
-    m_controller->videoRefresh();
-    if (!waitFor([&composed] { return composed; }, kFreshFrameTimeoutMs)) {
-        *error = QStringLiteral("the preview composed no frame within %1 s").arg(kFreshFrameTimeoutMs / 1000);
-        return ScriptFailed;
+    // The render composes one frame ahead of the window, so the first report after the change may still be of a
+    // frame begun before it; the frame reported after that one was begun after the change.
+    for (int round = 0; round < 2; ++round) {
+        composed = false;
+        m_controller->videoRefresh();
+        if (!waitFor([&composed] { return composed; }, kFreshFrameTimeoutMs)) {
+            *error = QStringLiteral("the preview composed no frame within %1 s").arg(kFreshFrameTimeoutMs / 1000);
+            return ScriptFailed;
+        }
     }
     QObject::connect(window(), &QQuickWindow::frameSwapped, &receiver, [&shown] { shown = true; },
                      Qt::QueuedConnection);
