@@ -8,6 +8,7 @@
 #include "media/assetimageprovider.h"
 #include "media/localfileimageprovider.h"
 #include "media/musiclibrary.h"
+#include "media/photolibrarywatcher.h"
 #include "media/securenetworkaccessmanagerfactory.h"
 #include "app/platform/nativedevice.h"
 #include "app/services/metrics.h"
@@ -107,6 +108,8 @@ QQuickWindow *startInterface(Application &application, ContextObjects &objects, 
     QObject::connect(&application, &Application::openExternalUrl, &objects.app, &QuickApp::openExternalUrl,
                      Qt::QueuedConnection);
     registerQmlTypes();
+    // The photo library is walked while the document loads, for every picker the user opens later.
+    PhotoLibraryWatcher::keepSharedForApplication();
     QQuickWindow *window = loadRootWindow(engine, rootDocument);
     objects.app.setRootWindow(window);
     return window;

@@ -35,7 +35,8 @@ QQuickWindow *loadRootWindow(QQmlApplicationEngine &engine, const QUrl &url);
 void installImageProviders(QQmlEngine &engine, QuickApp &app);
 
 // The interface on an engine: publishes the context objects, installs the image providers, routes files handed to
-// the application to the application object (queued), registers the module's types, loads the root document
-// (loadRootWindow) and hands its window to the application object.
+// the application to the application object (queued), registers the module's types, starts the photo library's
+// walk that every picker shares (kept while the application lives), loads the root document (loadRootWindow) and
+// hands its window to the application object.
 QQuickWindow *startInterface(Application &application, ContextObjects &objects, QQmlApplicationEngine &engine,
                              const QUrl &rootDocument);

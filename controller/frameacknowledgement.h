@@ -5,7 +5,7 @@
 class AVRender;
 
 // The preview's acknowledgement of composed frames, shared between the controller and the preview's scene-graph
-// node. The render waits after each frame until it is acknowledged; the node acknowledges on the scene-graph
+// node. The render hands over no frame until the one before it is acknowledged; the node acknowledges on the scene-graph
 // thread while the controller may be tearing the engine down on the GUI thread, so the node never reaches the
 // render through the controller: it holds this object, which the controller invalidates before it stops the
 // render. After that an acknowledgement does nothing.
@@ -18,7 +18,7 @@ public:
     FrameAcknowledgement(const FrameAcknowledgement &) = delete;
     FrameAcknowledgement &operator=(const FrameAcknowledgement &) = delete;
 
-    // The last composed frame has been taken: the render may compose the next one.
+    // The frame handed over last has been taken: the render may hand over the next one.
     void markFrameConsumed();
     // GUI thread, before the render stops: from now on acknowledgements are dropped.
     void invalidate();

@@ -80,8 +80,10 @@ void QuickMainController::setupEngine(PreviewSurface *view)
     render->setOwner(this);
     render->setWaitForFrameConsumed(true);
     render->setComposition(composition);
-    // The render draws the next frame while the window shows the last one.
+    // The render draws the next frame while the window shows the last one, and while the window has yet to take
+    // the frame composed before it.
     composition->setDoubleBuffered(true);
+    composition->setTripleBuffered(true);
     auto *imageLoader = new AVImageLoader;
     auto *engine = new AVEngine;
     AVEngine_Init(engine, composition, imageLoader, render);

@@ -11,21 +11,34 @@ MediaAssets::MediaAssets() = default;
 
 MediaAssets::~MediaAssets()
 {
+    // The watcher is shared and may outlive this lister.
+    QObject::disconnect(m_changes);
+    QObject::disconnect(m_ready);
     qDebug() << "MediaAssets dealloc";
 }
 
 void MediaAssets::initWithType(int type)
 {
     m_type = type;
-    m_watcher = std::make_unique<PhotoLibraryWatcher>();
-    QObject::connect(m_watcher.get(), &PhotoLibraryWatcher::libraryChanged, m_watcher.get(),
-                     [this](const QStringList &inserted, const QStringList &removed) {
-                         photoLibraryDidChange(inserted, removed);
-                     });
+    m_watcher = PhotoLibraryWatcher::shared();
+    m_changes = QObject::connect(m_watcher.get(), &PhotoLibraryWatcher::libraryChanged, m_watcher.get(),
+                                 [this](const QStringList &inserted, const QStringList &removed) {
+                                     photoLibraryDidChange(inserted, removed);
+                                 });
+    m_ready = QObject::connect(m_watcher.get(), &PhotoLibraryWatcher::ready, m_watcher.get(), [this] {
+        if (m_reloadWhenReady) {
+            m_reloadWhenReady = false;
+            _updateCollections();
+        }
+    });
 }
 
 void MediaAssets::reload()
 {
+    if (m_watcher && !m_watcher->isReady()) {
+        m_reloadWhenReady = true;
+        return;
+    }
     _updateCollections();
 }
 

@@ -4,6 +4,7 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <QMetaObject>
 #include <QString>
 #include <QVector>
 
@@ -35,8 +36,9 @@ struct MediaAssetsDay
 // not listed. An album index is a position in that list, an asset index a position inside one album (0 is its
 // newest). Out-of-range indexes answer nothing, 0 or an empty text, never an error.
 //
-// The lister watches the library folders (PhotoLibraryWatcher) and tells its delegate when assets of its kinds
-// came or went; files rewritten in place are no change.
+// The lister reads the walk of the library that every lister shares (PhotoLibraryWatcher::shared()) and tells its
+// delegate when assets of its kinds came or went; files rewritten in place are no change. While the library's first
+// walk runs, a listing waits for it: a lister never lists part of a walk.
 //
 // GUI thread.
 class MediaAssets
@@ -51,7 +53,8 @@ public:
     void initWithType(int type);
     void setDelegate(MediaAssetsDelegate *delegate) { m_delegate = delegate; }
 
-    // Lists the albums again from the latest walk and tells the delegate, before returning.
+    // Lists the albums again from the latest walk and tells the delegate: before returning, or once the library's
+    // first walk has ended when it is still running.
     void reload();
 
     int numberOfCollections() const { return m_collections.size(); }
@@ -71,6 +74,9 @@ private:
 
     int m_type = 0;
     MediaAssetsDelegate *m_delegate = nullptr;
-    std::unique_ptr<PhotoLibraryWatcher> m_watcher;
+    std::shared_ptr<PhotoLibraryWatcher> m_watcher;
+    QMetaObject::Connection m_changes;
+    QMetaObject::Connection m_ready;
+    bool m_reloadWhenReady = false;
     QVector<PhotoAlbum> m_collections;
 };

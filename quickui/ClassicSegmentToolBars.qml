@@ -214,6 +214,9 @@ Item {
                 offsets.tb2 = bars.scrollableToolBar2.contentOffset()
             bars._savedOffsets = offsets
         }
+        // An undo or redo taken in keyframe editing edits the segment again: the keyframe bar comes back at once
+        // over the obscured segment bar, and the controller selects the span again itself.
+        function onSetTransitionEditing() { bars.showTransitionToolBarOverSegmentBar() }
         function onRestoreSegmentEditingViewState() {
             const offsets = bars._savedOffsets
             bars._savedOffsets = {}
@@ -270,6 +273,14 @@ Item {
         scrollableToolBar2 = _build(_transitionCommands, segment, _transitionCommand, "scrollableToolBar2")
         scrollableToolBar2.popupIt()
         updateTransitionButtons()
+    }
+
+    function showTransitionToolBarOverSegmentBar() {
+        if (!scrollableToolBar || !_segment())
+            return
+        if (!scrollableToolBar.obscured())
+            scrollableToolBar.obscureIt()
+        showTransitionToolBar()
     }
 
     function dismissPopupBox() {

@@ -161,17 +161,7 @@ Item {
     // timeline.
     function _connectTransitions(inspector) {
         inspector.enterEditTransitionCommand.connect(function () {
-            const segment = seam._editedSegment()
-            if (!segment)
-                return
-            inspector.enterEditTransition()
-            seam.editAreaView.scrollView.enterIntoTransitionEditing()
-            seam.editAreaView.hideTransformView()
-            Later.after(seam, 200, function () {
-                const now = seam._editedSegment()
-                if (now === segment && seam.transitionEditing)
-                    seam.selectTransitionAtIndex(0)
-            })
+            seam._enterTransitionEditing(function () { seam.selectTransitionAtIndex(0) })
         })
         inspector.exitEditTransitionCommand.connect(seam.exitTransitionEditing)
         inspector.transitionSelectionIndexChanged.connect(seam.selectTransitionAtIndex)
@@ -202,6 +192,30 @@ Item {
             if (view && tId > 0 && tId === view.transitionId)
                 seam._timeline("segmentTransitionEditingDuplicate", [seam._editedSegment(), tId])
         })
+    }
+
+    // The keyframe mode: the inspector shows the spans list, the timeline hides the trim bars, the transform frame
+    // goes; 200 ms later, with the segment still edited in that mode, `then` runs.
+    function _enterTransitionEditing(then) {
+        const segment = _editedSegment()
+        if (!segment || !segmentInspectorView)
+            return
+        segmentInspectorView.enterEditTransition()
+        editAreaView.scrollView.enterIntoTransitionEditing()
+        editAreaView.hideTransformView()
+        Later.after(seam, 200, function () {
+            if (seam._editedSegment() === segment && seam.transitionEditing)
+                then()
+        })
+    }
+
+    // A span selected on the timeline or by a command (one added, duplicated or selected again after an undo):
+    // outside the keyframe mode the mode comes first and the preview goes to the span's state a moment later; in
+    // it, the list and the twins follow.
+    function _didEnterEditingTransition(tId, beginOrEnd) {
+        if (segmentInspectorView && !transitionEditing)
+            _enterTransitionEditing(function () { seam.editAreaView.seekToTransition(tId, beginOrEnd) })
+        _transitionStateChanged()
     }
 
     // A keyframe span command of the timeline, by name; false (with a warning) where the timeline has none.
@@ -344,13 +358,23 @@ Item {
         function onShowTransformViewAroundSegment(segment) { Qt.callLater(seam.updateControls, -1) }
         function onHideTransformView() { Qt.callLater(seam.updateControls, -1) }
         function onUpdateEditingMovieTransitionToolBarButtons() { seam._transitionStateChanged() }
-        // A span selected by a command (one added or duplicated) is the one the list's commands then act on.
-        function onDidEnterEditingTransition(tId, beginOrEnd) { seam._transitionStateChanged() }
+        function onDidEnterEditingTransition(tId, beginOrEnd) { seam._didEnterEditingTransition(tId, beginOrEnd) }
         function onFinishEditingTransitionCommand() { seam.exitTransitionEditing() }
         function onCheckVolumeEnabled() {
             const inspector = seam.segmentInspectorView
             seam.editAreaView.returnBoolValue = inspector !== null
                     && (inspector.transitionEditing ? inspector.isTransitionVolumeEnabled() : inspector.isVolumeEnabled())
+        }
+    }
+
+    // An undo or redo taken in keyframe editing edits the segment again: the inspector comes back in its keyframe
+    // mode, and the controller selects the span again itself.
+    Connections {
+        target: seam.mainController
+
+        function onSetTransitionEditing() {
+            if (seam.segmentInspectorView && seam._editedSegment())
+                seam.segmentInspectorView.enterEditTransition()
         }
     }
 

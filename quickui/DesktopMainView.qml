@@ -58,6 +58,12 @@ Popup {
     property bool _undoEnabled: true
     property real _inspectorDragStartWidth: 0
     property real _rootSplitterDragStartY: 0
+    // While the transform frame is dragged only the preview changes: the areas around it are drawn from cached
+    // layers meanwhile, one texture each in place of their many items. The layers are opaque (no blending, and what
+    // lies behind them is not drawn): the areas lie on the screen's black background, which is what an opaque layer
+    // shows where they draw nothing.
+    readonly property bool _previewDragged: playbackView.transformView !== null
+                                            && playbackView.transformView.interacting === true
 
     signal goBack()
     // The leaving sequence stopped: the save failed and the user stays.
@@ -271,6 +277,8 @@ Popup {
                     height: parent.height
                     visible: width > 0
                     verticalBars: true
+                    layer.enabled: screen._previewDragged
+                    layer.format: ShaderEffectSource.RGB
                     minSize: screen.mediaAreaViewMinWidth
                     maxSize: screen.mediaAreaViewMaxWidth
                     mainController: mainController
@@ -321,6 +329,8 @@ Popup {
                     x: previewArea.x
                     width: previewArea.width
                     height: implicitHeight
+                    layer.enabled: screen._previewDragged
+                    layer.format: ShaderEffectSource.RGB
                     previewScale: screen.previewScale
                     playPauseEnabled: screen._playPauseEnabled
                     undoEnabled: screen._undoEnabled
@@ -352,6 +362,8 @@ Popup {
                 y: screen.topAreaHeight + screen.splitterStickBarInset
                 width: parent.width
                 height: parent.height - y
+                layer.enabled: screen._previewDragged
+                layer.format: ShaderEffectSource.RGB
                 mainController: mainController
                 escapeKeyEnabled: false
                 onSetPlayPauseButtonEnabled: screen._playPauseEnabled = enabled
@@ -404,6 +416,8 @@ Popup {
             color: "#1f2023"
             clip: true
             visible: width > 0
+            layer.enabled: screen._previewDragged
+            layer.format: ShaderEffectSource.RGB
 
             // The segment inspector's place; with none on show, the area offers to hide itself.
             Column {

@@ -395,7 +395,8 @@ QtObject {
         return view && view.segment === segment ? view.transitionId : 0
     }
 
-    // The easing popup for the selected span: a chosen curve goes to that span, "Apply to all" to every span.
+    // The easing popup for the selected span: a chosen curve goes to that span, "Apply to all" to every span; either
+    // closes the popup.
     function popupEasingFunctionViewOnButton(button, pos, cmdId, toolbar, containerView) {
         const segment = editArea._editedSegment()
         const tId = segment ? _selectedSpan(segment) : 0

@@ -16,8 +16,8 @@ class TextureHandOver;
 
 // The preview item ("AVVideoView"): shows the frames the engine composes on its own thread, as textures of a GL
 // context that shares objects with the window's. The item paints nothing itself; its scene-graph node (TextureNode)
-// wraps each texture just before the window renders and acknowledges it, and only then does the engine compose the
-// next frame. The item is also what builds and tears down its controller's engine: the node's creation builds it,
+// wraps each texture just before the window renders and acknowledges it, and only then does the engine hand over the
+// next frame, which it has composed meanwhile. The item is also what builds and tears down its controller's engine: the node's creation builds it,
 // the item's destruction releases it. It stays hidden until its first frame is shown.
 //
 // Threads: properties, construction and destruction on the GUI thread; updatePaintNode on the scene-graph thread

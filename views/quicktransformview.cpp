@@ -55,7 +55,7 @@ void QuickTransformView::setLineColor(const QColor &color)
     if (m_lineColor == color)
         return;
     m_lineColor = color;
-    update();
+    updateFrame();
     emit lineColorChanged();
 }
 
@@ -75,7 +75,7 @@ void QuickTransformView::loadImage(const QString &name, QString *stored, QImage 
     *stored = suffixed;
     // A missing picture loads as a null image, which draws nothing.
     *image = suffixed.isEmpty() ? QImage() : QImage(suffixed);
-    update();
+    updateFrame();
 }
 
 void QuickTransformView::setDotImageRes(const QString &name)
@@ -100,6 +100,14 @@ void QuickTransformView::setCentralDotImageRes(const QString &name)
     loadImage(name, &m_centralDotImageRes, &m_centralDotImage);
     if (before != m_centralDotImageRes)
         emit centralDotImageResChanged();
+}
+
+void QuickTransformView::setMode(int mode)
+{
+    const bool was = interacting();
+    m_mode = mode;
+    if (interacting() != was)
+        emit interactingChanged();
 }
 
 void QuickTransformView::setReturnBool(bool value)
@@ -154,7 +162,7 @@ void QuickTransformView::setCurrentContentGeometry(QPointF position, QSizeF size
     m_box.centre = position - (m_rotatedAnchorOffset - m_anchorOffset);
     updateDerived();
     updateAxisLines();
-    update();
+    updateFrame();
 }
 
 QPointF QuickTransformView::currentContentGeometryPosition() const
@@ -197,7 +205,7 @@ void QuickTransformView::notifyTransformViewContentLayerGeometryChange()
 void QuickTransformView::setFourPointPositioning(bool on)
 {
     m_fourPoint = on;
-    update();
+    updateFrame();
 }
 
 void QuickTransformView::setActivePointIndex(int index)
@@ -205,7 +213,7 @@ void QuickTransformView::setActivePointIndex(int index)
     if (!m_fourPoint || index == m_activePointIndex)
         return;
     m_activePointIndex = index;
-    update();
+    updateFrame();
     emit transformViewActivePointIndexChanged(this, index);
 }
 
@@ -215,6 +223,49 @@ int QuickTransformView::hitTest(QPointF point) const
 }
 
 // ---- painting ----
+
+QRectF QuickTransformView::drawnArea() const
+{
+    const QRectF whole = boundingRect();
+    for (const Indicator *guide : {&m_verticalAxisSnap, &m_horizontalAxisSnap, &m_rotationSnap, &m_centreXSnap,
+                                   &m_centreYSnap, &m_edgeXSnap, &m_edgeYSnap})
+        if (guide->value)
+            return whole;
+    QPolygonF points;
+    if (m_fourPoint) {
+        for (const QPointF &p : TransformFrame_FourPointCorners(m_box, true))
+            points << p;
+    } else {
+        for (const QPointF &p : TransformFrame_HandlePoints(m_box, true))
+            points << p;
+    }
+    // A handle's square turned with the box reaches half its diagonal from its point; the pens' antialiasing a
+    // point or two beyond.
+    const qreal reach = m_handleSize * 0.7071068 + 2;
+    QRectF area = points.boundingRect().adjusted(-reach, -reach, reach, reach);
+    if (m_handlesShown)
+        area |= squareAround(m_pivot, m_handleSize).adjusted(-2, -2, 2, 2);
+    return area & whole;
+}
+
+void QuickTransformView::updateFrame()
+{
+    const QRectF area = drawnArea();
+    const QRect dirty = (m_drawnArea | area).toAlignedRect();
+    m_drawnArea = area;
+    if (!dirty.isEmpty())
+        update(dirty);
+}
+
+void QuickTransformView::geometryChanged(const QRectF &newGeometry, const QRectF &oldGeometry)
+{
+    QQuickPaintedItem::geometryChanged(newGeometry, oldGeometry);
+    // A new size is a new picture: all of it is painted.
+    if (newGeometry.size() != oldGeometry.size()) {
+        m_drawnArea = drawnArea();
+        update(boundingRect().toAlignedRect());
+    }
+}
 
 void QuickTransformView::paint(QPainter *painter)
 {

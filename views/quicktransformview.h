@@ -41,6 +41,9 @@ class QuickTransformView : public QQuickPaintedItem
     Q_PROPERTY(QString centralDotImageRes READ centralDotImageRes WRITE setCentralDotImageRes NOTIFY
                    centralDotImageResChanged)
     Q_PROPERTY(bool returnBool READ returnBool WRITE setReturnBool NOTIFY returnBoolChanged)
+    // A touch of the frame is in progress: from a press that took a handle or the body (or a forwarded press) until
+    // its release. The editor draws what cannot change meanwhile from cached layers.
+    Q_PROPERTY(bool interacting READ interacting NOTIFY interactingChanged)
 
 public:
     explicit QuickTransformView(QQuickItem *parent = nullptr);
@@ -59,6 +62,7 @@ public:
     void setCentralDotImageRes(const QString &name);
     bool returnBool() const { return m_returnBool; }
     void setReturnBool(bool value);
+    bool interacting() const { return m_mode != TransformFrameHit_None; }
 
     // Replaces the whole geometry. `animated` is accepted for the callers' sake and changes nothing.
     Q_INVOKABLE void setCurrentContentGeometry(QPointF position, QSizeF size, float xRotation, float yRotation,
@@ -116,6 +120,7 @@ signals:
     void squareImageResChanged();
     void centralDotImageResChanged();
     void returnBoolChanged();
+    void interactingChanged();
     // A change by the user is finished: the whole geometry.
     void transformViewContentLayerGeometryDidChange(QPointF position, QSizeF size, float xRotation, float yRotation,
                                                     float zRotation, QPointF anchorPoint, QPointF point0Offset,
@@ -134,6 +139,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
     void wheelEvent(QWheelEvent *event) override;
+    void geometryChanged(const QRectF &newGeometry, const QRectF &oldGeometry) override;
 
 private:
     // A snap indicator with its haptic latch: a tap when it turns on with the latch clear.
@@ -143,6 +149,12 @@ private:
     };
 
     void loadImage(const QString &name, QString *stored, QImage *image);
+    // Repaints what the frame covered and what it covers now (the whole item while a guide line is shown): a move
+    // re-rasterises and uploads only the box's neighbourhood, not the whole preview.
+    void updateFrame();
+    // The part of the item that painting draws into.
+    QRectF drawnArea() const;
+    void setMode(int mode);
     // A, B, the pivot and the handles-shown flag from the geometry.
     void updateDerived();
     void updateAxisLines();
@@ -200,6 +212,7 @@ private:
     QPointF m_rotatedAnchorOffset; // B: the anchor's offset from the centre at the size, rotated
     QPointF m_pivot;
     TransformFrameAxisLine m_verticalAxis, m_horizontalAxis;
+    QRectF m_drawnArea; // what the last repaint asked for drew into
 
     // The touch.
     int m_mode = TransformFrameHit_None;

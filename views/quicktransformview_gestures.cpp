@@ -137,7 +137,7 @@ void QuickTransformView::scheduleCheck(int delayMs, void (QuickTransformView::*c
 bool QuickTransformView::pressStep(const QPointF &globalPos)
 {
     const QPointF p = pointFromGlobal(globalPos);
-    m_mode = hitTest(p);
+    setMode(hitTest(p));
     if (m_mode == TransformFrameHit_None)
         return false;
     m_pressBox = m_box;
@@ -152,7 +152,7 @@ bool QuickTransformView::pressStep(const QPointF &globalPos)
         // Only shows whether the present rotation is a snapped one; the geometry stays.
         float snapped = 0;
         if (setIndicator(m_rotationSnap, TransformFrame_SnapRotation(m_box.zRotation, m_snappingDist, &snapped)))
-            update();
+            updateFrame();
     } else if (isSide(m_mode)) {
         m_deadZoneArmed = true;
         scheduleCheck(kHandleCheckDelayMs, &QuickTransformView::runSideCheck);
@@ -161,7 +161,7 @@ bool QuickTransformView::pressStep(const QPointF &globalPos)
         const bool horizontal = TransformFrame_DistanceToAxis(m_horizontalAxis, m_pivot) <= m_snappingDist;
         const bool changed = setIndicator(m_verticalAxisSnap, vertical) | setIndicator(m_horizontalAxisSnap, horizontal);
         if (changed)
-            update();
+            updateFrame();
     } else if (m_mode == TransformFrameHit_Body) {
         if (!askPointInPreviewArea(globalPos))
             return false;
@@ -173,7 +173,7 @@ bool QuickTransformView::pressStep(const QPointF &globalPos)
 
 void QuickTransformView::startForwardedPress(const QPointF &globalPos)
 {
-    m_mode = TransformFrameHit_Body;
+    setMode(TransformFrameHit_Body);
     m_pressBox = m_box;
     m_pressPivot = m_pivot;
     m_pressRotatedAnchorOffset = m_rotatedAnchorOffset;
@@ -242,7 +242,7 @@ void QuickTransformView::moveFourPointCorner(const QPointF &p)
     // A concave or self-crossing quadrilateral is refused: the corners stay.
     if (TransformFrame_IsConvex(TransformFrame_FourPointCorners(candidate, true)))
         m_box.offsets = candidate.offsets;
-    update();
+    updateFrame();
 }
 
 void QuickTransformView::rotateAtCorner(const QPointF &p)
@@ -266,7 +266,7 @@ void QuickTransformView::rotateAtCorner(const QPointF &p)
     updateDerived();
     m_box.centre = position - (m_rotatedAnchorOffset - m_anchorOffset);
     updateDerived();
-    update();
+    updateFrame();
 }
 
 void QuickTransformView::stretchAtSide(const QPointF &p)
@@ -320,7 +320,7 @@ void QuickTransformView::stretchAtSide(const QPointF &p)
     else
         m_box.size.setHeight(extent);
     updateDerived();
-    update();
+    updateFrame();
 }
 
 void QuickTransformView::moveThePivot(const QPointF &p)
@@ -337,7 +337,7 @@ void QuickTransformView::moveThePivot(const QPointF &p)
     const QPointF unrotated = TransformFrame_Rotate(pivot - m_pressBox.centre, QPointF(), -m_pressBox.zRotation);
     m_anchor = QPointF(unrotated.x() / m_pressBox.size.width() + 0.5, unrotated.y() / m_pressBox.size.height() + 0.5);
     updateDerived();
-    update();
+    updateFrame();
 }
 
 double QuickTransformView::edgeShift(bool horizontal, const QPointF &candidateCentre, const QPointF &candidatePivot,
@@ -421,7 +421,7 @@ void QuickTransformView::moveTheBody(const QPointF &p)
     setIndicator(m_edgeYSnap, edgeY);
     m_box.centre = QPointF(std::round(centre.x()), std::round(centre.y()));
     m_pivot = m_box.centre + m_rotatedAnchorOffset;
-    update();
+    updateFrame();
 }
 
 // ---- release ----
@@ -431,7 +431,7 @@ bool QuickTransformView::releaseStep()
     const int mode = m_mode;
     if (mode == TransformFrameHit_None)
         return false;
-    m_mode = TransformFrameHit_None;
+    setMode(TransformFrameHit_None);
     m_deadZoneArmed = false;
     bool repaint = false;
     if (isCorner(mode)) {
@@ -461,7 +461,7 @@ bool QuickTransformView::releaseStep()
     if (isSide(mode) || mode == TransformFrameHit_Body || (isCorner(mode) && m_fourPoint))
         repaint = clearIndicators({&m_centreXSnap, &m_centreYSnap, &m_edgeXSnap, &m_edgeYSnap}) || repaint;
     if (repaint)
-        update();
+        updateFrame();
     return true;
 }
 
@@ -476,7 +476,7 @@ void QuickTransformView::runCornerCheck()
     setIndicator(m_edgeXSnap, x);
     setIndicator(m_edgeYSnap, y);
     if (x || y)
-        update();
+        updateFrame();
 }
 
 void QuickTransformView::runSideCheck()
@@ -494,7 +494,7 @@ void QuickTransformView::runSideCheck()
         on = y != 0;
     }
     if (on)
-        update();
+        updateFrame();
 }
 
 void QuickTransformView::runMoveCheck()
@@ -518,7 +518,7 @@ void QuickTransformView::runMoveCheck()
     setIndicator(m_edgeXSnap, edgeX);
     setIndicator(m_edgeYSnap, edgeY);
     if (m_centreXSnap.value || m_centreYSnap.value || edgeX || edgeY)
-        update();
+        updateFrame();
 }
 
 // ---- the wheel and the pinch ----
@@ -539,7 +539,7 @@ void QuickTransformView::scaleAboutPivot(const QSizeF &size, const QPointF &pivo
     updateDerived();
     m_box.centre = pivot - m_rotatedAnchorOffset;
     updateDerived();
-    update();
+    updateFrame();
 }
 
 void QuickTransformView::scheduleDelayedReport()

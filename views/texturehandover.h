@@ -31,7 +31,7 @@ public:
     void detach();
     // The pending frame, if any (its name is then not 0); it is no longer pending afterwards.
     bool take(int *name, QSize *size);
-    // The frame taken last has been wrapped: the engine may compose the next one.
+    // The frame taken last has been wrapped: the engine may hand over the next one.
     void acknowledge();
     // A frame has been wrapped for the window.
     void markShown();

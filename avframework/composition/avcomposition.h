@@ -156,6 +156,13 @@ public:
     // GUI thread, before drawing starts: frames are then drawn into a back target and swapped with the front one
     // under the output lock, so that outputTexture always holds a finished frame.
     void setDoubleBuffered(bool doubleBuffered);
+    // GUI thread, before drawing starts: the preview (never an export) draws into a third target, so that a frame
+    // can be drawn while the front one waits for its viewer and the one before it is still shown. The targets turn
+    // round after every frame: the drawn one becomes the front, the front the third, the third the next one drawn
+    // into. Implies double buffering. Switching it off leaves the third target in the round until the targets go.
+    void setTripleBuffered(bool tripleBuffered);
+    // Any thread.
+    bool isTripleBuffered() const;
     // Export thread, between frames: `hook` (null for none) runs in every exporting frame once its layers are
     // brought to t (their pictures uploaded) and before it is drawn, on the drawing thread with the GL context
     // current and the draw lock held; outputTexture still answers the frame before then. The exporter reads that
@@ -168,7 +175,7 @@ public:
     // hook (setExportBeforeDrawing), then clears to the background and draws them, multisampled where their edges
     // cross pixels (avglframe.h), submits (a blocking finish when the preview is double-buffered; a flush when
     // exporting, which fences its own read-back) and releases the context; swaps the targets when double-buffered,
-    // as exports always are.
+    // as exports always are, and turns the three round when triple-buffered.
     void drawFrame(int passFlag, int playing, int exporting, double t);
     // Export thread, before the first frame, while the segments make their first pictures ready; takes the draw
     // lock. Makes the export's output targets at the requested size now, so that the first frames do not wait for

@@ -26,12 +26,12 @@ AVCompositionDraw::AVCompositionDraw()
 
 AVCompositionDraw::~AVCompositionDraw()
 {
-    if (output || multisample || secondOutput || secondMultisample) {
+    if (output || multisample || secondOutput || thirdOutput || secondMultisample) {
         if (QOpenGLContext::currentContext()) {
-            if (output)
-                AVDrawableTexture2D_Destroy(output);
-            if (secondOutput)
-                AVDrawableTexture2D_Destroy(secondOutput);
+            for (AVDrawableTexture2D *target : {output, secondOutput, thirdOutput}) {
+                if (target)
+                    AVDrawableTexture2D_Destroy(target);
+            }
             for (AVDrawableTexture2D *target : {multisample, secondMultisample}) {
                 if (target)
                     AVDrawableTexture2D_Multisample_Destroy(target);
@@ -88,6 +88,17 @@ void AVComposition::setDoubleBuffered(bool doubleBuffered)
     m_draw.doubleBuffered.store(doubleBuffered, std::memory_order_release);
 }
 
+void AVComposition::setTripleBuffered(bool tripleBuffered)
+{
+    AVMutexLocker lock(m_draw.drawLock);
+    m_draw.tripleBuffered.store(tripleBuffered, std::memory_order_release);
+}
+
+bool AVComposition::isTripleBuffered() const
+{
+    return m_draw.tripleBuffered.load(std::memory_order_acquire);
+}
+
 void AVComposition::setExportBeforeDrawing(AVCompositionDrawHook hook, void *user)
 {
     AVMutexLocker lock(m_draw.drawLock);
@@ -104,7 +115,8 @@ bool AVComposition::ensureTargets(bool exporting)
         destroyTargets();
     // Exports alternate between two targets as the double-buffered preview does: a frame is read back while the
     // next one is drawn.
-    const bool doubleBuffered = d.doubleBuffered.load(std::memory_order_acquire) || exporting;
+    const bool tripleBuffered = !exporting && d.tripleBuffered.load(std::memory_order_acquire);
+    const bool doubleBuffered = d.doubleBuffered.load(std::memory_order_acquire) || exporting || tripleBuffered;
     if (d.output) {
         const AVSize drawn = m_drawnSize.load();
         if (drawn.width != requested.width || drawn.height != requested.height) {
@@ -116,8 +128,10 @@ bool AVComposition::ensureTargets(bool exporting)
             // Regions of frames of the old size are of no use any more.
             d.deferred.count = d.secondDeferred.count = 0;
             AVMutexLocker lock(d.outputLock);
-            if (d.secondOutput)
-                AVDrawableTexture2D_Resize(d.secondOutput, requested.width, requested.height);
+            for (AVDrawableTexture2D *target : {d.secondOutput, d.thirdOutput}) {
+                if (target)
+                    AVDrawableTexture2D_Resize(target, requested.width, requested.height);
+            }
         }
     } else {
         const auto create = [&]() {
@@ -137,13 +151,25 @@ bool AVComposition::ensureTargets(bool exporting)
             return false;
         }
     }
-    // Double buffering switched on after the targets were made gets its second target now.
+    // Double buffering switched on after the targets were made gets its second target now, and triple buffering
+    // its third (a preview's, whose targets are plain ones).
     if (doubleBuffered && !d.secondOutput) {
         AVDrawableTexture2D *second = exporting
                                           ? AVDrawableTexture2D_SharableMemory_Create(requested.width, requested.height)
                                           : AVDrawableTexture2D_Create(requested.width, requested.height);
         AVMutexLocker lock(d.outputLock);
         d.secondOutput = second;
+    }
+    if (tripleBuffered && !d.thirdOutput) {
+        AVDrawableTexture2D *third = AVDrawableTexture2D_Create(requested.width, requested.height);
+        if (!third) {
+            qWarning() << "Composition: the third render target of" << requested.width << "x" << requested.height
+                       << "cannot be made";
+            destroyTargets();
+            return false;
+        }
+        AVMutexLocker lock(d.outputLock);
+        d.thirdOutput = third;
     }
     m_drawnSize.store(requested);
     return true;
@@ -180,6 +206,7 @@ void AVComposition::destroyTargets()
     d.deferred.count = d.secondDeferred.count = 0;
     AVMutexLocker lock(d.outputLock);
     destroyTarget(d.secondOutput);
+    destroyTarget(d.thirdOutput);
 }
 
 void AVComposition::drawFrame(int passFlag, int playing, int exporting, double t)
@@ -242,6 +269,9 @@ void AVComposition::drawFrame(int passFlag, int playing, int exporting, double t
     if (doubleBuffered) {
         AVMutexLocker lock(d.outputLock);
         std::swap(d.output, d.secondOutput);
+        // Triple-buffered, the last front becomes the third, and the third the next one drawn into.
+        if (d.thirdOutput)
+            std::swap(d.output, d.thirdOutput);
     }
     if (exporting) {
         std::swap(d.multisample, d.secondMultisample);

@@ -42,6 +42,7 @@ struct AVCompositionDraw {
     AVMutex *grabLock;   // guards the grab request; taken alone, never while calling the callback
     std::atomic<AVGlContext *> glContext{nullptr};
     std::atomic<bool> doubleBuffered{false};
+    std::atomic<bool> tripleBuffered{false};
     const bool multisampled = true;
     AVCompositionDrawHook exportBeforeDrawing = nullptr; // drawLock
     void *exportBeforeDrawingUser = nullptr;             // drawLock
@@ -51,6 +52,9 @@ struct AVCompositionDraw {
     // first such frame.
     AVDrawableTexture2D *multisample = nullptr;
     AVDrawableTexture2D *secondOutput = nullptr; // the front target when double-buffered (the preview's, or an export)
+    // The front target before the last frame, when the preview is triple-buffered: the window may still show it
+    // while the front one waits to be taken.
+    AVDrawableTexture2D *thirdOutput = nullptr;
     bool exportTargets = false;                  // the output targets are export (sharable) targets
     // An exporting frame leaves its multisampled regions to be resolved when it is taken (avglframe.h): each output
     // target has its multisample target and its regions left, swapped with it. Drawing thread only.

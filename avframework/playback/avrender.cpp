@@ -349,6 +349,16 @@ void AVRender::renderVideoFrame(double time)
         m_composition->composeFrame(1, 0, AVComposeWhat_Draw, m_playing, 0, composeTime(m_composition, time));
 }
 
+void AVRender::waitForFrameConsumed()
+{
+    if (!m_waitForFrameConsumed)
+        return;
+    while (!m_frameConsumed && !m_starting && !m_videoStop) {
+        AVThread_Sleep(videoTick);
+        checkStateChangeTimeout();
+    }
+}
+
 void AVRender::videoThreadMain(AVThread_QThread_Type *, void *user)
 {
     static_cast<AVRender *>(user)->videoThreadLoop();
@@ -379,6 +389,7 @@ void AVRender::videoThreadLoop()
         // Read before the video mutex: the attach lock must never be taken inside it.
         AVComposition *attached = composition();
         const double duration = attached ? attached->duration() : -1.0;
+        const bool composeAhead = attached && attached->isTripleBuffered();
         double frameTime = 0;
         bool endNow = false;
         int frameSerial = 0;
@@ -432,18 +443,19 @@ void AVRender::videoThreadLoop()
         if (m_videoStop)
             break;
 
+        // A triple-buffered composition has room for one frame more than the consumer holds: the frame is composed
+        // while the last one still waits to be taken, and goes out once that one has been. Otherwise the frame goes
+        // out at once and the next one is composed only after it has been taken.
         renderVideoFrame(frameTime);
-        m_frameConsumed = false;
+        if (composeAhead)
+            waitForFrameConsumed();
+        // Only a frame that is waited for is in flight.
+        m_frameConsumed = !m_waitForFrameConsumed;
         sendEvent(AVRenderEvent_Frame, frameTime);
-
-        if (m_waitForFrameConsumed && !m_starting) {
-            while (!m_frameConsumed && !m_starting && !m_videoStop) {
-                AVThread_Sleep(videoTick);
-                checkStateChangeTimeout();
-            }
-        } else {
+        if (!composeAhead)
+            waitForFrameConsumed();
+        if (!m_waitForFrameConsumed || m_starting)
             AVThread_Sleep(videoTick);
-        }
         checkStateChangeTimeout();
 
         if (endNow) {

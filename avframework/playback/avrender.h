@@ -89,6 +89,10 @@ public:
 
     // Adds `count` passes for both threads (what they run while not playing) and wakes them.
     void requestRender(int count);
+    // The hand-over's handshake. With waiting on, a frame handed over (event 2) stays in flight until it is marked
+    // consumed, and no other one is handed over meanwhile; a triple-buffered composition lets the video thread
+    // compose the next frame while that one waits (AVComposition::setTripleBuffered), a double-buffered one holds
+    // the thread until it has been consumed.
     void setWaitForFrameConsumed(bool wait) { m_waitForFrameConsumed = wait; }
     void setFrameConsumed(bool consumed) { m_frameConsumed = consumed; }
 
@@ -117,6 +121,9 @@ private:
     void videoThreadLoop();
     void audioThreadLoop();
     void renderVideoFrame(double time);
+    // Video thread, while waiting for frame consumption is on: sleeps in ticks until the frame handed over last
+    // has been consumed, a play starts or the thread is asked to stop.
+    void waitForFrameConsumed();
     // The time a pass composes: the clock's time, 1 ms before the end when at it, never negative.
     double composeTime(AVComposition *attached, double time);
     // Sets the clock under the video mutex and tells the video thread to run on from there.
@@ -165,5 +172,5 @@ private:
     std::atomic<int64_t> m_stateChangeAskedMicros{0}; // when the pending play or pause was asked
     int m_refusalCount = 0;
     std::atomic<bool> m_waitForFrameConsumed{false};
-    std::atomic<bool> m_frameConsumed{false};
+    std::atomic<bool> m_frameConsumed{true}; // no frame in flight yet
 };

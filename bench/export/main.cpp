@@ -9,7 +9,8 @@
 //      the picture-in-picture job the floor (the same ffmpeg command without the composition: both clips decoded,
 //      one encoded, the same sound). Each wall time with its CPU time, and the medians with their ratios to ffmpeg
 //      and to the floor, are printed, with the peak memory of every run;
-//   2. the PSNR of the engine's H.264 movie against the engine's own ProRes 4444 export of the same scene;
+//   2. the PSNR of the engine's H.264 movie against the engine's own ProRes 4444 export of the same scene, and for
+//      the picture-in-picture job that of ffmpeg's movie against its own lossless render of the graph;
 //   3. for the first scene, the start-up cost of an export (start to the first composed frame) for the scene and
 //      for the scene with many more segments after its end.
 //   The load average before and after is printed: wall times mean little on a busy machine, CPU times more.
@@ -356,6 +357,17 @@ int main(int argc, char **argv)
         if (!alternate(console, sides, {QStringLiteral("ffmpeg"), QStringLiteral("floor")}, rounds, pinnedRounds)
             || !quality(QStringLiteral("pip-"), movie, out.filePath(QStringLiteral("pip-engine-prores.mov"))))
             return 2;
+        // The same measure for ffmpeg's movie, against its own lossless render of the graph: the engine's PSNR
+        // means little without what the same encoder settings give the other side on these clips.
+        const QString lossless = out.filePath(QStringLiteral("pip-ffmpeg-lossless.mkv"));
+        const ChildRun reference = runChild({}, QStringLiteral("ffmpeg"),
+                                            BenchPip_FfmpegLosslessCommand(pipMedia, seconds, lossless));
+        if (!reference.ok) {
+            console << "ffmpeg's lossless render failed: " << reference.errors << "\n";
+            return 2;
+        }
+        console << "PSNR of ffmpeg's H.264 movie against its lossless render (dB): "
+                << psnr(out.filePath(QStringLiteral("pip-ffmpeg.mp4")), lossless) << "\n";
     }
 
     if (first) {

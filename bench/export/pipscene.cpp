@@ -78,6 +78,26 @@ QStringList commandWithVideoGraph(const BenchPipMedia &media, const QString &vid
                                     + encoderArguments(output));
 }
 
+// The job's picture as an ffmpeg graph: scale, overlay and drawtext, from the clips' pictures to [v].
+QString jobGraph(int seconds)
+{
+    const QString along = QStringLiteral("(0.5-0.5*cos(PI*min(t/%1\\,1)))").arg(seconds);
+    return QStringLiteral("[1:v]scale=%1:%2,format=yuva420p,colorchannelmixer=aa=%3[ov];"
+                          "[0:v][ov]overlay=x='(W-w)*%4':y=%5:eval=frame[bg];"
+                          "[bg]drawtext=fontfile=%6:text='%7':fontsize=%8:fontcolor=white:box=1:boxcolor=black@%9:"
+                          "boxborderw=%10:x=(w-text_w)/2:y=h-%11:enable='between(t,%12,%13)'[v]")
+        .arg(BenchScene_Width / 2)
+        .arg(BenchScene_Height / 2)
+        .arg(number(kOverlayOpacity), along)
+        .arg(kOverlayTop)
+        .arg(QString::fromLatin1(kFontFile), QString::fromLatin1(kTitle))
+        .arg(kTitlePixels)
+        .arg(number(kPlateAlpha))
+        .arg(kPlateInset)
+        .arg(kTitleAboveBottom)
+        .arg(number(seconds * 0.1), number(seconds * 0.9));
+}
+
 } // namespace
 
 BenchPipMedia BenchPip_Media(const QDir &dir, int seconds)
@@ -146,23 +166,19 @@ BenchExport BenchPip_Export(const BenchPipMedia &media, int seconds, int codec, 
 
 QStringList BenchPip_FfmpegCommand(const BenchPipMedia &media, int seconds, const QString &output)
 {
-    const QString along = QStringLiteral("(0.5-0.5*cos(PI*min(t/%1\\,1)))").arg(seconds);
-    const QString video =
-        QStringLiteral("[1:v]scale=%1:%2,format=yuva420p,colorchannelmixer=aa=%3[ov];"
-                       "[0:v][ov]overlay=x='(W-w)*%4':y=%5:eval=frame[bg];"
-                       "[bg]drawtext=fontfile=%6:text='%7':fontsize=%8:fontcolor=white:box=1:boxcolor=black@%9:"
-                       "boxborderw=%10:x=(w-text_w)/2:y=h-%11:enable='between(t,%12,%13)'[v]")
-            .arg(BenchScene_Width / 2)
-            .arg(BenchScene_Height / 2)
-            .arg(number(kOverlayOpacity), along)
-            .arg(kOverlayTop)
-            .arg(QString::fromLatin1(kFontFile), QString::fromLatin1(kTitle))
-            .arg(kTitlePixels)
-            .arg(number(kPlateAlpha))
-            .arg(kPlateInset)
-            .arg(kTitleAboveBottom)
-            .arg(number(seconds * 0.1), number(seconds * 0.9));
-    return commandWithVideoGraph(media, video, output);
+    return commandWithVideoGraph(media, jobGraph(seconds), output);
+}
+
+QStringList BenchPip_FfmpegLosslessCommand(const BenchPipMedia &media, int seconds, const QString &output)
+{
+    // The picture alone: a reference made with the sound mapped as well is not the same picture (the same movie
+    // measured 24.6 dB against it, 28.2 against this one).
+    return BenchRun_FfmpegArguments({QStringLiteral("-i"), media.clipA, QStringLiteral("-i"), media.clipB,
+                                     QStringLiteral("-filter_complex"), jobGraph(seconds), QStringLiteral("-map"),
+                                     QStringLiteral("[v]"), QStringLiteral("-c:v"), QStringLiteral("libx264"),
+                                     QStringLiteral("-preset"), QStringLiteral("ultrafast"), QStringLiteral("-qp"),
+                                     QStringLiteral("0"), QStringLiteral("-pix_fmt"), QStringLiteral("yuv420p"),
+                                     output});
 }
 
 QStringList BenchPip_FloorCommand(const BenchPipMedia &media, const QString &output)

@@ -34,6 +34,8 @@ bool BenchPip_MakeMedia(const QDir &dir, int seconds, BenchPipMedia *media);
 BenchExport BenchPip_Export(const BenchPipMedia &media, int seconds, int codec, BenchVideoPath videoPath,
                             const QString &output);
 
-// The ffmpeg command of the job into `output`, and the floor's.
+// The ffmpeg command of the job into `output`, its lossless form (the picture alone, lossless x264: the reference
+// of the command's movie), and the floor's.
 QStringList BenchPip_FfmpegCommand(const BenchPipMedia &media, int seconds, const QString &output);
+QStringList BenchPip_FfmpegLosslessCommand(const BenchPipMedia &media, int seconds, const QString &output);
 QStringList BenchPip_FloorCommand(const BenchPipMedia &media, const QString &output);

@@ -10,19 +10,26 @@
 //     (the scroll on the GUI thread, where cells are recycled and their thumbnail jobs queued, the scene graph's
 //     synchronisation and its rendering), the time from the scroll to the frame on screen and the interval between
 //     frames (both paced by the display), each as median and 95th percentile.
+//   - with --editor-runs <n>, the first screen as the user meets it: the editor probe opens a project on the real
+//     editor screen (the editor has drawn its screen and walked the library while it loaded) and opens the picture
+//     picker n times as the edit area does, each to the first frame that shows every visible cell with its
+//     thumbnail, then closes it.
 // Targets: first screen under 0.5 s, 95th percentile of the frame time under 16 ms. The first opening in a process
 // also makes, on a software renderer such as the test display's, the shaders and the code of each drawing state it
 // meets for the first time, inside the first frame that draws the picker: the render thread's share tells that
 // one-time cost from the picker's own.
 //
-//   usage: bench_photogrid [--count 5000] [--edge 1600] [--repeat 3] [--frames 600] [--step 40]
+//   usage: bench_photogrid [--count 5000] [--edge 1600] [--repeat 3] [--frames 600] [--step 40] [--editor-runs 0]
 //   (needs a display: bash scripts/with-test-env.sh build/bench/photogrid/bench_photogrid)
 #include "app/contextobjects.h"
 #include "app/platform/nativephotolibraryfolders.h"
 #include "app/qmltypes.h"
 #include "app/startup.h"
 #include "media/mediaimagesmodel.h"
+#include "project/storage/projectmanager.h"
+#include "tests/controller/support/projectfixtures.h"
 #include "tests/quickui/shellstartup.h"
+#include "tools/editorprobe/pickergrid.h"
 
 #include <QCommandLineParser>
 #include <QDateTime>
@@ -31,13 +38,18 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickItem>
+#include <QProcess>
 #include <QQuickView>
+#include <QTemporaryDir>
 #include <QTextStream>
 #include <QTimer>
 
@@ -108,37 +120,6 @@ void nextFrame(QQuickWindow *window)
     loop.exec();
 }
 
-QQuickItem *findItem(QQuickItem *item, const QString &name)
-{
-    if (item->objectName() == name)
-        return item;
-    for (QQuickItem *child : item->childItems()) {
-        if (QQuickItem *found = findItem(child, name))
-            return found;
-    }
-    return nullptr;
-}
-
-// The visible cells of the grid, and how many of them still wait for their thumbnail.
-int cellsWaiting(QQuickItem *grid, int *shown)
-{
-    const QRectF viewport(0, 0, grid->width(), grid->height());
-    int waiting = 0;
-    *shown = 0;
-    const auto cells = grid->property("contentItem").value<QQuickItem *>()->childItems();
-    for (QQuickItem *cell : cells) {
-        if (!cell->isVisible() || !viewport.intersects(cell->mapRectToItem(grid, cell->boundingRect())))
-            continue;
-        QQuickItem *thumbnail = findItem(cell, QStringLiteral("mediaCellThumbnail"));
-        if (!thumbnail)
-            continue;
-        ++*shown;
-        if (thumbnail->property("image").value<QImage>().isNull())
-            ++waiting;
-    }
-    return waiting;
-}
-
 // The value below which the share p of the values lie (nearest rank).
 double quantile(std::vector<double> values, double p)
 {
@@ -180,10 +161,10 @@ FirstScreen openPicker(QQuickView *view, int count)
     QObject context;
     QObject::connect(view, &QQuickWindow::frameSwapped, &context, [&] {
         if (!grid)
-            grid = findItem(view->contentItem(), QStringLiteral("mediaImagesGrid"));
+            grid = PickerGrid_findItem(view->contentItem(), QStringLiteral("mediaImagesGrid"));
         if (!grid || grid->property("count").toInt() != count)
             return;
-        const int waiting = cellsWaiting(grid, &screen.cells);
+        const int waiting = PickerGrid_cellsWaiting(grid, &screen.cells);
         if (screen.cells > 0 && screen.gridShownMs < 0)
             screen.gridShownMs = double(opening.nsecsElapsed()) / 1e6;
         if (screen.cells > 0 && waiting == 0 && screen.thumbnailsMs < 0)
@@ -216,6 +197,59 @@ FirstScreen openPicker(QQuickView *view, int count)
     return screen;
 }
 
+// The first screens of the picture picker opened runs times on the real editor screen, through the editor probe in
+// a process of its own (the Pictures folder is this process's: the environment is passed on), and the cells of the
+// last one. Empty, with *problem set, when the probe did not get there or the picker listed other than count
+// pictures.
+std::vector<double> editorOpenings(int runs, int count, int *cells, QString *problem)
+{
+    QTemporaryDir work;
+    const QString name = QStringLiteral("PhotoGrid");
+    if (!work.isValid() || !ProjectFixtures::useWorkingDirectory(work.filePath(QStringLiteral("work")))
+        || !ProjectFixtures::writeProject(name, ProjectFixtures::Settings())) {
+        *problem = QStringLiteral("the project cannot be written");
+        return {};
+    }
+    QJsonArray operations{QJsonObject{{"op", "openWindow"}, {"width", 1280}, {"height", 800}},
+                          QJsonObject{{"op", "open"}}};
+    for (int run = 0; run < runs; ++run)
+        operations.append(QJsonObject{{"op", "pickMedia"}, {"type", "picture"}, {"seconds", 30}});
+    const QString script = work.filePath(QStringLiteral("script.json"));
+    const QString dump = work.filePath(QStringLiteral("dump.json"));
+    QFile scriptFile(script);
+    if (!scriptFile.open(QIODevice::WriteOnly)
+        || scriptFile.write(QJsonDocument(QJsonObject{{"operations", operations}}).toJson()) < 0) {
+        *problem = QStringLiteral("the probe's script cannot be written");
+        return {};
+    }
+    scriptFile.close();
+    QProcess probe;
+    probe.start(QStringLiteral(KLZ_EDITOR_PROBE),
+                {QStringLiteral("--screen"), QStringLiteral("desktop"), QStringLiteral("--output"), dump,
+                 ProjectManager::projectDirectory(name, QString()), script});
+    if (!probe.waitForFinished(60000 + runs * 30000) || probe.exitCode() != 0) {
+        *problem = QStringLiteral("the editor probe ended with %1: %2")
+                       .arg(probe.exitCode())
+                       .arg(QString::fromLocal8Bit(probe.readAllStandardError().right(400)));
+        return {};
+    }
+    QFile dumpFile(dump);
+    if (!dumpFile.open(QIODevice::ReadOnly)) {
+        *problem = QStringLiteral("the probe wrote no dump");
+        return {};
+    }
+    std::vector<double> openings;
+    for (const QJsonValue &picker : QJsonDocument::fromJson(dumpFile.readAll()).object().value("pickers").toArray()) {
+        if (picker.toObject().value("count").toInt() != count) {
+            *problem = QStringLiteral("the editor's picker lists %1 pictures").arg(picker.toObject().value("count").toInt());
+            return {};
+        }
+        openings.push_back(picker.toObject().value("thumbnailsMs").toDouble());
+        *cells = picker.toObject().value("cells").toInt();
+    }
+    return openings;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -233,7 +267,10 @@ int main(int argc, char **argv)
                                           QStringLiteral("n"), QStringLiteral("600"));
     const QCommandLineOption stepOption(QStringLiteral("step"), QStringLiteral("Points scrolled a frame."),
                                         QStringLiteral("points"), QStringLiteral("40"));
-    parser.addOptions({countOption, edgeOption, repeatOption, framesOption, stepOption});
+    const QCommandLineOption editorRunsOption(QStringLiteral("editor-runs"),
+                                              QStringLiteral("Openings of the picker on the real editor screen."),
+                                              QStringLiteral("n"), QStringLiteral("0"));
+    parser.addOptions({countOption, edgeOption, repeatOption, framesOption, stepOption, editorRunsOption});
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
@@ -243,6 +280,7 @@ int main(int argc, char **argv)
     const int repeat = qMax(1, parser.value(repeatOption).toInt());
     const int frames = qMax(1, parser.value(framesOption).toInt());
     const int step = qMax(1, parser.value(stepOption).toInt());
+    const int editorRuns = qMax(0, parser.value(editorRunsOption).toInt());
     QTextStream out(stdout);
 
     QElapsedTimer filling;
@@ -253,6 +291,21 @@ int main(int argc, char **argv)
     }
     out << "bench_photogrid: " << count << " pictures of " << edge << " x " << edge * 3 / 4 << " written in "
         << filling.elapsed() << " ms\n";
+
+    // In the editor first, in a process of its own, while this one is still quiet.
+    if (editorRuns > 0) {
+        QString problem;
+        int cells = 0;
+        const std::vector<double> openings = editorOpenings(editorRuns, count, &cells, &problem);
+        if (openings.empty()) {
+            out << "bench_photogrid: " << problem << "\n";
+            return 1;
+        }
+        out << "  first screen in the editor (" << cells << " cells, every thumbnail shown), " << openings.size()
+            << " openings: first "
+            << QString::number(openings.front(), 'f', 0) << " ms, " << spread(openings, 0) << " ms (target 500 ms)\n";
+        out.flush();
+    }
 
     // The listing alone.
     std::vector<double> listings;

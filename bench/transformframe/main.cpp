@@ -5,7 +5,11 @@
 // the pointer moves (each move repaints the frame; the engine composes the moved layer once, on the release), median
 // and 95th percentile, and the composition's size; then the same window redrawn frame after frame with nothing
 // changed, whole and with parts of it hidden (the frame, the timeline, the inspector, the video), which tells what a
-// move costs beyond the window's own redraw. Target: under 16 ms at the 95th percentile.
+// move costs beyond the window's own redraw. Each row also gives the frames' own work on the render thread
+// (synchronisation, rendering and swap), and each drag, for every move, the time from its sending to the swap of the
+// first frame showing it and the moves no frame of their own showed (dropped): with one frame per move the
+// frame-to-frame times cannot fall under the moves' 16 ms, the work and the latency tell whether the window keeps up.
+// Target: under 16 ms at the 95th percentile.
 //
 //   usage: bench_transformframe [--moves 120]
 //   (needs a display, OpenGL ES 3.0 and a sound server:
@@ -86,17 +90,28 @@ int main(int argc, char **argv)
                .arg(kLayers)
                .arg(composition.value("width").toInt())
                .arg(composition.value("height").toInt());
-    out << "drag  moves  frames  median ms  p95 ms\n";
+    // Beside the frame-to-frame times, which while the pointer moves every 16 ms follow the moves: each frame's own
+    // work on the render thread, and for each move the time from its sending to the swap of the first frame showing
+    // it, and the moves no frame of their own showed.
+    out << "drag  moves  frames  median ms  p95 ms  work median  work p95  latency median  latency p95  dropped\n";
     int index = 0;
     for (const QJsonValue &value : dump.value("drags").toArray()) {
         const QJsonObject drag = value.toObject();
         const bool redraw = drag.value("name").toString().startsWith(QLatin1Char('('));
-        out << QStringLiteral("%1  %2  %3  %4  %5%6\n")
+        const QString latency = redraw ? QStringLiteral("%1  %2  %3").arg("-", 14).arg("-", 11).arg("-", 7)
+                                       : QStringLiteral("%1  %2  %3")
+                                             .arg(drag.value("latencyMedianMs").toDouble(), 14, 'f', 2)
+                                             .arg(drag.value("latencyP95Ms").toDouble(), 11, 'f', 2)
+                                             .arg(drag.value("droppedMoves").toInt(), 7);
+        out << QStringLiteral("%1  %2  %3  %4  %5  %6  %7  %8%9\n")
                    .arg(redraw ? QStringLiteral("   -") : QString::number(++index).rightJustified(4))
                    .arg(drag.value("moves").toInt(), 5)
                    .arg(drag.value("frames").toInt(), 6)
                    .arg(drag.value("medianMs").toDouble(), 9, 'f', 2)
                    .arg(drag.value("p95Ms").toDouble(), 6, 'f', 2)
+                   .arg(drag.value("workMedianMs").toDouble(), 11, 'f', 2)
+                   .arg(drag.value("workP95Ms").toDouble(), 8, 'f', 2)
+                   .arg(latency)
                    .arg(redraw ? QStringLiteral("  ") + drag.value("name").toString() : QString());
     }
     if (!dump.value("screen").toObject().value("transformFrame").isObject())

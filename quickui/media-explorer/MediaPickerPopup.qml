@@ -32,6 +32,7 @@ PopupView {
     readonly property alias pageArea: pages
 
     property bool _listed: false
+    property bool _albumSelected: false
     property string _albumTitle: prefs.value(folderKey + "Name", allAlbumsTitle)
     property Item albumTab: null
     property var _albumMenu: null
@@ -83,14 +84,15 @@ PopupView {
             grid.updateDateRangeText()
     }
 
-    // The first listing selects the remembered album and restores the scroll position; later listings (after a
-    // change of the library) keep the model's album.
+    // The first listing with an album selects the remembered one and restores the scroll position; later listings
+    // (after a change of the library) keep the model's album. A library with no album yet gets its album from the
+    // listing that brings the first one.
     function _albumsListed() {
-        var first = !_listed
         _listed = true
-        if (first) {
+        if (!_albumSelected) {
             var title = albumsModel.selectFolder(parseInt(prefs.value(folderKey + "Index", 0)))
             if (title !== "") {
+                _albumSelected = true
                 _albumTitle = title
                 restoreOffset.restart()
             }

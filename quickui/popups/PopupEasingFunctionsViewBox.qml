@@ -3,8 +3,9 @@ import QtQuick.Controls 2.15
 import "../customs"
 
 // The easing curve of a keyframe span: a grid of the families (rows) by In, Out and InOut (columns), the cell of
-// the current easing selected. A tapped cell raises easingFunctionSelected(box, code) and the box stays open; the
-// options menu's "Apply to all transitions" raises applyToAllTransitionsRequested().
+// the current easing selected. A tapped cell becomes the selected one and raises easingFunctionSelected(box, code);
+// the options menu's "Apply to all transitions" raises applyToAllTransitionsRequested(). Neither closes the box: its
+// opener closes it once the choice is applied.
 PopupBox {
     id: box
 

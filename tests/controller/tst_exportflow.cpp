@@ -227,7 +227,7 @@ void TestExportFlow::aPathTooLongIsRefused()
 void TestExportFlow::aBusyPreviewRefusesTheExport_data()
 {
     QTest::addColumn<bool>("drawingStuck");
-    QTest::newRow("a frame the window never takes") << false;
+    QTest::newRow("frames the window never takes") << false;
     QTest::newRow("a drawing that does not end") << true;
 }
 
@@ -254,7 +254,9 @@ void TestExportFlow::aBusyPreviewRefusesTheExport()
     } else {
         controller->setVideoView(&preview);
     }
-    render->requestRender(1);
+    // The preview has room for one frame the window has not taken: the first one goes out, the second waits for it.
+    // A drawing that does not end keeps the render busy with the first.
+    render->requestRender(drawingStuck ? 1 : 2);
     QVERIFY(QTest::qWaitFor([&] { return !AVEngine_IsRenderIdle(controller->engine()); }, kWaitMs));
     QVERIFY(!stuck || QTest::qWaitFor([stuck] { return stuck->entered.load(); }, kWaitMs));
 

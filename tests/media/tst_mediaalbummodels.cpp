@@ -1,9 +1,11 @@
 // The album models of the picture and video pickers over a test user's dated library: albums, counts and covers,
 // rows newest first with their dates and lengths, the date label of visible rows and the days of an album, album
-// selection, files that come and go while a model is open, damaged files, and the services the models pass on
-// (copies into the project, downloads, video files) with their progress, also for a model gone before they end.
+// selection, files that come and go while a model is open, models made while the library is walked, damaged files,
+// and the services the models pass on (copies into the project, downloads, video files) with their progress, also
+// for a model gone before they end.
 #include "media/mediaimagesmodel.h"
 #include "media/mediavideosmodel.h"
+#include "media/photolibrarywatcher.h"
 #include "media/quickimageview.h"
 
 #include "tests/testkit/isolateduser.h"
@@ -68,6 +70,7 @@ private slots:
     void dateLabelOfVisibleRows();
     void daysOfAnAlbumNewestFirst();
     void aFileCopiedInWhileOpenIsListedByTheModelOfItsKind();
+    void modelsMadeDuringAWalkListItOnceItHasEnded();
     void damagedFilesAreListedAndShowAsUnavailable();
     void picturesAreCopiedIntoTheProjectWithProgress();
     void downloadsAndVideoFilesComplete();
@@ -259,6 +262,38 @@ void TestMediaAlbumModels::aFileCopiedInWhileOpenIsListedByTheModelOfItsKind()
     QVERIFY(videosLoaded.wait(5000));
     QCOMPARE(videos->videoCountInFolder(0), 5);
     QVERIFY(!rowIds(*videos).contains("Videos/broken.mp4"));
+}
+
+// The models made together share one walk of the library and list nothing of it until it has ended; a model made
+// while a change waits to be walked lists the last walk at once, and the change when its walk ends.
+void TestMediaAlbumModels::modelsMadeDuringAWalkListItOnceItHasEnded()
+{
+    MediaImagesModel images;
+    MediaVideosModel videos;
+    MediaImagesModel more;
+    QSignalSpy imagesLoaded(&images, &MediaImagesModel::imagesLoaded);
+    QSignalSpy videosLoaded(&videos, &MediaVideosModel::videosLoaded);
+    QSignalSpy moreLoaded(&more, &MediaImagesModel::imagesLoaded);
+    QVERIFY(images.getFolderList().isEmpty() && videos.getFolderList().isEmpty());
+    QCOMPARE(images.selectFolder(0), QString());
+    QVERIFY(imagesLoaded.wait(5000));
+    QTRY_COMPARE(videosLoaded.count(), 1);
+    QTRY_COMPARE(moreLoaded.count(), 1);
+    QCOMPARE(images.imageCountInFolder(0), 7);
+    QCOMPARE(more.getFolderList(), images.getFolderList());
+    QCOMPARE(videos.videoCountInFolder(0), 5);
+
+    QVERIFY(KlzTest::placeInLibrary("Pictures/Trips/new.png", "still_red.png", QDateTime::currentDateTime()));
+    MediaImagesModel later;
+    QSignalSpy laterLoaded(&later, &MediaImagesModel::imagesLoaded);
+    QVERIFY(laterLoaded.wait(5000));
+    QCOMPARE(later.imageCountInFolder(0), 7);
+    QVERIFY(laterLoaded.wait(5000));
+    QCOMPARE(later.imageCountInFolder(0), 8);
+    QCOMPARE(images.imageCountInFolder(0), 8);
+    QTest::qWait(PhotoLibraryWatcher::kQuietMilliseconds * 2);
+    QCOMPARE(imagesLoaded.count(), 2);
+    QCOMPARE(videosLoaded.count(), 1);
 }
 
 void TestMediaAlbumModels::damagedFilesAreListedAndShowAsUnavailable()

@@ -187,6 +187,10 @@ void TestPhotoLibrary::watcherReportsFilesThatComeAndGo()
     PhotoLibraryWatcher watcher;
     QSignalSpy changes(&watcher, &PhotoLibraryWatcher::libraryChanged);
     const QString pictures = nativePicturesFolder();
+    // The first walk is no change: it ends with ready() and the whole library.
+    QSignalSpy ready(&watcher, &PhotoLibraryWatcher::ready);
+    QVERIFY(ready.wait(5000));
+    QCOMPARE(idsOf(watcher.snapshot().assets()), idsOf(PhotoLibrarySnapshot::scan().assets()));
 
     // A file into a folder that exists.
     QVERIFY(QFile::copy(KlzTest::fixturePath("still_red.png"), pictures + QStringLiteral("/Trips/new.png")));

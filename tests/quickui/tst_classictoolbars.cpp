@@ -118,10 +118,8 @@ void TestClassicToolBars::initTestCase()
     }, kOpenMs));
     QObject *wait = m_ui.findObject(QStringLiteral("waitHUD"), m_window);
     QVERIFY(QTest::qWaitFor([wait] { return !wait || !wait->property("visible").toBool(); }, kOpenMs));
-    for (int i = 0; i < 3; ++i) {
-        m_ui.key(Qt::Key_Escape);
-        QTest::qWait(500);
-    }
+    // The window active: keys reach its shortcuts, a popup box's Escape among them, only there.
+    QVERIFY(KlzTest::putAwayTips(m_ui));
     QVERIFY(screen());
 }
 
@@ -395,9 +393,14 @@ void TestClassicToolBars::popupBoxesOpenAtTheirButtonsAndEditTheSegment()
     QTRY_VERIFY(std::abs(engineObject(QStringLiteral("picture")).value("values").toObject().value("transparency").toDouble()
                          - 0.5) < 0.1);
     QCOMPARE(undoPosition(), steps + 1);
-    QVERIFY(closeBox());
+    // The slider has the keyboard now; Escape closes the box, and only the box: the segment stays edited.
+    QQuickItem *slider = m_ui.find(QStringLiteral("sliderViewMainSlider"));
+    QVERIFY(slider && slider->hasActiveFocus());
+    m_ui.key(Qt::Key_Escape);
+    QTRY_VERIFY_WITH_TIMEOUT(mainView->property("popupBox").value<QObject *>() == nullptr, 3000);
     QVERIFY(!button(10005, toolBar)->property("highlighted").toBool());
     QCOMPARE(mainView->property("popupCmdId").toInt(), 0);
+    QVERIFY(bar() == toolBar && toolBar->isVisible());
 
     // Shadow: a wide box, joined to its button by the tab while it is open.
     QVERIFY(clickButton(10014));
@@ -448,12 +451,44 @@ void TestClassicToolBars::theKeyframeToolBarEditsTheSpanAndGoesBack()
 
     // The begin state's transparency, through the keyframe slider.
     QuickSegment *picture = handle(QStringLiteral("picture"));
+    const float beginBefore = picture->transitionTransparency(1, true);
     const int steps = undoPosition();
     QVERIFY(clickButton(10106, QStringLiteral("scrollableToolBar2")));
     dragBoxSlider(0.6);
     QTRY_VERIFY(picture->transitionTransparency(1, true) > 0.4);
     QCOMPARE(undoPosition(), steps + 1);
     QVERIFY(closeBox());
+
+    // Ctrl+Z takes the step back and the editing comes back as it was: the keyframe bar over the obscured segment
+    // bar (both made anew), the span selected on its begin state.
+    m_ui.key(Qt::Key_Z, Qt::ControlModifier);
+    QTRY_COMPARE(undoPosition(), steps);
+    QTRY_COMPARE(handle(QStringLiteral("picture"))->transitionTransparency(1, true), beginBefore);
+    picture = handle(QStringLiteral("picture"));
+    keyframes = m_ui.waitFor(QStringLiteral("scrollableToolBar2"));
+    QVERIFY(keyframes);
+    segmentBar = bar();
+    QVERIFY(segmentBar && !segmentBar->isEnabled());
+    view = timeline->property("editingSegmentView").value<QObject *>();
+    QVERIFY(view);
+    QTRY_COMPARE(view->property("transitionId").toInt(), 1);
+    QTRY_COMPARE(timeline->property("editingTransitionBeginOrEnd").toInt(), 1);
+    QTRY_VERIFY(button(10106, keyframes)->isEnabled());
+    QTest::qWait(300);
+    QCOMPARE(bar(QStringLiteral("scrollableToolBar2")), keyframes);
+
+    // The span's left bar dragged half a second earlier: one step, and the engine's span with the model's times.
+    QQuickItem *leftBar = m_ui.waitFor(QStringLiteral("leftTransitionBar"));
+    QVERIFY(leftBar);
+    const int beforeResize = undoPosition();
+    const QPointF grip = leftBar->mapToScene(QPointF(leftBar->width() / 2, leftBar->height() / 2));
+    m_ui.drag(grip, grip - QPointF(0.5 * timeline->property("pointsPerSecond").toDouble(), 0));
+    QTRY_VERIFY2(std::fabs(picture->transitionStart(1) - 2.0) < 0.1, qPrintable(QString::number(picture->transitionStart(1))));
+    QVERIFY(std::fabs(picture->transitionStart(1) + picture->transitionDuration(1) - 3.5) < 0.01);
+    QCOMPARE(undoPosition(), beforeResize + 1);
+    const QJsonObject resized = engineObject(QStringLiteral("picture")).value("spans").toArray().at(0).toObject();
+    QVERIFY(std::fabs(resized.value("start").toDouble() - picture->transitionStart(1) / 4) < 1e-3);
+    QVERIFY(std::fabs(resized.value("duration").toDouble() - picture->transitionDuration(1) / 4) < 1e-3);
 
     // The easing button opens the curves; one chosen goes to the span.
     QVERIFY(clickButton(10113, QStringLiteral("scrollableToolBar2")));
@@ -473,6 +508,21 @@ void TestClassicToolBars::theKeyframeToolBarEditsTheSpanAndGoesBack()
     QTRY_COMPARE(picture->transitionCount(), 0);
     QCOMPARE(undoPosition(), beforeCopy + 1);
     QTRY_VERIFY(!button(10102, keyframes)->isEnabled());
+
+    // Ctrl+Z takes the Remove back while no span is selected: the editing still comes back in the keyframe bar
+    // over the obscured segment bar, with no span selected.
+    m_ui.key(Qt::Key_Z, Qt::ControlModifier);
+    QTRY_COMPARE(handle(QStringLiteral("picture"))->transitionCount(), 1);
+    QCOMPARE(undoPosition(), beforeCopy);
+    QTest::qWait(400);
+    keyframes = bar(QStringLiteral("scrollableToolBar2"));
+    QVERIFY(keyframes);
+    segmentBar = bar();
+    QVERIFY(segmentBar && !segmentBar->isEnabled());
+    view = timeline->property("editingSegmentView").value<QObject *>();
+    QVERIFY(view);
+    QCOMPARE(view->property("transitionId").toInt(), 0);
+    QVERIFY(!button(10102, keyframes)->isEnabled());
 
     // Back: the keyframe bar goes, the segment bar comes back, no span selected.
     QVERIFY(clickButton(10101, QStringLiteral("scrollableToolBar2")));

@@ -8,9 +8,10 @@
 // changes the drawn glyphs, a damaged font file is refused with a message, and a font file imported after it is
 // reported as the one font added, listed under My Fonts and draws the title. Escape ends the editing and the
 // inspector fades out. The picture's keyframe span is then edited from the inspector's keyframe mode: its list, the
-// side chosen, the twins of the rows editing that side's state as one undo step in model and engine, and the
-// ordinary rows back on Return. The transitions list's commands (a ready-made span added, its easing chosen, the span
-// duplicated and removed) are one undo step each in model and engine. Grabs (inspector-*.png) land beside the
+// side chosen, the twins of the rows editing that side's state as one undo step in model and engine, the span moved on
+// the timeline as one step, and the ordinary rows back on Return. The transitions list's commands (a ready-made span added, its easing chosen, the span
+// duplicated and removed) are one undo step each in model and engine; an undo keeps the keyframe mode, and a span added
+// from the list outside it brings the mode with the span selected in the list. Grabs (inspector-*.png) land beside the
 // executable.
 #include "app/contextobjects.h"
 #include "avframework/core/aveasing.h"
@@ -76,6 +77,7 @@ private slots:
     void escapeEndsTheEditingAndTheInspectorFades();
     void aKeyframeSpansStateIsEditedInTheKeyframeMode();
     void theTransitionsListAddsEasesDuplicatesAndRemovesSpans();
+    void aSpanAddedOutsideTheKeyframeModeIsTheListsSelection();
     void theInspectorKeepsItsWidthPerProject();
 
 private:
@@ -533,6 +535,17 @@ void TestInspector::aKeyframeSpansStateIsEditedInTheKeyframeMode()
     QQuickItem *value = within(inspectorRow(200), QStringLiteral("sliderViewMainValue"));
     QTRY_COMPARE(value->property("text").toString(), QString::number(beginBefore, 'f', 2));
 
+    // The span grabbed on the timeline and moved half a second earlier: one step, the engine's span with it.
+    const double pointsPerSecond = editArea->property("pointsPerSecond").toDouble();
+    const QPointF inside = view->mapToScene(QPointF(view->width() * 3.0 / 4.0, view->height() - 6));
+    m_ui.drag(inside, inside - QPointF(0.5 * pointsPerSecond, 0));
+    QTRY_VERIFY2(std::fabs(segment("picture")->transitionStart(1) - 2.0f) < 0.1f,
+                 qPrintable(QString::number(segment("picture")->transitionStart(1))));
+    QCOMPARE(undoPosition(), steps + 2);
+    QVERIFY(std::fabs(segment("picture")->transitionDuration(1) - 1.0f) < 0.01f);
+    QVERIFY(std::fabs(engineSpan("picture", 0).value("start").toDouble() - segment("picture")->transitionStart(1) / 4)
+            < 1e-3);
+
     // Return: the ordinary rows are back, the twins gone, no span selected.
     QVERIFY(m_ui.click(m_ui.find(QStringLiteral("inspectorReturnButton"), inspector)));
     QTRY_VERIFY(!inspector->property("transitionEditing").toBool());
@@ -541,7 +554,7 @@ void TestInspector::aKeyframeSpansStateIsEditedInTheKeyframeMode()
         QTRY_VERIFY2(inspectorRow(id)->isVisible(), qPrintable(QString::number(id)));
     for (int id : {190, 200, 220})
         QVERIFY2(!inspectorRow(id)->isVisible(), qPrintable(QString::number(id)));
-    QCOMPARE(undoPosition(), steps + 1);
+    QCOMPARE(undoPosition(), steps + 2);
 }
 
 bool TestInspector::enterKeyframeMode()
@@ -646,7 +659,54 @@ void TestInspector::theTransitionsListAddsEasesDuplicatesAndRemovesSpans()
     QTRY_VERIFY_WITH_TIMEOUT(undoPosition() == steps - 1 && m_w.settled(), 10000);
     QTRY_COMPARE(handle("picture")->transitionCount(), spans + 2);
     QTRY_COMPARE(engineSpanCount("picture"), spans + 2);
+    // The undo, taken with no span selected, leaves the inspector in its keyframe mode: the list alone.
+    QTest::qWait(300);
+    QVERIFY(inspector->property("transitionEditing").toBool());
+    for (int id : {20, 60, 70, 110})
+        QVERIFY2(!inspectorRow(id)->isVisible(), qPrintable(QString::number(id)));
+    QVERIFY(inspectorRow(180)->isVisible());
     QVERIFY(m_ui.grab(QStringLiteral("inspector-transitions")));
+}
+
+// A span added from the list outside the keyframe mode is the one selected, on the timeline and in the list, with
+// Remove and Duplicate acting on it: the keyframe mode comes with it, as with any span selected on the timeline.
+void TestInspector::aSpanAddedOutsideTheKeyframeModeIsTheListsSelection()
+{
+    auto *inspector = screen()->property("segmentInspectorView").value<QQuickItem *>();
+    if (inspector->property("transitionEditing").toBool())
+        QVERIFY(m_ui.click(m_ui.find(QStringLiteral("inspectorReturnButton"), inspector)));
+    QTRY_VERIFY(!inspector->property("transitionEditing").toBool());
+    QQuickItem *view = qobject_cast<QQuickItem *>(controller()->projectManager()->itemForSegment(segment("picture")));
+    QCOMPARE(view->property("transitionId").toInt(), 0);
+    QuickSegment *picture = handle("picture");
+    const int spans = picture->transitionCount();
+    const int steps = undoPosition();
+
+    // The head is taken; the last half second is free for a fade-out.
+    QVERIFY(m_ui.click(within(inspectorRow(180), QStringLiteral("addTransitionButton"))));
+    QQuickItem *fadeOut = m_ui.waitFor(QStringLiteral("transitionPreset10204"));
+    QVERIFY(fadeOut);
+    QVERIFY(m_ui.click(fadeOut));
+    QTRY_COMPARE(picture->transitionCount(), spans + 1);
+    QCOMPARE(undoPosition(), steps + 1);
+    const int added = spans + 1;
+    QCOMPARE(picture->transitionIdAtIndex(spans), added);
+    QTRY_COMPARE(view->property("transitionId").toInt(), added);
+    QTRY_VERIFY(inspector->property("transitionEditing").toBool());
+    QQuickItem *list = inspectorRow(180);
+    QTRY_COMPARE(list->property("selectedTransitionId").toInt(), added);
+    QTRY_VERIFY(within(list, QStringLiteral("transitionRow%1").arg(spans)));
+    QVERIFY(within(list, QStringLiteral("transitionRow%1").arg(spans))->property("marked").toBool());
+    QQuickItem *remove = m_ui.waitFor(QStringLiteral("removeTransitionButton"), 5000, list);
+    QVERIFY(remove && remove->isEnabled());
+    QVERIFY(within(list, QStringLiteral("duplicateTransitionButton"))->isEnabled());
+    // A moment later the preview stands on one of the span's states.
+    QTRY_VERIFY(screen()->property("editAreaView").value<QObject *>()->property("editingTransitionBeginOrEnd").toInt() >= 0);
+
+    QVERIFY(m_ui.click(remove));
+    QTRY_COMPARE(picture->transitionCount(), spans);
+    QCOMPARE(undoPosition(), steps + 2);
+    QCOMPARE(engineSpanCount("picture"), spans);
 }
 
 // The inspector widened with its splitter keeps that width in its project: another project opens it at the default

@@ -2,7 +2,8 @@
 // models over a dated library of the test's own, driven by the mouse on items found by objectName and checked by
 // what the window shows and what the documents report: albums and the remembered album, rows newest first with
 // their date label, the days menu, the press-and-hold preview, a tap handing the picture or video on, a drag out of
-// the explorer's grid, a file copied in while open, a damaged file, and the preview playing a clip and a song.
+// the explorer's grid, a file copied in while open, a picker opened during the library's walk or on an empty
+// library, a damaged file, and the preview playing a clip and a song.
 #include "app/contextobjects.h"
 #include "app/qmltypes.h"
 #include "app/startup.h"
@@ -12,7 +13,9 @@
 #include "tests/testkit/fixturepath.h"
 #include "tests/testkit/photolibraryfixture.h"
 
+#include <QDir>
 #include <QDrag>
+#include <QElapsedTimer>
 #include <QMimeData>
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -39,6 +42,8 @@ private slots:
     void aTapCopiesThePictureIntoTheProjectAndHandsItOn();
     void pressAndHoldShowsThePictureUntilReleased();
     void aFileCopiedInWhileOpenAppearsAndADamagedOneShowsUnavailable();
+    void aPickerOpenedDuringTheWalkShowsTheWholeAlbumAtOnce();
+    void aPickerOpenedOnAnEmptyLibraryShowsThePicturesCopiedIn();
     void aVideoTapOpensThePlayerAndChooseHandsItOn();
     void explorerCellsHandOnATapAndDragOutWithTheirAsset();
     void thePreviewPlaysAClipAndASongAndItsBarSeeks();
@@ -240,6 +245,54 @@ void TestMediaPickers::aFileCopiedInWhileOpenAppearsAndADamagedOneShowsUnavailab
     QVERIFY(KlzTest::placeInLibrary("Pictures/new.png", "still_quadrants.png", QDateTime::currentDateTime()));
     QTRY_COMPARE_WITH_TIMEOUT(grid()->property("count").toInt(), 8, 5000);
     QTRY_VERIFY(cellOf("Pictures/new.png"));
+}
+
+// The picker starts the library's walk as it opens (no other lister holds one here), so it opens during the walk:
+// until the walk ends it shows the spinner, and then the whole album, never a part of it. The many pictures are
+// older than the dated ones, which stay on the first screen.
+void TestMediaPickers::aPickerOpenedDuringTheWalkShowsTheWholeAlbumAtOnce()
+{
+    const int extra = 600;
+    for (int i = 0; i < extra; ++i) {
+        QVERIFY(KlzTest::placeInLibrary(QStringLiteral("Pictures/Many/%1.png").arg(i), "still_red.png",
+                                        QDateTime(QDate(2020, 1, 1), QTime(12, 0)).addSecs(-60 * i)));
+    }
+    const int whole = 7 + extra;
+    open("ImagePickerPopup", {{"projectDir", m_project.path()}});
+    QSet<int> counts;
+    bool spinner = false;
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < 10000) {
+        QQuickItem *view = grid();
+        if (view) {
+            counts.insert(view->property("count").toInt());
+            spinner = spinner || view->property("loading").toBool();
+            if (view->property("count").toInt() == whole)
+                break;
+        }
+        QTest::qWait(2);
+    }
+    counts.remove(0);
+    QCOMPARE(counts, QSet<int>{whole});
+    QVERIFY(spinner);
+    QTRY_VERIFY(cellOf("Pictures/Trips/turned.jpg"));
+    QCOMPARE(m_ui->find("pickerAlbumTab")->property("text").toString(), QString("All"));
+}
+
+// A library with no picture yet lists no album; the first picture copied in brings one, and the grid shows it.
+void TestMediaPickers::aPickerOpenedOnAnEmptyLibraryShowsThePicturesCopiedIn()
+{
+    const QString pictures = PhotoLibrary::folders().value(0);
+    QVERIFY(QDir(pictures).removeRecursively() && QDir().mkpath(pictures));
+    open("ImagePickerPopup", {{"projectDir", m_project.path()}});
+    QVERIFY(m_ui->waitFor("mediaGridEmpty", 5000));
+    QVERIFY(KlzTest::placeInLibrary("Pictures/first.png", "still_quadrants.png", QDateTime::currentDateTime()));
+    QTRY_VERIFY_WITH_TIMEOUT(cellOf("Pictures/first.png"), 5000);
+    QCOMPARE(grid()->property("count").toInt(), 1);
+    QVERIFY(KlzTest::placeInLibrary("Pictures/second.png", "still_red.png", QDateTime::currentDateTime()));
+    QTRY_COMPARE_WITH_TIMEOUT(grid()->property("count").toInt(), 2, 5000);
+    QCOMPARE(m_ui->find("pickerAlbumTab")->property("text").toString(), QString("All"));
 }
 
 void TestMediaPickers::aVideoTapOpensThePlayerAndChooseHandsItOn()

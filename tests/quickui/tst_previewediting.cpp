@@ -41,6 +41,7 @@
 #include <QQuickWindow>
 #include <QtTest>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -99,6 +100,7 @@ private slots:
     void doubleClickOnThePictureShowsTheFrame();
     void draggingTheBodyMovesThePicture_data();
     void draggingTheBodyMovesThePicture();
+    void holdingTheFrameLeavesTheWindowAsItWas();
     void aCornerTurnsItSnappingAt45Degrees();
     void aSideStretchesIt();
     void theWheelScalesIt();
@@ -409,6 +411,39 @@ void TestPreviewEditing::draggingTheBodyMovesThePicture()
         if (!frame() || frame()->opacity() != 1.0)
             QVERIFY(startEditing(QStringLiteral("IMAGE")));
     }
+}
+
+void TestPreviewEditing::holdingTheFrameLeavesTheWindowAsItWas()
+{
+    // While the frame is held the areas around the preview are drawn from cached layers: nothing may look different.
+    const int before = undoCount();
+    const QImage shown = m_window->grabWindow();
+    const QPoint grip = (onScreen(frame()->currentContentGeometryCentre()) + QPointF(-30, 0)).toPoint();
+    QTest::mousePress(m_window, Qt::LeftButton, Qt::NoModifier, grip);
+    QVERIFY(frame()->interacting());
+    const QImage held = m_window->grabWindow();
+    QTest::mouseRelease(m_window, Qt::LeftButton, Qt::NoModifier, grip);
+    QVERIFY(!frame()->interacting());
+    // A layer's texture may round an antialiased edge's blend a level or two apart; a shifted, cut or recoloured
+    // part differs by far more.
+    int largest = 0;
+    QPoint where;
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x) {
+            const QRgb a = shown.pixel(x, y), b = held.pixel(x, y);
+            const int difference = std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                                             std::abs(qBlue(a) - qBlue(b))});
+            if (difference > largest) {
+                largest = difference;
+                where = QPoint(x, y);
+            }
+        }
+    if (largest > 2) {
+        shown.save(QStringLiteral("preview-before-hold.png"));
+        held.save(QStringLiteral("preview-held.png"));
+    }
+    QVERIFY2(largest <= 2, qPrintable(QStringLiteral("%1 levels at (%2, %3)").arg(largest).arg(where.x()).arg(where.y())));
+    QCOMPARE(undoCount(), before);
 }
 
 void TestPreviewEditing::aCornerTurnsItSnappingAt45Degrees()

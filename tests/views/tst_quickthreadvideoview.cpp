@@ -20,6 +20,7 @@
 #include <QQuickView>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QtTest>
 
 #include <atomic>
@@ -72,6 +73,7 @@ private slots:
     void previewShowsTheBackgroundAndFollowsItsChange();
     void playAndPauseReportTheirStatesInOrder();
     void eachComposedFrameWaitsForTheWindow();
+    void theNextFrameIsComposedWhileTheWindowHasYetToTakeTheLast();
     void unloadingJoinsTheEngineThreadsAndClearsTheCurrentEngine();
     void hundredCreateDestroyCyclesLeaveNothingBehind();
     void settingTheSameControllerTwiceRegistersOnce();
@@ -263,6 +265,52 @@ void TestQuickThreadVideoView::eachComposedFrameWaitsForTheWindow()
     // And the window draws for a new frame, not on and on: a few more window frames come from the play and pause
     // themselves and, on a loaded machine, from frames in flight as the counts were read.
     QVERIFY2(framesRendered <= framesComposed + framesComposed / 10 + 2, "the window redraws without new frames");
+    QVERIFY(unloadPreview());
+}
+
+void TestQuickThreadVideoView::theNextFrameIsComposedWhileTheWindowHasYetToTakeTheLast()
+{
+    // A slow window: each of its frames is held before the preview's node takes the frame waiting for it (this
+    // connection comes before the node's).
+    std::atomic<bool> holding{false};
+    std::atomic<unsigned> handedOver{0};
+    std::atomic<int> holds{0};
+    std::atomic<int> composedAhead{0};
+    QuickMainController *controller = m_controller;
+    QMetaObject::Connection hold = connect(
+        m_view.get(), &QQuickWindow::beforeRendering, m_view.get(),
+        [&] {
+            AVComposition *composition = controller->composition();
+            if (!holding || !composition)
+                return;
+            QThread::msleep(50);
+            ++holds;
+            // The front target is no longer the frame handed over last, which the node has yet to take: the next
+            // frame has been composed meanwhile.
+            if (composition->outputTextureName() != handedOver)
+                ++composedAhead;
+        },
+        Qt::DirectConnection);
+    QVERIFY(loadPreview());
+    QMetaObject::Connection frames = connect(
+        m_controller, &QuickMainController::offscreenTextureReady, m_controller,
+        [&handedOver](int name) { handedOver = unsigned(name); }, Qt::DirectConnection);
+    const QString picture = pictureOf(qRgb(200, 200, 30));
+    AVEngine_AddImageSegment(m_controller->engine(), 1, picture.toUtf8().constData(), false, 0.0, 30.0);
+    AVEngine_UpdateDuration(m_controller->engine());
+    QSignalSpy playPause(m_controller, &QuickMainController::updatePlayPause);
+    m_controller->playPause();
+    QTRY_COMPARE_WITH_TIMEOUT(playPause.size(), 1, 5000);
+    holding = true;
+    QTest::qWait(1500);
+    holding = false;
+    m_controller->pauseIfPlaying();
+    QTRY_COMPARE_WITH_TIMEOUT(playPause.size(), 2, 5000);
+    disconnect(frames);
+    disconnect(hold);
+    qInfo("in %d of %d window frames the next frame was ready before the node took the last", int(composedAhead),
+          int(holds));
+    QVERIFY2(composedAhead >= holds / 2, "the render waits for the window before it composes");
     QVERIFY(unloadPreview());
 }
 

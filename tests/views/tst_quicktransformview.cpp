@@ -75,6 +75,9 @@ private slots:
     void doubleClickAsksForTheMenuOnlyOnTheBox();
     void forwardedPressMovesTheBoxFromAnywhere();
     void activePointOnlyInFourPointMode();
+    void interactingLastsFromATakenPressToItsRelease();
+    void gesturesLeaveThePictureAFullRepaintDraws_data();
+    void gesturesLeaveThePictureAFullRepaintDraws();
 
     void dropperPaintsARingAndACross();
 
@@ -571,6 +574,81 @@ void TestQuickTransformView::activePointOnlyInFourPointMode()
     m_view->setActivePointIndex(2);
     QCOMPARE(active.count(), 1);
     QCOMPARE(m_view->getActivePointIndex(), 2);
+}
+
+void TestQuickTransformView::interactingLastsFromATakenPressToItsRelease()
+{
+    QSignalSpy changes(m_view, &QuickTransformView::interactingChanged);
+    // A press beside the box is refused and reaches the preview below: no touch of the frame.
+    QTest::mousePress(m_window.get(), Qt::LeftButton, Qt::NoModifier, QPoint(650, 500));
+    QVERIFY(!m_view->interacting());
+    QTest::mouseRelease(m_window.get(), Qt::LeftButton, Qt::NoModifier, QPoint(650, 500));
+    QCOMPARE(changes.count(), 0);
+    QTest::mousePress(m_window.get(), Qt::LeftButton, Qt::NoModifier, QPoint(340, 290));
+    QVERIFY(m_view->interacting());
+    QTest::mouseMove(m_window.get(), QPoint(370, 280), 5);
+    QVERIFY(m_view->interacting());
+    QTest::mouseRelease(m_window.get(), Qt::LeftButton, Qt::NoModifier, QPoint(370, 280), 5);
+    QVERIFY(!m_view->interacting());
+    QCOMPARE(changes.count(), 2);
+    // The preview's own touches forwarded to the frame.
+    QVERIFY(m_view->handleMousePressEventQML(global(QPointF(650, 500))));
+    QVERIFY(m_view->interacting());
+    QVERIFY(m_view->handleMouseReleaseEventQML(global(QPointF(650, 500))));
+    QVERIFY(!m_view->interacting());
+    QCOMPARE(changes.count(), 4);
+}
+
+void TestQuickTransformView::gesturesLeaveThePictureAFullRepaintDraws_data()
+{
+    QTest::addColumn<bool>("fourPoint");
+    QTest::addColumn<QPointF>("from");
+    QTest::addColumn<QPointF>("to");
+    // Through the centre lines' snap (the guides across the item come and go) to a free place.
+    QTest::newRow("body past the centre lines") << false << QPointF(340, 290) << QPointF(377, 258);
+    // Onto the left edge of the bounds: its guide stays until the release takes it away.
+    QTest::newRow("body onto an edge") << false << QPointF(340, 290) << QPointF(140, 290);
+    QTest::newRow("corner turned") << false << QPointF(500, 350) << QPointF(470, 420);
+    QTest::newRow("side stretched") << false << QPointF(500, 300) << QPointF(580, 300);
+    QTest::newRow("pivot moved") << false << QPointF(400, 300) << QPointF(440, 330);
+    QTest::newRow("four-point corner") << true << QPointF(300, 250) << QPointF(250, 210);
+}
+
+// A move repaints only the frame's neighbourhood: what is left on the screen is what painting all of it gives.
+void TestQuickTransformView::gesturesLeaveThePictureAFullRepaintDraws()
+{
+    QFETCH(bool, fourPoint);
+    QFETCH(QPointF, from);
+    QFETCH(QPointF, to);
+    m_window->setColor(Qt::black);
+    m_view->setLineColor(Qt::white);
+    m_view->setDotImageRes(QStringLiteral(":/images/transform_dot_normal"));
+    m_view->setSquareImageRes(QStringLiteral(":/images/transform_square_normal"));
+    m_view->setCentralDotImageRes(QStringLiteral(":/images/transform_central_point_normal"));
+    m_view->setFourPointPositioning(fourPoint);
+    QTest::mousePress(m_window.get(), Qt::LeftButton, Qt::NoModifier, from.toPoint());
+    for (int i = 1; i <= 8; ++i) {
+        QTest::mouseMove(m_window.get(), (from + (to - from) * i / 8).toPoint(), 5);
+        // Each move drawn, as the window does between the pointer's moves.
+        m_window->grabWindow();
+    }
+    QTest::mouseRelease(m_window.get(), Qt::LeftButton, Qt::NoModifier, to.toPoint(), 5);
+    QVERIFY(m_reports->count() == 1);
+    const QImage left = m_window->grabWindow();
+    m_view->update();
+    const QImage whole = m_window->grabWindow();
+    if (left != whole) {
+        left.save(QStringLiteral("transformframe-left.png"));
+        whole.save(QStringLiteral("transformframe-whole.png"));
+    }
+    QVERIFY(left == whole);
+    // Something was drawn at all: the box's outline at its new place.
+    const QPointF corner = m_view->currentContentGeometryCorners().at(0).toPointF();
+    int brightest = 0;
+    for (int dy = -3; dy <= 3; ++dy)
+        for (int dx = -3; dx <= 3; ++dx)
+            brightest = std::max(brightest, qGray(whole.pixel(int(corner.x()) + dx, int(corner.y()) + dy)));
+    QVERIFY2(brightest > 100, qPrintable(text(corner)));
 }
 
 // ---- the colour dropper ----

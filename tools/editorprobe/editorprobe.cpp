@@ -201,6 +201,7 @@ EditorProbe::Code EditorProbe::runOne(const QJsonObject &operation, QString *rea
         {QStringLiteral("gifSearch"), &EditorProbe::gifSearch},
         {QStringLiteral("explorer"), &EditorProbe::explorer},
         {QStringLiteral("imagePicker"), &EditorProbe::imagePicker},
+        {QStringLiteral("pickMedia"), &EditorProbe::pickMedia},
     };
     static const QStringList simple = {QStringLiteral("pause"), QStringLiteral("undo"), QStringLiteral("redo"),
                                        QStringLiteral("leave")};
@@ -394,17 +395,9 @@ EditorProbe::Code EditorProbe::play(const QJsonObject &operation, QString *error
         *error = QStringLiteral("\"seconds\" must be given, 0 or more");
         return ScriptFailed;
     }
-    if (!m_playing) {
-        const int starts = m_playStarts;
-        m_controller->playPause();
-        if (!waitFor([this, starts] { return m_playStarts > starts; }, kPlayStateTimeoutMs)) {
-            *error = QStringLiteral("playback did not start within %1 s").arg(kPlayStateTimeoutMs / 1000);
-            return ScriptFailed;
-        }
-    }
     // The times of the frames the render composes while it plays, and the moments the window put a new one on the
-    // screen: a swap after the preview's node took a frame (on the thread that renders the window).
-    // The receiver goes with this call: reports still queued for it are dropped with it.
+    // screen: a swap after the preview's node took a frame (on the thread that renders the window). Both are recorded
+    // from before the press, so that a frame composed as the play starts and shown later is counted on both sides.
     QVector<double> times;
     QObject receiver;
     QObject::connect(m_controller, &QuickMainController::avrenderProgressChanged, &receiver,
@@ -433,8 +426,20 @@ EditorProbe::Code EditorProbe::play(const QJsonObject &operation, QString *error
             presented->shownBefore = shown;
         },
         Qt::DirectConnection);
+    if (!m_playing) {
+        const int starts = m_playStarts;
+        m_controller->playPause();
+        if (!waitFor([this, starts] { return m_playStarts > starts; }, kPlayStateTimeoutMs)) {
+            *error = QStringLiteral("playback did not start within %1 s").arg(kPlayStateTimeoutMs / 1000);
+            return ScriptFailed;
+        }
+    }
     const Code waited = wait(QJsonObject{{"seconds", seconds}}, error);
     QObject::disconnect(swaps);
+    // The reports of the frames composed up to the last swap counted are still on their way (queued to the
+    // controller, then to the receiver): take them in before the receiver goes.
+    for (int hop = 0; hop < 2; ++hop)
+        QCoreApplication::sendPostedEvents();
     QObject::disconnect(m_controller, nullptr, &receiver, nullptr);
     std::lock_guard<std::mutex> locker(presented->lock);
     m_playbacks.append(
@@ -497,10 +502,15 @@ EditorProbe::Code EditorProbe::settlePreview(QString *error)
     QObject receiver;
     QObject::connect(m_controller, &QuickMainController::avrenderProgressChanged, &receiver,
                      [&composed] { composed = true; }, Qt::QueuedConnection);
-    m_controller->videoRefresh();
-    if (!waitFor([&composed] { return composed; }, kFreshFrameTimeoutMs)) {
-        *error = QStringLiteral("the preview composed no frame within %1 s").arg(kFreshFrameTimeoutMs / 1000);
-        return ScriptFailed;
+    // The render composes one frame ahead of the window, so the first report after the change may still be of a
+    // frame begun before it; the frame reported after that one was begun after the change.
+    for (int round = 0; round < 2; ++round) {
+        composed = false;
+        m_controller->videoRefresh();
+        if (!waitFor([&composed] { return composed; }, kFreshFrameTimeoutMs)) {
+            *error = QStringLiteral("the preview composed no frame within %1 s").arg(kFreshFrameTimeoutMs / 1000);
+            return ScriptFailed;
+        }
     }
     QObject::connect(window(), &QQuickWindow::frameSwapped, &receiver, [&shown] { shown = true; },
                      Qt::QueuedConnection);
@@ -790,7 +800,7 @@ QJsonObject EditorProbe::dump() const
     if (!m_controller)
         return QJsonObject{{"screen", screenState()}, {"files", ProbeDump::files(m_projectDirectory)},
                            {"grabs", m_grabs}, {"exports", m_exports}, {"playbacks", m_playbacks},
-                           {"opening", m_opening}, {"drags", m_drags}};
+                           {"opening", m_opening}, {"drags", m_drags}, {"pickers", m_pickers}};
     QJsonArray tracks;
     for (QQuickItem *track : trackItems()) {
         QJsonArray views;
@@ -835,7 +845,8 @@ QJsonObject EditorProbe::dump() const
                        {"recordings", m_recordings},
                        {"playbacks", m_playbacks},
                        {"opening", m_opening},
-                       {"drags", m_drags}};
+                       {"drags", m_drags},
+                       {"pickers", m_pickers}};
 }
 
 void EditorProbe::close()

@@ -111,6 +111,7 @@ private:
     // The crop view on show (its crop rectangle and feathering), null when none is.
     QJsonValue cropState() const;
     QJsonValue toolBarsState() const;
+    QJsonValue inspectorState() const;
     QJsonValue rangeSelectionState() const;
     Code click(const QJsonObject &operation, QString *error);
     Code key(const QJsonObject &operation, QString *error);
@@ -147,6 +148,9 @@ private:
     Code imagePicker(const QJsonObject &operation, QString *error);
     QObject *imagePickerPopup() const;
     QJsonValue imagePickerState() const;
+    // The editor's photo or video picker (editorprobe_pickers.cpp): opened as the controller asks for one, timed to
+    // its first screen of thumbnails, closed.
+    Code pickMedia(const QJsonObject &operation, QString *error);
     // The timeline's pointer moved to the time, as the harness is told or as the real timeline scrolls.
     void setPointerTime(double time);
 
@@ -182,6 +186,8 @@ private:
     QJsonObject m_opening;
     // One entry per measured drag: the window's frame-to-frame times while the pointer moved.
     QJsonArray m_drags;
+    // One entry per "pickMedia": the picker's type, album, rows, cells on show and the times to its first screen.
+    QJsonArray m_pickers;
     // The property editing handlers of "property" operations, made on the first.
     std::unique_ptr<QuickPropertyEditingHandlers> m_propertyHandlers;
 };

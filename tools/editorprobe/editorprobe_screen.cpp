@@ -3,6 +3,7 @@
 // buttons, the screen's state for the dump, the user's clicks, drags and keys on items found by objectName, and
 // leaving through the frame's back.
 #include "tools/editorprobe/editorprobe.h"
+#include "tools/editorprobe/frametimes.h"
 
 #include "controller/quickmaincontroller.h"
 
@@ -18,9 +19,6 @@
 #include <QWheelEvent>
 
 #include <QElapsedTimer>
-#include <QEventLoop>
-#include <QMutex>
-#include <QTimer>
 #include <QEventLoop>
 #include <QTimer>
 
@@ -251,8 +249,26 @@ QJsonValue EditorProbe::screenState() const
     });
     state.insert("popups", popups);
     state.insert("toolBars", toolBarsState());
+    state.insert("inspector", inspectorState());
     state.insert("rangeSelection", rangeSelectionState());
     return state;
+}
+
+// The desktop layout's segment inspector once made: whether it is on show, whether it is in its keyframe mode, and
+// the span its transitions list shows selected (0 for none); null in the classic layout or before the first edit.
+QJsonValue EditorProbe::inspectorState() const
+{
+    auto *inspector = m_screen ? m_screen->property("segmentInspectorView").value<QQuickItem *>() : nullptr;
+    if (!inspector)
+        return QJsonValue();
+    QObject *list = nullptr;
+    walkObjects(inspector, [&list](QObject *object) {
+        if (!list && object->property("selectedTransitionId").isValid())
+            list = object;
+    });
+    return QJsonObject{{"visible", inspector->isVisible()},
+                       {"keyframeMode", inspector->property("transitionEditing").toBool()},
+                       {"selectedTransitionId", list ? list->property("selectedTransitionId").toInt() : 0}};
 }
 
 // The timeline's range selection while one is on: its start (the second pointer's time) and end (the main
@@ -375,43 +391,6 @@ EditorProbe::Code EditorProbe::click(const QJsonObject &operation, QString *erro
 
 namespace {
 
-// The window's frame-to-frame times from its construction on, each frame taken as the render thread swaps it.
-class FrameIntervals
-{
-public:
-    explicit FrameIntervals(QQuickWindow *window)
-    {
-        m_clock.start();
-        m_connection = QObject::connect(window, &QQuickWindow::frameSwapped, window, [this] {
-            QMutexLocker lock(&m_mutex);
-            m_swaps << m_clock.nsecsElapsed();
-        }, Qt::DirectConnection);
-    }
-    ~FrameIntervals() { QObject::disconnect(m_connection); }
-
-    // name, moves, frames, medianMs, p95Ms of what was measured until now.
-    QJsonObject summary(const QString &name, int moves)
-    {
-        QObject::disconnect(m_connection);
-        QMutexLocker lock(&m_mutex);
-        QVector<double> intervals;
-        for (int i = 1; i < m_swaps.size(); ++i)
-            intervals << (m_swaps.at(i) - m_swaps.at(i - 1)) / 1e6;
-        std::sort(intervals.begin(), intervals.end());
-        const auto percentile = [&intervals](double p) {
-            return intervals.isEmpty() ? 0.0 : intervals.at(std::min(int(intervals.size()) - 1, int(p * intervals.size())));
-        };
-        return QJsonObject{{"name", name}, {"moves", moves}, {"frames", m_swaps.size()},
-                           {"medianMs", percentile(0.5)}, {"p95Ms", percentile(0.95)}};
-    }
-
-private:
-    QElapsedTimer m_clock;
-    QMutex m_mutex;
-    QVector<qint64> m_swaps;
-    QMetaObject::Connection m_connection;
-};
-
 // Runs the event loop while a precise timer calls tick every intervalMs, until tick returns false.
 void runTicks(int intervalMs, const std::function<bool()> &tick)
 {
@@ -444,9 +423,9 @@ EditorProbe::Code EditorProbe::drag(const QJsonObject &operation, QString *error
     const QPoint distance(by.at(0).toInt(), by.at(1).toInt());
     const int steps = std::max(1, operation.value("steps").toInt(kDragSteps));
     const int stepMs = std::max(1, operation.value("stepMs").toInt(10));
-    std::unique_ptr<FrameIntervals> frames;
+    std::unique_ptr<FrameTimes> frames;
     if (operation.value("measure").toBool())
-        frames = std::make_unique<FrameIntervals>(m_applicationWindow);
+        frames = std::make_unique<FrameTimes>(m_applicationWindow);
     QTest::mousePress(m_applicationWindow, Qt::LeftButton, Qt::NoModifier, from);
     // A press held still first (the timeline's pointer starts a range selection after 500 ms).
     const int holdMs = operation.value("holdMs").toInt();
@@ -460,16 +439,22 @@ EditorProbe::Code EditorProbe::drag(const QJsonObject &operation, QString *error
         // The events' own times step on as the pointer's do, for the velocity a flickable takes from them.
         QTest::lastMouseTimestamp += stepMs;
         if (step == steps) {
+            if (frames)
+                frames->markEnd();
             QTest::mouseRelease(m_applicationWindow, Qt::LeftButton, Qt::NoModifier, from + distance, 0);
             return false;
         }
         ++step;
+        if (frames)
+            frames->markMove();
         QTest::mouseMove(m_applicationWindow, from + distance * step / steps, 0);
         return true;
     });
+    // The frames after the release still count for the last moves' wait.
+    const Code settled = wait(QJsonObject{{"seconds", kInputSettleSeconds}}, error);
     if (frames)
-        m_drags.append(frames->summary(operation.value("name").toString(), steps));
-    return wait(QJsonObject{{"seconds", kInputSettleSeconds}}, error);
+        m_drags.append(frames->summary(operation.value("name").toString()));
+    return settled;
 }
 
 EditorProbe::Code EditorProbe::redraw(const QJsonObject &operation, QString *error)
@@ -495,7 +480,7 @@ EditorProbe::Code EditorProbe::redraw(const QJsonObject &operation, QString *err
     clock.start();
     const qint64 duration = qint64(operation.value("seconds").toDouble(2) * 1000);
     // Asked more often than any frame can be drawn: every frame follows the one before at once.
-    FrameIntervals frames(m_applicationWindow);
+    FrameTimes frames(m_applicationWindow);
     runTicks(2, [&] {
         m_applicationWindow->update();
         return clock.elapsed() < duration;
@@ -504,7 +489,7 @@ EditorProbe::Code EditorProbe::redraw(const QJsonObject &operation, QString *err
     for (const QJsonValue &name : operation.value("hide").toArray())
         names << name.toString();
     m_drags.append(frames.summary(QStringLiteral("(redraw") + (names.isEmpty() ? QString() : QStringLiteral(" without ")
-                                  + names.join(QStringLiteral(", "))) + QLatin1Char(')'), 0));
+                                  + names.join(QStringLiteral(", "))) + QLatin1Char(')')));
     for (QQuickItem *item : hidden)
         item->setVisible(true);
     return wait(QJsonObject{{"seconds", kInputSettleSeconds}}, error);

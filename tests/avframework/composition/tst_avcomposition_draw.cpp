@@ -174,6 +174,7 @@ private slots:
     void animatedGifShowsTheFrameDueAtEachTime();
     void unreadablePictureReportsOnceAndIsSkipped();
     void removedLayerIsDestroyedOnTheNextFrame();
+    void doubleBufferedOutputAlwaysHoldsAFinishedFrame_data();
     void doubleBufferedOutputAlwaysHoldsAFinishedFrame();
     void exportFramesMatchPreviewFrames();
     void newSizeTakesEffectWithTheNextFrame();
@@ -408,26 +409,50 @@ void TestAVCompositionDraw::removedLayerIsDestroyedOnTheNextFrame()
     QVERIFY(gone);
 }
 
+void TestAVCompositionDraw::doubleBufferedOutputAlwaysHoldsAFinishedFrame_data()
+{
+    QTest::addColumn<bool>("tripleBuffered");
+    QTest::addColumn<int>("targets");
+    QTest::newRow("double-buffered") << false << 2;
+    QTest::newRow("triple-buffered") << true << 3;
+}
+
 void TestAVCompositionDraw::doubleBufferedOutputAlwaysHoldsAFinishedFrame()
 {
+    QFETCH(bool, tripleBuffered);
+    QFETCH(int, targets);
     m_composition->setDoubleBuffered(true);
+    m_composition->setTripleBuffered(tripleBuffered);
     addPicture(1, solid(kRed), 0.0, 2.0);
     addPicture(2, solid(kBlue), 2.0, 2.0);
-    // Both pictures loaded; from here each pass draws into the back target, which then becomes the front one.
+    // Both pictures loaded; from here each pass draws into the back target, which then becomes the front one, and
+    // the targets go round.
     m_owner->renderFrame(1.0);
     m_owner->renderFrame(3.0);
-    m_owner->drawFrame(1.0);
-    const unsigned redFront = m_composition->outputTextureName();
-    KLZ_COMPARE_PIXEL(m_owner->readOutput(), 32, 32, kRed, 0);
-    m_owner->drawFrame(3.0);
-    const unsigned blueFront = m_composition->outputTextureName();
-    KLZ_COMPARE_PIXEL(m_owner->readOutput(), 32, 32, kBlue, 0);
-    QVERIFY(redFront != 0 && blueFront != 0 && redFront != blueFront);
-    m_owner->drawFrame(1.0);
-    QCOMPARE(m_composition->outputTextureName(), redFront);
-    KLZ_COMPARE_PIXEL(m_owner->readOutput(), 32, 32, kRed, 0);
+    QList<unsigned> fronts;
+    for (int frame = 0; frame < 2 * targets; ++frame) {
+        const bool red = frame % 2 == 0;
+        m_owner->drawFrame(red ? 1.0 : 3.0);
+        fronts << m_composition->outputTextureName();
+        KLZ_COMPARE_PIXEL(m_owner->readOutput(), 32, 32, red ? kRed : kBlue, 0);
+    }
+    for (int frame = 0; frame < targets; ++frame) {
+        QVERIFY(fronts.at(frame) != 0);
+        QCOMPARE(fronts.at(frame + targets), fronts.at(frame));
+        for (int before = 0; before < frame; ++before)
+            QVERIFY(fronts.at(frame) != fronts.at(before));
+    }
     QCOMPARE(m_composition->outputTextureSize().width, kSide);
     QCOMPARE(m_composition->outputTextureSize().height, kSide);
+
+    // A new size reaches every target of the round.
+    m_composition->setSize(96, 48, 0);
+    for (int frame = 0; frame < targets; ++frame) {
+        m_owner->drawFrame(1.0);
+        QCOMPARE(m_composition->outputTextureSize().width, 96);
+        QCOMPARE(m_composition->outputTextureSize().height, 48);
+        KLZ_COMPARE_PIXEL(m_owner->readOutput(), 48, 24, kRed, 0);
+    }
 }
 
 void TestAVCompositionDraw::exportFramesMatchPreviewFrames()

@@ -15,6 +15,7 @@
 
 #include <cmath>
 #include <memory>
+#include <mutex>
 
 namespace {
 
@@ -61,6 +62,32 @@ const QString longTone()
     return KlzTest::fixturePath("tone_440_660_44100_stereo_30s.flac");
 }
 
+// The front texture of each frame the render hands over, read as the frame goes out (the render may compose the
+// next one right after). Any thread.
+class HandedOverFrames
+{
+public:
+    static void callback(AVRender *render, int event, void *user, double)
+    {
+        if (event != AVRenderEvent_Frame)
+            return;
+        auto *self = static_cast<HandedOverFrames *>(user);
+        const unsigned name = render->outputTextureName();
+        std::lock_guard<std::mutex> locker(self->m_mutex);
+        self->m_names.append(name);
+    }
+    QList<unsigned> names() const
+    {
+        std::lock_guard<std::mutex> locker(m_mutex);
+        return m_names;
+    }
+    int count() const { return names().size(); }
+
+private:
+    mutable std::mutex m_mutex;
+    QList<unsigned> m_names;
+};
+
 } // namespace
 
 class TestAVRender : public QObject
@@ -72,6 +99,8 @@ private slots:
     void endGivesItsEventsOnce();
     void secondRefusedPlayResetsTheSoundOutput();
     void unconsumedFrameHoldsTheVideoThread();
+    void nextFrameIsComposedWhileTheLastWaitsWhenThereIsRoom_data();
+    void nextFrameIsComposedWhileTheLastWaitsWhenThereIsRoom();
     void stopWithFinishedThreadsReturnsAtOnce();
     void seekClampsToTheComposition();
     void seekWhilePlayingMovesPictureAndSoundTogether_data();
@@ -233,6 +262,52 @@ void TestAVRender::unconsumedFrameHoldsTheVideoThread()
     timer.start();
     QVERIFY(!playback.render.stop(true));
     QVERIFY(timer.elapsed() < 1000);
+}
+
+void TestAVRender::nextFrameIsComposedWhileTheLastWaitsWhenThereIsRoom_data()
+{
+    QTest::addColumn<bool>("tripleBuffered");
+    QTest::addColumn<int>("targets");
+    QTest::newRow("double-buffered: the thread waits") << false << 2;
+    QTest::newRow("triple-buffered: the thread composes on") << true << 3;
+}
+
+void TestAVRender::nextFrameIsComposedWhileTheLastWaitsWhenThereIsRoom()
+{
+    QFETCH(bool, tripleBuffered);
+    QFETCH(int, targets);
+    Playback playback(longTone());
+    playback.composition.setDoubleBuffered(true);
+    playback.composition.setTripleBuffered(tripleBuffered);
+    QTRY_VERIFY_WITH_TIMEOUT(playback.render.isVideoWaiting(), 2000);
+    HandedOverFrames frames;
+    playback.render.setProgressCallback(&HandedOverFrames::callback, &frames);
+    playback.render.setWaitForFrameConsumed(true);
+    const int passes = 2 * targets;
+    playback.render.requestRender(passes);
+    QTRY_COMPARE_WITH_TIMEOUT(frames.count(), 1, 2000);
+    QVERIFY2(frames.names().first() != 0, "the composition draws");
+    // Nobody takes the frame: it stays the only one handed over, and the front target tells whether the next one
+    // has been composed meanwhile.
+    QTest::qWait(200);
+    QCOMPARE(frames.count(), 1);
+    QCOMPARE(playback.render.outputTextureName() != frames.names().first(), tripleBuffered);
+
+    // Each frame taken lets one more out.
+    for (int frame = 1; frame < passes; ++frame) {
+        playback.render.setFrameConsumed(true);
+        QTRY_COMPARE_WITH_TIMEOUT(frames.count(), frame + 1, 2000);
+    }
+    QTest::qWait(100);
+    QCOMPARE(frames.count(), passes);
+    // The targets go round: a frame is never drawn into the target of the one handed over before it, nor, with the
+    // third target, into that of the one before that, which the consumer may still show.
+    const QList<unsigned> names = frames.names();
+    for (int frame = targets; frame < passes; ++frame) {
+        QCOMPARE(names.at(frame), names.at(frame - targets));
+        for (int before = 1; before < targets; ++before)
+            QVERIFY(names.at(frame) != names.at(frame - before));
+    }
 }
 
 void TestAVRender::stopWithFinishedThreadsReturnsAtOnce()

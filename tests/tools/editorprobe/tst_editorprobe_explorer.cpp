@@ -5,7 +5,8 @@
 // A built-in sticker goes in through the panel (a category chosen, the sticker dragged) and through the editor's
 // picture picker (its "Stickers" tab, a category, a tap), and the dump shows both as they list the stickers.
 // The GIF search runs against a loopback HTTPS server whose certificate the probe trusts through the preference the
-// product reads; without it the search reaches nothing, and the key shows nowhere.
+// product reads; without it the search reaches nothing, and the key shows nowhere. The editor's photo and video
+// pickers are opened, timed to their first screen of thumbnails and closed.
 #include "project/storage/projectmanager.h"
 #include "tests/controller/support/projectfixtures.h"
 #include "tests/testkit/fixturepath.h"
@@ -65,6 +66,7 @@ private slots:
     void theExplorerIsScriptedDumpedAndInserts();
     void theGifSearchIsScriptedAgainstATrustedServer();
     void stickersAreInsertedThroughThePanelAndThePicker();
+    void theEditorsPickersAreOpenedTimedAndClosed();
 
 private:
     // Runs the probe on the desktop screen while this thread's loopback server answers; its dump.
@@ -330,6 +332,36 @@ void TestEditorProbeExplorer::stickersAreInsertedThroughThePanelAndThePicker()
         files << file.toObject().value("name").toString();
     for (const char *expected : {"libraryImage-1.png", "libraryImage-2.png"})
         QVERIFY2(files.contains(QLatin1String(expected)), qPrintable(files.join(", ")));
+}
+
+// The picture picker twice (the second opening after the first has closed) and the video picker once, each on
+// its first album with every row of the library; a picker left open cannot be opened again.
+void TestEditorProbeExplorer::theEditorsPickersAreOpenedTimedAndClosed()
+{
+    const QString project = writeProject("Pickers");
+    QVERIFY(!project.isEmpty());
+    const QJsonArray operations{
+        op("openWindow", {{"width", 1280}, {"height", 800}}), op("open"), op("pickMedia"),
+        op("pickMedia", {{"type", "picture"}}), op("pickMedia", {{"type", "video"}, {"close", false}}),
+        op("dump", {{"file", "pickers.json"}}), op("pickMedia", {{"type", "video"}})};
+    KlzTest::ToolRun run;
+    const QJsonObject dump = runScript(project, "pickers", operations, &run);
+    const QByteArray failure = run.err.mid(run.err.lastIndexOf("operation "), 300);
+    QVERIFY2(run.exitCode == 5, run.err.right(700).constData());
+    QVERIFY2(failure.startsWith("operation 7 (\"pickMedia\"): a video picker is open already"), failure.constData());
+
+    const QJsonObject open = ProbeFiles::readDump(m_dir.filePath("pickers.json"));
+    QVERIFY(open.value("screen").toObject().value("popups").toVariant().toStringList().contains("videoPickerPopup"));
+    const QJsonArray pickers = dump.value("pickers").toArray();
+    QCOMPARE(fieldOf(pickers, "type"), QStringList({"picture", "picture", "video"}));
+    QCOMPARE(fieldOf(pickers, "count"), QStringList({"7", "7", "5"}));
+    QCOMPARE(fieldOf(pickers, "cells"), QStringList({"7", "7", "5"}));
+    QCOMPARE(fieldOf(pickers, "album"), QStringList({"All", "All", "All"}));
+    for (const QJsonValue &picker : pickers) {
+        const double shown = picker.toObject().value("gridShownMs").toDouble();
+        const double thumbnails = picker.toObject().value("thumbnailsMs").toDouble();
+        QVERIFY2(shown > 0 && thumbnails >= shown, qPrintable(QString("%1 / %2").arg(shown).arg(thumbnails)));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestEditorProbeExplorer)

@@ -58,6 +58,8 @@ private slots:
     void theInspectorsDrawingPanelsAreScripted();
     void keyframeSpanCommandsAreScriptedAndDumped_data();
     void keyframeSpanCommandsAreScriptedAndDumped();
+    void eachPresetFamilyGivesItsStates_data();
+    void eachPresetFamilyGivesItsStates();
     void theClassicToolBarsAreClickedAndDumped();
     void theMediaPreviewShowsInPlaceOfTheVideo();
     void aRefusedProjectEndsWithItsMessage();
@@ -67,6 +69,8 @@ private:
     // A project with one blank 1920 x 1080 drawing, uid "sketch", from 0 to 3 s; its folder, or empty on failure.
     QString writeDrawingProject(const QString &name);
     QJsonObject readDump(const QString &path);
+    // The dump's first segment and the keyframe spans of its engine object.
+    static QPair<QJsonObject, QJsonArray> firstSegmentSpans(const QJsonObject &dump);
     // A project of one red picture, "red", 4 s long.
     bool writeRedPictureProject(const QString &name);
 
@@ -86,6 +90,17 @@ bool TestEditorProbeScreen::writeRedPictureProject(const QString &name)
                                                KlzTest::fixturePath(QStringLiteral("still_red.png"))));
     maps.back()->setText(QStringLiteral("UId"), QStringLiteral("red"));
     return ProjectFixtures::writeProject(name, ProjectFixtures::Settings()) && ProjectFixtures::writeSegments(name, maps);
+}
+
+QPair<QJsonObject, QJsonArray> TestEditorProbeScreen::firstSegmentSpans(const QJsonObject &dump)
+{
+    const QJsonObject segment = dump.value("segments").toArray().at(0).toObject();
+    QJsonArray engine;
+    for (const QJsonValue &object : dump.value("engine").toObject().value("segments").toArray()) {
+        if (object.toObject().value("id").toInt() == segment.value("serial").toInt())
+            engine = object.toObject().value("spans").toArray();
+    }
+    return qMakePair(segment, engine);
 }
 
 QString TestEditorProbeScreen::writeScript(const QString &name, const QJsonArray &operations)
@@ -195,6 +210,23 @@ void TestEditorProbeScreen::theRealScreenIsDrivenAndDumped()
         QCOMPARE(measured.size(), 2);
         QCOMPARE(measured.at(0).toObject().value("name").toString(), QStringLiteral("sliderView1/sliderViewMainSlider"));
         QVERIFY(measured.at(0).toObject().value("frames").toInt() >= 2);
+        // Each frame's work lies within its frame-to-frame time and each move waits for a later frame. Every move
+        // not dropped had a frame to itself, swapped before the release but for the one in flight then and the
+        // last move's.
+        for (const QJsonValue &value : measured) {
+            const QJsonObject drag = value.toObject();
+            QVERIFY(drag.value("workMedianMs").toDouble() > 0);
+            QVERIFY(drag.value("workMedianMs").toDouble() <= drag.value("medianMs").toDouble());
+            QVERIFY(drag.value("workP95Ms").toDouble() <= drag.value("p95Ms").toDouble());
+        }
+        const QJsonObject slid = measured.at(0).toObject();
+        QCOMPARE(slid.value("moves").toInt(), 12);
+        QVERIFY(slid.value("latencyMedianMs").toDouble() > 0);
+        QVERIFY(slid.value("latencyP95Ms").toDouble() >= slid.value("latencyMedianMs").toDouble());
+        const int dropped = slid.value("droppedMoves").toInt(-1);
+        QVERIFY2(dropped >= 0 && 12 - dropped <= slid.value("frames").toInt() + 2,
+                 qPrintable(QStringLiteral("%1 dropped, %2 frames").arg(dropped).arg(slid.value("frames").toInt())));
+        QVERIFY(!measured.at(1).toObject().contains("droppedMoves"));
         QCOMPARE(measured.at(1).toObject().value("name").toString(), QStringLiteral("(redraw without inspectorArea)"));
         QVERIFY(measured.at(1).toObject().value("frames").toInt() >= 5);
         QVERIFY(measured.at(1).toObject().value("medianMs").toDouble() > 0);
@@ -344,16 +376,7 @@ void TestEditorProbeScreen::keyframeSpanCommandsAreScriptedAndDumped()
     QCOMPARE(run.exitCode, 5);
     QVERIFY2(run.err.contains("\"command\" is add"), run.err.right(600).constData());
 
-    const auto spansOf = [this](const QString &file) {
-        const QJsonObject dump = readDump(m_dir.filePath(file));
-        const QJsonObject segment = dump.value("segments").toArray().at(0).toObject();
-        QJsonArray engine;
-        for (const QJsonValue &object : dump.value("engine").toObject().value("segments").toArray()) {
-            if (object.toObject().value("id").toInt() == segment.value("serial").toInt())
-                engine = object.toObject().value("spans").toArray();
-        }
-        return qMakePair(segment, engine);
-    };
+    const auto spansOf = [this](const QString &file) { return firstSegmentSpans(readDump(m_dir.filePath(file))); };
     QVERIFY(namesOf(readDump(m_dir.filePath("popup.json")).value("screen").toObject().value("popups").toArray())
                 .contains(QStringLiteral("popupTransitionsViewBox")));
     const auto pair = spansOf("pair.json");
@@ -367,6 +390,85 @@ void TestEditorProbeScreen::keyframeSpanCommandsAreScriptedAndDumped()
     QCOMPARE(removed.second.size(), 1);
     QCOMPARE(removed.second.at(0).toObject().value("id").toInt(), 1);
     QCOMPARE(spansOf("undone.json").first.value("transitions").toInt(), 2);
+
+    // On the desktop the added span brings the inspector's keyframe mode with it, the list showing the span the
+    // timeline selected; the undo keeps the mode.
+    const auto inspectorOf = [this](const QString &file) {
+        return readDump(m_dir.filePath(file)).value("screen").toObject().value("inspector");
+    };
+    if (layout == QLatin1String("desktop")) {
+        const QJsonObject added = inspectorOf("pair.json").toObject();
+        QVERIFY(added.value("keyframeMode").toBool());
+        QCOMPARE(added.value("selectedTransitionId").toInt(), 2);
+        QVERIFY(inspectorOf("undone.json").toObject().value("keyframeMode").toBool());
+    } else {
+        QVERIFY(inspectorOf("pair.json").isNull());
+    }
+}
+
+void TestEditorProbeScreen::eachPresetFamilyGivesItsStates_data()
+{
+    theRealScreenIsDrivenAndDumped_data();
+}
+
+// One paired preset of each family on the 4 s picture of either screen, each taken back before the next: a head
+// span and an end span in the engine, the head's begin state and the end span's end state as the presets give them
+// (a move goes just outside the picture on its side, a shrink five times the size, a grow a fifth).
+void TestEditorProbeScreen::eachPresetFamilyGivesItsStates()
+{
+    QFETCH(QString, layout);
+    const QString name = QStringLiteral("Presets-") + layout;
+    QVERIFY(writeRedPictureProject(name));
+    struct Family {
+        int cmdId;
+        const char *property;
+        int axis;
+        // The head span's begin value and the end span's end value; NAN where only the sign is fixed (its sign).
+        double head;
+        double end;
+    };
+    const QList<Family> families = {{10202, "transparency", 0, 1.0, 1.0},
+                                    {10205, "translation", 0, -NAN, NAN},
+                                    {10211, "translation", 1, -NAN, NAN},
+                                    {10217, "scale", 0, 5.0, 0.2},
+                                    {10223, "cropTopLeft", 0, 0.5, 0.5},
+                                    {10226, "cropBottomRight", 0, 0.0, 1.0}};
+    QJsonArray operations{op("openWindow", {{"width", 1280}, {"height", 800}}), op("open"),
+                          op("select", {{"uid", "red"}}), op("wait", {{"seconds", 0.6}})};
+    for (const Family &family : families) {
+        operations.append(op("span", {{"command", "add"}, {"cmdId", family.cmdId}}));
+        operations.append(op("dump", {{"file", QStringLiteral("preset%1.json").arg(family.cmdId)}}));
+        operations.append(op("undo"));
+    }
+    const QString output = m_dir.filePath(name + "-dump.json");
+    const KlzTest::ToolRun run = runProbe({QStringLiteral("--screen"), layout, QStringLiteral("--output"), output,
+                                           ProjectManager::projectDirectory(name, QString()),
+                                           writeScript(name + ".json", operations)});
+    QVERIFY2(run.exitCode == 0, run.err.right(600).constData());
+
+    for (const Family &family : families) {
+        const QString file = QStringLiteral("preset%1.json").arg(family.cmdId);
+        const QJsonArray engine = firstSegmentSpans(readDump(m_dir.filePath(file))).second;
+        QVERIFY2(engine.size() == 2, qPrintable(file));
+        const QJsonObject head = engine.at(0).toObject(), end = engine.at(1).toObject();
+        QCOMPARE(head.value("start").toDouble(), 0.0);
+        QVERIFY2(std::fabs(end.value("start").toDouble() + end.value("duration").toDouble() - 1.0) < 1e-4,
+                 qPrintable(file));
+        const double headValue = head.value("properties").toObject().value(family.property).toObject()
+                                     .value("begin").toArray().at(family.axis).toDouble();
+        const double endValue = end.value("properties").toObject().value(family.property).toObject()
+                                    .value("end").toArray().at(family.axis).toDouble();
+        const QString found = QStringLiteral("%1: %2 then %3").arg(file).arg(headValue).arg(endValue);
+        if (std::isnan(family.head)) {
+            QVERIFY2(std::signbit(family.head) == (headValue < 0) && headValue != 0, qPrintable(found));
+            QVERIFY2(std::signbit(family.end) == (endValue < 0) && endValue != 0, qPrintable(found));
+        } else {
+            QVERIFY2(std::fabs(headValue - family.head) < 1e-4, qPrintable(found));
+            QVERIFY2(std::fabs(endValue - family.end) < 1e-4, qPrintable(found));
+        }
+    }
+    // Every step taken back: the picture ends without spans.
+    QCOMPARE(readDump(output).value("segments").toArray().at(0).toObject().value("transitions").toInt(), 0);
 }
 
 // The classic layout's tool bars clicked by their buttons' names: a turn reaches the engine, Add/Edit Transition
