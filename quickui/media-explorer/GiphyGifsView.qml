@@ -19,6 +19,7 @@ Item {
     property int activeType: 0
     property bool typeSwitchVisible: usage === 0
     readonly property alias gifsModel: gifs
+    readonly property alias grid: grid
 
     signal itemClicked(string imagePath)
     signal itemDownloaded(string id, string filePath)
@@ -29,16 +30,6 @@ Item {
     property bool _gridReady: false
 
     function leavePage() {
-    }
-
-    // The scroll position as a fraction of the scrollable range.
-    function getContentOffset() {
-        const range = grid.contentHeight - grid.height
-        return range > 0 ? (grid.contentY - grid.originY) / range : 0
-    }
-
-    function setContentOffset(offset) {
-        grid.contentY = grid.originY + Math.max(0, offset) * Math.max(0, grid.contentHeight - grid.height)
     }
 
     function downloadGifWithId(id, url) {

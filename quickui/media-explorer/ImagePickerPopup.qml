@@ -2,15 +2,15 @@ import QtQuick 2.15
 import Qt.labs.settings 1.1
 import com.korvane.qml.avtypes 1.0
 
-// The editor's picture picker, in three tabs: the photo library's albums (the tab shows the album's title; tapped
-// again, the album menu), the built-in "Stickers" and the "GIPHY" search of GIFs and stickers. A tapped picture is
-// copied into the project's folder ("albumPhoto-<n>") and reported with didChooseImage(path, 1.0); a second tap
-// while a copy runs does nothing. A press held on a picture shows it large until the button is up (animated GIFs
-// once copied into the cache). The camera button takes a photo, moved into the project and reported the same way.
-// A sticker or a GIF is copied into the project and reported at half scale. Each page is made the first time its
-// tab shows and then kept; the open tab, sticker category and GIF kind are remembered at the top level of the
-// preferences ("imagePicker..."). The tabs sit in the navigation bar when the popup is wider than tall, otherwise
-// in a bar under it.
+// The editor's picture picker, in three tabs: the photo library's albums (the tab shows the album's title and an
+// arrow; tapped again, the album menu), the built-in "Stickers" and the "GIPHY" search of GIFs and stickers. A
+// tapped picture is copied into the project's folder ("albumPhoto-<n>") and reported with didChooseImage(path, 1.0);
+// a second tap while a copy runs does nothing. A press held on a picture shows it large until the button is up
+// (animated GIFs once copied into the cache). The camera button takes a photo, moved into the project and reported
+// the same way. A sticker or a GIF is copied into the project and reported at half scale. Each page is made the first
+// time its tab shows and then kept; the open tab, sticker category and GIF kind are remembered at the top level of
+// the preferences ("imagePicker..."), with the scroll position of the page on show. The tabs sit in the navigation
+// bar when the popup is wider than tall, otherwise in a bar under it.
 MediaPickerPopup {
     id: popup
 
@@ -20,6 +20,9 @@ MediaPickerPopup {
     // The pages made so far, by tab; null where a tab was never shown.
     readonly property var pages: [grid, stickersPage.item, giphyPage.item]
     readonly property Item currentPage: pages[tabIndex] || null
+    // The pages' lists, by tab, for their scroll positions.
+    readonly property var _lists: [grid, stickersPage.item ? stickersPage.item.grid : null,
+                                   giphyPage.item ? giphyPage.item.grid : null]
     property bool _copying: false
     property var _preview: null
     property bool _holding: false
@@ -39,6 +42,7 @@ MediaPickerPopup {
             if (page)
                 page.leavePage()
         }
+        _menuWanted = false
         tabIndex = index
         tabPrefs.setValue("imagePickerTabIndex", index)
         _makePage(index)
@@ -111,6 +115,8 @@ MediaPickerPopup {
     }
 
     ownTabRow: true
+    currentScrollable: _lists[tabIndex] || null
+    scrollables: _lists
     tabBarHeight: tabBar.height
     albumPageShown: tabIndex === 0
     onCameraClicked: nativeUI.takePhoto()
@@ -126,6 +132,9 @@ MediaPickerPopup {
 
         parent: popup.contentItem
         tabName: "imagePickerTab"
+        menuTab: 0
+        menuTabName: "pickerAlbumTab"
+        menuOpen: popup.albumMenuOpen
         titles: [popup._albumTitle, qsTr("Stickers"), qsTr("GIPHY")]
         currentIndex: popup.tabIndex
         inBar: popup.tabsInBar

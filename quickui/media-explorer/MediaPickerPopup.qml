@@ -6,10 +6,12 @@ import ".."
 import "../customs"
 
 // What the editor's picture and video pickers share: a popup whose navigation bar holds the album tab (the chosen
-// album's title; tapped again once the albums are listed, a menu of every album with its cover and count), the
-// camera button and "Cancel", over the grid of the chosen album. The chosen album and the scroll position are
-// remembered at the top level of the preferences, keyPrefix + "ContentOffset" and folderKey + "Index" and + "Name"
-// ("imagePicker", "imagePickerMediaImagesFolder"), so a picker opens where the user left it. A tap on the bar scrolls the grid to the top. The model and the grid come from the picker.
+// album's title and an arrow; tapped again, a menu of every album with its cover and count, the arrow turned over
+// while it is open; a tap made while the library is still being listed opens the menu once the albums are known),
+// the camera button and "Cancel", over the grid of the chosen album. The chosen album and the scroll position of the
+// page on show are remembered at the top level of the preferences, keyPrefix + "ContentOffset" and folderKey +
+// "Index" and + "Name" ("imagePicker", "imagePickerMediaImagesFolder"), so a picker opens where the user left it. A
+// tap on the bar scrolls the grid to the top. The model and the grid come from the picker.
 PopupView {
     id: popup
 
@@ -30,12 +32,18 @@ PopupView {
     property real tabBarHeight: 0
     property bool albumPageShown: true
     readonly property alias pageArea: pages
+    readonly property bool albumMenuOpen: _albumMenu !== null
+    // The list of the page on show, whose position is remembered as the popup hides, and the lists of every page
+    // made so far, scrolled back to it as the popup shows; a picker of more pages names them.
+    property Flickable currentScrollable: grid
+    property var scrollables: [grid]
 
     property bool _listed: false
     property bool _albumSelected: false
     property string _albumTitle: prefs.value(folderKey + "Name", allAlbumsTitle)
     property Item albumTab: null
     property var _albumMenu: null
+    property bool _menuWanted: false
     readonly property int _barHeight: app.devicePad ? 64 : _portrait ? 64 : 44
 
     signal cameraClicked()
@@ -46,7 +54,11 @@ PopupView {
     }
 
     function _albumTabTapped() {
-        if (!_listed)
+        if (!_listed) {
+            _menuWanted = true
+            return
+        }
+        if (_albumMenu)
             return
         var menu = albumMenuComponent.createObject(app.rootView || popup.parent)
         var titles = albumsModel.getFolderList()
@@ -94,13 +106,36 @@ PopupView {
             if (title !== "") {
                 _albumSelected = true
                 _albumTitle = title
-                restoreOffset.restart()
+                if (albumPageShown)
+                    restoreOffset.restart()
             }
         }
         if (grid) {
             grid.loading = false
             grid.updateDateRangeText()
         }
+        // The album tab tapped while the library was being listed: its menu, when the album page still shows.
+        if (_menuWanted) {
+            _menuWanted = false
+            if (albumPageShown && visible)
+                _albumTabTapped()
+        }
+    }
+
+    // A list's position as a fraction of its scrollable range (margins included), and back.
+    function _scrollRange(list) {
+        return list.topMargin + list.contentHeight + list.bottomMargin - list.height
+    }
+
+    function _offsetOf(list) {
+        const range = _scrollRange(list)
+        return range > 0 ? (list.contentY - list.originY + list.topMargin) / range : 0
+    }
+
+    function _scrollTo(list, offset) {
+        const range = list ? _scrollRange(list) : 0
+        if (range > 0)
+            list.contentY = list.originY - list.topMargin + offset * range
     }
 
     function _showError(message) {
@@ -121,12 +156,13 @@ PopupView {
     }
 
     onAboutToHide: {
-        if (grid && grid.contentHeight > grid.height)
-            prefs.setValue(keyPrefix + "ContentOffset",
-                           (grid.contentY - grid.originY) / (grid.contentHeight - grid.height))
+        if (currentScrollable)
+            prefs.setValue(keyPrefix + "ContentOffset", _offsetOf(currentScrollable))
+        _menuWanted = false
         if (_albumMenu)
             _albumMenu.close()
     }
+    onAboutToShow: restoreOffset.restart()
     onOpened: nativeUI.keepBacklightOn(true)
     onClosed: nativeUI.keepBacklightOn(false)
     // The album menu lives in the root view: it goes with the picker, even one destroyed without closing.
@@ -138,10 +174,9 @@ PopupView {
 
         interval: 100
         onTriggered: {
-            if (popup.grid && popup.grid.contentHeight > popup.grid.height)
-                popup.grid.contentY = popup.grid.originY
-                        + parseFloat(prefs.value(popup.keyPrefix + "ContentOffset", 0))
-                          * (popup.grid.contentHeight - popup.grid.height)
+            const offset = parseFloat(prefs.value(popup.keyPrefix + "ContentOffset", 0)) || 0
+            for (const list of popup.scrollables)
+                popup._scrollTo(list, offset)
         }
     }
 
@@ -213,8 +248,18 @@ PopupView {
             objectName: "pickerAlbumTab"
             text: popup._albumTitle
             font.bold: true
+            rightPadding: 6 + arrow.width + 4
             Component.onCompleted: popup.albumTab = tab
             onClicked: popup._albumTabTapped()
+
+            PickerMenuArrow {
+                id: arrow
+
+                anchors.right: parent.right
+                anchors.rightMargin: 6
+                anchors.verticalCenter: parent.verticalCenter
+                turned: popup.albumMenuOpen
+            }
         }
     }
 

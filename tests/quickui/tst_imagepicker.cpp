@@ -3,7 +3,8 @@
 // leaves room for them, above pages they do not cover. A tapped built-in sticker, and a GIF or a GIF sticker found
 // against an HTTPS server of the test's own on the loopback address, is copied into the project and lands at the
 // pointer at half scale: one segment in the model and the engine, one undo step. The tab, sticker category and
-// GIF kind left open are where the picker reopens; the album tab, tapped again, opens the album menu.
+// GIF kind left open are where the picker reopens; the album tab, tapped again (even at once as the picker opens,
+// while the library may still be being listed), opens the album menu, and the album chosen there is reopened.
 //
 // ctest runs it in the desktop layout (a pad: a popover at the button) and in the classic one (a phone: the whole
 // screen). The grabs imagepicker-*-desktop.png and -classic.png land beside the executable.
@@ -67,13 +68,18 @@ private slots:
     void cleanup();
 
     void theTabsLeaveThePagesUncoveredAndSwitchThem();
+    void theAlbumTabOpensItsMenuRightAfterOpening();
     void aStickerOrAGifLandsAtThePointerAtHalfScale_data();
     void aStickerOrAGifLandsAtThePointerAtHalfScale();
 
 private:
     QuickMainController *controller() const { return m_pickers.controller(); }
     QObject *picker() const { return m_pickers.picker(); }
-    QQuickItem *tab(int index) const { return m_ui.find(QStringLiteral("imagePickerTab%1").arg(index)); }
+    // The album tab, "Stickers" or "GIPHY".
+    QQuickItem *tab(int index) const
+    {
+        return m_ui.find(index == 0 ? QStringLiteral("pickerAlbumTab") : QStringLiteral("imagePickerTab%1").arg(index));
+    }
     bool selectTab(int index);
     // The page of that tab, once made.
     QQuickItem *page(int index) const;
@@ -171,7 +177,7 @@ void TestImagePicker::theTabsLeaveThePagesUncoveredAndSwitchThem()
     QCOMPARE(titles.mid(1), QStringList({"Stickers", "GIPHY"}));
     // The album tab carries the album's title once the library is listed.
     QTRY_VERIFY(picker()->property("albumsListed").toBool());
-    QTRY_VERIFY(!m_ui.find("imagePickerTabText", tab(0))->property("text").toString().isEmpty());
+    QTRY_VERIFY(!tab(0)->property("text").toString().isEmpty());
 
     // In the bar when the popup lies, under it when it stands; either way above every page, not over it. The popup
     // stands as it opens in both layouts; the desktop's popover is then laid down (a phone's fills its screen).
@@ -220,6 +226,47 @@ void TestImagePicker::theTabsLeaveThePagesUncoveredAndSwitchThem()
     QMetaObject::invokeMethod(menu, "close");
     QVERIFY(m_ui.click(m_ui.find("pickerCancel")));
     QTRY_VERIFY(!picker());
+}
+
+// A tap on the album tab as soon as the picker stands open, while the library may still be being listed: the album
+// menu opens under the tab with every album, the arrow on the tab turned over; the tab has stayed where the tap
+// found it. Choosing an album puts its title on the tab, and the next picker opens on it.
+void TestImagePicker::theAlbumTabOpensItsMenuRightAfterOpening()
+{
+    QSettings().setValue(QStringLiteral("imagePickerTabIndex"), 0);
+    QVERIFY(m_pickers.openPicker(-1, 1.0));
+    QQuickItem *albumTab = tab(0);
+    QVERIFY(albumTab);
+    const QRectF tapped = albumTab->mapRectToScene(albumTab->boundingRect());
+    QVERIFY(m_ui.click(albumTab));
+    QObject *menu = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT((menu = m_ui.findObject("pickerAlbumMenu", m_window)) && menu->property("opened").toBool(),
+                             10000);
+    QStringList albums;
+    QMetaObject::invokeMethod(picker()->property("albumsModel").value<QObject *>(), "getFolderList",
+                              Q_RETURN_ARG(QStringList, albums));
+    QVERIFY2(albums.size() > 2, qPrintable(albums.join(", ")));
+    QCOMPARE(menu->property("model").value<QObject *>()->property("count").toInt(), albums.size());
+    QCOMPARE(albumTab->mapRectToScene(albumTab->boundingRect()), tapped);
+    QQuickItem *arrow = m_ui.find("pickerMenuArrow", albumTab);
+    QVERIFY(arrow);
+    QTRY_COMPARE(arrow->rotation(), 180.0);
+
+    const int last = albums.size() - 1;
+    QQuickItem *entry = m_ui.waitFor(QStringLiteral("menuCommand%1").arg(last));
+    QVERIFY(entry);
+    QVERIFY(m_ui.click(entry));
+    QTRY_COMPARE(albumTab->property("text").toString(), albums.at(last));
+    QTRY_COMPARE(arrow->rotation(), 0.0);
+    QVERIFY(m_ui.click(m_ui.find("pickerCancel")));
+    QTRY_VERIFY(!picker());
+    QVERIFY(m_pickers.openPicker(-1, 1.0));
+    QTRY_COMPARE(tab(0)->property("text").toString(), albums.at(last));
+    QVERIFY(m_ui.click(m_ui.find("pickerCancel")));
+    QTRY_VERIFY(!picker());
+    // The next cases start on the first album.
+    QSettings().remove(QStringLiteral("imagePickerMediaImagesFolderIndex"));
+    QSettings().remove(QStringLiteral("imagePickerMediaImagesFolderName"));
 }
 
 void TestImagePicker::aStickerOrAGifLandsAtThePointerAtHalfScale_data()

@@ -43,6 +43,8 @@ private slots:
     void pressAndHoldShowsThePictureUntilReleased();
     void aFileCopiedInWhileOpenAppearsAndADamagedOneShowsUnavailable();
     void aPickerOpenedDuringTheWalkShowsTheWholeAlbumAtOnce();
+    void theAlbumTabTappedDuringTheWalkOpensItsMenuWithoutMoving();
+    void theStickersPageReopensAtItsScrollPosition();
     void aPickerOpenedOnAnEmptyLibraryShowsThePicturesCopiedIn();
     void aVideoTapOpensThePlayerAndChooseHandsItOn();
     void explorerCellsHandOnATapAndDragOutWithTheirAsset();
@@ -53,6 +55,8 @@ private:
     QVariantList log() const;
     QQuickItem *cellOf(const QString &id) const;
     QQuickItem *grid() const;
+    // Many pictures older than the dated ones, so that the library's walk takes a while: their number.
+    int placeManyOlderPictures();
 
     ContextObjects *m_objects = nullptr;
     std::unique_ptr<QQuickView> m_view;
@@ -88,9 +92,10 @@ void TestMediaPickers::cleanup()
 {
     QMetaObject::invokeMethod(m_view->rootObject(), "close");
     QTest::qWait(50);
-    // Each case starts on the first album, whatever the one before chose.
-    QSettings().remove("imagePickerMediaImagesFolderIndex");
-    QSettings().remove("imagePickerMediaImagesFolderName");
+    // Each case starts on the first album's page at its top, whatever the one before chose.
+    for (const char *key : {"imagePickerMediaImagesFolderIndex", "imagePickerMediaImagesFolderName",
+                            "imagePickerTabIndex", "imagePickerContentOffset"})
+        QSettings().remove(key);
 }
 
 void TestMediaPickers::cleanupTestCase()
@@ -250,13 +255,21 @@ void TestMediaPickers::aFileCopiedInWhileOpenAppearsAndADamagedOneShowsUnavailab
 // The picker starts the library's walk as it opens (no other lister holds one here), so it opens during the walk:
 // until the walk ends it shows the spinner, and then the whole album, never a part of it. The many pictures are
 // older than the dated ones, which stay on the first screen.
+int TestMediaPickers::placeManyOlderPictures()
+{
+    const int many = 600;
+    for (int i = 0; i < many; ++i) {
+        if (!KlzTest::placeInLibrary(QStringLiteral("Pictures/Many/%1.png").arg(i), "still_red.png",
+                                     QDateTime(QDate(2020, 1, 1), QTime(12, 0)).addSecs(-60 * i)))
+            return 0;
+    }
+    return many;
+}
+
 void TestMediaPickers::aPickerOpenedDuringTheWalkShowsTheWholeAlbumAtOnce()
 {
-    const int extra = 600;
-    for (int i = 0; i < extra; ++i) {
-        QVERIFY(KlzTest::placeInLibrary(QStringLiteral("Pictures/Many/%1.png").arg(i), "still_red.png",
-                                        QDateTime(QDate(2020, 1, 1), QTime(12, 0)).addSecs(-60 * i)));
-    }
+    const int extra = placeManyOlderPictures();
+    QVERIFY(extra > 0);
     const int whole = 7 + extra;
     open("ImagePickerPopup", {{"projectDir", m_project.path()}});
     QSet<int> counts;
@@ -278,6 +291,84 @@ void TestMediaPickers::aPickerOpenedDuringTheWalkShowsTheWholeAlbumAtOnce()
     QVERIFY(spinner);
     QTRY_VERIFY(cellOf("Pictures/Trips/turned.jpg"));
     QCOMPARE(m_ui->find("pickerAlbumTab")->property("text").toString(), QString("All"));
+}
+
+// A tap on the album tab while the walk runs is kept until the albums are known: the menu opens then, with every
+// album. The album's title arriving meanwhile moves no tab, so a tap aimed at one lands on it; the arrow on the album
+// tab turns over while the menu is open and back once it has closed.
+void TestMediaPickers::theAlbumTabTappedDuringTheWalkOpensItsMenuWithoutMoving()
+{
+    QVERIFY(placeManyOlderPictures() > 0);
+    QSettings().setValue("imagePickerMediaImagesFolderName", "A title longer than the first album's");
+    open("ImagePickerPopup", {{"projectDir", m_project.path()}});
+    QObject *picker = m_view->rootObject()->property("shown").value<QObject *>();
+    QVERIFY(picker);
+    QTRY_VERIFY(picker->property("opened").toBool());
+    QQuickItem *tab = m_ui->find("pickerAlbumTab");
+    QVERIFY(tab);
+    const auto tabRects = [&] {
+        QList<QRectF> rects{tab->mapRectToScene(tab->boundingRect())};
+        for (const char *name : {"imagePickerTab1", "imagePickerTab2"}) {
+            QQuickItem *other = m_ui->find(name);
+            rects << (other ? other->mapRectToScene(other->boundingRect()) : QRectF());
+        }
+        return rects;
+    };
+    const QList<QRectF> before = tabRects();
+    QVERIFY(m_ui->click(tab));
+    QVERIFY2(!picker->property("albumsListed").toBool(), "the walk ended before the tap");
+
+    QQuickItem *first = m_ui->waitFor("menuCommand0", 10000);
+    QVERIFY(first);
+    QVERIFY(picker->property("albumsListed").toBool());
+    QStringList albums;
+    QMetaObject::invokeMethod(picker->property("albumsModel").value<QObject *>(), "getFolderList",
+                              Q_RETURN_ARG(QStringList, albums));
+    QQuickItem *trips = m_ui->find(QStringLiteral("menuCommand%1").arg(albums.indexOf("Trips")));
+    QVERIFY2(trips, qPrintable(albums.join(", ")));
+    QCOMPARE(m_ui->findObject("pickerAlbumMenu")->property("opened").toBool(), true);
+    QCOMPARE(tab->property("text").toString(), QString("All"));
+    QCOMPARE(tabRects(), before);
+    QQuickItem *arrow = m_ui->find("pickerMenuArrow", tab);
+    QVERIFY(arrow && arrow->isVisible());
+    QTRY_COMPARE(arrow->rotation(), 180.0);
+
+    QVERIFY(m_ui->click(trips));
+    QTRY_COMPARE(grid()->property("count").toInt(), 2);
+    QCOMPARE(tab->property("text").toString(), QString("Trips"));
+    QCOMPARE(tabRects(), before);
+    QTRY_COMPARE(arrow->rotation(), 0.0);
+}
+
+// The page on show when the picker closes keeps its scroll position, here the stickers' (the first category is
+// taller than the popup), not the album grid's.
+void TestMediaPickers::theStickersPageReopensAtItsScrollPosition()
+{
+    QSettings().setValue("imagePickerTabIndex", 1);
+    const auto stickersGrid = [this] {
+        QQuickItem *page = m_ui->find("stickersPage");
+        return page && page->isVisible() ? m_ui->find("resourceImagesGrid", page) : nullptr;
+    };
+    QQuickItem *list = nullptr;
+    for (const bool reopened : {false, true}) {
+        open("ImagePickerPopup", {{"projectDir", m_project.path()}});
+        QObject *picker = m_view->rootObject()->property("shown").value<QObject *>();
+        QTRY_VERIFY(picker->property("opened").toBool());
+        QTRY_VERIFY((list = stickersGrid()) && list->property("contentHeight").toReal() > list->height());
+        const qreal origin = list->property("originY").toReal();
+        const qreal top = origin - list->property("topMargin").toReal();
+        const qreal end = origin + list->property("contentHeight").toReal() + list->property("bottomMargin").toReal()
+                          - list->height();
+        if (reopened) {
+            QTRY_COMPARE(list->property("contentY").toReal(), end);
+        } else {
+            QCOMPARE(list->property("contentY").toReal(), top);
+            list->setProperty("contentY", end);
+        }
+        QMetaObject::invokeMethod(picker, "close");
+        QTRY_VERIFY(!picker->property("visible").toBool());
+    }
+    QCOMPARE(QSettings().value("imagePickerContentOffset").toDouble(), 1.0);
 }
 
 // A library with no picture yet lists no album; the first picture copied in brings one, and the grid shows it.

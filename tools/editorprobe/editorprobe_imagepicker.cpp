@@ -88,8 +88,9 @@ EditorProbe::Code EditorProbe::imagePicker(const QJsonObject &operation, QString
             *error = QStringLiteral("\"tab\" is 0, 1 or 2");
             return ScriptFailed;
         }
-        if (picker->property("tabIndex").toInt() != tab
-            && click(QJsonObject{{"name", QStringLiteral("imagePickerTab%1").arg(tab)}}, error) != Done)
+        const QString tabName =
+            tab == 0 ? QStringLiteral("pickerAlbumTab") : QStringLiteral("imagePickerTab%1").arg(tab);
+        if (picker->property("tabIndex").toInt() != tab && click(QJsonObject{{"name", tabName}}, error) != Done)
             return ScriptFailed;
         waitFor([picker, tab] { return gridOf(pageOf(picker, tab)) != nullptr; }, kPickerTimeoutMs);
     }
