@@ -1,12 +1,16 @@
 #include "tests/quickui/editareapickers.h"
 
+#include "app/tipmanager.h"
 #include "controller/quickmaincontroller.h"
 #include "project/model/segment.h"
 #include "project/storage/projectmanager.h"
 
+#include "tests/controller/support/projectfixtures.h"
 #include "tests/quickui/editorlookup.h"
+#include "tests/quickui/projectsgrid.h"
 #include "tests/quickui/segmentsettling.h"
 #include "tests/quickui/windowdriver.h"
+#include "tests/testkit/fixturepath.h"
 #include "tools/editorprobe/probedump.h"
 
 #include <QJsonArray>
@@ -31,6 +35,29 @@ EditAreaPickers::EditAreaPickers(QQuickWindow *window, const WindowDriver &ui, c
     : m_window(window), m_ui(ui), m_pickerProperty(pickerProperty), m_menuCommand(menuCommand),
       m_grabPrefix(grabPrefix)
 {
+}
+
+bool EditAreaPickers::openEditorOn(const QString &project)
+{
+    SegmentPropertyMapList maps;
+    maps.push_back(ProjectFixtures::segmentMap(QStringLiteral("IMAGE"), 0, 8, 1,
+                                               fixturePath(QStringLiteral("still_red.png"))));
+    if (!ProjectFixtures::writeProject(project, ProjectFixtures::Settings())
+        || !ProjectFixtures::writeSegments(project, maps)) {
+        qWarning("The project %s could not be written", qPrintable(project));
+        return false;
+    }
+    for (const QString &key : TipManager::tipKeys())
+        TipManager::instance()->hideTip(key);
+    return openProjectInEditor(m_ui, project, [this] { return editArea() && controller(); },
+                               [this] { return allSegmentsSettled(controller()); });
+}
+
+bool EditAreaPickers::closePicker()
+{
+    if (editArea() && picker())
+        QMetaObject::invokeMethod(picker(), "close");
+    return QTest::qWaitFor([this] { return !picker(); }, kWaitMs);
 }
 
 QObject *EditAreaPickers::editArea() const
@@ -88,6 +115,13 @@ bool EditAreaPickers::openPicker(int trackIndex, double pointerTime)
     // The picker scrolls its pages back to where they were 100 ms after it shows.
     QTest::qWait(300);
     return true;
+}
+
+bool EditAreaPickers::selectTab(QQuickItem *tab, int index)
+{
+    if (picker()->property("tabIndex").toInt() == index)
+        return true;
+    return m_ui.click(tab) && QTest::qWaitFor([&] { return picker()->property("tabIndex").toInt() == index; }, kWaitMs);
 }
 
 const Segment *EditAreaPickers::tapAndAwaitInsertion(QQuickItem *item, QPointF at)

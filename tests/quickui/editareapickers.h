@@ -26,6 +26,13 @@ public:
     EditAreaPickers(QQuickWindow *window, const WindowDriver &ui, const char *pickerProperty, int menuCommand,
                     const QString &grabPrefix);
 
+    // Writes the project (one 8 s picture on its track), puts the help tips away for good, so that none comes over
+    // the header buttons after an insertion, and opens it in the editor with its segment settled: false when that
+    // fails.
+    bool openEditorOn(const QString &project);
+    // Closes the picker a failed case left open and waits for it to go: false when it stays.
+    bool closePicker();
+
     QObject *editArea() const;
     QuickMainController *controller() const;
     QObject *picker() const;
@@ -35,6 +42,9 @@ public:
     // Puts the pointer at that time, presses the track's header button and waits for the picker to stand open:
     // false when it does not.
     bool openPicker(int trackIndex, double pointerTime);
+    // Taps the picker's tab and waits for the picker to show that tab (its tabIndex): false when it does not. A tab
+    // already selected is left alone, as a tap on it opens its menu.
+    bool selectTab(QQuickItem *tab, int index);
     // Taps the item at that point and waits for the picker to go and the segment it inserts to be settled in the
     // model and the engine, one undo step later: that segment, or null.
     const Segment *tapAndAwaitInsertion(QQuickItem *item, QPointF at = QPointF(-1, -1));

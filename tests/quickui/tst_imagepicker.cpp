@@ -9,16 +9,13 @@
 // ctest runs it in the desktop layout (a pad: a popover at the button) and in the classic one (a phone: the whole
 // screen). The grabs imagepicker-*-desktop.png and -classic.png land beside the executable.
 #include "app/contextobjects.h"
-#include "app/tipmanager.h"
 #include "controller/quickmaincontroller.h"
 #include "project/segments/imagesegment.h"
 #include "project/storage/projectmanager.h"
 
-#include "tests/controller/support/projectfixtures.h"
+#include "tests/project/support/treelisting.h"
 #include "tests/quickui/editareapickers.h"
 #include "tests/quickui/editorlookup.h"
-#include "tests/quickui/projectsgrid.h"
-#include "tests/quickui/segmentsettling.h"
 #include "tests/quickui/shellstartup.h"
 #include "tests/quickui/windowdriver.h"
 #include "tests/testkit/fixturepath.h"
@@ -26,7 +23,6 @@
 #include "tests/testkit/loopbackhttpsserver.h"
 #include "tests/testkit/photolibraryfixture.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -43,12 +39,6 @@ namespace {
 const QString kProject = QStringLiteral("Pictures");
 
 QString s_namespaceProblem;
-
-QByteArray contentsOf(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 } // namespace
 
@@ -103,7 +93,7 @@ void TestImagePicker::initTestCase()
     const QString root = m_server.start();
     QVERIFY(!root.isEmpty());
     m_server.trust();
-    m_gif = contentsOf(KlzTest::fixturePath("anim_3frames.gif"));
+    m_gif = fileContent(KlzTest::fixturePath("anim_3frames.gif"));
     QVERIFY(!m_gif.isEmpty());
     m_server.setReply("/v1/gifs/trending", {200, KlzTest::giphyPage(root, "g", 0, 6, 6)});
     m_server.setReply("/v1/stickers/trending", {200, KlzTest::giphyPage(root, "s", 0, 3, 3)});
@@ -116,33 +106,18 @@ void TestImagePicker::initTestCase()
     settings.setValue(QStringLiteral("GiphyApiKey"), QStringLiteral("Pk7TestKey0123456789abcdefABCDEF"));
     settings.setValue(QStringLiteral("GiphyRandomId"), QStringLiteral("picker-rid"));
 
-    QVERIFY(ProjectFixtures::writeProject(kProject, ProjectFixtures::Settings()));
-    SegmentPropertyMapList maps;
-    maps.push_back(ProjectFixtures::segmentMap(QStringLiteral("IMAGE"), 0, 8, 1,
-                                               KlzTest::fixturePath(QStringLiteral("still_red.png"))));
-    QVERIFY(ProjectFixtures::writeSegments(kProject, maps));
-    // A user who has seen the help tips: none comes over the header buttons after an insertion.
-    for (const QString &key : TipManager::tipKeys())
-        TipManager::instance()->hideTip(key);
-    QVERIFY(KlzTest::openProjectInEditor(m_ui, kProject, [this] { return m_pickers.editArea() && controller(); },
-                                         [this] { return KlzTest::allSegmentsSettled(controller()); }));
+    QVERIFY(m_pickers.openEditorOn(kProject));
 }
 
 void TestImagePicker::cleanup()
 {
     // A failed case leaves no picker behind for the next.
-    if (m_pickers.editArea() && picker())
-        QMetaObject::invokeMethod(picker(), "close");
-    QTRY_VERIFY(!picker());
+    QVERIFY(m_pickers.closePicker());
 }
 
 bool TestImagePicker::selectTab(int index)
 {
-    // A tap on the album tab when it is already selected opens the album menu instead.
-    if (picker()->property("tabIndex").toInt() == index)
-        return true;
-    return m_ui.click(tab(index))
-        && QTest::qWaitFor([&] { return picker()->property("tabIndex").toInt() == index && page(index); }, 20000);
+    return m_pickers.selectTab(tab(index), index) && QTest::qWaitFor([&] { return page(index); }, 20000);
 }
 
 QQuickItem *TestImagePicker::page(int index) const
@@ -302,7 +277,7 @@ void TestImagePicker::aStickerOrAGifLandsAtThePointerAtHalfScale()
         QVERIFY(m_ui.click(tags[choice]));
         QTRY_VERIFY((target = stickerCell(item)));
         QTRY_COMPARE(m_ui.find("stickerThumbnail", target)->property("status").toInt(), 1 /* Image.Ready */);
-        expected = contentsOf(item);
+        expected = fileContent(item);
     } else {
         QQuickItem *view = m_ui.waitFor("giphyGifsView");
         QVERIFY(view);
@@ -322,7 +297,7 @@ void TestImagePicker::aStickerOrAGifLandsAtThePointerAtHalfScale()
     QCOMPARE(inserted->userTransformScale(), QPointF(0.5, 0.5));
     // An exact copy inside the project: the built-in picture, or the GIF downloaded once.
     QCOMPARE(QFileInfo(inserted->filePath()).path(), controller()->getCurrentProjectDirectory());
-    QCOMPARE(contentsOf(inserted->filePath()), expected);
+    QCOMPARE(fileContent(inserted->filePath()), expected);
     if (tabIndex == 2)
         QCOMPARE(m_server.requests().filter("/media/" + item + "/original.gif").size(), 1);
 

@@ -10,17 +10,14 @@
 // ctest runs it in the desktop layout (a pad: a popover at the button) and in the classic one (a phone: the whole
 // screen). The grabs musicpicker-*-desktop.png and -classic.png land beside the executable.
 #include "app/contextobjects.h"
-#include "app/tipmanager.h"
 #include "controller/quickmaincontroller.h"
 #include "project/model/segment.h"
 #include "project/segments/musicsegment.h"
 #include "project/storage/projectmanager.h"
 
-#include "tests/controller/support/projectfixtures.h"
+#include "tests/project/support/treelisting.h"
 #include "tests/quickui/editareapickers.h"
 #include "tests/quickui/editorlookup.h"
-#include "tests/quickui/projectsgrid.h"
-#include "tests/quickui/segmentsettling.h"
 #include "tests/quickui/shellstartup.h"
 #include "tests/quickui/windowdriver.h"
 #include "tests/testkit/fixturepath.h"
@@ -43,12 +40,6 @@ namespace {
 const QString kProject = QStringLiteral("Music");
 
 QString s_namespaceProblem;
-
-QByteArray contentsOf(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 } // namespace
 
@@ -106,34 +97,18 @@ void TestMusicPicker::initTestCase()
     QVERIFY(m_ui.waitFor(QStringLiteral("projectsGrid")));
     m_music = KlzTest::makeFixtureMusicFolder();
     QVERIFY(!m_music.isEmpty());
-    QVERIFY(ProjectFixtures::writeProject(kProject, ProjectFixtures::Settings()));
-    SegmentPropertyMapList maps;
-    maps.push_back(ProjectFixtures::segmentMap(QStringLiteral("IMAGE"), 0, 8, 1,
-                                               KlzTest::fixturePath(QStringLiteral("still_red.png"))));
-    QVERIFY(ProjectFixtures::writeSegments(kProject, maps));
-    // A user who has seen the help tips: none comes over the header buttons after an insertion.
-    for (const QString &key : TipManager::tipKeys())
-        TipManager::instance()->hideTip(key);
-    QVERIFY(KlzTest::openProjectInEditor(m_ui, kProject, [this] { return editArea() && controller(); },
-                                         [this] { return KlzTest::allSegmentsSettled(controller()); }));
+    QVERIFY(m_pickers.openEditorOn(kProject));
 }
 
 void TestMusicPicker::cleanup()
 {
     // A failed case leaves no picker behind for the next.
-    if (editArea() && picker())
-        QMetaObject::invokeMethod(picker(), "close");
-    QTRY_VERIFY(!picker());
+    QVERIFY(m_pickers.closePicker());
 }
 
 bool TestMusicPicker::selectTab(int index)
 {
-    // A tap on the folder tab when it is already selected opens the folder menu instead.
-    if (picker()->property("tabIndex").toInt() == index)
-        return true;
-    if (!m_ui.click(m_ui.waitFor(QStringLiteral("musicPickerTab%1").arg(index))))
-        return false;
-    return QTest::qWaitFor([&] { return picker()->property("tabIndex").toInt() == index; }, 20000);
+    return m_pickers.selectTab(m_ui.waitFor(QStringLiteral("musicPickerTab%1").arg(index)), index);
 }
 
 QQuickItem *TestMusicPicker::rowNamed(const QString &name) const
@@ -216,8 +191,8 @@ void TestMusicPicker::builtInSoundsAreCopiedAndLandAtThePointer()
     // An exact copy of the shipped sound, inside the project.
     const QString copy = static_cast<const MusicSegment *>(inserted)->filePath();
     QCOMPARE(QFileInfo(copy).path(), controller()->getCurrentProjectDirectory());
-    QCOMPARE(contentsOf(copy), contentsOf(shipped));
-    QVERIFY(!contentsOf(copy).isEmpty());
+    QCOMPARE(fileContent(copy), fileContent(shipped));
+    QVERIFY(!fileContent(copy).isEmpty());
 }
 
 void TestMusicPicker::cancellingInsertsNothing()
@@ -321,7 +296,7 @@ void TestMusicPicker::aSongGoneFromTheDiskIsReported()
     QTRY_VERIFY((row = rowNamed("Three")));
     const int segments = controller()->projectManager()->segmentCount();
     const QString song = m_music + "/Beta/three.mp3";
-    const QByteArray kept = contentsOf(song);
+    const QByteArray kept = fileContent(song);
     QVERIFY(QFile::remove(song));
 
     QSignalSpy messages(&m_objects->app, &QuickApp::showTextMessage);
