@@ -307,6 +307,7 @@ Popup {
                     PlaybackView {
                         id: playbackView
 
+                        cacheVideoWhileFrameHeld: true
                         mainController: mainController
                         transformParentView: previewArea
                         fullscreenParentView: content

@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
+import QtQuick.Window 2.15
 import com.korvane.qml.avtypes 1.0
 import "later.js" as Later
 import "customs"
@@ -36,6 +37,9 @@ Item {
     property real videoSizeRatio: 16 / 9
     readonly property Item videoView: videoLoader.item
     property bool fullscreen: false
+    // The screen lies black around the preview: while the frame is held the video may be drawn from a cached layer
+    // whose pixel-aligned edge shows black beyond the preview (below).
+    property bool cacheVideoWhileFrameHeld: false
     readonly property int editingMode: _editingMode
     // The media explorer's preview of an asset, shown in place of the video; null until one is first shown.
     readonly property Item mediaPreviewView: mediaPreview.view
@@ -505,10 +509,33 @@ Item {
     Rectangle {
         id: videoRect
 
+        // While the frame over the preview is held the engine's picture stands still (the change reaches the
+        // engine on the release): it is drawn from one opaque cached layer meanwhile, not scaled from the
+        // composition's size and blended over the background at every window frame. Only over an opaque
+        // background or the checkerboard, which the layer shows as they are. The layer's texture starts on a
+        // whole pixel of the window, so that the picture in it falls on the pixels it falls on when drawn directly.
+        readonly property bool _cached: playbackView.cacheVideoWhileFrameHeld && playbackView.transformView !== null
+                                        && playbackView.transformView.interacting === true
+                                        && (color.a === 1 || color.a === 0)
+        property rect _cachedArea: Qt.rect(0, 0, width, height)
+
         objectName: "videoRect"
         width: playbackView.width
         height: playbackView.height
         color: "black"
+        layer.enabled: _cached
+        layer.sourceRect: _cachedArea
+        layer.format: ShaderEffectSource.RGB
+        on_CachedChanged: {
+            if (!_cached)
+                return
+            const ratio = Screen.devicePixelRatio
+            const origin = mapToItem(null, 0, 0)
+            const fx = (origin.x * ratio - Math.floor(origin.x * ratio)) / ratio
+            const fy = (origin.y * ratio - Math.floor(origin.y * ratio)) / ratio
+            _cachedArea = Qt.rect(-fx, -fy, Math.ceil((width + fx) * ratio) / ratio,
+                                  Math.ceil((height + fy) * ratio) / ratio)
+        }
 
         // A fully transparent background shows a checkerboard.
         Checkerboard {

@@ -8,6 +8,8 @@
 #include <QPen>
 #include <QPolygonF>
 #include <QQuickWindow>
+#include <QSGClipNode>
+#include <QSGGeometry>
 #include <QTransform>
 
 #include <cmath>
@@ -265,6 +267,53 @@ void QuickTransformView::geometryChanged(const QRectF &newGeometry, const QRectF
         m_drawnArea = drawnArea();
         update(boundingRect().toAlignedRect());
     }
+}
+
+namespace {
+
+// A rectangular clip with the geometry a clip the renderer cannot scissor (under a turned parent) stencils with.
+class DrawnAreaClip : public QSGClipNode
+{
+public:
+    DrawnAreaClip() : m_geometry(QSGGeometry::defaultAttributes_Point2D(), 4)
+    {
+        m_geometry.setDrawingMode(QSGGeometry::DrawTriangleStrip);
+        QSGGeometry::updateRectGeometry(&m_geometry, QRectF());
+        setGeometry(&m_geometry);
+        setIsRectangular(true);
+    }
+
+    void setArea(const QRectF &area)
+    {
+        if (area == clipRect())
+            return;
+        setClipRect(area);
+        QSGGeometry::updateRectGeometry(&m_geometry, area);
+        markDirty(DirtyGeometry);
+    }
+
+private:
+    QSGGeometry m_geometry;
+};
+
+} // namespace
+
+QSGNode *QuickTransformView::updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *data)
+{
+    auto *clip = static_cast<DrawnAreaClip *>(oldNode);
+    // The painted item's own node, made and updated by it; for an empty item it deletes the node (which leaves its
+    // parent as it goes) and gives none.
+    QSGNode *painted = QQuickPaintedItem::updatePaintNode(clip ? clip->firstChild() : nullptr, data);
+    if (!painted) {
+        delete clip;
+        return nullptr;
+    }
+    if (!clip) {
+        clip = new DrawnAreaClip;
+        clip->appendChildNode(painted);
+    }
+    clip->setArea(m_drawnArea);
+    return clip;
 }
 
 void QuickTransformView::paint(QPainter *painter)

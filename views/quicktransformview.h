@@ -134,6 +134,9 @@ signals:
     void checkPointInPreviewArea(QPoint pt);
 
 protected:
+    // The painted picture under a clip to the area painting draws into: the rest of the item is transparent, and
+    // the window blends only the box's neighbourhood over the preview, not the whole item, every frame.
+    QSGNode *updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *data) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;

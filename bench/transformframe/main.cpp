@@ -1,17 +1,20 @@
 // bench_transformframe: the transform frame as a user drags a picture around the preview, through the editor probe
 // on the real editor screen (--screen desktop, a 1920 x 1080 window). Eight 1920 x 1080 picture layers lie over each
 // other on eight tracks; the top one is edited (a double-click on its segment), and its frame's body is dragged
-// across the preview in 120 pointer moves 16 ms apart, three times. Printed: the window's frame-to-frame times while
-// the pointer moves (each move repaints the frame; the engine composes the moved layer once, on the release), median
-// and 95th percentile, and the composition's size; then the same window redrawn frame after frame with nothing
-// changed, whole and with parts of it hidden (the frame, the timeline, the inspector, the video), which tells what a
-// move costs beyond the window's own redraw. Each row also gives the frames' own work on the render thread
-// (synchronisation, rendering and swap), and each drag, for every move, the time from its sending to the swap of the
-// first frame showing it and the moves no frame of their own showed (dropped): with one frame per move the
-// frame-to-frame times cannot fall under the moves' 16 ms, the work and the latency tell whether the window keeps up.
-// Target: under 16 ms at the 95th percentile.
+// across the preview three times, each drag 1.92 s long, by a pointer that moves like a 250 Hz mouse: a move every
+// 4 ms (480 moves a drag), the pointer where the clock says at each (moves the window was late to take are folded
+// into the next, as the windowing system's are). The window takes in every move as it comes and draws the latest one at its next frame, so
+// while the pointer moves the window's frame-to-frame time is what showing a move costs: the figure this bench is
+// for. Target: under 16 ms at the 95th percentile.
 //
-//   usage: bench_transformframe [--moves 120]
+// Printed for each drag: the frame-to-frame times while the pointer moves, median and 95th percentile (each frame
+// repaints the frame; the engine composes the moved layer once, on the release); the frames' own work on the render
+// thread (synchronisation, rendering and swap); for every move the time from its sending to the swap of the first
+// frame showing it (latency); and how many moves one frame showed on average. Then the same window redrawn frame
+// after frame with nothing changed, whole and with parts of it hidden (the frame, the timeline, the inspector, the
+// video), which tells what a move costs beyond the window's own redraw.
+//
+//   usage: bench_transformframe
 //   (needs a display, OpenGL ES 3.0 and a sound server:
 //    bash scripts/with-test-env.sh build/bench/transformframe/bench_transformframe)
 
@@ -28,6 +31,9 @@
 namespace {
 
 constexpr int kLayers = 8;
+// A 250 Hz mouse, and each drag's length.
+constexpr int kMoveMs = 4;
+constexpr int kDragMs = 1920;
 
 } // namespace
 
@@ -36,10 +42,7 @@ int main(int argc, char **argv)
     QGuiApplication app(argc, argv);
     QCommandLineParser parser;
     parser.addHelpOption();
-    const QCommandLineOption movesOption("moves", "Pointer moves of each drag (120).", "count", "120");
-    parser.addOption(movesOption);
     parser.process(app);
-    const int moves = std::max(10, parser.value(movesOption).toInt());
     QTextStream out(stdout);
 
     QTemporaryDir dir;
@@ -69,8 +72,8 @@ int main(int argc, char **argv)
                                       {"double", true}},
                           QJsonObject{{"op", "wait"}, {"seconds", 1}}};
     for (const auto &by : {QJsonArray{300, 150}, QJsonArray{-300, -150}, QJsonArray{200, -100}})
-        operations.append(QJsonObject{{"op", "drag"}, {"name", "transformView"}, {"by", by}, {"steps", moves},
-                                      {"stepMs", 16}, {"measure", true}});
+        operations.append(QJsonObject{{"op", "drag"}, {"name", "transformView"}, {"by", by}, {"ms", kDragMs},
+                                      {"stepMs", kMoveMs}, {"measure", true}});
     // The same window redrawn with nothing changed: with the frame, without it, and without the other large parts
     // of the screen, so that what a move costs beyond the window's own redraw shows.
     for (const QJsonArray &hide : {QJsonArray{}, QJsonArray{"transformView"},
@@ -90,19 +93,19 @@ int main(int argc, char **argv)
                .arg(kLayers)
                .arg(composition.value("width").toInt())
                .arg(composition.value("height").toInt());
-    // Beside the frame-to-frame times, which while the pointer moves every 16 ms follow the moves: each frame's own
-    // work on the render thread, and for each move the time from its sending to the swap of the first frame showing
-    // it, and the moves no frame of their own showed.
-    out << "drag  moves  frames  median ms  p95 ms  work median  work p95  latency median  latency p95  dropped\n";
+    // Beside the frame-to-frame times: each frame's own work on the render thread, for each move the time from its
+    // sending to the swap of the first frame showing it, and the moves a frame showed on average.
+    out << "drag  moves  frames  median ms  p95 ms  work median  work p95  latency median  latency p95  moves/frame\n";
     int index = 0;
     for (const QJsonValue &value : dump.value("drags").toArray()) {
         const QJsonObject drag = value.toObject();
         const bool redraw = drag.value("name").toString().startsWith(QLatin1Char('('));
-        const QString latency = redraw ? QStringLiteral("%1  %2  %3").arg("-", 14).arg("-", 11).arg("-", 7)
+        const QString latency = redraw ? QStringLiteral("%1  %2  %3").arg("-", 14).arg("-", 11).arg("-", 11)
                                        : QStringLiteral("%1  %2  %3")
                                              .arg(drag.value("latencyMedianMs").toDouble(), 14, 'f', 2)
                                              .arg(drag.value("latencyP95Ms").toDouble(), 11, 'f', 2)
-                                             .arg(drag.value("droppedMoves").toInt(), 7);
+                                             .arg(drag.value("moves").toInt()
+                                                      / std::max(1.0, drag.value("frames").toDouble()), 11, 'f', 2);
         out << QStringLiteral("%1  %2  %3  %4  %5  %6  %7  %8%9\n")
                    .arg(redraw ? QStringLiteral("   -") : QString::number(++index).rightJustified(4))
                    .arg(drag.value("moves").toInt(), 5)

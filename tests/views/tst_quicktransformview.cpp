@@ -614,7 +614,8 @@ void TestQuickTransformView::gesturesLeaveThePictureAFullRepaintDraws_data()
     QTest::newRow("four-point corner") << true << QPointF(300, 250) << QPointF(250, 210);
 }
 
-// A move repaints only the frame's neighbourhood: what is left on the screen is what painting all of it gives.
+// A move repaints only the frame's neighbourhood, and the window draws only that of the item: what is left on the
+// screen is what painting all of it gives.
 void TestQuickTransformView::gesturesLeaveThePictureAFullRepaintDraws()
 {
     QFETCH(bool, fourPoint);
@@ -642,6 +643,20 @@ void TestQuickTransformView::gesturesLeaveThePictureAFullRepaintDraws()
         whole.save(QStringLiteral("transformframe-whole.png"));
     }
     QVERIFY(left == whole);
+    // The window shows all that painting the item draws, nothing cut away around the box.
+    QImage painted(whole.size(), QImage::Format_ARGB32_Premultiplied);
+    painted.fill(Qt::black);
+    QPainter painter(&painted);
+    m_view->paint(&painter);
+    painter.end();
+    int worst = 0;
+    for (int y = 0; y < painted.height(); ++y)
+        for (int x = 0; x < painted.width(); ++x) {
+            const QRgb a = whole.pixel(x, y), b = painted.pixel(x, y);
+            worst = std::max({worst, std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                              std::abs(qBlue(a) - qBlue(b))});
+        }
+    QVERIFY2(worst <= 2, qPrintable(QString::number(worst)));
     // Something was drawn at all: the box's outline at its new place.
     const QPointF corner = m_view->currentContentGeometryCorners().at(0).toPointF();
     int brightest = 0;

@@ -434,11 +434,17 @@ EditorProbe::Code EditorProbe::drag(const QJsonObject &operation, QString *error
     // The moves come from a timer while the event loop runs, as a pointer's do. A move given to QTest with a delay
     // sleeps in steps of 10 ms, and a frame the render thread has finished meanwhile waits for the sleeping GUI
     // thread to synchronise the next one: the times would measure the sleeps.
+    // With "ms" the drag lasts that long and the pointer is where the clock says at every move, as a mouse's is
+    // when the window is late to take its moves; otherwise each move goes one step further.
+    const int durationMs = operation.value("ms").toInt();
+    QElapsedTimer clock;
+    clock.start();
     int step = 0;
     runTicks(stepMs, [&] {
         // The events' own times step on as the pointer's do, for the velocity a flickable takes from them.
         QTest::lastMouseTimestamp += stepMs;
-        if (step == steps) {
+        const bool done = durationMs > 0 ? clock.elapsed() >= durationMs : step == steps;
+        if (done) {
             if (frames)
                 frames->markEnd();
             QTest::mouseRelease(m_applicationWindow, Qt::LeftButton, Qt::NoModifier, from + distance, 0);
@@ -447,7 +453,9 @@ EditorProbe::Code EditorProbe::drag(const QJsonObject &operation, QString *error
         ++step;
         if (frames)
             frames->markMove();
-        QTest::mouseMove(m_applicationWindow, from + distance * step / steps, 0);
+        const QPoint at = durationMs > 0 ? from + distance * (double(clock.elapsed()) / durationMs)
+                                         : from + distance * step / steps;
+        QTest::mouseMove(m_applicationWindow, at, 0);
         return true;
     });
     // The frames after the release still count for the last moves' wait.
