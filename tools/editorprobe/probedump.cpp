@@ -333,9 +333,12 @@ SlotCoverage slotCoverage(const QVector<double> &times, double frameRate, double
 
 } // namespace
 
-QJsonObject playback(const QVector<double> &frameTimes, const QVector<double> &presentedSeconds, double frameRate,
-                     double seconds)
+QJsonObject playback(const QVector<double> &frameTimes, const QVector<double> &presentedSeconds,
+                     const QVector<double> &reportedSeconds, double frameRate, double seconds)
 {
+    double longestGap = 0;
+    for (int index = 1; index < reportedSeconds.size(); ++index)
+        longestGap = std::max(longestGap, reportedSeconds.at(index) - reportedSeconds.at(index - 1));
     const SlotCoverage composed = slotCoverage(frameTimes, frameRate, 0.0);
     const SlotCoverage shown =
         slotCoverage(presentedSeconds, frameRate, presentedSeconds.isEmpty() ? 0.0 : presentedSeconds.first());
@@ -348,7 +351,8 @@ QJsonObject playback(const QVector<double> &frameTimes, const QVector<double> &p
                        {"to", composed.last},
                        {"framesShown", presentedSeconds.size()},
                        {"slotsShown", shown.covered},
-                       {"framesDue", shown.due}};
+                       {"framesDue", shown.due},
+                       {"longestFrameGapMs", longestGap * 1000.0}};
 }
 
 QJsonValue engineValueAt(const QJsonObject &object, const QString &path)

@@ -31,6 +31,8 @@ class TestProbePlayback : public QObject
 private slots:
     void countsWhatTheScreenShowed_data();
     void countsWhatTheScreenShowed();
+    void longestFrameGapIsTheLongestTimeBetweenReports_data();
+    void longestFrameGapIsTheLongestTimeBetweenReports();
 };
 
 void TestProbePlayback::countsWhatTheScreenShowed_data()
@@ -61,13 +63,34 @@ void TestProbePlayback::countsWhatTheScreenShowed()
 {
     QFETCH(QVector<double>, composed);
     QFETCH(QVector<double>, presented);
-    const QJsonObject playback = ProbeDump::playback(composed, presented, 30.0, 1.0);
+    const QJsonObject playback = ProbeDump::playback(composed, presented, {}, 30.0, 1.0);
     QCOMPARE(playback.value("framesComposed").toInt(), composed.size());
     QTEST(playback.value("slotsComposed").toInt(), "slotsComposed");
     QTEST(playback.value("slotsDue").toInt(), "slotsDue");
     QTEST(playback.value("framesShown").toInt(), "framesShown");
     QTEST(playback.value("slotsShown").toInt(), "slotsShown");
     QTEST(playback.value("framesDue").toInt(), "framesDue");
+}
+
+void TestProbePlayback::longestFrameGapIsTheLongestTimeBetweenReports_data()
+{
+    QTest::addColumn<QVector<double>>("reported");
+    QTest::addColumn<double>("longestGapMs");
+
+    QTest::newRow("a frame a slot") << every(0.5, 1 / 30.0, 30) << 1000 / 30.0;
+    // The render stalled for the seventh frame: three slots between two reports.
+    QTest::newRow("a stall") << every(0.5, 1 / 30.0, 30, {5, 6}) << 3000 / 30.0;
+    QTest::newRow("one frame") << QVector<double>{0.5} << 0.0;
+    QTest::newRow("none") << QVector<double>() << 0.0;
+}
+
+void TestProbePlayback::longestFrameGapIsTheLongestTimeBetweenReports()
+{
+    QFETCH(QVector<double>, reported);
+    QFETCH(double, longestGapMs);
+    const QJsonObject playback = ProbeDump::playback({}, {}, reported, 30.0, 1.0);
+    QVERIFY2(std::fabs(playback.value("longestFrameGapMs").toDouble() - longestGapMs) < 1e-6,
+             qPrintable(QString::number(playback.value("longestFrameGapMs").toDouble())));
 }
 
 QTEST_GUILESS_MAIN(TestProbePlayback)
