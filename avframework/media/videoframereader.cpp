@@ -775,6 +775,9 @@ void VideoFrameReader::dropAheadFrames()
     }
     m_aheadScratch.release();
     std::lock_guard<std::mutex> playerLock(m_playerLock);
+    // The pictures the last frame's jump factor still had to pass by are not passed by: whoever decodes next (an
+    // export, with a factor of its own) goes on from the frame after the last one taken.
+    m_skip = 0;
     if (untaken) {
         // The player has gone past frames nobody took: the next frame asked for is the one after the last taken, or
         // the frame of the seek when not even that was taken.
