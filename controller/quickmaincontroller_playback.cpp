@@ -4,6 +4,7 @@
 #include "app/services/util.h"
 #include "avframework/avengine.h"
 #include "avframework/composition/avcomposition.h"
+#include "avframework/playback/avrender.h"
 #include "project/model/segment.h"
 
 #include <QTimer>
@@ -67,6 +68,9 @@ void QuickMainController::startPlaybackSoon(bool restart, int steps)
         if (generation != m_playStartGeneration || !engine())
             return;
         m_playStartPending = false;
+        // The render composes one frame a slot of the project's rate while it plays.
+        if (AVRender *render = this->render())
+            render->setFrameRate(getFrameRate());
         AVEngine_TogglePlay(engine());
         emit issueUpdate();
     };

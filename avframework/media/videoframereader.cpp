@@ -395,9 +395,9 @@ void VideoFrameReader::updateJumpFactorByOutputFrameRate(int framesPerSecond)
 
 void VideoFrameReader::setExporting(bool exporting)
 {
-    m_exporting.store(exporting);
-    // Decoding ahead starts with the first frame the export asks for.
-    if (!exporting)
+    // Frames the preview decoded ahead were skipped by its jump factor: an export starts its own decoding, with the
+    // first frame it asks for, and the preview's starts again when the segment wakes.
+    if (m_exporting.exchange(exporting) != exporting)
         stopAhead();
     updateJumpFactor();
 }
@@ -507,13 +507,21 @@ const AVFrame *VideoFrameReader::takeFrame(double *time)
 bool VideoFrameReader::getFrame(bool wait, VideoFrameReaderFrame *frame)
 {
     frame->release();
-    if (m_exporting.load()) {
+    if (m_exporting.load())
         startAhead();
+    bool ending = false;
+    {
         std::unique_lock<std::mutex> lock(m_aheadLock);
-        if (m_ahead) {
+        if (m_ahead && !m_aheadStop) {
             lock.unlock();
             return takeAhead(wait, frame);
         }
+        ending = m_ahead != nullptr;
+    }
+    // A frame asked of a sleeping reader: its decode-ahead thread has ended or is ending, and frames come from here.
+    if (ending) {
+        std::lock_guard<std::mutex> control(m_aheadControl);
+        joinStoppedAhead();
     }
     bool taken = false;
     {
@@ -701,13 +709,15 @@ AVPixelBuffer *VideoFrameReader::freeBuffer(int width, int height)
 void VideoFrameReader::startAhead()
 {
     std::lock_guard<std::mutex> control(m_aheadControl);
-    if (!m_exporting.load() || !m_ready.load() || m_cancel.load())
+    if (!m_ready.load() || m_cancel.load())
         return;
+    joinStoppedAhead();
     {
         std::lock_guard<std::mutex> lock(m_aheadLock);
         if (m_ahead)
             return;
         m_aheadStop = false;
+        m_aheadSleep = false;
         m_aheadAtEnd = false;
         m_ahead = AVThread_Create(&VideoFrameReader::aheadEntry, this);
         if (!m_ahead)
@@ -720,43 +730,72 @@ void VideoFrameReader::startAhead()
 void VideoFrameReader::stopAhead()
 {
     std::lock_guard<std::mutex> control(m_aheadControl);
+    {
+        std::lock_guard<std::mutex> lock(m_aheadLock);
+        m_aheadStop = true;
+        m_aheadChanged.notify_all();
+    }
+    joinStoppedAhead();
+}
+
+void VideoFrameReader::joinStoppedAhead()
+{
     AVThread_QThread_Type *thread = nullptr;
     {
         std::lock_guard<std::mutex> lock(m_aheadLock);
+        if (!m_aheadStop)
+            return;
         thread = m_ahead;
-        m_aheadStop = true;
-        m_aheadChanged.notify_all();
     }
     if (!thread)
         return;
     AVThread_Join(thread);
     AVThread_Destroy(thread);
+    std::lock_guard<std::mutex> lock(m_aheadLock);
+    m_ahead = nullptr;
+    m_aheadChanged.notify_all();
+}
+
+void VideoFrameReader::dropAheadFrames()
+{
     bool untaken = false;
+    int takenSerial = -1;
+    double takenTimestamp = -1;
+    bool sleeping = false;
     {
         std::lock_guard<std::mutex> lock(m_aheadLock);
-        m_ahead = nullptr;
         untaken = m_aheadCount > 0;
+        takenSerial = m_takenSerial;
+        takenTimestamp = m_takenTimestamp;
+        sleeping = m_aheadSleep;
         for (VideoFrameReaderFrame &frame : m_aheadFrames)
             frame.release();
         m_aheadFirst = m_aheadCount = 0;
         m_aheadChanged.notify_all();
     }
     m_aheadScratch.release();
-    if (!untaken)
-        return;
-    // The player has gone past frames nobody took: the next frame asked for is the one after the last taken, or
-    // the frame of the seek when not even that was taken.
     std::lock_guard<std::mutex> playerLock(m_playerLock);
-    {
-        std::lock_guard<std::mutex> lock(m_seekLock);
-        if (m_takenSerial != m_serial.load() && !m_seekReq) {
-            m_seekReq = true;
-            return;
+    // The pictures the last frame's jump factor still had to pass by are not passed by: whoever decodes next (an
+    // export, with a factor of its own) goes on from the frame after the last one taken.
+    m_skip = 0;
+    if (untaken) {
+        // The player has gone past frames nobody took: the next frame asked for is the one after the last taken, or
+        // the frame of the seek when not even that was taken.
+        bool seekAgain = false;
+        {
+            std::lock_guard<std::mutex> lock(m_seekLock);
+            seekAgain = takenSerial != m_serial.load() && !m_seekReq;
+            if (seekAgain)
+                m_seekReq = true;
+        }
+        if (!seekAgain) {
+            if (takenTimestamp >= 0)
+                m_frameTimestamp = takenTimestamp;
+            tearDownPlayer();
         }
     }
-    if (m_takenTimestamp >= 0)
-        m_frameTimestamp = m_takenTimestamp;
-    tearDownPlayer();
+    if (sleeping && m_player)
+        tearDownPlayer();
 }
 
 bool VideoFrameReader::seekRequested()
@@ -786,7 +825,7 @@ void VideoFrameReader::aheadMain()
             while (!m_aheadStop && (m_aheadCount == aheadFrames || (m_aheadAtEnd && !aheadSeekDecodable())))
                 m_aheadChanged.wait_for(lock, poll);
             if (m_aheadStop)
-                return;
+                break;
             m_aheadAtEnd = false;
         }
         bool produced = false;
@@ -803,6 +842,8 @@ void VideoFrameReader::aheadMain()
         }
         m_aheadChanged.notify_all();
     }
+    // Here, not on the thread that stopped decoding ahead: dropping the decoder takes a while.
+    dropAheadFrames();
 }
 
 bool VideoFrameReader::takeAhead(bool wait, VideoFrameReaderFrame *frame)
@@ -848,7 +889,20 @@ bool VideoFrameReader::takeAhead(bool wait, VideoFrameReaderFrame *frame)
 
 void VideoFrameReader::sleep()
 {
-    stopAhead();
+    {
+        // The composition puts its layers to sleep on every frame. The decode-ahead thread, told to stop, drops its
+        // frames and the decoder itself and ends: the drawing thread waits neither for a decode under way nor for
+        // the decoder's teardown. The thread is joined when it is started again, or at the latest by cleanUp.
+        std::lock_guard<std::mutex> lock(m_aheadLock);
+        if (m_ahead) {
+            if (!m_aheadStop) {
+                m_aheadStop = true;
+                m_aheadSleep = true;
+                m_aheadChanged.notify_all();
+            }
+            return;
+        }
+    }
     std::lock_guard<std::mutex> lock(m_playerLock);
     if (m_ready.load() && m_player)
         tearDownPlayer();
@@ -863,15 +917,11 @@ void VideoFrameReader::awake()
         if (m_ahead && !m_aheadStop)
             return;
     }
-    {
-        std::lock_guard<std::mutex> lock(m_playerLock);
-        if (!m_ready.load() || m_player || m_cleanedUp)
-            return;
-        // While exporting, the decode-ahead thread sets the player up and decodes the first frames, so that the
-        // clips of a frame get ready side by side rather than one after the other on the export thread.
-        if (!m_exporting.load())
-            setUpPlayer();
-    }
+    if (!m_ready.load() || m_cancel.load())
+        return;
+    // The decode-ahead thread sets the player up and decodes the first frames: a clip the play head comes near is
+    // ready before it starts, without the drawing thread waiting for its decoder, and the clips of a frame get ready
+    // side by side rather than one after the other.
     updateJumpFactor();
     startAhead();
 }

@@ -93,9 +93,10 @@ public:
 // a thread of its own (track facts, rotation, HDR and alpha, codec name by four-character code, support check, 16
 // upright thumbnails of the requested height), then serves decoded frames (VideoFrameReaderFrame: the decoder's
 // planes, or BGRA pixel buffers for layouts the engine does not draw) on the thread that asks for them, skipping by
-// the jump factor, and serves a pending seek on the next frame request. While an export owns it (setExporting) it
-// decodes ahead on a thread of its own ("com.korvane.videoframereader.ahead"), a few frames before they are asked
-// for, so that the export thread only takes them.
+// the jump factor, and serves a pending seek on the next frame request. Once woken (awake), and while an export owns
+// it (setExporting), it decodes ahead on a thread of its own ("com.korvane.videoframereader.ahead"), a few frames
+// before they are asked for, so that the drawing thread only takes them: the preview wakes a clip a moment before it
+// starts, and its decoder is set up and its first frames are decoded by then.
 //
 // Frames come at the stored (unrotated) size; rotate() says how to show them. videoSize() is the stored size too.
 //
@@ -129,11 +130,11 @@ public:
 
     // The next frame into `frame` (what it held is released first), with its time and duration in seconds; false,
     // with `frame` empty, when there is none: not prepared, at the end of the media until the next seek, or cleaned
-    // up. Frames are decoded on the calling thread, so a frame that exists is always returned; or, while exporting,
-    // ahead, and then waited for with `wait` (at most aheadWaitLimit while the decoding makes no progress), while
-    // without it only a frame decoded ahead already is taken.
+    // up. Frames are decoded on the calling thread, so a frame that exists is always returned; or, once woken or
+    // while exporting, ahead, and then waited for with `wait` (at most aheadWaitLimit while the decoding makes no
+    // progress), while without it only a frame decoded ahead already is taken.
     bool getFrame(bool wait, VideoFrameReaderFrame *frame);
-    // Frames decoded ahead while exporting, and the longest wait for one of them while the decoder does nothing.
+    // Frames decoded ahead, and the longest wait for one of them while the decoder does nothing.
     static constexpr int aheadFrames = 3;
     static constexpr double aheadWaitLimit = 5.0;
     // A seek at or past the last frame delivers the last frame.
@@ -142,8 +143,8 @@ public:
     // current one has delivered its frame, so the last seek of a scrub always wins.
     void seekToTime(double time, bool overwrite);
 
-    // Drop and restore the decoder; frames resume after the last one delivered (while exporting, the decode-ahead
-    // thread restores it and starts decoding at once). cleanUp stops everything for good.
+    // Drop and restore the decoder; frames resume after the last one delivered (the decode-ahead thread restores it
+    // and starts decoding at once). cleanUp stops everything for good.
     void sleep();
     void awake();
     void cleanUp();
@@ -196,11 +197,17 @@ private:
     // A taken frame: its seek report.
     void reportTaken(const VideoFrameReaderFrame &frame);
 
-    // Decoding ahead (export). Start and stop come from the engine's thread, never with the player lock held.
+    // Decoding ahead. Start and stop come from the engine's thread, never with the player lock held.
     static void aheadEntry(AVThread_QThread_Type *thread, void *user);
     void aheadMain();
     void startAhead();
+    // Stops the decode-ahead thread and waits for it.
     void stopAhead();
+    // Ahead control held: joins a decode-ahead thread told to stop, if there is one.
+    void joinStoppedAhead();
+    // The decode-ahead thread, as it ends: drops its frames, leaving the player where the next frame asked for is
+    // the one after the last taken, and the player itself when the reader went to sleep.
+    void dropAheadFrames();
     bool takeAhead(bool wait, VideoFrameReaderFrame *frame);
     bool seekRequested();
     // A seek is pending, for media that opened: the decode-ahead thread has a frame to look for once at the end.
@@ -261,6 +268,7 @@ private:
     std::condition_variable m_aheadChanged;
     AVThread_QThread_Type *m_ahead = nullptr; // made and joined by the engine's thread only
     bool m_aheadStop = false;
+    bool m_aheadSleep = false; // the stop is the reader's sleep: the thread drops the player too
     bool m_aheadAtEnd = false; // the decoder has nothing more until the next seek
     VideoFrameReaderFrame m_aheadFrames[aheadFrames];
     VideoFrameReaderFrame m_aheadScratch; // the ahead thread's frame being decoded

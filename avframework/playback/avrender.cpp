@@ -14,10 +14,13 @@
 #include <QThread>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
 constexpr double videoTick = 0.001;
+// In frame slots: how close before a slot's start a time counts as in that slot.
+constexpr double slotTolerance = 1e-6;
 constexpr double threadStopPoll = 0.01;
 constexpr int threadStopPolls = 200;
 // While a play starts, the mix must be filled ahead of the sound output; the count is simply "until playing".
@@ -223,10 +226,14 @@ void AVRender::pause()
         return;
     m_stateChangeAskedMicros = AVTime_MonotonicMicros();
     {
-        // The clock stops now; the sound fades out behind it, and its state change only ends the stopping.
+        // The clock stops now, at the frame composed for the slot under way (every frame composed goes out, when
+        // its time comes: the output targets turn round on that), so that the picture shows the time it stopped at;
+        // the sound fades out behind it, and its state change only ends the stopping.
         AVMutexLocker locker(m_videoMutex);
         m_stopping = true;
         m_playing = false;
+        if (m_playingFrameSerial == m_clockSerial)
+            m_currentTime = std::max(double(m_currentTime), m_playingFrameTime);
     }
     if (m_soundOutput)
         m_soundOutput->pause();
@@ -299,6 +306,11 @@ void AVRender::setClockTime(double time)
     ++m_clockSerial;
 }
 
+void AVRender::setFrameRate(double framesPerSecond)
+{
+    m_frameRate = framesPerSecond > 0 && std::isfinite(framesPerSecond) ? framesPerSecond : 30.0;
+}
+
 void AVRender::requestRender(int count)
 {
     {
@@ -349,6 +361,25 @@ void AVRender::renderVideoFrame(double time)
         m_composition->composeFrame(1, 0, AVComposeWhat_Draw, m_playing, 0, composeTime(m_composition, time));
 }
 
+double AVRender::slotAfter(double time) const
+{
+    const double rate = m_frameRate;
+    // A time a hair before a slot's start (the clock's rounding) lies in the slot starting there.
+    return (std::floor(time * rate + slotTolerance) + 1) / rate;
+}
+
+void AVRender::waitForFrameTime(double frameTime, double baseTime, double baseClock, int serial)
+{
+    // A pause stopped the clock at this frame's time: the frame still goes out when that comes, never before.
+    AVMutexLocker locker(m_videoMutex);
+    while (!m_videoStop && serial == m_clockSerial) {
+        const double left = frameTime - (baseTime + (monotonicSeconds() - baseClock));
+        if (left <= 0)
+            break;
+        AVCond_WaitFor(m_videoCond, m_videoMutex, left);
+    }
+}
+
 void AVRender::waitForFrameConsumed()
 {
     if (!m_waitForFrameConsumed)
@@ -384,6 +415,7 @@ void AVRender::videoThreadLoop()
     int baseSerial = m_clockSerial;
     bool wasPlaying = false;
     bool reachedEnd = false;
+    double lastFrameTime = 0;
 
     while (!m_videoStop) {
         // Read before the video mutex: the attach lock must never be taken inside it.
@@ -391,6 +423,7 @@ void AVRender::videoThreadLoop()
         const double duration = attached ? attached->duration() : -1.0;
         const bool composeAhead = attached && attached->isTripleBuffered();
         double frameTime = 0;
+        double slotTime = 0;
         bool endNow = false;
         int frameSerial = 0;
         {
@@ -403,10 +436,15 @@ void AVRender::videoThreadLoop()
             if (m_playing) {
                 // Re-based on the first tick of a play (the thread may not have waited since its last pass) and
                 // after a seek.
-                if (!wasPlaying || baseSerial != m_clockSerial)
+                const bool rebased = !wasPlaying || baseSerial != m_clockSerial;
+                if (rebased)
                     rebase();
                 m_currentTime = baseTime + (monotonicSeconds() - baseClock);
                 m_videoPending = 0;
+                // One frame a slot of the frame rate, composed ahead: the slot after the last frame's, which goes
+                // out as the clock enters it. The clock's own time starts a play, follows a seek and is taken
+                // when composing fell behind.
+                slotTime = rebased ? double(m_currentTime) : std::max(slotAfter(lastFrameTime), double(m_currentTime));
             } else if (m_videoPending > 0) {
                 --m_videoPending;
                 rebase();
@@ -438,6 +476,11 @@ void AVRender::videoThreadLoop()
                 }
             }
             frameTime = m_currentTime;
+            if (wasPlaying && !endNow) {
+                frameTime = duration >= 0 ? std::min(slotTime, duration) : slotTime;
+                m_playingFrameTime = frameTime;
+                m_playingFrameSerial = m_clockSerial;
+            }
             frameSerial = m_clockSerial;
         }
         if (m_videoStop)
@@ -449,12 +492,15 @@ void AVRender::videoThreadLoop()
         renderVideoFrame(frameTime);
         if (composeAhead)
             waitForFrameConsumed();
+        if (wasPlaying)
+            waitForFrameTime(frameTime, baseTime, baseClock, frameSerial);
+        lastFrameTime = frameTime;
         // Only a frame that is waited for is in flight.
         m_frameConsumed = !m_waitForFrameConsumed;
         sendEvent(AVRenderEvent_Frame, frameTime);
         if (!composeAhead)
             waitForFrameConsumed();
-        if (!m_waitForFrameConsumed || m_starting)
+        if (!wasPlaying && (!m_waitForFrameConsumed || m_starting))
             AVThread_Sleep(videoTick);
         checkStateChangeTimeout();
 

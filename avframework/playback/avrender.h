@@ -77,8 +77,9 @@ public:
     bool hasRunningThreads() const { return m_videoRunning || m_audioRunning; }
 
     void play();
-    // Stops the clock at once (isPlaying turns false) and asks the sound output to fade out; the Stopped event
-    // follows when the output has stopped.
+    // Stops the clock at once (isPlaying turns false), at the time of the frame composed for the slot under way
+    // (less than a slot ahead; that frame still goes out when its time comes), and asks the sound output to fade
+    // out; the Stopped event follows when the output has stopped.
     void pause();
     // Callers pause first. Clamps the time to [0, duration], sets the clock there (a tick under way cannot undo
     // it; while playing the clock runs on from there), flushes the sound output, repositions the mix and asks for
@@ -86,6 +87,12 @@ public:
     void seek(int reset, double seconds);
     bool isPlaying() const { return m_playing; }
     double currentTime() const { return m_currentTime; }
+    // The project's frame rate (30 unless set; 0 or less sets 30). While playing, the video thread composes one
+    // frame for each of its slots of the movie's time, the picture of the slot's start, ahead of it, and hands it
+    // over as the clock enters the slot; a paused pass (a seek, a redraw) is composed and handed over at once. Any
+    // thread.
+    void setFrameRate(double framesPerSecond);
+    double frameRate() const { return m_frameRate; }
 
     // Adds `count` passes for both threads (what they run while not playing) and wakes them.
     void requestRender(int count);
@@ -124,6 +131,12 @@ private:
     // Video thread, while waiting for frame consumption is on: sleeps in ticks until the frame handed over last
     // has been consumed, a play starts or the thread is asked to stop.
     void waitForFrameConsumed();
+    // The start of the frame rate's slot after the one `time` lies in.
+    double slotAfter(double time) const;
+    // Video thread, while playing, before the frame composed for `frameTime` goes out: waits until the clock (base
+    // time + monotonic seconds since base clock) reaches that time, also after a pause, or until a seek moves the
+    // clock (its serial is no longer `serial`) or the thread is asked to stop.
+    void waitForFrameTime(double frameTime, double baseTime, double baseClock, int serial);
     // The time a pass composes: the clock's time, 1 ms before the end when at it, never negative.
     double composeTime(AVComposition *attached, double time);
     // Sets the clock under the video mutex and tells the video thread to run on from there.
@@ -146,7 +159,11 @@ private:
     AVComposition *m_composition = nullptr;
 
     std::atomic<double> m_currentTime{0.0}; // written under the video mutex
+    std::atomic<double> m_frameRate{30.0};
     int m_clockSerial = 0; // video mutex; moves on whenever the time is set from outside the clock
+    // Video mutex: the time of the frame composed last while playing, and the clock serial it was composed for.
+    double m_playingFrameTime = 0;
+    int m_playingFrameSerial = -1;
     AVThread_QThread_Type *m_videoThread = nullptr;
     AVThread_QThread_Type *m_audioThread = nullptr;
     std::atomic<bool> m_videoStop{false};

@@ -197,29 +197,33 @@ double AVHardwareVideoSegment::mediaTime(double time) const
 
 void AVHardwareVideoSegment::updateAtTime(double time, int exporting, int playing)
 {
-    fetchFrame(exporting != 0, time);
+    fetchFrame(exporting != 0, playing != 0, time);
     AVLayerSegment::updateAtTime(time, exporting, playing);
 }
 
-void AVHardwareVideoSegment::fetchFrame(bool exporting, double time)
+void AVHardwareVideoSegment::fetchFrame(bool exporting, bool playing, double time)
 {
     AVMutexLocker lock(m_frameLock);
     if (!texturePlane(0) && !(isReady() && !isSuspended()))
         return;
     const double media = mediaTime(time);
-    // As the software video: exporting, the latest of the frames due by now is shown; in preview one due frame a
-    // pass.
+    // As the software video: exporting or playing, the latest of the frames due by now is shown (a play paced at a
+    // rate below the clip's keeps up with its sound); paused, one due frame a pass.
     if (m_held.isValid()) {
         if (!AVTime_IsFrameDue(m_held.time(), media))
             return;
         m_shown.swap(m_held);
     }
-    while (!m_shown.isValid() || exporting) {
+    while (!m_shown.isValid() || exporting || playing) {
+        // Playing, only frames the reader has decoded ahead are taken, so that a decoder behind the clock never
+        // holds up the other layers; a clip's first picture, a paused frame (a seek, a redraw) and an export wait
+        // for theirs.
+        const bool wait = exporting || !playing || (!texturePlane(0) && !m_shown.isValid());
         const bool justSeeked = m_justSeeked.load();
         // The reader decodes on this thread (or has decoded ahead); the frame lock is not held meanwhile, so seeks
         // and suspends from other threads do not wait for a decode.
         AVMutex_Unlock(m_frameLock);
-        const bool taken = m_reader->getFrame(exporting, &m_next);
+        const bool taken = m_reader->getFrame(wait, &m_next);
         AVMutex_Lock(m_frameLock);
         if (!taken)
             break;

@@ -110,7 +110,7 @@ public:
     void onThumbnail(uint8_t *pixels, int width, int height);
 
 private:
-    void fetchFrame(bool exporting, double time);
+    void fetchFrame(bool exporting, bool playing, double time);
     // Frame lock held: uploads a frame and makes it the picture.
     void showFrame(const VideoFrameReaderFrame &frame);
     void releaseHeldFrameLocked();

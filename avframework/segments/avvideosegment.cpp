@@ -216,7 +216,8 @@ void AVVideoSegment::fetchFrameLocked(double time, bool exporting, bool playing)
         return;
     const double media = mediaTime(time);
     // Exporting, every frame due by now is taken and the latest of them shown: an export frame shows exactly the
-    // frame due at its time. In preview one due frame is shown per pass, however late, so that none is skipped.
+    // frame due at its time. Playing too, of the frames decoded by now: a play paced at a rate below the clip's
+    // keeps up with its sound. Paused, one due frame is shown per pass.
     HeldFrame shown;
     if (m_held.data) {
         if (!AVTime_IsFrameDue(m_held.time, media))
@@ -225,7 +226,7 @@ void AVVideoSegment::fetchFrameLocked(double time, bool exporting, bool playing)
         m_held = HeldFrame{};
     }
     bool firstAfterSeek = false;
-    while (!shown.data || exporting) {
+    while (!shown.data || exporting || playing) {
         HeldFrame frame;
         m_stream->getFrame(&frame.data, &frame.size, &frame.time, &frame.format, &frame.stride, &frame.height,
                            &frame.width, &frame.colorFlag, exporting);

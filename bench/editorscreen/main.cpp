@@ -5,7 +5,8 @@
 // moving across on a keyframe span, the title on its plate, music under it all: four layers at any time) played in
 // the editor's window for 10 s at 25, 30 and 60 frames a second: the frames composed and the movie's frame slots
 // they covered, and the frames the window put on the screen against the slots of that rate that passed on the
-// clock meanwhile (a slot that saw no new frame is a dropped frame: the user saw the last one twice). Targets: the
+// clock meanwhile (a slot that saw no new frame is a dropped frame: the user saw the last one twice), and the
+// longest time between two frames the render composed, which a stall of its thread stretches. Targets: the
 // first frame under 1 s at 100 segments; no dropped frame at 30 fps.
 //
 //   usage: bench_editorscreen [--counts 10,100,1000] [--seconds <play, default 10>]
@@ -144,18 +145,19 @@ int main(int argc, char **argv)
         return 1;
     }
     out << QStringLiteral("\nplaying the 10 s 1080p scene in the editor window for %1 s\n").arg(seconds);
-    out << "fps  composed  movie slots missed  shown  slots due  dropped\n";
+    out << "fps  composed  movie slots missed  shown  slots due  dropped  longest frame gap (ms)\n";
     for (const QJsonValue &value : dump.value("playbacks").toArray()) {
         const QJsonObject playback = value.toObject();
         const int missed = playback.value("slotsDue").toInt() - playback.value("slotsComposed").toInt();
         const int due = playback.value("framesDue").toInt();
-        out << QStringLiteral("%1  %2  %3  %4  %5  %6\n")
+        out << QStringLiteral("%1  %2  %3  %4  %5  %6  %7\n")
                    .arg(playback.value("frameRate").toDouble(), 3, 'f', 0)
                    .arg(playback.value("framesComposed").toInt(), 8)
                    .arg(std::max(0, missed), 18)
                    .arg(playback.value("framesShown").toInt(), 5)
                    .arg(due, 9)
-                   .arg(std::max(0, due - playback.value("slotsShown").toInt()), 7);
+                   .arg(std::max(0, due - playback.value("slotsShown").toInt()), 7)
+                   .arg(playback.value("longestFrameGapMs").toDouble(), 22, 'f', 1);
     }
     return 0;
 }

@@ -410,6 +410,7 @@ EditorProbe::Code EditorProbe::play(const QJsonObject &operation, QString *error
         QElapsedTimer clock;
         QVector<double> seconds;
         int shownBefore = 0;
+        QVector<double> reported; // the moments the render reported its frames, on its own thread
     };
     const auto presented = std::make_shared<Presented>();
     presented->clock = clock;
@@ -426,6 +427,13 @@ EditorProbe::Code EditorProbe::play(const QJsonObject &operation, QString *error
             presented->shownBefore = shown;
         },
         Qt::DirectConnection);
+    const QMetaObject::Connection reports = QObject::connect(
+        m_controller, &QuickMainController::avrenderProgressChanged, &receiver,
+        [presented] {
+            std::lock_guard<std::mutex> locker(presented->lock);
+            presented->reported.append(presented->clock.nsecsElapsed() / 1e9);
+        },
+        Qt::DirectConnection);
     if (!m_playing) {
         const int starts = m_playStarts;
         m_controller->playPause();
@@ -434,8 +442,14 @@ EditorProbe::Code EditorProbe::play(const QJsonObject &operation, QString *error
             return ScriptFailed;
         }
     }
+    // The gaps between the frames reported count from here: the start of the sound output comes before.
+    {
+        std::lock_guard<std::mutex> locker(presented->lock);
+        presented->reported.clear();
+    }
     const Code waited = wait(QJsonObject{{"seconds", seconds}}, error);
     QObject::disconnect(swaps);
+    QObject::disconnect(reports);
     // The reports of the frames composed up to the last swap counted are still on their way (queued to the
     // controller, then to the receiver): take them in before the receiver goes.
     for (int hop = 0; hop < 2; ++hop)
@@ -443,7 +457,8 @@ EditorProbe::Code EditorProbe::play(const QJsonObject &operation, QString *error
     QObject::disconnect(m_controller, nullptr, &receiver, nullptr);
     std::lock_guard<std::mutex> locker(presented->lock);
     m_playbacks.append(
-        ProbeDump::playback(times, presented->seconds, m_controller->getFrameRate(), clock.elapsed() / 1000.0));
+        ProbeDump::playback(times, presented->seconds, presented->reported, m_controller->getFrameRate(),
+                            clock.elapsed() / 1000.0));
     return waited;
 }
 

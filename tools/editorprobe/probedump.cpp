@@ -331,14 +331,37 @@ SlotCoverage slotCoverage(const QVector<double> &times, double frameRate, double
     return coverage;
 }
 
+// The coverage of the screen's times on the wall clock's slots laid where they fit the times best (fewest slots left
+// without a new frame, then most slots with one): the slots start at the first time or up to a slot before it, in
+// a 64th of a slot's steps. A constant delay from the render's clock to the screen (the first frame shown later
+// than those after it, say) is no dropped frame; a frame shown late enough to leave a slot without a new one still
+// is, wherever the slots lie.
+SlotCoverage bestFittingSlotCoverage(const QVector<double> &times, double frameRate)
+{
+    if (times.isEmpty())
+        return {};
+    constexpr int kPhases = 64;
+    SlotCoverage best = slotCoverage(times, frameRate, times.first());
+    for (int phase = 1; phase < kPhases; ++phase) {
+        const SlotCoverage coverage = slotCoverage(times, frameRate, times.first() - phase / (kPhases * frameRate));
+        const int dropped = coverage.due - coverage.covered;
+        const int bestDropped = best.due - best.covered;
+        if (dropped < bestDropped || (dropped == bestDropped && coverage.covered > best.covered))
+            best = coverage;
+    }
+    return best;
+}
+
 } // namespace
 
-QJsonObject playback(const QVector<double> &frameTimes, const QVector<double> &presentedSeconds, double frameRate,
-                     double seconds)
+QJsonObject playback(const QVector<double> &frameTimes, const QVector<double> &presentedSeconds,
+                     const QVector<double> &reportedSeconds, double frameRate, double seconds)
 {
+    double longestGap = 0;
+    for (int index = 1; index < reportedSeconds.size(); ++index)
+        longestGap = std::max(longestGap, reportedSeconds.at(index) - reportedSeconds.at(index - 1));
     const SlotCoverage composed = slotCoverage(frameTimes, frameRate, 0.0);
-    const SlotCoverage shown =
-        slotCoverage(presentedSeconds, frameRate, presentedSeconds.isEmpty() ? 0.0 : presentedSeconds.first());
+    const SlotCoverage shown = bestFittingSlotCoverage(presentedSeconds, frameRate);
     return QJsonObject{{"seconds", seconds},
                        {"frameRate", frameRate},
                        {"framesComposed", frameTimes.size()},
@@ -348,7 +371,8 @@ QJsonObject playback(const QVector<double> &frameTimes, const QVector<double> &p
                        {"to", composed.last},
                        {"framesShown", presentedSeconds.size()},
                        {"slotsShown", shown.covered},
-                       {"framesDue", shown.due}};
+                       {"framesDue", shown.due},
+                       {"longestFrameGapMs", longestGap * 1000.0}};
 }
 
 QJsonValue engineValueAt(const QJsonObject &object, const QString &path)

@@ -30,9 +30,11 @@ int threadCount();
 // A stretch of playback from the movie times of the frames composed in it and the seconds (from its start) at which
 // the window put a new frame on the screen: how many of each, the frame slots of the rate the composed frames
 // covered (floor of time x rate) against those due between the first and the last, and the slots of the rate on
-// the screen's clock, from the first frame shown to the last, that saw a new frame.
-QJsonObject playback(const QVector<double> &frameTimes, const QVector<double> &presentedSeconds, double frameRate,
-                     double seconds);
+// the screen's clock, from the first frame shown to the last, that saw a new frame. `reportedSeconds` are the moments
+// (on the same clock) the render reported its frames composed: the longest time between two of them, which a stall
+// of the render's thread stretches and a loaded machine much less so than the slots shown.
+QJsonObject playback(const QVector<double> &frameTimes, const QVector<double> &presentedSeconds,
+                     const QVector<double> &reportedSeconds, double frameRate, double seconds);
 // The value at a path into a dumped engine object, "a/b/2" (key a, key b, element 2): into its "values", or, for a
 // path that starts with "spans" or "duration", into the object itself.
 QJsonValue engineValueAt(const QJsonObject &object, const QString &path);

@@ -168,6 +168,7 @@ private slots:
     void mediaGoneBeforeExportingFailsItsFramesAtOnce();
     void lastSeekOfAScrubWins();
     void sleepAndAwakeResumeAfterTheLastFrame();
+    void wokenReaderDecodesItsFirstFramesAhead();
     void noFramesBeforePreparationOrAfterCleanUp();
     void pixelFormatsShowTheirColours_data();
     void pixelFormatsShowTheirColours();
@@ -678,6 +679,31 @@ void TestVideoFrameReader::sleepAndAwakeResumeAfterTheLastFrame()
     reader.seekToTime(2.0, true);
     QCOMPARE(takeFrame(&reader).index, 60);
     QCOMPARE(delegate.seeks.load(), 1);
+}
+
+void TestVideoFrameReader::wokenReaderDecodesItsFirstFramesAhead()
+{
+    // The preview wakes a clip's reader a moment before the clip starts, with the clip's seek pending: the reader's
+    // own thread sets the decoder up and decodes the seek's frames before any is asked for.
+    VideoFrameReader reader(clip("clip_30fps_longgop.mp4"), 0);
+    RecordingDelegate delegate;
+    QVERIFY(prepare(&reader, &delegate));
+    reader.setDiscardFrameFactor(2);
+    reader.seekToTime(2.0, true);
+    reader.awake();
+    QVERIFY2(StreamTest::waitFor([&] { return reader.progress() > 0; }, 10000), "nothing was decoded ahead");
+    QCOMPARE(takeFrame(&reader).index, 60);
+    QCOMPARE(delegate.seeks.load(), 1);
+    QCOMPARE(takeFrame(&reader).index, 62);
+    // A seek while awake is served ahead too.
+    reader.seekToTime(1.0, true);
+    QCOMPARE(takeFrame(&reader).index, 30);
+    QCOMPARE(takeFrame(&reader).index, 32);
+    // An export that takes the reader over gets every frame from the one after the last taken, not those the
+    // preview decoded ahead by its own jump factor.
+    reader.setExporting(true);
+    QCOMPARE(takeFrame(&reader).index, 33);
+    QCOMPARE(takeFrame(&reader).index, 34);
 }
 
 void TestVideoFrameReader::noFramesBeforePreparationOrAfterCleanUp()

@@ -101,6 +101,9 @@ private slots:
     void unconsumedFrameHoldsTheVideoThread();
     void nextFrameIsComposedWhileTheLastWaitsWhenThereIsRoom_data();
     void nextFrameIsComposedWhileTheLastWaitsWhenThereIsRoom();
+    void playingComposesOneFrameASlotOfTheFrameRate_data();
+    void playingComposesOneFrameASlotOfTheFrameRate();
+    void seekWhilePlayingIsShownAtOnce();
     void stopWithFinishedThreadsReturnsAtOnce();
     void seekClampsToTheComposition();
     void seekWhilePlayingMovesPictureAndSoundTogether_data();
@@ -308,6 +311,94 @@ void TestAVRender::nextFrameIsComposedWhileTheLastWaitsWhenThereIsRoom()
         for (int before = 1; before < targets; ++before)
             QVERIFY(names.at(frame) != names.at(frame - before));
     }
+}
+
+namespace {
+
+// The slot of the frame rate a movie time lies in.
+qint64 slotOf(double time, double frameRate)
+{
+    return qint64(std::floor(time * frameRate + 1e-6));
+}
+
+// The frames reported between the first Started and the Stopped after it.
+QList<RenderEvents::Event> framesWhilePlaying(const QList<RenderEvents::Event> &events)
+{
+    QList<RenderEvents::Event> frames;
+    bool started = false;
+    for (const RenderEvents::Event &event : events) {
+        if (event.code == AVRenderEvent_Started)
+            started = true;
+        else if (started && event.code == AVRenderEvent_Stopped)
+            break;
+        else if (started && event.code == AVRenderEvent_Frame)
+            frames.append(event);
+    }
+    return frames;
+}
+
+} // namespace
+
+void TestAVRender::playingComposesOneFrameASlotOfTheFrameRate_data()
+{
+    QTest::addColumn<double>("frameRate");
+    QTest::newRow("10 fps") << 10.0;
+    QTest::newRow("25 fps") << 25.0;
+    QTest::newRow("60 fps") << 60.0;
+}
+
+void TestAVRender::playingComposesOneFrameASlotOfTheFrameRate()
+{
+    QFETCH(double, frameRate);
+    requireSoundServer();
+    Playback playback(longTone());
+    QVERIFY(playback.waitLoaded());
+    playback.render.setFrameRate(frameRate);
+    const int before = playback.events.size();
+    playback.render.play();
+    QTRY_COMPARE_WITH_TIMEOUT(playback.events.count(AVRenderEvent_Started), 1, 3000);
+    QTest::qWait(1500);
+    playback.render.pause();
+    QTRY_COMPARE_WITH_TIMEOUT(playback.events.count(AVRenderEvent_Stopped), 1, 3000);
+
+    const QList<RenderEvents::Event> frames = framesWhilePlaying(playback.events.since(before));
+    QVERIFY(frames.size() > 1);
+    // At most one frame a slot, in the movie's order, and none handed over before the clock reached its time.
+    const double startedAt = frames.first().received - frames.first().time;
+    for (int i = 1; i < frames.size(); ++i) {
+        QVERIFY2(slotOf(frames.at(i).time, frameRate) > slotOf(frames.at(i - 1).time, frameRate),
+                 qPrintable(QString("frames at %1 s and %2 s").arg(frames.at(i - 1).time).arg(frames.at(i).time)));
+        QVERIFY2(frames.at(i).received - startedAt >= frames.at(i).time - 0.02,
+                 qPrintable(QString("the frame of %1 s went out at %2 s")
+                                .arg(frames.at(i).time)
+                                .arg(frames.at(i).received - startedAt)));
+    }
+    // The clock stopped at the frame the picture shows.
+    QCOMPARE(playback.render.currentTime(), frames.last().time);
+    // And no slot is left without one on a machine that keeps up with a tone.
+    const qint64 slotCount = slotOf(frames.last().time, frameRate) - slotOf(frames.first().time, frameRate) + 1;
+    QVERIFY2(slotCount >= qint64(frameRate) && frames.size() >= 0.8 * slotCount,
+             qPrintable(QString("%1 frames over %2 slots").arg(frames.size()).arg(slotCount)));
+}
+
+void TestAVRender::seekWhilePlayingIsShownAtOnce()
+{
+    requireSoundServer();
+    Playback playback(longTone());
+    QVERIFY(playback.waitLoaded());
+    // Slots of a second: the frame of the next slot waits for it, but a seek's frame does not.
+    playback.render.setFrameRate(1.0);
+    playback.render.play();
+    QTRY_COMPARE_WITH_TIMEOUT(playback.events.count(AVRenderEvent_Started), 1, 3000);
+    QTest::qWait(300);
+    const int before = playback.events.size();
+    playback.render.seek(1, 5.0);
+    QTRY_VERIFY_WITH_TIMEOUT(!playback.events.since(before).isEmpty()
+                                 && playback.events.since(before).last().time >= 5.0,
+                             500);
+    QVERIFY2(playback.events.since(before).last().time < 5.3,
+             qPrintable(QString::number(playback.events.since(before).last().time)));
+    playback.render.pause();
 }
 
 void TestAVRender::stopWithFinishedThreadsReturnsAtOnce()
