@@ -26,16 +26,14 @@ AVCompositionDraw::AVCompositionDraw()
 
 AVCompositionDraw::~AVCompositionDraw()
 {
-    if (output || multisample || secondOutput || thirdOutput || secondMultisample) {
+    if (output || multisample || secondOutput || thirdOutput) {
         if (QOpenGLContext::currentContext()) {
             for (AVDrawableTexture2D *target : {output, secondOutput, thirdOutput}) {
                 if (target)
                     AVDrawableTexture2D_Destroy(target);
             }
-            for (AVDrawableTexture2D *target : {multisample, secondMultisample}) {
-                if (target)
-                    AVDrawableTexture2D_Multisample_Destroy(target);
-            }
+            if (multisample)
+                AVDrawableTexture2D_Multisample_Destroy(multisample);
         } else {
             qWarning() << "Composition destroyed with its render targets and no GL context; they are left to the "
                           "GL context";
@@ -121,10 +119,8 @@ bool AVComposition::ensureTargets(bool exporting)
         const AVSize drawn = m_drawnSize.load();
         if (drawn.width != requested.width || drawn.height != requested.height) {
             AVDrawableTexture2D_Resize(d.output, requested.width, requested.height);
-            for (AVDrawableTexture2D *target : {d.multisample, d.secondMultisample}) {
-                if (target)
-                    AVDrawableTexture2D_Multisample_Resize(target, requested.width, requested.height);
-            }
+            if (d.multisample)
+                AVDrawableTexture2D_Multisample_Resize(d.multisample, requested.width, requested.height);
             // Regions of frames of the old size are of no use any more.
             d.deferred.count = d.secondDeferred.count = 0;
             AVMutexLocker lock(d.outputLock);
@@ -197,11 +193,9 @@ void AVComposition::destroyTargets()
 {
     AVCompositionDraw &d = m_draw;
     destroyTarget(d.output);
-    for (AVDrawableTexture2D **target : {&d.multisample, &d.secondMultisample}) {
-        if (*target) {
-            AVDrawableTexture2D_Multisample_Destroy(*target);
-            *target = nullptr;
-        }
+    if (d.multisample) {
+        AVDrawableTexture2D_Multisample_Destroy(d.multisample);
+        d.multisample = nullptr;
     }
     d.deferred.count = d.secondDeferred.count = 0;
     AVMutexLocker lock(d.outputLock);
@@ -273,10 +267,8 @@ void AVComposition::drawFrame(int passFlag, int playing, int exporting, double t
         if (d.thirdOutput)
             std::swap(d.output, d.thirdOutput);
     }
-    if (exporting) {
-        std::swap(d.multisample, d.secondMultisample);
+    if (exporting)
         std::swap(d.deferred, d.secondDeferred);
-    }
 }
 
 bool AVComposition::prepareExportTargets()
@@ -299,9 +291,9 @@ AVTexture2D *AVComposition::completeFrontFrame()
 {
     AVCompositionDraw &d = m_draw;
     AVGlContext *gl = d.glContext.load(std::memory_order_acquire);
-    if (d.secondDeferred.count > 0 && gl && d.secondOutput && d.secondMultisample) {
+    if (d.secondDeferred.count > 0 && gl && d.secondOutput && d.multisample) {
         AVDrawableTexture2D *previous = AVGlContext_GetRenderTarget(gl);
-        AVGlFrame_Resolve(gl, d.secondOutput, d.secondMultisample, &d.secondDeferred);
+        AVGlFrame_Resolve(gl, d.secondOutput, d.multisample, &d.secondDeferred);
         if (previous)
             AVGlContext_SetRenderTarget(gl, previous);
     }

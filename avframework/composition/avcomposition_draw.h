@@ -57,8 +57,9 @@ struct AVCompositionDraw {
     AVDrawableTexture2D *thirdOutput = nullptr;
     bool exportTargets = false;                  // the output targets are export (sharable) targets
     // An exporting frame leaves its multisampled regions to be resolved when it is taken (avglframe.h): each output
-    // target has its multisample target and its regions left, swapped with it. Drawing thread only.
-    AVDrawableTexture2D *secondMultisample = nullptr;
+    // target has its regions left, swapped with it. One multisample target serves both: the front frame is taken
+    // (its regions resolved) before the next frame draws, and the GL runs the two in that order. Drawing thread
+    // only.
     AVGlFrameDeferred deferred{};       // of `output`'s frame
     AVGlFrameDeferred secondDeferred{}; // of `secondOutput`'s frame
 

@@ -4,6 +4,9 @@
 // resizing and the release of GPU resources.
 #include "avframework/segments/avanimatableimagesegment.h"
 #include "avframework/core/avbitmap.h"
+#include "avframework/export/avexporter_pixels.h"
+#include "avframework/gl/avglcontext.h"
+#include "avframework/gl/avtexture.h"
 #include "avframework/composition/avcomposition.h"
 #include "avframework/playback/avgloffscreenowner.h"
 #include "avframework/segments/avimageloader.h"
@@ -153,6 +156,31 @@ struct GrabResult {
     }
 };
 
+// Takes each exported frame the way the exporter does: in the hook before the next frame draws (and after the last
+// one), through completeFrontFrame, read with the drawing's GL context current.
+struct ExportTaker {
+    AVComposition *composition = nullptr;
+    bool awaiting = false;
+    QVector<QImage> frames;
+
+    void take()
+    {
+        if (!awaiting)
+            return;
+        awaiting = false;
+        AVTexture2D *output = composition->completeFrontFrame();
+        QImage image;
+        if (output) {
+            image = QImage(output->width, output->height, QImage::Format_RGBA8888_Premultiplied);
+            if (!AVExportPixels_ReadTexture(output, output->width, output->height, image.bits(),
+                                            int(image.bytesPerLine())))
+                image = QImage();
+        }
+        frames.append(image);
+    }
+    static void beforeDrawing(void *user) { static_cast<ExportTaker *>(user)->take(); }
+};
+
 } // namespace
 
 class TestAVCompositionDraw : public QObject
@@ -177,6 +205,7 @@ private slots:
     void doubleBufferedOutputAlwaysHoldsAFinishedFrame_data();
     void doubleBufferedOutputAlwaysHoldsAFinishedFrame();
     void exportFramesMatchPreviewFrames();
+    void exportFramesTakenBeforeTheNextDrawMatchPreviewFramesInTurn();
     void newSizeTakesEffectWithTheNextFrame();
     void withoutAGlContextNothingIsDrawn();
     void grabServesTheVideoSegmentAlone();
@@ -465,6 +494,45 @@ void TestAVCompositionDraw::exportFramesMatchPreviewFrames()
     QVERIFY(!exported.isNull());
     QVERIFY2(KlzTest::maxImageDifference(preview, exported) <= 1,
              qPrintable(QString::number(KlzTest::maxImageDifference(preview, exported))));
+}
+
+void TestAVCompositionDraw::exportFramesTakenBeforeTheNextDrawMatchPreviewFramesInTurn()
+{
+    // Half size, turned a little and moving by a fraction of a pixel a frame: every frame has multisampled edges
+    // of its own, left to be resolved when the frame is taken, while the next frame draws its edges.
+    addPicture(1, solid(kBlue));
+    AVImageSegment *layer = addPicture(2, quadrants());
+    layer->setScale(0.5f, 0.5f);
+    layer->setRotation(7);
+    auto *move = new AVTransitionSet(1, 0.0, 1.0);
+    move->setPositionBegin(-0.2f, -0.1f);
+    move->setPositionEnd(0.2f, 0.15f);
+    layer->addTransitionSet(move);
+
+    constexpr int frameCount = 6;
+    const auto timeOf = [](int frame) { return 1.0 + frame * 0.37; };
+    QVector<QImage> previews;
+    for (int frame = 0; frame < frameCount; ++frame)
+        previews.append(m_owner->renderFrame(timeOf(frame)));
+
+    ExportTaker taker;
+    taker.composition = m_composition.get();
+    m_composition->setExportBeforeDrawing(&ExportTaker::beforeDrawing, &taker);
+    for (int frame = 0; frame < frameCount; ++frame) {
+        m_owner->drawFrame(timeOf(frame), true);
+        taker.awaiting = true;
+    }
+    AVGlContext_MakeCurrent(m_owner.get());
+    taker.take();
+    AVGlContext_DoneCurrent(m_owner.get());
+    m_composition->setExportBeforeDrawing(nullptr, nullptr);
+
+    QCOMPARE(taker.frames.size(), frameCount);
+    for (int frame = 0; frame < frameCount; ++frame) {
+        QVERIFY(!previews.at(frame).isNull() && !taker.frames.at(frame).isNull());
+        const int difference = KlzTest::maxImageDifference(previews.at(frame), taker.frames.at(frame));
+        QVERIFY2(difference <= 1, qPrintable(QStringLiteral("frame %1: %2").arg(frame).arg(difference)));
+    }
 }
 
 void TestAVCompositionDraw::newSizeTakesEffectWithTheNextFrame()
