@@ -606,11 +606,14 @@ void TestPreviewEditing::cropWithFeatheringAndCancel()
     const QPointF boxCentre = frame()->currentContentGeometryCentre();
     const QSizeF boxSize = frame()->currentContentGeometrySize();
     const double turn = frame()->currentContentGeometryZRotation();
-    QuickTransformView *box = frame();
+    // The frame goes when cropping starts: its mapping to the window is taken now (it is affine).
+    const QPointF origin = frame()->mapToScene(boxCentre);
+    const QPointF alongX = frame()->mapToScene(boxCentre + QPointF(1, 0)) - origin;
+    const QPointF alongY = frame()->mapToScene(boxCentre + QPointF(0, 1)) - origin;
     const auto onPicture = [=](double u, double v) {
         const double x = (u - 0.5) * boxSize.width(), y = (v - 0.5) * boxSize.height();
-        return box->mapToScene(boxCentre + QPointF(x * std::cos(turn) - y * std::sin(turn),
-                                                   x * std::sin(turn) + y * std::cos(turn)));
+        return origin + alongX * (x * std::cos(turn) - y * std::sin(turn))
+               + alongY * (x * std::sin(turn) + y * std::cos(turn));
     };
     QMetaObject::invokeMethod(playbackView(), "cropOnSegment", Q_ARG(QVariant, QVariant::fromValue<QObject *>(segment)));
     QQuickItem *cropView = m_ui.waitFor(QStringLiteral("cropView"));
