@@ -6,6 +6,7 @@
 #include "project/storage/projectmanager.h"
 
 #include "tests/controller/support/projectfixtures.h"
+#include "tests/quickui/editedsegments.h"
 #include "tests/quickui/editorlookup.h"
 #include "tests/quickui/projectsgrid.h"
 #include "tests/quickui/segmentsettling.h"
@@ -13,13 +14,11 @@
 #include "tests/testkit/fixturepath.h"
 #include "tools/editorprobe/probedump.h"
 
-#include <QJsonArray>
 #include <QJsonObject>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QtTest>
 
-#include <algorithm>
 #include <cmath>
 
 namespace KlzTest {
@@ -147,12 +146,8 @@ const Segment *EditAreaPickers::tapAndAwaitInsertion(QQuickItem *item, QPointF a
         return nullptr;
     }
     const Segment *inserted = manager->segmentAt(segments);
-    const bool inEngine = QTest::qWaitFor([&] {
-        const QJsonArray objects = ProbeDump::engine(controller()).toObject().value("segments").toArray();
-        return std::any_of(objects.begin(), objects.end(), [&](const QJsonValue &object) {
-            return object.toObject().value("id").toInt() == inserted->serial();
-        });
-    }, kWaitMs);
+    const bool inEngine = QTest::qWaitFor(
+        [&] { return !KlzTest::engineObjectWithId(controller(), inserted->serial()).isEmpty(); }, kWaitMs);
     if (!inEngine)
         qWarning("The new segment is not in the engine");
     return inEngine ? inserted : nullptr;

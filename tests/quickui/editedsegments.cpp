@@ -46,7 +46,11 @@ QJsonObject engineObjectWithUId(QuickMainController *controller, const QString &
     Segment *segment = segmentWithUId(controller, uid);
     if (!segment)
         return QJsonObject();
-    const int id = sound && segment->avId2() > 0 ? segment->avId2() : segment->serial();
+    return engineObjectWithId(controller, sound && segment->avId2() > 0 ? segment->avId2() : segment->serial());
+}
+
+QJsonObject engineObjectWithId(QuickMainController *controller, int id)
+{
     for (const QJsonValue &object : ProbeDump::engine(controller).toObject().value("segments").toArray())
         if (object.toObject().value("id").toInt() == id)
             return object.toObject();

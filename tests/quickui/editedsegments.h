@@ -21,6 +21,8 @@ class WindowDriver;
 Segment *segmentWithUId(QuickMainController *controller, const QString &uid);
 QuickSegment *handleWithUId(QuickMainController *controller, const QString &uid);
 QJsonObject engineObjectWithUId(QuickMainController *controller, const QString &uid, bool sound = false);
+// The engine's object of that id as the editor probe dumps it; empty when the engine has none. GUI thread.
+QJsonObject engineObjectWithId(QuickMainController *controller, int id);
 
 // Starts editing the segment as the user does, with a double click near its view's bottom edge (inside the visible
 // part, past the ruler's start); a tip that took the click away is put down with Escape and the click comes again.

@@ -17,6 +17,7 @@
 
 #include "tests/avframework/export/tst_avexporter_support.h"
 #include "tests/controller/support/projectfixtures.h"
+#include "tests/quickui/editedsegments.h"
 #include "tests/quickui/projectsgrid.h"
 #include "tests/quickui/segmentsettling.h"
 #include "tests/quickui/shellstartup.h"
@@ -589,12 +590,8 @@ const Segment *TestMediaExplorer::dropOnTimeline(const QMimeData &data)
         || ProbeDump::undo(controller()).value("position").toInt() != undo + 1)
         return nullptr;
     const Segment *inserted = manager->segmentAt(segments);
-    const bool inEngine = QTest::qWaitFor([&] {
-        const QJsonArray objects = ProbeDump::engine(controller()).toObject().value("segments").toArray();
-        return std::any_of(objects.begin(), objects.end(), [&](const QJsonValue &object) {
-            return object.toObject().value("id").toInt() == inserted->serial();
-        });
-    }, 10000);
+    const bool inEngine = QTest::qWaitFor(
+        [&] { return !KlzTest::engineObjectWithId(controller(), inserted->serial()).isEmpty(); }, 10000);
     return inEngine ? inserted : nullptr;
 }
 
