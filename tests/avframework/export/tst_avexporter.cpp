@@ -377,11 +377,14 @@ void TestAVExporter::progressRisesAndRemainingTimeFalls()
         QVERIFY(remaining.at(i).value >= 0);
         if (i > 0) {
             QVERIFY(remaining.at(i).at - remaining.at(i - 1).at >= 0.95);
-            QVERIFY2(remaining.at(i).value < remaining.at(i - 1).value,
+            // The estimate follows the pace so far: a step slowed by a loaded machine may lift it a little.
+            QVERIFY2(remaining.at(i).value < remaining.at(i - 1).value * 1.1,
                      qPrintable(QStringLiteral("%1 then %2").arg(remaining.at(i - 1).value)
                                     .arg(remaining.at(i).value)));
         }
     }
+    QVERIFY2(remaining.last().value < remaining.first().value,
+             qPrintable(QStringLiteral("%1 then %2").arg(remaining.first().value).arg(remaining.last().value)));
 }
 
 void TestAVExporter::cancelReportsItsCodeAndLeavesNoFile_data()
