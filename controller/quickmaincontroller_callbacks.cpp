@@ -11,6 +11,11 @@
 #include "project/storage/projectmanager.h"
 
 #include <QDebug>
+#include <QLoggingCategory>
+
+// Frames the preview was not ready for, one line each, from the render's thread: off unless asked for
+// (QT_LOGGING_RULES="klz.handover.debug=true").
+Q_LOGGING_CATEGORY(lcHandOver, "klz.handover", QtInfoMsg)
 
 void QuickMainController::segmentLoadCallback(AVComposition *, AVSegment *segment, void *user, int event, double)
 {
@@ -71,7 +76,7 @@ void QuickMainController::handOverFrame(AVRender *render)
         emit offscreenTextureReady(int(render->outputTextureName()), QSize(width, height));
         return;
     }
-    qDebug("Video view not ready");
+    qCDebug(lcHandOver, "Video view not ready");
     render->setFrameConsumed(true);
 }
 
