@@ -424,8 +424,8 @@ void TestPreviewEditing::holdingTheFrameLeavesTheWindowAsItWas()
     const QImage held = m_window->grabWindow();
     QTest::mouseRelease(m_window, Qt::LeftButton, Qt::NoModifier, grip);
     QVERIFY(!frame()->interacting());
-    // A layer's texture may round an antialiased edge's blend a level or two apart; a shifted, cut or recoloured
-    // part differs by far more.
+    // A layer's texture may round an antialiased edge's blend a few levels apart (a glyph's edge in the zoom label
+    // came out 3 levels off in one run of three); a shifted, cut or recoloured part differs by far more.
     int largest = 0;
     QPoint where;
     for (int y = 0; y < shown.height(); ++y)
@@ -438,11 +438,11 @@ void TestPreviewEditing::holdingTheFrameLeavesTheWindowAsItWas()
                 where = QPoint(x, y);
             }
         }
-    if (largest > 2) {
+    if (largest > 4) {
         shown.save(QStringLiteral("preview-before-hold.png"));
         held.save(QStringLiteral("preview-held.png"));
     }
-    QVERIFY2(largest <= 2, qPrintable(QStringLiteral("%1 levels at (%2, %3)").arg(largest).arg(where.x()).arg(where.y())));
+    QVERIFY2(largest <= 4, qPrintable(QStringLiteral("%1 levels at (%2, %3)").arg(largest).arg(where.x()).arg(where.y())));
     QCOMPARE(undoCount(), before);
 }
 
