@@ -243,7 +243,7 @@ void AVComposition::drawFrame(int passFlag, int playing, int exporting, double t
         d.exportBeforeDrawing(d.exportBeforeDrawingUser);
     const int count = int(d.layers.size());
     AVGlFramePlan plan = AVGlFrame_Plan(d.footprints.data(), count, frame.width, frame.height,
-                                        AVGlFrameMultisample_WhereNeeded);
+                                        AVGlFrameMultisample_WhereNeeded, AVGlContext_CanCoverEdges(gl));
     if (plan.kind != AVGlFrame_Straight && !ensureMultisampleTarget())
         plan.kind = AVGlFrame_Straight;
     // An export resolves this frame's multisampled regions only when it takes it (completeFrontFrame), in the next

@@ -6,6 +6,7 @@
 
 #include <QByteArray>
 #include <QDebug>
+#include <QOpenGLContext>
 
 #include <algorithm>
 #include <cstdlib>
@@ -47,6 +48,8 @@ void releaseAll(AVGlContext *cntx)
     for (AVGlProgram &program : cntx->programs)
         AVGlProgram_Release(&program);
     for (AVGlProgram &program : cntx->unmaskedPrograms)
+        AVGlProgram_Release(&program);
+    for (AVGlProgram &program : cntx->edgeCoveragePrograms)
         AVGlProgram_Release(&program);
     if (cntx->nearestSampler != 0)
         gl->glDeleteSamplers(1, &cntx->nearestSampler);
@@ -155,6 +158,7 @@ AVGlContext *AVGlContext_Create(AVEngineOwner *owner)
     QOpenGLExtraFunctions *gl = AVGl_Functions();
     gl->glGetIntegerv(GL_MAX_TEXTURE_SIZE, &cntx->maxTextureSize);
     gl->glGetIntegerv(GL_MAX_VARYING_VECTORS, &cntx->maxVaryingVectors);
+    cntx->framebufferFetch = QOpenGLContext::currentContext()->hasExtension("GL_EXT_shader_framebuffer_fetch");
     for (int i = 0; i < AVGlProgram_FixedCount; ++i) {
         const ProgramSource &source = kFixedPrograms[i];
         if (AVGlProgram_Build(&cntx->programs[i], source.vertex, source.fragment, source.withTexCoord) != 0) {
@@ -265,14 +269,19 @@ void AVGlContext_RenderUYVY422Texture(AVGlContext *cntx, int segmentId, int64_t 
                               flush);
 }
 
-const AVGlProgram *AVGlContext_FindUnmaskedProgram(AVGlContext *cntx, int format)
+namespace {
+
+// The format's own program built with the lines `prelude` after the version line of its fragment source (and
+// `vertexPrelude` after that of its vertex source), made on first use into `programs` by input kind; a build that
+// failed (`failed`) is not tried again.
+const AVGlProgram *findVariantProgram(AVGlProgram *programs, bool *failed, int format, const char *prelude,
+                                      const char *vertexPrelude, const char *labelSuffix)
 {
-    AV_ASSERT(cntx != NULL);
     const AVGlInputKind kind = AVGlInputKind_ForFormat(format);
-    AVGlProgram &program = cntx->unmaskedPrograms[kind];
+    AVGlProgram &program = programs[kind];
     if (program.name != 0)
         return &program;
-    if (cntx->unmaskedFailed[kind])
+    if (failed[kind])
         return nullptr;
     // The fixed program of the kind, in the order of AVGlFixedProgram.
     static const AVGlFixedProgram kFixed[AVGlInput_Count] = {AVGlProgram_Main, AVGlProgram_Yuv, AVGlProgram_Yuv10,
@@ -282,16 +291,41 @@ const AVGlProgram *AVGlContext_FindUnmaskedProgram(AVGlContext *cntx, int format
     bool built = AVGlProgram_LoadSource(source.vertex, &vertex) && AVGlProgram_LoadSource(source.fragment, &fragment);
     if (built) {
         // After the version line, which must come first.
-        const int lineEnd = fragment.indexOf('\n');
-        fragment.insert(lineEnd + 1, "#define KLZ_UNMASKED 1\n");
-        const QByteArray label = QByteArray(source.fragment) + " unmasked";
+        fragment.insert(fragment.indexOf('\n') + 1, prelude);
+        vertex.insert(vertex.indexOf('\n') + 1, vertexPrelude);
+        const QByteArray label = QByteArray(source.fragment) + labelSuffix;
         built = AVGlProgram_BuildFromText(&program, vertex, fragment, source.withTexCoord, label.constData()) == 0;
     }
     if (!built) {
-        cntx->unmaskedFailed[kind] = true;
+        failed[kind] = true;
         return nullptr;
     }
     return &program;
+}
+
+} // namespace
+
+const AVGlProgram *AVGlContext_FindUnmaskedProgram(AVGlContext *cntx, int format)
+{
+    AV_ASSERT(cntx != NULL);
+    return findVariantProgram(cntx->unmaskedPrograms, cntx->unmaskedFailed, format, "#define KLZ_UNMASKED 1\n", "",
+                              " unmasked");
+}
+
+const AVGlProgram *AVGlContext_FindEdgeCoverageProgram(AVGlContext *cntx, int format)
+{
+    AV_ASSERT(cntx != NULL);
+    if (!cntx->framebufferFetch)
+        return nullptr;
+    return findVariantProgram(cntx->edgeCoveragePrograms, cntx->edgeCoverageFailed, format,
+                              "#extension GL_EXT_shader_framebuffer_fetch : require\n#define KLZ_EDGE_COVERAGE 1\n",
+                              "#define KLZ_EDGE_COVERAGE 1\n", " edge coverage");
+}
+
+bool AVGlContext_CanCoverEdges(const AVGlContext *cntx)
+{
+    AV_ASSERT(cntx != NULL);
+    return cntx->framebufferFetch;
 }
 
 GLuint AVGlContext_NearestSampler(AVGlContext *cntx)

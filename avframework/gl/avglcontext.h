@@ -84,6 +84,17 @@ struct AVGlContext {
     bool unmaskedFailed[AVGlInput_Count];
     GLuint nearestSampler;
     bool exactDrawing;
+    // The layer drawn next counts its edges' coverage of each pixel itself, with the edge-coverage programs (built
+    // on first use like the unmasked ones), instead of a multisample target doing it: set by AVGlFrame_Draw around
+    // the layers its plan covers so. Those programs read the target's pixels: only with framebuffer fetch
+    // (`framebufferFetch`, read when the context is made).
+    bool edgeCoverage;
+    // The clip holds only pixels the layer drawn next covers wholly, clear of its edges (the inside of a layer
+    // AVGlFrame_Draw covers so): with square corners and no feathering its mask is 1 there, and it is drawn without.
+    bool clipInside;
+    bool framebufferFetch;
+    AVGlProgram edgeCoveragePrograms[AVGlInput_Count];
+    bool edgeCoverageFailed[AVGlInput_Count];
 };
 
 // With the GL context current: reads the limits and builds every fixed program. Null, with a log line, when memory
@@ -129,6 +140,12 @@ void AVGlContext_RenderUYVY422Texture(AVGlContext *cntx, int segmentId, int64_t 
 // The format's own program without the layer mask (layer_mask.glsl, KLZ_UNMASKED), built on first use; null when it
 // does not build (the masked program then serves).
 const AVGlProgram *AVGlContext_FindUnmaskedProgram(AVGlContext *cntx, int format);
+// The format's own program that writes what a multisample target would make of the layer over a pixel, from the
+// pixel's coverage by a rectangle (layer_mask.glsl, KLZ_EDGE_COVERAGE), built on first use; null when it does not
+// build or the GL has no framebuffer fetch.
+const AVGlProgram *AVGlContext_FindEdgeCoverageProgram(AVGlContext *cntx, int format);
+// Whether layers can count their own edges' coverage on this context (AVGlFrame_Plan's edgeCoverage).
+bool AVGlContext_CanCoverEdges(const AVGlContext *cntx);
 // A sampler object with nearest filtering and edges clamped, made on first use.
 GLuint AVGlContext_NearestSampler(AVGlContext *cntx);
 

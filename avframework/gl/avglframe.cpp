@@ -40,10 +40,50 @@ int edgeRegions(const AVGlLayerFootprint &layer, int (*out)[4])
     return 4;
 }
 
+// Whether every layer from `first` on whose edges cross pixels can count its own coverage, listing them in the
+// plan's `covered` (emptied again when not): each one coverable, at most AVGlFrame_MaxCovered of them, and no other
+// layer reaching into its edge bands, neither one across pixels (two edges in one pixel cover samples together, a
+// layer's edge over another's or two layers meeting, which only the multisample target keeps apart) nor one drawn
+// after it (the target blends that one over each sample apart, rounding each). Covered layers are drawn in pieces of
+// their own (AVGlFrame_Draw), so a frame covers all of them or none.
+bool coverAllCrossing(const AVGlLayerFootprint *footprints, int first, int count, AVGlFramePlan *plan)
+{
+    const auto crosses = [&](int i) { return footprints[i].draws && !footprints[i].wholePixels; };
+    for (int i = first; i < count; ++i) {
+        if (!crosses(i))
+            continue;
+        if (!footprints[i].coverable || plan->coveredCount == AVGlFrame_MaxCovered) {
+            plan->coveredCount = 0;
+            return false;
+        }
+        int bands[4][4];
+        const int n = edgeRegions(footprints[i], bands);
+        for (int j = first; j < count; ++j) {
+            if (j == i || !footprints[j].draws || (j < i && !crosses(j)))
+                continue;
+            // The edges of a layer before it, or all of one after it.
+            int reach[4][4];
+            const int m = j < i ? edgeRegions(footprints[j], reach) : 1;
+            if (j > i)
+                std::copy(std::begin(footprints[j].extent), std::end(footprints[j].extent), reach[0]);
+            for (int b = 0; b < n; ++b) {
+                for (int r = 0; r < m; ++r) {
+                    if (overlaps(bands[b], reach[r])) {
+                        plan->coveredCount = 0;
+                        return false;
+                    }
+                }
+            }
+        }
+        plan->covered[plan->coveredCount++] = i;
+    }
+    return true;
+}
+
 } // namespace
 
 AVGlFramePlan AVGlFrame_Plan(const AVGlLayerFootprint *footprints, int count, int width, int height,
-                             AVGlFrameMultisample mode)
+                             AVGlFrameMultisample mode, bool edgeCoverage)
 {
     AVGlFramePlan plan{};
     plan.kind = AVGlFrame_Straight;
@@ -60,6 +100,8 @@ AVGlFramePlan AVGlFrame_Plan(const AVGlLayerFootprint *footprints, int count, in
             break;
         }
     }
+    if (edgeCoverage && coverAllCrossing(footprints, plan.firstLayer, count, &plan))
+        return plan;
     // The pixels that edges across pixels can reach, with the box around them all.
     int box[4] = {width, height, 0, 0};
     bool tooMany = false;
@@ -143,6 +185,31 @@ void AVGlFrame_Draw(AVGlContext *cntx, const AVGlFramePlan &plan, AVDrawableText
     };
     cntx->exactDrawing = plan.exact;
     AVGlContext_SetClip(cntx, nullptr);
+    // A covered layer (frames drawn straight) is drawn in five pieces of the frame: its four edge bands, where its
+    // program counts its edges' coverage and reads the target for it, and the pixels inside them, which it covers
+    // wholly and is blended over as any layer, its mask left out (AVGlContext::clipInside).
+    const auto drawLayer = [&](int i) {
+        if (!std::binary_search(plan.covered, plan.covered + plan.coveredCount, i)) {
+            draw(i, user);
+            return;
+        }
+        int pieces[5][4];
+        edgeRegions(footprints[i], pieces);
+        std::copy(std::begin(footprints[i].inner), std::end(footprints[i].inner), pieces[4]);
+        for (int p = 0; p < 5; ++p) {
+            const int *piece = pieces[p];
+            if (piece[2] <= piece[0] || piece[3] <= piece[1])
+                continue;
+            const int rect[4] = {piece[0], piece[1], piece[2] - piece[0], piece[3] - piece[1]};
+            AVGlContext_SetClip(cntx, rect);
+            cntx->edgeCoverage = p < 4;
+            cntx->clipInside = p == 4;
+            draw(i, user);
+            cntx->edgeCoverage = false;
+            cntx->clipInside = false;
+        }
+        AVGlContext_SetClip(cntx, nullptr);
+    };
     if (plan.kind == AVGlFrame_Whole) {
         AVGlContext_SetRenderTarget(cntx, multisample);
         clearBackground();
@@ -161,7 +228,7 @@ void AVGlFrame_Draw(AVGlContext *cntx, const AVGlFramePlan &plan, AVDrawableText
     if (plan.kind == AVGlFrame_Straight || !plan.regionFirst) {
         clearBackground();
         for (int i = plan.firstLayer; i < count; ++i)
-            draw(i, user);
+            drawLayer(i);
     }
     if (plan.kind == AVGlFrame_Straight) {
         cntx->exactDrawing = false;

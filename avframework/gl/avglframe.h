@@ -10,8 +10,12 @@ struct AVGlContext;
 // multisampling changes the picture.
 //
 // A pixel that no layer edge crosses comes out of a multisample target exactly as from a plain one: all its samples
-// are covered alike and the fragment is shaded once. So a frame whose layers all lie on whole pixels
-// (AVGlLayerFootprint::wholePixels) is drawn straight into the output; a frame with a few layers across pixels is
+// are covered alike and the fragment is shaded once. Nor does a pixel that one edge of a rectangle along the rows and
+// columns crosses, over samples that were all alike, with nothing drawn over it after: the layer drawn straight
+// reads the pixel and writes what the target would have resolved there, from the samples its rectangle covers
+// (AVGlLayerFootprint::coverable, AVGlContext::edgeCoverage; with framebuffer fetch only). So a frame whose layers all
+// lie on whole pixels (AVGlLayerFootprint::wholePixels), or cross pixels only with such rectangles whose edge bands
+// nothing else reaches, is drawn straight into the output; a frame with a few other layers across pixels is
 // drawn straight and into the multisample target inside the rectangles their edges reach, which are resolved there
 // only: the box around a layer, or for a rectangle along the rows and columns (AVGlLayerFootprint::edgeBands) the
 // four bands its edges cross, since it covers the pixels between them wholly; a frame whose layers cross pixels over
@@ -35,6 +39,8 @@ enum AVGlFrameKind {
 
 // Most rectangles a plan multisamples; more are drawn as the one rectangle that holds them all.
 constexpr int AVGlFrame_MaxRegions = 16;
+// Most layers a plan lets count their own edges' coverage; the others are multisampled.
+constexpr int AVGlFrame_MaxCovered = 16;
 
 struct AVGlFramePlan {
     AVGlFrameKind kind;
@@ -52,11 +58,17 @@ struct AVGlFramePlan {
     int firstLayer;  // the layers before it lie under an opaque one that covers the target: not drawn
     bool clear;      // the background shows (no layer covers the target opaque)
     bool exact;      // AVGlFrameMultisample_Always: every layer the long way (AVGlContext::exactDrawing)
+    // AVGlFrame_Straight: the layers (indices, ascending) that count their own edges' coverage
+    // (AVGlContext::edgeCoverage): every layer across pixels, when each is coverable and nothing else reaches its
+    // edge bands; else none, and their bands are multisampled.
+    int coveredCount;
+    int covered[AVGlFrame_MaxCovered];
 };
 
-// How to draw a frame of `count` layers of these footprints into a width x height target. Pure: any thread.
+// How to draw a frame of `count` layers of these footprints into a width x height target; `edgeCoverage` when the
+// context can let layers count their own edges' coverage (AVGlContext_CanCoverEdges). Pure: any thread.
 AVGlFramePlan AVGlFrame_Plan(const AVGlLayerFootprint *footprints, int count, int width, int height,
-                             AVGlFrameMultisample mode);
+                             AVGlFrameMultisample mode, bool edgeCoverage = false);
 
 // Draws layer `index` into the context's current render target (through the AVGlContext_Render* calls). Called
 // once for every layer from the plan's first one, and a second time, clipped, for those of them that reach into a

@@ -359,6 +359,19 @@ bool texelPerPixel(const LayerOutline &shape, const Landing &landing, const AVGl
     return landing.swapsAxes ? same(width, down) && same(height, across) : same(width, across) && same(height, down);
 }
 
+// An edge on a pixel centre or on one of the pixel's 4x multisample points, within a step of the rasterizer's grid of
+// 1/256 pixel: whether the pixel is shaded, or the point covered, is left to rounding there, which a count of the
+// covered points cannot follow.
+bool onSamplePoint(double edge)
+{
+    const long step = ((std::lround(edge * 256) % 256) + 256) % 256;
+    for (long point : {32, 96, 128, 160, 224}) {
+        if (std::abs(step - point) <= 1)
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 AVGlLayerFootprint AVGlLayerRenderer_Footprint(const AVGlLayerPicture &picture, int targetWidth, int targetHeight,
@@ -387,6 +400,9 @@ AVGlLayerFootprint AVGlLayerRenderer_Footprint(const AVGlLayerPicture &picture, 
     if (!footprint.edgeBands)
         std::fill(std::begin(footprint.inner), std::end(footprint.inner), 0);
     footprint.workPasses = params.shadowOpacity > 0 || (params.shapeBorder && params.borderWidth > 0);
+    footprint.coverable = footprint.edgeBands && !footprint.workPasses && !anyEffect(params)
+                          && params.chromaThreshold <= 0
+                          && std::none_of(std::begin(landing.box), std::end(landing.box), onSamplePoint);
     // A shadow is composited over the whole target.
     if (params.shadowOpacity > 0) {
         footprint.extent[2] = targetWidth;
@@ -487,13 +503,23 @@ void AVGlLayerRenderer_Draw(AVGlContext *cntx, const AVGlLayerPicture &original,
     // everywhere, and no filtering where each pixel reads one texel whole.
     bool nearest = false;
     bool replaces = false;
+    bool covers = false;
+    float coverageRect[4] = {};
     if (!program && strokeWidth <= 0 && !cntx->exactDrawing) {
         const Landing landing = land(outline, targetWidth, targetHeight);
         if (needsNoMask(outline, landing)) {
             program = AVGlContext_FindUnmaskedProgram(cntx, picture.format);
             // Opaque wherever it draws: blending would give back its own colour, so it is written as it is.
             replaces = program && isOpaque(picture) && params.opacity >= 1 && shape.ringCount == 0;
+        } else if (cntx->clipInside && outline.radius <= 0 && !anyFeathering(outline) && shape.ringCount == 0) {
+            program = AVGlContext_FindUnmaskedProgram(cntx, picture.format);
+        } else if (cntx->edgeCoverage && landing.axisAligned && outline.count == 4 && shape.ringCount == 0) {
+            program = AVGlContext_FindEdgeCoverageProgram(cntx, picture.format);
+            covers = program != nullptr;
         }
+        // Counted against the rectangle where the rasterizer puts it, on its grid of 1/256 pixel.
+        for (int i = 0; i < 4 && covers; ++i)
+            coverageRect[i] = float(std::round(landing.box[i] * 256) / 256);
         nearest = texelPerPixel(outline, landing, picture);
     }
     if (!program)
@@ -516,16 +542,21 @@ void AVGlLayerRenderer_Draw(AVGlContext *cntx, const AVGlLayerPicture &original,
     AVGlLayerRenderer_SetShapeUniforms(*program, shape);
     gl->glUniform1f(program->uniforms[AVGlUniform_Opacity], params.opacity);
     AVGlColorEffects_SetUniforms(*program, params);
+    if (covers) {
+        gl->glUniform4fv(program->uniforms[AVGlUniform_CoverageRect], 1, coverageRect);
+        gl->glUniform2f(program->uniforms[AVGlUniform_WindowSize], float(targetWidth), float(targetHeight));
+    }
     if (keyInProgram)
         AVGlChromaKey_SetUniforms(*program, params);
     AVGlContext_SetStrokeUniforms(cntx, *program, params, strokeWidth);
     setMatrices(gl, *program, shape.placement, shape.projection);
 
     AVGlContext_BindVertexArray(cntx, shape.polygonKind, picturePolygon, texCoords, count);
-    if (replaces)
+    // A covering program makes the pixel's colour itself from the one it reads.
+    if (replaces || covers)
         gl->glDisable(GL_BLEND);
     gl->glDrawArrays(GL_TRIANGLE_FAN, 0, count);
-    if (replaces)
+    if (replaces || covers)
         gl->glEnable(GL_BLEND);
     if (nearest)
         gl->glBindSampler(GLuint(kUnitFirstPlane), 0);

@@ -62,8 +62,13 @@ struct AVGlLayerShape {
 // whole pixels drawn by its format's own program takes short ways that leave every pixel as it is: no layer mask
 // when no pixel it covers lies outside its visible rectangle or in a soft edge, no blending then for an opaque
 // picture at full opacity (it would give back the picture's own colour), and nearest sampling of its first plane
-// when each pixel centre falls on one texel's centre. AVGlContext::exactDrawing turns them off. A shape border that cannot get its distance field is left
-// out for that frame; a colour-effect program that does not build leaves the layer drawn without its effects.
+// when each pixel centre falls on one texel's centre. AVGlContext::exactDrawing turns them off. With
+// AVGlContext::edgeCoverage set, a coverable layer (AVGlLayerFootprint::coverable) off whole pixels is drawn by its
+// edge-coverage program, unblended: it writes into each pixel what a 4x multisample target would resolve there from
+// the pixel's sample points its rectangle covers (layer_mask.glsl); with AVGlContext::clipInside set, a layer with
+// square corners and no feathering goes without its mask, which is 1 on every pixel of the clip. A shape border
+// that cannot get its distance field is left out for that frame; a colour-effect program that does not build leaves
+// the layer drawn without its effects.
 //
 // GL thread only, with the context's GL context current; no locks.
 void AVGlLayerRenderer_Draw(AVGlContext *cntx, const AVGlLayerPicture &picture, int targetWidth, int targetHeight,
@@ -87,6 +92,9 @@ struct AVGlLayerFootprint {
     // between `edges` and `inner`: the pixels one inside its edges, which it covers wholly (0s when not).
     bool edgeBands;
     int inner[4];
+    // Such a rectangle drawn by its format's own program, with nothing drawn into work targets first: its edges can
+    // count their coverage of each pixel themselves (AVGlContext::edgeCoverage) instead of being multisampled.
+    bool coverable;
 };
 AVGlLayerFootprint AVGlLayerRenderer_Footprint(const AVGlLayerPicture &picture, int targetWidth, int targetHeight,
                                                const AVLayerRenderParams &params);

@@ -23,7 +23,7 @@ const char *const kUniformNames[AVGlUniform_Count] = {
     "smoothing", "colorToReplace", "strokeTolerance", "strokeColor", "strokeStrength", "sdfTexture", "strokeWidth",
     "maxDistance", "sdfDownsampleFactor", "inputTexture", "seedTexture", "originalTexture", "textureSize",
     "stepSize", "colorRange", "isSt2084", "isAribB67", "feathering", "texCoordBounds", "cornerRadius",
-    "colorMatrix",
+    "colorMatrix", "coverageRect", "windowSize",
 };
 
 // Two-plane programs name their second plane SamplerUV; it shares the SamplerU slot.

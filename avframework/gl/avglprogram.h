@@ -59,6 +59,8 @@ enum AVGlUniform {
     AVGlUniform_TexCoordBounds,
     AVGlUniform_CornerRadius,
     AVGlUniform_ColorMatrix, // Y'CbCr programs: 1 = BT.601, 0 = BT.709
+    AVGlUniform_CoverageRect, // edge-coverage variants (layer_mask.glsl)
+    AVGlUniform_WindowSize,   // edge-coverage variants (vertex.glsl)
     AVGlUniform_Count
 };
 

@@ -8,5 +8,5 @@ uniform float opacity;
 
 void main()
 {
-    gl_FragColor = klzPicture(vTexCoord) * (opacity * layerMask(vTexCoord));
+    gl_FragColor = klzLayerOutput(klzPicture(vTexCoord) * (opacity * layerMask(vTexCoord)));
 }

@@ -1,6 +1,7 @@
 // Frames multisampled only where it changes the picture (avglframe.h): for a table of layouts, the plan the layers'
-// footprints give (straight, a multisampled region, or multisampled whole), and the frame drawn by that plan against
-// the same frame multisampled whole, which it must match within one level in every pixel.
+// footprints give (straight, a multisampled region, or multisampled whole, and the layers that count their own edges'
+// coverage), and the frame drawn by that plan against the same frame multisampled whole, which it must match within
+// one level in every pixel.
 #include "avframework/gl/avdrawabletexture.h"
 #include "avframework/gl/avglcontext.h"
 #include "avframework/gl/avglframe.h"
@@ -100,6 +101,8 @@ private slots:
 
     void framesMatchTheWhollyMultisampledFrame_data();
     void framesMatchTheWhollyMultisampledFrame();
+    void coveredEdgesMatchTheMultisampledFrameAlongAPath();
+    void coveredEdgesMatchTheMultisampledFrameAtFullSize();
     void regionsCoverEveryEdgeAcrossPixels();
     void partsOutsideTheRegionsCoverTheRestOnce_data();
     void partsOutsideTheRegionsCoverTheRestOnce();
@@ -110,7 +113,17 @@ private:
         AVGlFramePlan plan;
         QImage image;
     };
-    Drawn draw(const Layout &layout, int width, int height, AVGlFrameMultisample mode, bool regionFirst = false);
+    Drawn draw(const Layout &layout, int width, int height, AVGlFrameMultisample mode, bool regionFirst = false,
+               bool edgeCoverage = true);
+    // The frame drawn by its plan against the frame of the plan without edge coverage, which multisamples the
+    // layers' edges in their bands: their largest difference, how many layers counted their own coverage, and
+    // whether the two plans are the straight and the region one when any did.
+    struct Covered {
+        int difference;
+        int layers;
+        bool plansAgree;
+    };
+    Covered drawCovered(const Layout &layout, int width, int height);
 
     KlzTest::GlTestContext m_gl;
     AVGlContext *m_context = nullptr;
@@ -130,7 +143,7 @@ void TestAVGlFrame::cleanupTestCase()
 }
 
 TestAVGlFrame::Drawn TestAVGlFrame::draw(const Layout &layout, int width, int height, AVGlFrameMultisample mode,
-                                         bool regionFirst)
+                                         bool regionFirst, bool edgeCoverage)
 {
     struct Layer {
         std::unique_ptr<TestPlanes> planes;
@@ -183,7 +196,8 @@ TestAVGlFrame::Drawn TestAVGlFrame::draw(const Layout &layout, int width, int he
     };
 
     Drawn drawn;
-    drawn.plan = AVGlFrame_Plan(footprints.data(), int(footprints.size()), width, height, mode);
+    drawn.plan = AVGlFrame_Plan(footprints.data(), int(footprints.size()), width, height, mode,
+                                edgeCoverage && AVGlContext_CanCoverEdges(m_context));
     drawn.plan.regionFirst = regionFirst;
     AVDrawableTexture2D *output = AVDrawableTexture2D_Create(width, height);
     AVDrawableTexture2D *multisample = AVDrawableTexture2D_Multisample_Create(width, height);
@@ -224,6 +238,8 @@ void TestAVGlFrame::framesMatchTheWhollyMultisampledFrame_data()
     QTest::addColumn<AVGlFrameKind>("kind");
     QTest::addColumn<int>("cover"); // the layer that covers the frame opaque, so that none before it is drawn; -1
                                     // when none does and the background shows
+    QTest::addColumn<int>("covered"); // layers that count their own edges' coverage (with framebuffer fetch; the
+                                      // frame is multisampled in their bands without)
     const QSize target(kWidth, kHeight);
     const QSize odd(kWidth - 1, kHeight - 1);
     const auto turned = [](float radians, float scale) {
@@ -234,37 +250,37 @@ void TestAVGlFrame::framesMatchTheWhollyMultisampledFrame_data()
     };
 
     // Every edge on whole pixels: no multisampling at all.
-    QTest::newRow("full-frame picture") << Layout{layer(nothing)} << target << AVGlFrame_Straight << -1;
+    QTest::newRow("full-frame picture") << Layout{layer(nothing)} << target << AVGlFrame_Straight << -1 << 0;
     QTest::newRow("full-frame planes (I420)")
-        << Layout{layer(nothing, 64, 36, 1)} << target << AVGlFrame_Straight << 0;
+        << Layout{layer(nothing, 64, 36, 1)} << target << AVGlFrame_Straight << 0 << 0;
     QTest::newRow("full-frame planes (NV12) under a picture")
-        << Layout{layer(nothing, 64, 36, 3), layer(movedBy(20, -10.5f, 0.25f))} << target << AVGlFrame_Straight << 0;
+        << Layout{layer(nothing, 64, 36, 3), layer(movedBy(20, -10.5f, 0.25f))} << target << AVGlFrame_Straight << 0 << 0;
     QTest::newRow("half size, moved by whole pixels") << Layout{layer(movedBy(-13, 7, 0.5f))} << target
-                                                      << AVGlFrame_Straight << -1;
+                                                      << AVGlFrame_Straight << -1 << 0;
     QTest::newRow("turned a quarter in the plane")
-        << Layout{layer(turned(kPi / 2, 0.5f), 64, 64)} << target << AVGlFrame_Straight << -1;
-    QTest::newRow("turned half round") << Layout{layer(turned(kPi, 0.5f))} << target << AVGlFrame_Straight << -1;
+        << Layout{layer(turned(kPi / 2, 0.5f), 64, 64)} << target << AVGlFrame_Straight << -1 << 0;
+    QTest::newRow("turned half round") << Layout{layer(turned(kPi, 0.5f))} << target << AVGlFrame_Straight << -1 << 0;
     QTest::newRow("mirrored") << Layout{layer([](AVLayerRenderParams *p) { p->scale[0] = -0.5f; p->scale[1] = 0.5f; })}
-                              << target << AVGlFrame_Straight << -1;
+                              << target << AVGlFrame_Straight << -1 << 0;
     QTest::newRow("quarter-turned source") << Layout{layer([](AVLayerRenderParams *p) { p->orientation = 90; }, 36, 64)}
-                                           << target << AVGlFrame_Straight << -1;
+                                           << target << AVGlFrame_Straight << -1 << 0;
     QTest::newRow("cropped to whole pixels")
         << Layout{layer([](AVLayerRenderParams *p) { p->crop[0] = 0.25f; p->crop[2] = 0.75f; })} << target
-        << AVGlFrame_Straight << -1;
+        << AVGlFrame_Straight << -1 << 0;
     QTest::newRow("frame border of whole pixels")
         << Layout{layer([](AVLayerRenderParams *p) {
                p->scale[0] = p->scale[1] = 0.5f;
                p->borderWidth = 4.0f / kWidth;
                p->borderColor = AVColor{1, 1, 1, 1};
            })}
-        << target << AVGlFrame_Straight << -1;
+        << target << AVGlFrame_Straight << -1 << 0;
     QTest::newRow("feathered and half transparent")
         << Layout{layer(nothing), layer([](AVLayerRenderParams *p) {
                p->scale[0] = p->scale[1] = 0.5f;
                p->opacity = 0.5f;
                p->feathering[0] = p->feathering[2] = 0.2f;
            })}
-        << target << AVGlFrame_Straight << -1;
+        << target << AVGlFrame_Straight << -1 << 0;
     QTest::newRow("shadowed") << Layout{layer([](AVLayerRenderParams *p) {
                                      p->scale[0] = p->scale[1] = 0.5f;
                                      p->shadowOpacity = 0.8f;
@@ -272,46 +288,46 @@ void TestAVGlFrame::framesMatchTheWhollyMultisampledFrame_data()
                                      p->shadowOffset[0] = p->shadowOffset[1] = 6.0f;
                                      p->shadowBlurRadius = 4.0f;
                                  })}
-                              << target << AVGlFrame_Straight << -1;
+                              << target << AVGlFrame_Straight << -1 << 0;
     QTest::newRow("outside the target") << Layout{layer(nothing), layer(movedBy(500.3f, 0, 0.3f))} << target
-                                        << AVGlFrame_Straight << -1;
+                                        << AVGlFrame_Straight << -1 << 0;
     QTest::newRow("full frame on an odd-sized target") << Layout{layer(nothing, 191, 107)} << odd
-                                                       << AVGlFrame_Straight << -1;
+                                                       << AVGlFrame_Straight << -1 << 0;
 
     // One texel a pixel (read without filtering), and opaque planes over the whole frame (nothing under them drawn).
     QTest::newRow("picture one texel a pixel") << Layout{layer(nothing, kWidth, kHeight)} << target
-                                               << AVGlFrame_Straight << -1;
+                                               << AVGlFrame_Straight << -1 << 0;
     QTest::newRow("picture one texel a pixel, cropped on whole texels and moved")
         << Layout{layer([](AVLayerRenderParams *p) {
                p->crop[0] = 0.25f;
                p->crop[3] = 0.5f;
                p->translation[0] = 7.0f / kWidth;
            }, kWidth, kHeight)}
-        << target << AVGlFrame_Straight << -1;
+        << target << AVGlFrame_Straight << -1 << 0;
     QTest::newRow("quarter-turned picture one texel a pixel")
         << Layout{layer([](AVLayerRenderParams *p) { p->orientation = 270; }, kHeight, kWidth)} << target
-        << AVGlFrame_Straight << -1;
+        << AVGlFrame_Straight << -1 << 0;
     QTest::newRow("opaque planes over a picture")
         << Layout{layer(nothing), layer(nothing, kWidth, kHeight, 3), layer(movedBy(20, 10.5f, 0.25f))} << target
-        << AVGlFrame_Straight << 1;
+        << AVGlFrame_Straight << 1 << 0;
     QTest::newRow("opaque planes over a picture across pixels")
-        << Layout{layer(turned(0.2f, 0.3f)), layer(nothing, 64, 36, 1)} << target << AVGlFrame_Straight << 1;
+        << Layout{layer(turned(0.2f, 0.3f)), layer(nothing, 64, 36, 1)} << target << AVGlFrame_Straight << 1 << 0;
     QTest::newRow("opaque planes moved by whole pixels over a picture")
-        << Layout{layer(nothing), layer(movedBy(-13, 7, 0.5f), 64, 36, 3)} << target << AVGlFrame_Straight << -1;
+        << Layout{layer(nothing), layer(movedBy(-13, 7, 0.5f), 64, 36, 3)} << target << AVGlFrame_Straight << -1 << 0;
     QTest::newRow("half-transparent planes over a picture")
         << Layout{layer(nothing), layer([](AVLayerRenderParams *p) { p->opacity = 0.5f; }, 64, 36, 3)} << target
-        << AVGlFrame_Straight << -1;
+        << AVGlFrame_Straight << -1 << 0;
     QTest::newRow("feathered planes over a picture")
         << Layout{layer(nothing), layer([](AVLayerRenderParams *p) { p->feathering[1] = 0.1f; }, 64, 36, 1)}
-        << target << AVGlFrame_Straight << -1;
+        << target << AVGlFrame_Straight << -1 << 0;
 
     // Pictures with transparent margins are drawn over their visible texels only; edges over transparent texels
     // need no multisampling, whatever way they run.
     const QRect middle(10, 6, 40, 22);
     QTest::newRow("sticker with margins, moved by a third of a pixel")
-        << Layout{layer(nothing), sticker(movedBy(30.33f, 10.2f, 0.5f), middle)} << target << AVGlFrame_Straight << -1;
+        << Layout{layer(nothing), sticker(movedBy(30.33f, 10.2f, 0.5f), middle)} << target << AVGlFrame_Straight << -1 << 0;
     QTest::newRow("sticker with margins, turned")
-        << Layout{layer(nothing), sticker(turned(0.4f, 0.6f), middle)} << target << AVGlFrame_Straight << -1;
+        << Layout{layer(nothing), sticker(turned(0.4f, 0.6f), middle)} << target << AVGlFrame_Straight << -1 << 0;
     QTest::newRow("sticker with margins, feathered and cropped")
         << Layout{layer(nothing), sticker([](AVLayerRenderParams *p) {
                p->scale[0] = p->scale[1] = 0.7f;
@@ -319,28 +335,28 @@ void TestAVGlFrame::framesMatchTheWhollyMultisampledFrame_data()
                p->feathering[0] = 0.3f;
                p->crop[0] = 0.1f;
            }, middle)}
-        << target << AVGlFrame_Straight << -1;
+        << target << AVGlFrame_Straight << -1 << 0;
     QTest::newRow("sticker with margins, enlarged")
         << Layout{layer(nothing), sticker(turned(0.1f, 3.0f), QRect(30, 16, 4, 3))} << target << AVGlFrame_Straight
-        << -1;
+        << -1 << 0;
     QTest::newRow("sticker cropped into what it shows")
         << Layout{layer(nothing), sticker([](AVLayerRenderParams *p) {
                p->scale[0] = p->scale[1] = 0.5f;
                p->crop[0] = 0.25f;
                p->translation[0] = 0.3f / kWidth;
            }, middle)}
-        << target << AVGlFrame_Region << -1;
+        << target << AVGlFrame_Region << -1 << 0;
     QTest::newRow("sticker visible to its left edge, moved by a third of a pixel")
         << Layout{layer(nothing), sticker(movedBy(30.33f, 10.2f, 0.5f), QRect(0, 6, 40, 22))} << target
-        << AVGlFrame_Region << -1;
+        << AVGlFrame_Straight << -1 << 1;
     const QRect nothingVisible(1, 1, -1, -1); // empty, yet not null
     QTest::newRow("wholly transparent sticker, turned")
-        << Layout{layer(nothing), sticker(turned(0.4f, 0.6f), nothingVisible)} << target << AVGlFrame_Straight << -1;
+        << Layout{layer(nothing), sticker(turned(0.4f, 0.6f), nothingVisible)} << target << AVGlFrame_Straight << -1 << 0;
 
     // Edges across pixels in a small part of the frame: multisampled there only; for a rectangle along the rows and
     // columns, in the bands its edges cross.
     QTest::newRow("full frame moved by half a pixel") << Layout{layer(movedBy(0.5f, 0.5f))} << target
-                                                      << AVGlFrame_Region << -1;
+                                                      << AVGlFrame_Region << -1 << 0;
     // A clip over a clip (picture in picture): half size, 85 % opaque, at places along its way across.
     const auto overlay = [](float x, float y) {
         return layer([=](AVLayerRenderParams *p) {
@@ -348,18 +364,25 @@ void TestAVGlFrame::framesMatchTheWhollyMultisampledFrame_data()
             p->opacity = 0.85f;
         }, 64, 36, 3);
     };
-    for (const QPointF &at : {QPointF(13.37, -20.2), QPointF(-40.71, 7.0), QPointF(12.125, 3.625),
-                              QPointF(-35.3, 21.55), QPointF(47.9, -26.95)}) {
-        QTest::addRow("half-size planes over full-frame planes, 85 %% opaque, at %.3f, %.3f", at.x(), at.y())
-            << Layout{layer(nothing, 64, 36, 3), overlay(float(at.x()), float(at.y()))} << target << AVGlFrame_Region
-            << 0;
+    // Its edges count their own coverage, unless one lies on a pixel centre or a sample point, within a step of the
+    // rasterizer's grid (the edges of the second and third: 61.37 is 95/256 past a pixel, 60.125 on a point).
+    struct Place {
+        QPointF at;
+        bool covered;
+    };
+    for (const Place &place : {Place{{-40.71, 7.0}, true}, Place{{13.37, -20.2}, false}, Place{{12.125, 3.625}, false},
+                               Place{{-35.3, 21.55}, true}, Place{{47.9, -26.95}, true}}) {
+        QTest::addRow("half-size planes over full-frame planes, 85 %% opaque, at %.3f, %.3f", place.at.x(),
+                      place.at.y())
+            << Layout{layer(nothing, 64, 36, 3), overlay(float(place.at.x()), float(place.at.y()))} << target
+            << (place.covered ? AVGlFrame_Straight : AVGlFrame_Region) << 0 << int(place.covered);
     }
     QTest::newRow("quarter-turned planes moved by a fraction")
         << Layout{layer(nothing), layer([](AVLayerRenderParams *p) {
                p->orientation = 90;
                movedBy(21.2f, -9.7f, 0.5f)(p);
            }, 36, 64, 3)}
-        << target << AVGlFrame_Region << -1;
+        << target << AVGlFrame_Straight << -1 << 1;
     QTest::newRow("mirrored, cropped and feathered picture moved by a fraction")
         << Layout{layer(nothing), layer([](AVLayerRenderParams *p) {
                movedBy(-17.8f, 12.3f, 0.5f)(p);
@@ -368,67 +391,82 @@ void TestAVGlFrame::framesMatchTheWhollyMultisampledFrame_data()
                p->feathering[2] = 0.15f;
                p->opacity = 0.7f;
            })}
-        << target << AVGlFrame_Region << -1;
+        << target << AVGlFrame_Straight << -1 << 1;
+    // Blended over each sample apart, a layer drawn over a covered edge would round differently: the edge is
+    // multisampled then, not when the layer lies inside the edges.
+    QTest::newRow("overlay with its edges in the last column and row")
+        << Layout{layer(nothing, 64, 36, 3), overlay(47.7f, 26.7f)} << target << AVGlFrame_Straight << 0 << 1;
+    // On a large target the pixels past the first thousand columns: a count of samples needs their positions finer
+    // than a pixel.
+    QTest::newRow("overlay with an edge at column 1840 of a 1920 x 1080 target")
+        << Layout{layer(nothing, 640, 360, 3), overlay(40.0113f, -33.0f)} << QSize(1920, 1080) << AVGlFrame_Straight
+        << 0 << 1;
+    QTest::newRow("overlay under a picture over its edge")
+        << Layout{layer(nothing, 64, 36, 3), overlay(-40.71f, 7.0f), layer(movedBy(-88, 7.5f, 0.25f))} << target
+        << AVGlFrame_Region << 0 << 0;
+    QTest::newRow("overlay under a picture inside its edges")
+        << Layout{layer(nothing, 64, 36, 3), overlay(-40.71f, 7.0f), layer(movedBy(-40, 7.5f, 0.25f))} << target
+        << AVGlFrame_Straight << 0 << 1;
     QTest::newRow("two overlays, one over the other's edge")
         << Layout{layer(nothing, 64, 36, 3), overlay(13.37f, -20.2f), layer(movedBy(-35.3f, -30.45f, 0.3f))}
-        << target << AVGlFrame_Region << 0;
+        << target << AVGlFrame_Region << 0 << 0;
     QTest::newRow("small picture moved by a third of a pixel")
-        << Layout{layer(nothing), layer(movedBy(30.33f, 10.0f, 0.25f))} << target << AVGlFrame_Region << -1;
+        << Layout{layer(nothing), layer(movedBy(30.33f, 10.0f, 0.25f))} << target << AVGlFrame_Region << -1 << 0;
     QTest::newRow("small planes moved by a third of a pixel")
-        << Layout{layer(nothing), layer(movedBy(-30.33f, 10.5f, 0.25f), 64, 36, 1)} << target << AVGlFrame_Region << -1;
+        << Layout{layer(nothing), layer(movedBy(-30.33f, 10.5f, 0.25f), 64, 36, 1)} << target << AVGlFrame_Straight << -1 << 1;
     QTest::newRow("small picture turned, under another")
         << Layout{layer(nothing), layer(turned(0.2f, 0.3f)), layer(movedBy(8, 4.5f, 0.25f))} << target
-        << AVGlFrame_Region << -1;
+        << AVGlFrame_Region << -1 << 0;
     QTest::newRow("rounded corners")
         << Layout{layer(nothing), layer([](AVLayerRenderParams *p) {
                p->scale[0] = p->scale[1] = 0.4f;
                p->cornerRadius = 6.0f;
            })}
-        << target << AVGlFrame_Region << -1;
+        << target << AVGlFrame_Region << -1 << 0;
     QTest::newRow("frame border of a fraction of a pixel")
         << Layout{layer([](AVLayerRenderParams *p) {
                p->scale[0] = p->scale[1] = 0.5f;
                p->borderWidth = 2.5f / kWidth;
                p->borderColor = AVColor{1, 1, 1, 1};
            })}
-        << target << AVGlFrame_Region << -1;
+        << target << AVGlFrame_Region << -1 << 0;
     QTest::newRow("corner offsets")
         << Layout{layer(nothing), layer([](AVLayerRenderParams *p) {
                p->scale[0] = p->scale[1] = 0.5f;
                p->cornerOffsets[0] = 0.1f;
            })}
-        << target << AVGlFrame_Region << -1;
+        << target << AVGlFrame_Region << -1 << 0;
     QTest::newRow("rotation in depth")
         << Layout{layer(nothing), layer([](AVLayerRenderParams *p) {
                p->scale[0] = p->scale[1] = 0.5f;
                p->rotationY = 0.5f;
            })}
-        << target << AVGlFrame_Region << -1;
+        << target << AVGlFrame_Region << -1 << 0;
     QTest::newRow("half size on an odd-sized target") << Layout{layer(movedBy(0, 0, 0.5f), 191, 107)} << odd
-                                                      << AVGlFrame_Region << -1;
+                                                      << AVGlFrame_Straight << -1 << 1;
     // Regions against the target's edges leave fewer plain bands around them.
     QTest::newRow("small picture across pixels in a corner, partly outside")
-        << Layout{layer(nothing), layer(movedBy(-90.33f, -50.2f, 0.25f))} << target << AVGlFrame_Region << -1;
+        << Layout{layer(nothing), layer(movedBy(-90.33f, -50.2f, 0.25f))} << target << AVGlFrame_Straight << -1 << 1;
     QTest::newRow("small planes across pixels against the far edges")
-        << Layout{layer(nothing), layer(movedBy(90.4f, 50.7f, 0.25f), 64, 36, 1)} << target << AVGlFrame_Region
-        << -1;
+        << Layout{layer(nothing), layer(movedBy(90.4f, 50.7f, 0.25f), 64, 36, 1)} << target << AVGlFrame_Straight
+        << -1 << 1;
     QTest::newRow("small picture across pixels from top to bottom")
         << Layout{layer(nothing), layer([](AVLayerRenderParams *p) {
                p->scale[0] = 0.2f;
                p->scale[1] = 1.2f;
                p->translation[0] = 10.3f / kWidth;
            })}
-        << target << AVGlFrame_Region << -1;
+        << target << AVGlFrame_Region << -1 << 0;
 
     // Edges across pixels over most of the frame, or in reach of a layer that draws into work targets first.
-    QTest::newRow("full frame turned") << Layout{layer(turned(0.05f, 1.0f))} << target << AVGlFrame_Whole << -1;
+    QTest::newRow("full frame turned") << Layout{layer(turned(0.05f, 1.0f))} << target << AVGlFrame_Whole << -1 << 0;
     QTest::newRow("small turned picture over a shadowed one")
         << Layout{layer([](AVLayerRenderParams *p) {
                p->shadowOpacity = 0.5f;
                p->shadowColor = AVColor{0, 0, 0, 1};
            }),
                   layer(turned(0.3f, 0.25f))}
-        << target << AVGlFrame_Whole << -1;
+        << target << AVGlFrame_Whole << -1 << 0;
 }
 
 void TestAVGlFrame::framesMatchTheWhollyMultisampledFrame()
@@ -437,6 +475,12 @@ void TestAVGlFrame::framesMatchTheWhollyMultisampledFrame()
     QFETCH(QSize, target);
     QFETCH(AVGlFrameKind, kind);
     QFETCH(int, cover);
+    QFETCH(int, covered);
+    // Without framebuffer fetch the layers that would count their coverage are multisampled in their bands.
+    if (!AVGlContext_CanCoverEdges(m_context) && covered > 0) {
+        kind = AVGlFrame_Region;
+        covered = 0;
+    }
     const Drawn whole = draw(layout, target.width(), target.height(), AVGlFrameMultisample_Always);
     QCOMPARE(int(whole.plan.kind), int(AVGlFrame_Whole));
     const Drawn background = draw(Layout{}, target.width(), target.height(), AVGlFrameMultisample_WhereNeeded);
@@ -446,6 +490,7 @@ void TestAVGlFrame::framesMatchTheWhollyMultisampledFrame()
         const Drawn planned =
             draw(layout, target.width(), target.height(), AVGlFrameMultisample_WhereNeeded, regionFirst);
         QCOMPARE(int(planned.plan.kind), int(kind));
+        QCOMPARE(planned.plan.coveredCount, covered);
         QCOMPARE(planned.plan.firstLayer, std::max(cover, 0));
         QCOMPARE(planned.plan.clear, cover < 0);
         const int difference = KlzTest::maxImageDifference(planned.image, whole.image);
@@ -454,6 +499,66 @@ void TestAVGlFrame::framesMatchTheWhollyMultisampledFrame()
         // The layout is really drawn: the frame is not just the background.
         QVERIFY(KlzTest::maxImageDifference(planned.image, background.image) > 20);
     }
+}
+
+TestAVGlFrame::Covered TestAVGlFrame::drawCovered(const Layout &layout, int width, int height)
+{
+    const Drawn multisampled = draw(layout, width, height, AVGlFrameMultisample_WhereNeeded, true, false);
+    const Drawn planned = draw(layout, width, height, AVGlFrameMultisample_WhereNeeded, true);
+    // A frame whose layers count their own coverage is drawn straight; the same without has their bands multisampled.
+    const bool plansAgree = planned.plan.coveredCount == 0
+                            || (planned.plan.kind == AVGlFrame_Straight && multisampled.plan.kind == AVGlFrame_Region);
+    return Covered{KlzTest::maxImageDifference(planned.image, multisampled.image), planned.plan.coveredCount,
+                   plansAgree};
+}
+
+void TestAVGlFrame::coveredEdgesMatchTheMultisampledFrameAlongAPath()
+{
+    // A half-size clip, 85 % opaque, moving across full-frame planes by steps that put its edges at ever other
+    // fractions of a pixel: each frame within one level of the frame with the edges multisampled in their bands (the
+    // layers inside drawn straight alike), most of them without any multisampling (the others have an edge on a
+    // pixel centre or a sample point).
+    int coveredFrames = 0;
+    constexpr int kSteps = 40;
+    for (int step = 0; step < kSteps; ++step) {
+        const float x = -60.0f + 3.0137f * float(step), y = -20.0f + 0.7131f * float(step);
+        const Layout layout{layer(nothing, 64, 36, 3), layer([=](AVLayerRenderParams *p) {
+                                movedBy(x, y, 0.5f)(p);
+                                p->opacity = 0.85f;
+                            }, 64, 36, 3)};
+        const Covered covered = drawCovered(layout, kWidth, kHeight);
+        QVERIFY2(covered.difference >= 0 && covered.difference <= 1,
+                 qPrintable(QStringLiteral("at %1, %2: largest difference %3").arg(x).arg(y).arg(covered.difference)));
+        QVERIFY(covered.plansAgree);
+        coveredFrames += covered.layers;
+    }
+    if (AVGlContext_CanCoverEdges(m_context))
+        QVERIFY2(coveredFrames >= kSteps * 3 / 4, qPrintable(QString::number(coveredFrames)));
+    else
+        QCOMPARE(coveredFrames, 0);
+}
+
+void TestAVGlFrame::coveredEdgesMatchTheMultisampledFrameAtFullSize()
+{
+    // The picture-in-picture of a 1080p movie along its way across, eased, at y = 100.
+    constexpr int kFullWidth = 1920, kFullHeight = 1080;
+    int coveredFrames = 0;
+    for (int frame = 0; frame < 300; frame += 23) {
+        const double eased = 0.5 - 0.5 * std::cos(kPi * frame / 300.0);
+        const float left = float((kFullWidth - kFullWidth / 2) * eased);
+        const Layout layout{layer(nothing, 640, 360, 1), layer([=](AVLayerRenderParams *p) {
+                                p->scale[0] = p->scale[1] = 0.5f;
+                                p->translation[0] = (left + kFullWidth / 4 - kFullWidth / 2) / kFullWidth;
+                                p->translation[1] = (100.0f + kFullHeight / 4 - kFullHeight / 2) / kFullHeight;
+                                p->opacity = 0.85f;
+                            }, 640, 360, 1)};
+        const Covered covered = drawCovered(layout, kFullWidth, kFullHeight);
+        QVERIFY2(covered.difference >= 0 && covered.difference <= 1,
+                 qPrintable(QStringLiteral("frame %1: largest difference %2").arg(frame).arg(covered.difference)));
+        QVERIFY(covered.plansAgree);
+        coveredFrames += covered.layers;
+    }
+    QVERIFY(!AVGlContext_CanCoverEdges(m_context) || coveredFrames >= 8);
 }
 
 void TestAVGlFrame::regionsCoverEveryEdgeAcrossPixels()
