@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+struct AVDrawableTexture2D;
+struct AVGlFramePlan;
 struct AVGlContext;
 struct AVLayerRenderParams;
 struct AVTexture2D;
@@ -239,6 +241,10 @@ private:
     bool ensureMultisampleTarget();
     void destroyTargets();
     void serveGrab(AVLayerSegment *layer, AVGlContext *gl);
+    // Writes the picture of the layer that covers the target texel for pixel at the bottom of a frame drawn
+    // straight into `target`, when the layer's upload computed its colours (AVLayerPlanes::pixels), and tells every
+    // video layer whether its next upload is to compute them. The index of the layer written, or -1.
+    int writeCoveringPicture(const AVGlFramePlan &plan, AVDrawableTexture2D *target);
     static void collectLayer(AVLayerSegment *layer, void *user);
     static void drawCollectedLayer(int index, void *user);
     static void drawVideoSegment(AVGlContext *gl, AVLayerSegment *layer, const AVLayerRenderParams &params);

@@ -8,6 +8,7 @@
 #include "avframework/gl/avglcontext.h"
 #include "avframework/gl/avglframe.h"
 #include "avframework/gl/avlayerrenderparams.h"
+#include "avframework/composition/avlayerplanes.h"
 #include "avframework/composition/avlayersegment.h"
 #include "avframework/core/avmutex.h"
 #include "avframework/composition/avsoundsegment.h"
@@ -52,6 +53,7 @@ struct FrameContext {
     bool exporting;
     int width; // of the output target
     int height;
+    int written = -1; // the layer whose picture was written into the target, not drawn
 };
 
 void destroyTarget(AVDrawableTexture2D *&target)
@@ -249,6 +251,7 @@ void AVComposition::drawFrame(int passFlag, int playing, int exporting, double t
     // An export resolves this frame's multisampled regions only when it takes it (completeFrontFrame), in the next
     // frame or after the last. A frame drawn over before it was taken is not wanted.
     plan.regionFirst = exporting != 0;
+    frame.written = writeCoveringPicture(plan, d.output);
     d.deferred.count = 0;
     AVGlFrame_Draw(gl, plan, d.output, d.multisample, backgroundColor(), d.footprints.data(), count,
                    &AVComposition::drawCollectedLayer, &frame, exporting ? &d.deferred : nullptr);
@@ -301,6 +304,31 @@ AVTexture2D *AVComposition::completeFrontFrame()
     return outputTexture();
 }
 
+int AVComposition::writeCoveringPicture(const AVGlFramePlan &plan, AVDrawableTexture2D *target)
+{
+    AVCompositionDraw &d = m_draw;
+    // Only a frame drawn straight: a multisampled part would draw the layer there again.
+    const int first = plan.kind == AVGlFrame_Straight && !plan.clear ? plan.firstLayer : -1;
+    int written = -1;
+    for (int i = 0; i < int(d.layers.size()); ++i) {
+        AVLayerPlanes *planes = d.layers[size_t(i)].segment->videoPlanes();
+        if (!planes)
+            continue;
+        // What this frame wants, the next upload computes: a layer that keeps its place is written from its second
+        // frame on.
+        const bool wanted = i == first && d.footprints[size_t(i)].picturePerPixel;
+        planes->setPixelsWanted(wanted);
+        int rowPixels = 0;
+        const uint32_t *pixels = wanted ? planes->pixels(&rowPixels) : nullptr;
+        if (!pixels)
+            continue;
+        AVTexture2D_WriteRgba(AVDrawableTexture2D_GetTexture(target), pixels, AVDrawableTexture2D_GetWidth(target),
+                              AVDrawableTexture2D_GetHeight(target), rowPixels);
+        written = i;
+    }
+    return written;
+}
+
 void AVComposition::collectLayer(AVLayerSegment *layer, void *user)
 {
     auto *frame = static_cast<FrameContext *>(user);
@@ -324,6 +352,8 @@ void AVComposition::collectLayer(AVLayerSegment *layer, void *user)
 void AVComposition::drawCollectedLayer(int index, void *user)
 {
     auto *frame = static_cast<FrameContext *>(user);
+    if (index == frame->written)
+        return;
     const AVCompositionDraw::Layer &entry = frame->composition->m_draw.layers[size_t(index)];
     AVLayerSegment *layer = entry.segment;
     if (layer->isVideo()) {
@@ -336,6 +366,8 @@ void AVComposition::drawCollectedLayer(int index, void *user)
 
 void AVComposition::drawVideoSegment(AVGlContext *gl, AVLayerSegment *layer, const AVLayerRenderParams &params)
 {
+    if (AVLayerPlanes *planes = layer->videoPlanes())
+        planes->uploadDeferred();
     const AVTexture2D *first = layer->texturePlane(0);
     const AVTexture2D *second = layer->texturePlane(1);
     const AVTexture2D *third = layer->texturePlane(2);

@@ -9,6 +9,7 @@
 
 struct AVBitmap;
 struct AVTexture2D;
+class AVLayerPlanes;
 
 constexpr int AVLayerSegment_EffectCount = 20;
 
@@ -217,6 +218,8 @@ public:
     virtual const AVTexture2D *texturePlane(int plane) const;
     // The part of the plane textures that holds the picture; 0 x 0 means the whole texture.
     virtual void planeSourceSize(int *width, int *height) const;
+    // Video segments: the plane textures they fill frame after frame; null for other layers.
+    virtual AVLayerPlanes *videoPlanes() { return nullptr; }
 
 protected:
     // The size of the picture last set or uploaded; 0 × 0 when there is none.

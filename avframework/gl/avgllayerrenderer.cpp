@@ -359,6 +359,25 @@ bool texelPerPixel(const LayerOutline &shape, const Landing &landing, const AVGl
     return landing.swapsAxes ? same(width, down) && same(height, across) : same(width, across) && same(height, down);
 }
 
+// An 8-bit 4:2:0 picture of the target's size whose texel (x, y) lands on pixel (x, y): texel for pixel, uncropped,
+// its first texel's corner on the target's, its last one's on the target's far corner.
+bool landsTexelForPixel(const LayerOutline &shape, const Landing &landing, const AVGlLayerPicture &picture,
+                        int targetWidth, int targetHeight)
+{
+    if ((picture.format != AVTextureFormat_YUV420P && picture.format != AVTextureFormat_NV12)
+        || picture.sourceWidth != targetWidth || picture.sourceHeight != targetHeight || landing.swapsAxes
+        || !texelPerPixel(shape, landing, picture))
+        return false;
+    const auto near = [](double a, double b) { return std::fabs(a - b) <= kWholePixelTolerance; };
+    if (!near(shape.drawn[0], 0) || !near(shape.drawn[1], 0))
+        return false;
+    double x0 = 0, y0 = 0, x1 = 0, y1 = 0, w = 1;
+    return toWindow(shape, shape.cropX, shape.cropY, targetWidth, targetHeight, &x0, &y0, &w)
+           && toWindow(shape, shape.cropX + shape.cropW, shape.cropY + shape.cropH, targetWidth, targetHeight, &x1,
+                       &y1, &w)
+           && near(x0, 0) && near(y0, 0) && near(x1, targetWidth) && near(y1, targetHeight);
+}
+
 // An edge on a pixel centre or on one of the pixel's 4x multisample points, within a step of the rasterizer's grid of
 // 1/256 pixel: whether the pixel is shaded, or the point covered, is left to rounding there, which a count of the
 // covered points cannot follow.
@@ -418,6 +437,8 @@ AVGlLayerFootprint AVGlLayerRenderer_Footprint(const AVGlLayerPicture &picture, 
                              && needsNoMask(shape, landing) && params.opacity >= 1 && params.chromaThreshold <= 0 && !anyEffect(params)
                              && landing.box[0] <= tolerance && landing.box[1] <= tolerance
                              && landing.box[2] >= targetWidth - tolerance && landing.box[3] >= targetHeight - tolerance;
+    footprint.picturePerPixel = footprint.coversOpaque && landsTexelForPixel(shape, landing, picture, targetWidth,
+                                                                             targetHeight);
     return footprint;
 }
 

@@ -86,6 +86,10 @@ struct AVGlLayerFootprint {
     // It covers every pixel of the target with an opaque picture as it is (whole pixels, square corners, no frame
     // border, feathering, effects, key or transparency): nothing drawn before it shows.
     bool coversOpaque;
+    // Such a layer of an 8-bit 4:2:0 picture (formats 1 and 3, its frame's size the target's) whose texels land on
+    // the target's pixels one for one, upright and unmirrored, texel (x, y) on pixel (x, y): the target's pixels are
+    // the colours AVGlYuvPixels_Convert computes for the picture, which can be written into it in place of drawing.
+    bool picturePerPixel;
     int edges[4];     // the pixels its edges can cross, one pixel beyond its outline
     int extent[4];    // every pixel it can draw: its edges, or the whole target with a shadow
     // Its outline is a rectangle along the rows and columns of the target, so that its edges cross only the bands

@@ -166,6 +166,16 @@ namespace {
 // Marks storage that holds BGRA bytes as RGBA texels behind a red-blue swizzle (AVGl_TexImageBgra).
 constexpr GLenum kStoredBgra = GL_BGRA;
 
+// Replaces the top-left width x height texels of the bound texture's RGBA-laid storage with 4-byte pixels, rows
+// rowPixels apart.
+void replaceFourByteTexels(QOpenGLExtraFunctions *gl, const void *pixels, int width, int height, int rowPixels)
+{
+    gl->glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    gl->glPixelStorei(GL_UNPACK_ROW_LENGTH, rowPixels == width ? 0 : rowPixels);
+    gl->glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+    gl->glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+}
+
 // Fills level 0 from BGRA rows of `rowPixels` pixels: in place when the storage already is BGRA of this size.
 void uploadBgra(AVTexture2D *tex, const void *pixels, int width, int height, int rowPixels, bool mipmaps)
 {
@@ -179,10 +189,7 @@ void uploadBgra(AVTexture2D *tex, const void *pixels, int width, int height, int
     AVGl_SetTextureParameters(gl, GL_TEXTURE_2D, mipmaps);
     if (tex->storedWidth == width && tex->storedHeight == height && tex->storedFormat == kStoredBgra
         && tex->storedType == GL_UNSIGNED_BYTE) {
-        gl->glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
-        gl->glPixelStorei(GL_UNPACK_ROW_LENGTH, rowPixels == width ? 0 : rowPixels);
-        gl->glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
-        gl->glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+        replaceFourByteTexels(gl, pixels, width, height, rowPixels);
     } else {
         AVGl_TexImageBgra(gl, GL_TEXTURE_2D, width, height, rowPixels, pixels);
         tex->storedWidth = width;
@@ -203,6 +210,18 @@ void AVTexture2D_SetData(AVTexture2D *tex, const void *pixels, int width, int he
     if (!pixels || width < 1 || height < 1)
         return;
     uploadBgra(tex, pixels, width, height, width, mipmaps);
+}
+
+void AVTexture2D_WriteRgba(AVTexture2D *tex, const void *pixels, int width, int height, int rowPixels)
+{
+    AV_ASSERT(tex != NULL);
+    if (!pixels || width < 1 || height < 1 || tex->name == 0 || tex->storedFormat != GL_RGBA
+        || tex->storedType != GL_UNSIGNED_BYTE || width > tex->storedWidth || height > tex->storedHeight)
+        return;
+    QOpenGLExtraFunctions *gl = AVGl_Functions();
+    gl->glBindTexture(GL_TEXTURE_2D, tex->name);
+    replaceFourByteTexels(gl, pixels, width, height, rowPixels);
+    gl->glBindTexture(GL_TEXTURE_2D, 0);
 }
 
 void AVTexture2D_SetPixelBufferData(AVTexture2D *tex, const AVPixelBuffer *buffer, int width, int height, int tag,

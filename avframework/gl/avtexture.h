@@ -85,6 +85,11 @@ void AVTexture2D_SetLuminanceData_16bit(AVTexture2D *tex, const void *data, int 
                                         int extra);
 void AVTexture2D_SetUVData_16bit(AVTexture2D *tex, const void *data, int width, int height, bool mipmaps);
 
+// Replaces the top-left width x height texels of a texture of RGBA storage (a render target's colour texture) with
+// RGBA bytes, rows rowPixels apart, in place, keeping its size and state. Nothing for null pixels or a texture whose
+// storage is not RGBA of at least that size.
+void AVTexture2D_WriteRgba(AVTexture2D *tex, const void *pixels, int width, int height, int rowPixels);
+
 // Records where the texels with alpha above 0 lie (left, top, right, bottom; see AVTexture2D::visible) after an
 // upload of a picture whose owner has measured it (AVBitmap_VisibleBox); null forgets it.
 void AVTexture2D_SetVisibleBox(AVTexture2D *tex, const int *box);

@@ -75,6 +75,7 @@ public:
     void compositionExportingChanged(bool exporting) override;
     int rotation() const override;
     const AVTexture2D *texturePlane(int plane) const override;
+    AVLayerPlanes *videoPlanes() override { return &m_planes; }
     void planeSourceSize(int *width, int *height) const override;
 
     // Drawing thread, frame lock held: the pixel buffer's picture becomes the layer's texture (uploaded into it;

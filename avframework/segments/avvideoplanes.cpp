@@ -1,6 +1,8 @@
 #include "avframework/segments/avvideoplanes.h"
 
 #include "avframework/core/avassert.h"
+#include "avframework/core/avparallel.h"
+#include "avframework/gl/avglyuvpixels.h"
 #include "avframework/gl/avtexture.h"
 #include "avframework/media/avstreamframe.h"
 #include "avframework/platform/avglfunctions.h"
@@ -8,7 +10,13 @@
 #include <QDebug>
 #include <QOpenGLContext>
 
+#include <algorithm>
+#include <cstring>
+
 namespace {
+
+// Fewer rows than this are not worth a thread of their own.
+constexpr int kRowsABandAtLeast = 64;
 
 void destroyTexture(AVTexture2D *&texture)
 {
@@ -79,8 +87,12 @@ void AVVideoPlanes::upload(int format, const uint8_t *const *planes, const int *
 {
     AV_ASSERT(isPlaneFormat(format));
     m_current = (m_current + 1) % kSets;
+    // The computation under way reads the chroma about to be filled anew.
+    finishPixels();
     AVTexture2D **set = m_sets[m_current];
     const int w = stride, h = height;
+    m_pixelsRow = 0;
+    m_deferred = false;
     switch (format) {
     case AVStreamFrameFormat_YUV420P: {
         // Drawn as two planes: Cb and Cr interleaved into one texture are two texture reads a pixel instead of
@@ -88,11 +100,7 @@ void AVVideoPlanes::upload(int format, const uint8_t *const *planes, const int *
         // same, so is the picture.
         destroyTexture(set[2]);
         fillChroma(planes[1], rowBytes[1], 1, planes[2], rowBytes[2], 1, w / 2, h / 2);
-        if (AVTexture2D *y = planeTexture(set[0], AVTextureFormat_NV12, w, h, &AVTexture2D_CreateLuminance,
-                                          AVTextureFormat_NV12))
-            withRows(rowBytes[0], w, 1, [&] { AVTexture2D_SetLuminanceData(y, planes[0], w, h, false, colorFlag); });
-        if (AVTexture2D *uv = planeTexture(set[1], AVTextureFormat_NV12, w, h, &createUV, 0))
-            AVTexture2D_SetUVData(uv, m_chroma.data(), w, h, false);
+        uploadTwoPlanes(set, planes[0], rowBytes[0], w, h, colorFlag);
         break;
     }
     case AVStreamFrameFormat_UYVY422:
@@ -103,12 +111,8 @@ void AVVideoPlanes::upload(int format, const uint8_t *const *planes, const int *
         break;
     case AVStreamFrameFormat_NV12:
         destroyTexture(set[2]);
-        if (AVTexture2D *y = planeTexture(set[0], AVTextureFormat_NV12, w, h, &AVTexture2D_CreateLuminance,
-                                          AVTextureFormat_NV12))
-            withRows(rowBytes[0], w, 1, [&] { AVTexture2D_SetLuminanceData(y, planes[0], w, h, false, colorFlag); });
         fillChroma(planes[1], rowBytes[1], 2, planes[1] + 1, rowBytes[1], 2, w / 2, h / 2);
-        if (AVTexture2D *uv = planeTexture(set[1], AVTextureFormat_NV12, w, h, &createUV, 0))
-            AVTexture2D_SetUVData(uv, m_chroma.data(), w, h, false);
+        uploadTwoPlanes(set, planes[0], rowBytes[0], w, h, colorFlag);
         break;
     case AVStreamFrameFormat_P010:
         // 16-bit samples: the row holds w / 2 of them.
@@ -152,6 +156,77 @@ void AVVideoPlanes::fillChroma(const uint8_t *cb, int cbRowBytes, int cbStep, co
     }
 }
 
+void AVVideoPlanes::uploadTwoPlanes(AVTexture2D **set, const uint8_t *luma, int lumaRowBytes, int width, int height,
+                                    int colorFlag)
+{
+    AVTexture2D *y = planeTexture(set[0], AVTextureFormat_NV12, width, height, &AVTexture2D_CreateLuminance,
+                                  AVTextureFormat_NV12);
+    AVTexture2D *uv = planeTexture(set[1], AVTextureFormat_NV12, width, height, &createUV, 0);
+    if (startPixels(luma, lumaRowBytes, width, height, colorFlag)) {
+        // Its colours are most likely written in place of drawing it: the planes wait for a draw that needs them,
+        // and are filled then from the copies the computation reads.
+        if (y)
+            y->extra = colorFlag;
+        m_deferred = true;
+        return;
+    }
+    if (y)
+        withRows(lumaRowBytes, width, 1,
+                 [&] { AVTexture2D_SetLuminanceData(y, luma, width, height, false, colorFlag); });
+    if (uv)
+        AVTexture2D_SetUVData(uv, m_chroma.data(), width, height, false);
+}
+
+void AVVideoPlanes::uploadDeferred()
+{
+    if (!m_deferred)
+        return;
+    m_deferred = false;
+    AVTexture2D **set = m_sets[m_current];
+    const int width = m_pixelsRow, height = int(m_luma.size() / size_t(width));
+    if (set[0])
+        AVTexture2D_SetLuminanceData(set[0], m_luma.data(), width, height, false, set[0]->extra);
+    if (set[1])
+        AVTexture2D_SetUVData(set[1], m_chroma.data(), width, height, false);
+}
+
+bool AVVideoPlanes::startPixels(const uint8_t *luma, int lumaRowBytes, int width, int height, int colorFlag)
+{
+    if (!m_pixelsWanted || width < 2 || height < 2)
+        return false;
+    m_luma.resize(size_t(width) * size_t(height));
+    for (int row = 0; row < height; ++row)
+        std::memcpy(m_luma.data() + size_t(width) * size_t(row), luma + size_t(lumaRowBytes) * size_t(row),
+                    size_t(width));
+    m_pixels.resize(size_t(width) * size_t(height));
+    const AVGlYuvPicture picture{m_luma.data(), width, m_chroma.data(), width / 2, height / 2, width, height,
+                                 colorFlag};
+    uint32_t *pixels = m_pixels.data();
+    // In bands of rows at once, while the frame's planes are uploaded and the frame before is read back.
+    const int bands = std::min(AVParallel_ProcessorCount(), std::max(1, height / kRowsABandAtLeast));
+    m_computing = AVParallel_Start(bands, [picture, pixels, bands](int band) {
+        const int first = picture.height * band / bands, end = picture.height * (band + 1) / bands;
+        AVGlYuvPixels_Convert(picture, first, end - first, pixels + size_t(picture.width) * size_t(first),
+                              picture.width);
+    });
+    m_pixelsRow = width;
+    return true;
+}
+
+void AVVideoPlanes::finishPixels()
+{
+    AVParallel_Wait(m_computing);
+    m_computing.reset();
+}
+
+const uint32_t *AVVideoPlanes::pixels(int *rowPixels)
+{
+    finishPixels();
+    if (rowPixels)
+        *rowPixels = m_pixelsRow;
+    return m_pixelsRow > 0 ? m_pixels.data() : nullptr;
+}
+
 void AVVideoPlanes::uploadPacked(int format, const uint8_t *data, int stride, int height, int colorFlag)
 {
     const size_t luma = size_t(stride) * size_t(height);
@@ -171,6 +246,9 @@ const AVTexture2D *AVVideoPlanes::plane(int index) const
 
 void AVVideoPlanes::destroy()
 {
+    finishPixels();
+    m_pixelsRow = 0;
+    m_deferred = false;
     for (auto &set : m_sets) {
         for (AVTexture2D *&texture : set)
             destroyTexture(texture);

@@ -1,8 +1,12 @@
 #pragma once
 
+#include "avframework/composition/avlayerplanes.h"
+
 #include <cstdint>
+#include <memory>
 #include <vector>
 
+struct AVParallelJob;
 struct AVTexture2D;
 
 // The plane textures of a video layer in the layout of each frame format code (avstreamframe.h, the table of
@@ -20,12 +24,12 @@ struct AVTexture2D;
 // Both video segments keep one: the software segment fills it from its stream's frames, the hardware segment from
 // the platform reader's decoded pictures. The drawing thread with its GL context current; no locks (the segment's
 // frame lock guards it).
-class AVVideoPlanes
+class AVVideoPlanes : public AVLayerPlanes
 {
 public:
     AVVideoPlanes() = default;
     // Destroys the textures (they need the GL context current, else they are left to it with a log line).
-    ~AVVideoPlanes();
+    ~AVVideoPlanes() override;
     AVVideoPlanes(const AVVideoPlanes &) = delete;
     AVVideoPlanes &operator=(const AVVideoPlanes &) = delete;
 
@@ -41,6 +45,20 @@ public:
     // The same for a frame whose planes follow each other with the rows the stride gives (a stream's StreamFrame).
     void uploadPacked(int format, const uint8_t *data, int stride, int height, int colorFlag);
 
+    // Whether uploads of 8-bit 4:2:0 frames (codes 1 and 3) also compute the colours the frame is drawn in when it
+    // lies upright texel for pixel on its target (AVGlYuvPixels_Convert), for the composition to write them into its
+    // target in place of drawing the layer (AVComposition::drawFrame). They are computed on the pool of
+    // AVParallel_Start from a copy of the luma, while the caller goes on; the plane textures of such a frame are
+    // filled only when a draw needs them (uploadDeferred). Off at first.
+    void setPixelsWanted(bool wanted) override { m_pixelsWanted = wanted; }
+    // Fills the plane textures of the frame uploaded last if its upload left them for later; whoever draws the
+    // planes calls it first.
+    void uploadDeferred() override;
+    // Those colours for the frame uploaded last, RGBA rows of *rowPixels pixels (the luma plane's texture width), as
+    // many rows as the frame has, once they are complete (it waits for them); null when that upload did not compute
+    // them.
+    const uint32_t *pixels(int *rowPixels) override;
+
     // Plane 0 to 2 of the frame uploaded last; null when it has no such plane or nothing was uploaded.
     const AVTexture2D *plane(int index) const;
     bool isEmpty() const { return plane(0) == nullptr; }
@@ -52,8 +70,24 @@ private:
     void fillChroma(const uint8_t *cb, int cbRowBytes, int cbStep, const uint8_t *cr, int crRowBytes, int crStep,
                     int width, int rows);
 
+    // The two planes of an 8-bit 4:2:0 frame whose chroma texels are in m_chroma, uploaded now, or left for later
+    // when its colours are computed.
+    void uploadTwoPlanes(AVTexture2D **set, const uint8_t *luma, int lumaRowBytes, int width, int height,
+                         int colorFlag);
+    // Begins computing m_pixels from the luma samples and m_chroma of a width x height frame when they are
+    // wanted; whether it did.
+    bool startPixels(const uint8_t *luma, int lumaRowBytes, int width, int height, int colorFlag);
+    // Waits for the computation under way, if any.
+    void finishPixels();
+
     static constexpr int kSets = 3;
     AVTexture2D *m_sets[kSets][3] = {};
     int m_current = 0;
     std::vector<uint32_t> m_chroma; // the chroma texels of 8-bit 4:2:0 frames (AVTexture2D_CreateUV)
+    bool m_pixelsWanted = false;
+    std::vector<uint32_t> m_pixels; // the colours of the frame uploaded last, when wanted
+    int m_pixelsRow = 0;            // their row's pixels; 0 when the frame uploaded last has none
+    std::vector<uint8_t> m_luma;    // the luma the computation reads: the frame's own goes back to its decoder
+    std::shared_ptr<AVParallelJob> m_computing;
+    bool m_deferred = false; // the frame uploaded last has its planes still to fill, from m_luma and m_chroma
 };

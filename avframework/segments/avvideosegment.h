@@ -67,6 +67,7 @@ public:
     void updateAVTextureWithData(const uint8_t *data, int width, int height, int colorFlag,
                                  int64_t stamp) override;
     const AVTexture2D *texturePlane(int plane) const override;
+    AVLayerPlanes *videoPlanes() override { return &m_planes; }
     void planeSourceSize(int *width, int *height) const override;
     // Drawing thread, GL context current; takes the frame lock. Shows one decoded frame laid out as the stream
     // queues them (StreamFrame: format code, stride, rows, visible width) at once, stamped with its time.

@@ -1,7 +1,7 @@
 // A small composition drawn through the engine on real GL (the offscreen owner standing where the editor's
 // controller stands), checked on read-back pixels: keyframes with easing, drawing order, visibility, the layer
 // properties, pictures turned by their metadata, animated GIFs, load failures, removal, double buffering, grabs,
-// resizing and the release of GPU resources.
+// resizing, the release of GPU resources, and video frames lying texel for pixel written into the frame, not drawn.
 #include "avframework/segments/avanimatableimagesegment.h"
 #include "avframework/core/avbitmap.h"
 #include "avframework/export/avexporter_pixels.h"
@@ -12,6 +12,8 @@
 #include "avframework/segments/avimageloader.h"
 #include "avframework/segments/avimagesegment.h"
 #include "avframework/composition/avtransitionset.h"
+#include "avframework/media/avstreamframe.h"
+#include "avframework/segments/avvideoplanes.h"
 #include "tests/testkit/gifwriter.h"
 #include "tests/testkit/gltestcontext.h"
 
@@ -21,9 +23,12 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <random>
+#include <vector>
 
 namespace {
 
@@ -124,6 +129,47 @@ private:
     QImage m_picture;
 };
 
+// A video layer of kSide x kSide frames in plane textures, as a video segment keeps them: a new frame of noise in
+// every thirtieth of a second, NV12, video range.
+class PlaneVideoLayer : public AVLayerSegment
+{
+public:
+    PlaneVideoLayer() : AVLayerSegment(kSide, kSide, 0.0, 10.0)
+    {
+        setPictureSize(kSide, kSide);
+        setLoadStatus(0);
+    }
+    bool isVideo() const override { return true; }
+    const AVTexture2D *texturePlane(int plane) const override { return m_planes.plane(plane); }
+    void planeSourceSize(int *width, int *height) const override { *width = *height = kSide; }
+    AVVideoPlanes *videoPlanes() override { return &m_planes; }
+    void suspend(int mode) override
+    {
+        AVLayerSegment::suspend(mode);
+        m_planes.destroy();
+        m_frame = -1;
+    }
+    void updateAtTime(double time, int passFlag, int playing) override
+    {
+        const int frame = int(std::floor(time * 30));
+        if (frame != m_frame) {
+            m_frame = frame;
+            std::mt19937 noise(unsigned(frame + 1));
+            std::vector<uint8_t> samples(size_t(kSide) * kSide * 3 / 2);
+            for (uint8_t &sample : samples)
+                sample = uint8_t(noise());
+            const uint8_t *planes[3] = {samples.data(), samples.data() + kSide * kSide, nullptr};
+            const int rows[3] = {kSide, kSide, 0};
+            m_planes.upload(AVStreamFrameFormat_NV12, planes, rows, kSide, kSide, AVStreamColor_None);
+        }
+        AVLayerSegment::updateAtTime(time, passFlag, playing);
+    }
+
+private:
+    AVVideoPlanes m_planes;
+    int m_frame = -1;
+};
+
 // Remembers what the engine asked for.
 class RecordingOwner : public AVGlOffscreenOwner
 {
@@ -212,6 +258,8 @@ private slots:
     void grabsThatCannotBeServedCompleteAtOnce();
     void removingTheSegmentCompletesItsPendingGrab();
     void releaseGlResourcesFreesTargetsAndTextures();
+    void videoFramesLyingTexelForPixelAreWrittenAsDrawn_data();
+    void videoFramesLyingTexelForPixelAreWrittenAsDrawn();
 
 private:
     QString picture(const QString &name, const QImage &image, QImageIOHandler::Transformations turn = {});
@@ -640,6 +688,76 @@ void TestAVCompositionDraw::releaseGlResourcesFreesTargetsAndTextures()
     // Attached again, everything comes back.
     m_owner->attach(m_composition.get());
     KLZ_COMPARE_PIXEL(m_owner->renderFrame(1.0), 32, 32, kRed, 0);
+}
+
+void TestAVCompositionDraw::videoFramesLyingTexelForPixelAreWrittenAsDrawn_data()
+{
+    QTest::addColumn<int>("layout");
+    QTest::addColumn<int>("movedAt"); // the frame from which the layer lies a pixel to the right; -1: never
+    QTest::addColumn<bool>("written");
+    QTest::newRow("as it is, a picture over it") << 0 << -1 << true;
+    QTest::newRow("as it is, then moved a pixel at the third frame") << 0 << 2 << true;
+    QTest::newRow("mirrored") << 1 << -1 << false;
+    QTest::newRow("turned half round") << 2 << -1 << false;
+    QTest::newRow("moved a pixel right") << 3 << -1 << false;
+    QTest::newRow("moved half a pixel down") << 4 << -1 << false;
+    QTest::newRow("a little larger") << 5 << -1 << false;
+    QTest::newRow("99 % opaque") << 6 << -1 << false;
+    QTest::newRow("cropped at the left") << 7 << -1 << false;
+    QTest::newRow("with a colour effect") << 8 << -1 << false;
+}
+
+void TestAVCompositionDraw::videoFramesLyingTexelForPixelAreWrittenAsDrawn()
+{
+    QFETCH(int, layout);
+    QFETCH(int, movedAt);
+    QFETCH(bool, written);
+    auto *video = new PlaneVideoLayer;
+    m_composition->addSegment(video, 1);
+    switch (layout) {
+    case 0: {
+        AVImageSegment *over = addPicture(2, solid(qRgba(255, 255, 255, 128), 16, 16));
+        over->setScale(0.25f, 0.25f);
+        break;
+    }
+    case 1: video->setScale(-1.0f, 1.0f); break;
+    case 2: video->setRotation(180); break;
+    case 3: video->setTranslation(1.0f / kSide, 0.0f); break;
+    case 4: video->setTranslation(0.0f, 0.5f / kSide); break;
+    case 5: video->setScale(1.01f, 1.01f); break;
+    case 6: video->setTransparency(0.01f); break;
+    case 7: video->setCropTopLeft(2.0f / kSide, 0.0f); break;
+    case 8: video->setEffectColor(0, 20); break;
+    }
+    const auto moved = [&](int frame) { return movedAt >= 0 && frame >= movedAt; };
+    const auto arrange = [&](int frame) {
+        if (movedAt >= 0)
+            video->setTranslation(moved(frame) ? 1.0f / kSide : 0.0f, 0.0f);
+    };
+    // Frames drawn with the layer's colours never computed are what the GL draws; the same frames again, once the
+    // layer's uploads compute them, must not differ by a level, nor a frame whose layer moved off the pixels after
+    // its colours were computed (its planes are filled then).
+    const double times[] = {0.0, 1.0 / 30, 2.0 / 30, 3.0 / 30};
+    QVector<QImage> drawn;
+    for (int i = 0; i < 4; ++i) {
+        arrange(i);
+        video->videoPlanes()->setPixelsWanted(false);
+        drawn.append(m_owner->renderFrame(times[i]));
+        QVERIFY(!drawn.back().isNull());
+    }
+    for (int i = 0; i < 4; ++i) {
+        arrange(i);
+        const QImage frame = m_owner->renderFrame(times[i]);
+        QCOMPARE(KlzTest::maxImageDifference(frame, drawn[i]), 0);
+        // The upload computed the colours when the layer lay so in the frame before.
+        const int before = i > 0 ? i - 1 : 3;
+        QCOMPARE(video->videoPlanes()->pixels(nullptr) != nullptr, written && !moved(before));
+    }
+    // The picture over the frame is there: its half-transparent white lightens the noise under it.
+    if (layout == 0) {
+        const QImage frame = m_owner->renderFrame(times[3]);
+        QVERIFY(qRed(frame.pixel(kSide / 2, kSide / 2)) >= 127);
+    }
 }
 
 QTEST_MAIN(TestAVCompositionDraw)

@@ -1,7 +1,7 @@
 // The plane textures both video segments fill (AVVideoPlanes): planar and semi-planar 4:2:0 frames, stored as a luma
 // plane and one texture of chroma texels, draw the same picture as three planes did, rows of any length upload
 // alike, and the two sets take frames in turn, so that a frame the GL may still read is never written over by the
-// next one.
+// next one. Asked to, they also compute the colours a frame lying texel for pixel is drawn in, exactly.
 #include "avframework/gl/avdrawabletexture.h"
 #include "avframework/gl/avglcontext.h"
 #include "avframework/gl/avlayerrenderparams.h"
@@ -12,6 +12,7 @@
 
 #include <QtTest>
 
+#include <random>
 #include <vector>
 
 namespace {
@@ -63,10 +64,14 @@ private slots:
     void framesDrawAsThreePlanesDid_data();
     void framesDrawAsThreePlanesDid();
     void framesGoIntoTheThreeSetsInTurn();
+    void computedPixelsAreThoseTheGlDraws_data();
+    void computedPixelsAreThoseTheGlDraws();
 
 private:
-    // The planes drawn as the composition draws a video layer, over a target of twice the picture's size.
-    QImage drawPlanes(const AVTexture2D *first, const AVTexture2D *second, const AVTexture2D *third);
+    // The planes drawn as the composition draws a video layer of width x height over a target of `scale` times its
+    // size.
+    QImage drawPlanes(const AVTexture2D *first, const AVTexture2D *second, const AVTexture2D *third, int scale = 2,
+                      int width = kWidth, int height = kHeight);
 
     KlzTest::GlTestContext m_gl;
     AVGlContext *m_context = nullptr;
@@ -85,15 +90,16 @@ void TestAVVideoPlanes::cleanupTestCase()
         AVGlContext_Uninit(m_context);
 }
 
-QImage TestAVVideoPlanes::drawPlanes(const AVTexture2D *first, const AVTexture2D *second, const AVTexture2D *third)
+QImage TestAVVideoPlanes::drawPlanes(const AVTexture2D *first, const AVTexture2D *second, const AVTexture2D *third,
+                                     int scale, int width, int height)
 {
-    AVDrawableTexture2D *target = AVDrawableTexture2D_Create(2 * kWidth, 2 * kHeight);
+    AVDrawableTexture2D *target = AVDrawableTexture2D_Create(scale * width, scale * height);
     AVGlContext_SetRenderTarget(m_context, target);
     AVGlContext_ClearToColor(m_context, 0, 0, 0, 1);
     const AVLayerRenderParams params = testPlainParams();
-    AVGlContext_RenderYUV420Texture(m_context, 1, 1, false, first, second, third, kWidth, kHeight, &params, false);
-    const QImage image = KlzTest::readFramebuffer(AVDrawableTexture2D_GetFramebuffer(target), 2 * kWidth,
-                                                  2 * kHeight);
+    AVGlContext_RenderYUV420Texture(m_context, 1, 1, false, first, second, third, width, height, &params, false);
+    const QImage image = KlzTest::readFramebuffer(AVDrawableTexture2D_GetFramebuffer(target), scale * width,
+                                                  scale * height);
     AVDrawableTexture2D_Destroy(target);
     return image;
 }
@@ -181,6 +187,79 @@ void TestAVVideoPlanes::framesGoIntoTheThreeSetsInTurn()
     QCOMPARE(KlzTest::maxImageDifference(drawPlanes(planes.plane(0), planes.plane(1), nullptr), pictures[0]), 0);
     planes.destroy();
     QVERIFY(planes.isEmpty());
+}
+
+void TestAVVideoPlanes::computedPixelsAreThoseTheGlDraws_data()
+{
+    QTest::addColumn<int>("padding");
+    QTest::addColumn<int>("colorFlag");
+    QTest::addColumn<bool>("semiPlanar");
+    QTest::addColumn<int>("width"); // rows not of whole vectors of pixels as well
+    QTest::newRow("video range BT.709") << 0 << int(AVStreamColor_None) << false << kWidth;
+    QTest::newRow("full range BT.601, padded rows") << 16 << int(AVStreamColor_FullRange + AVStreamColor_BT601)
+                                                     << false << kWidth;
+    QTest::newRow("full range BT.709, NV12") << 0 << int(AVStreamColor_FullRange) << true << kWidth;
+    QTest::newRow("video range BT.601, NV12, padded rows") << 8 << int(AVStreamColor_BT601) << true << kWidth;
+    QTest::newRow("video range BT.709, 54 pixels across") << 0 << int(AVStreamColor_None) << false << 54;
+    QTest::newRow("full range BT.709, NV12, 62 pixels across") << 4 << int(AVStreamColor_FullRange) << true << 62;
+}
+
+void TestAVVideoPlanes::computedPixelsAreThoseTheGlDraws()
+{
+    QFETCH(int, padding);
+    QFETCH(int, colorFlag);
+    QFETCH(bool, semiPlanar);
+    QFETCH(int, width);
+    // Noise over every sample value, out of video range too, so that every term and both clamps are met.
+    std::mt19937 noise(7);
+    const int rowY = width + padding, rowC = width + padding;
+    std::vector<uint8_t> y(size_t(rowY) * kHeight), c(size_t(rowC) * kHeight / 2);
+    for (uint8_t &sample : y)
+        sample = uint8_t(noise());
+    for (uint8_t &sample : c)
+        sample = uint8_t(noise());
+    AVVideoPlanes planes;
+    int rowPixels = -1;
+    for (bool wanted : {false, true}) {
+        planes.setPixelsWanted(wanted);
+        if (semiPlanar) {
+            const uint8_t *given[3] = {y.data(), c.data(), nullptr};
+            const int rows[3] = {rowY, rowC, 0};
+            planes.upload(AVStreamFrameFormat_NV12, given, rows, width, kHeight, colorFlag);
+        } else {
+            // Cb in the first half of each chroma row, Cr in the second.
+            const uint8_t *given[3] = {y.data(), c.data(), c.data() + width / 2};
+            const int rows[3] = {rowY, rowC, rowC};
+            planes.upload(AVStreamFrameFormat_YUV420P, given, rows, width, kHeight, colorFlag);
+        }
+        // Only an upload asked to computes them.
+        QCOMPARE(planes.pixels(&rowPixels) != nullptr, wanted);
+    }
+    QCOMPARE(rowPixels, width);
+    const uint32_t *pixels = planes.pixels(nullptr);
+    // The planes of a frame whose colours were computed are filled when a draw asks for them, from the copies.
+    planes.uploadDeferred();
+    const QImage drawn = drawPlanes(planes.plane(0), planes.plane(1), planes.plane(2), 1, width, kHeight);
+    int largest = 0, differing = 0;
+    for (int row = 0; row < kHeight; ++row) {
+        for (int x = 0; x < width; ++x) {
+            const uint32_t computed = pixels[size_t(row) * size_t(rowPixels) + size_t(x)];
+            const QRgb shown = drawn.pixel(x, row);
+            const int difference = std::max({std::abs(int(computed & 0xff) - qRed(shown)),
+                                             std::abs(int(computed >> 8 & 0xff) - qGreen(shown)),
+                                             std::abs(int(computed >> 16 & 0xff) - qBlue(shown))});
+            QCOMPARE(int(computed >> 24), 255);
+            largest = std::max(largest, difference);
+            differing += difference > 0 ? 1 : 0;
+        }
+    }
+    QVERIFY2(largest == 0, qPrintable(QStringLiteral("%1 pixels differ, by up to %2").arg(differing).arg(largest)));
+    // A later frame uploaded with the colours no longer wanted has none.
+    planes.setPixelsWanted(false);
+    const uint8_t *given[3] = {y.data(), c.data(), c.data() + width / 2};
+    const int rows[3] = {rowY, rowC, rowC};
+    planes.upload(AVStreamFrameFormat_YUV420P, given, rows, width, kHeight, colorFlag);
+    QVERIFY(!planes.pixels(nullptr));
 }
 
 QTEST_MAIN(TestAVVideoPlanes)
