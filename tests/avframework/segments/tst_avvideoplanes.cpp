@@ -219,9 +219,7 @@ void TestAVVideoPlanes::computedPixelsAreThoseTheGlDraws()
     for (uint8_t &sample : c)
         sample = uint8_t(noise());
     AVVideoPlanes planes;
-    int rowPixels = -1;
-    for (bool wanted : {false, true}) {
-        planes.setPixelsWanted(wanted);
+    const auto upload = [&] {
         if (semiPlanar) {
             const uint8_t *given[3] = {y.data(), c.data(), nullptr};
             const int rows[3] = {rowY, rowC, 0};
@@ -232,6 +230,11 @@ void TestAVVideoPlanes::computedPixelsAreThoseTheGlDraws()
             const int rows[3] = {rowY, rowC, rowC};
             planes.upload(AVStreamFrameFormat_YUV420P, given, rows, width, kHeight, colorFlag);
         }
+    };
+    int rowPixels = -1;
+    for (bool wanted : {false, true}) {
+        planes.setPixelsWanted(wanted);
+        upload();
         // Only an upload asked to computes them.
         QCOMPARE(planes.pixels(&rowPixels) != nullptr, wanted);
     }
@@ -256,9 +259,7 @@ void TestAVVideoPlanes::computedPixelsAreThoseTheGlDraws()
     QVERIFY2(largest == 0, qPrintable(QStringLiteral("%1 pixels differ, by up to %2").arg(differing).arg(largest)));
     // A later frame uploaded with the colours no longer wanted has none.
     planes.setPixelsWanted(false);
-    const uint8_t *given[3] = {y.data(), c.data(), c.data() + width / 2};
-    const int rows[3] = {rowY, rowC, rowC};
-    planes.upload(AVStreamFrameFormat_YUV420P, given, rows, width, kHeight, colorFlag);
+    upload();
     QVERIFY(!planes.pixels(nullptr));
 }
 
