@@ -103,6 +103,7 @@ class TestQuickAudioRecorder : public QObject
 
 private slots:
     void initTestCase();
+    void cleanupTestCase();
     void init();
     void cleanup();
 
@@ -132,6 +133,17 @@ void TestQuickAudioRecorder::initTestCase()
 {
     if (requireSoundServer())
         QVERIFY(plugMicrophone());
+}
+
+void TestQuickAudioRecorder::cleanupTestCase()
+{
+    // The microphone goes while the process still runs its event loop, and Qt's audio side has seen it go before
+    // the process ends: its removal was otherwise announced to Qt's sound server connection as the process was
+    // tearing that connection down.
+    if (!m_microphone)
+        return;
+    m_microphone.reset();
+    QVERIFY(QTest::qWaitFor([] { return QuickAudioRecorder::microphones().isEmpty(); }, kWaitMs));
 }
 
 void TestQuickAudioRecorder::init()
