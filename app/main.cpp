@@ -4,10 +4,12 @@
 #include "app/application.h"
 #include "app/contextobjects.h"
 #include "app/startup.h"
+#include "avframework/platform/avprocessexit.h"
 
 #include <QQmlApplicationEngine>
 
-int main(int argc, char *argv[])
+namespace {
+int runEditor(int argc, char *argv[])
 {
     prepareProcess();
     Application application(argc, argv);
@@ -18,4 +20,12 @@ int main(int argc, char *argv[])
     startInterface(application, contextObjects, engine, rootDocumentUrl());
     application.handOverCommandLineFiles();
     return application.exec();
+}
+} // namespace
+
+// The editor's objects are gone when runEditor returns; the process then ends without the sound server client's
+// teardown, which can abort (AVProcess_Exit).
+int main(int argc, char *argv[])
+{
+    AVProcess_Exit(runEditor(argc, argv));
 }

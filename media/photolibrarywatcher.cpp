@@ -29,7 +29,7 @@ QSet<QString> identifiersOf(const QVector<PhotoAsset> &assets)
 }
 
 // One thread of its own: walks run one at a time, and neither wait behind the thumbnail jobs of the global pool nor
-// hold them up. The pool waits for a running walk when the process ends.
+// hold them up. A walk only reads: the process may end while one runs.
 class PhotoLibraryWalks : public QThreadPool
 {
 public:

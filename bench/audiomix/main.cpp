@@ -9,6 +9,7 @@
 // with their resampling and tempo filters), which is what mixing costs. The decode throughput of the audio stream
 // against the ffmpeg command is bench_audiostream's.
 
+#include "avframework/platform/avprocessexit.h"
 #include "avframework/segments/avaudiosegment.h"
 #include "avframework/composition/avcomposition.h"
 #include "avframework/playback/avgloffscreenowner.h"
@@ -103,7 +104,7 @@ bool measure(AVGlOffscreenOwner &owner, const QByteArray &file, int count, doubl
 
 } // namespace
 
-int main(int argc, char **argv)
+static int runBench(int argc, char *argv[])
 {
     QGuiApplication app(argc, argv);
     QCommandLineParser parser;
@@ -143,4 +144,9 @@ int main(int argc, char **argv)
         out.flush();
     }
     return 0;
+}
+
+int main(int argc, char *argv[])
+{
+    AVProcess_Exit(runBench(argc, argv));
 }

@@ -6,6 +6,7 @@
 // the stream also stretches the sound, which ffmpeg does not.
 
 #include "avframework/media/avaudiostream.h"
+#include "avframework/platform/avprocessexit.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -84,7 +85,7 @@ double median(std::vector<double> values)
 
 } // namespace
 
-int main(int argc, char **argv)
+static int runBench(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
     if (argc < 2) {
@@ -115,4 +116,9 @@ int main(int argc, char **argv)
     std::printf("ffmpeg -f null      %.3f s  (%.0f s of media per second)\n", ffmpeg, media / ffmpeg);
     std::printf("ratio stream/ffmpeg %.2f\n", ffmpeg / stream);
     return 0;
+}
+
+int main(int argc, char *argv[])
+{
+    AVProcess_Exit(runBench(argc, argv));
 }

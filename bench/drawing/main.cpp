@@ -19,6 +19,7 @@
 #include "app/contextobjects.h"
 #include "app/qmltypes.h"
 #include "avframework/avengine.h"
+#include "avframework/platform/avprocessexit.h"
 #include "controller/quickmaincontroller.h"
 #include "tests/controller/support/projectfixtures.h"
 #include "bench/support/benchpicture.h"
@@ -105,7 +106,7 @@ bool waitForFrame(QQuickView &view)
 
 } // namespace
 
-int main(int argc, char **argv)
+static int runBench(int argc, char *argv[])
 {
     ShellStartUp startUp(argv[0]);
     QCommandLineParser parser;
@@ -282,4 +283,9 @@ int main(int argc, char **argv)
                                                                            : QStringLiteral("missed"));
     controller->releaseEngine();
     return 0;
+}
+
+int main(int argc, char *argv[])
+{
+    AVProcess_Exit(runBench(argc, argv));
 }

@@ -13,6 +13,7 @@
 //   (needs a display, OpenGL ES 3.0, a sound server and the ffmpeg command:
 //    bash scripts/with-test-env.sh build/bench/editorscreen/bench_editorscreen)
 
+#include "avframework/platform/avprocessexit.h"
 #include "bench/export/benchscene.h"
 #include "bench/support/editorprobeprojects.h"
 #include "project/model/segmentpropertymap.h"
@@ -61,7 +62,7 @@ QJsonObject runProbe(const QString &project, const QJsonArray &operations, const
 
 } // namespace
 
-int main(int argc, char **argv)
+static int runBench(int argc, char *argv[])
 {
     QGuiApplication app(argc, argv);
     QCommandLineParser parser;
@@ -160,4 +161,9 @@ int main(int argc, char **argv)
                    .arg(playback.value("longestFrameGapMs").toDouble(), 22, 'f', 1);
     }
     return 0;
+}
+
+int main(int argc, char *argv[])
+{
+    AVProcess_Exit(runBench(argc, argv));
 }

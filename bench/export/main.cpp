@@ -26,6 +26,7 @@
 // from the export's start to the finished file (the child's media loading is left out); ffmpeg's is its whole
 // process. Media are made first, outside every measurement.
 
+#include "avframework/platform/avprocessexit.h"
 #include "benchscene.h"
 #include "pipscene.h"
 
@@ -244,7 +245,7 @@ QString psnr(const QString &movie, const QString &reference)
 
 } // namespace
 
-int main(int argc, char **argv)
+static int runBench(int argc, char *argv[])
 {
     QGuiApplication app(argc, argv);
     QCommandLineParser parser;
@@ -400,4 +401,9 @@ int main(int argc, char **argv)
     }
     console << "\nload average at the end " << loadAverage() << "\n";
     return 0;
+}
+
+int main(int argc, char *argv[])
+{
+    AVProcess_Exit(runBench(argc, argv));
 }

@@ -10,6 +10,7 @@
 //   usage: bench_exportflow [--seconds <length, default 10>] [--runs <n, default 1>]
 //   (needs a display and the ffmpeg command: xvfb-run -a bench_exportflow)
 
+#include "avframework/platform/avprocessexit.h"
 #include "bench/support/editorprobeprojects.h"
 #include "project/model/segmentpropertymap.h"
 #include "project/storage/projectmanager.h"
@@ -76,7 +77,7 @@ bool writeJson(const QString &path, const QJsonObject &object)
 
 } // namespace
 
-int main(int argc, char **argv)
+static int runBench(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
     QCommandLineParser parser;
@@ -177,4 +178,9 @@ int main(int argc, char **argv)
     out << QStringLiteral("controller / scene tool, first progress to the end: %1\n")
                .arg((controllerEncode - controllerFirst) / sceneExport, 0, 'f', 3);
     return 0;
+}
+
+int main(int argc, char *argv[])
+{
+    AVProcess_Exit(runBench(argc, argv));
 }

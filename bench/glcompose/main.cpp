@@ -17,6 +17,7 @@
 #include "avframework/gl/avdrawabletexture.h"
 #include "avframework/gl/avglcontext.h"
 #include "avframework/gl/avlayerrenderparams.h"
+#include "avframework/platform/avprocessexit.h"
 #include "avframework/playback/avgloffscreenowner.h"
 #include "avframework/segments/avimageloader.h"
 #include "avframework/segments/avimagesegment.h"
@@ -298,7 +299,7 @@ void measureLooks(AVGlContext *gl, double seconds, QTextStream &out)
 
 } // namespace
 
-int main(int argc, char **argv)
+static int runBench(int argc, char *argv[])
 {
     QGuiApplication app(argc, argv);
     QCommandLineParser parser;
@@ -396,4 +397,9 @@ int main(int argc, char **argv)
     AVGlContext_DoneCurrent(&owner);
     loader.stop(true);
     return 0;
+}
+
+int main(int argc, char *argv[])
+{
+    AVProcess_Exit(runBench(argc, argv));
 }

@@ -14,6 +14,7 @@
 //
 // Without a case every case runs, each in a process of its own, so that each peak is the case's own.
 
+#include "avframework/platform/avprocessexit.h"
 #include "project/legacy/plistconverter.h"
 #include "project/storage/projectloader.h"
 #include "project/storage/projectmanager.h"
@@ -267,7 +268,7 @@ std::map<QString, Case> cases()
 
 } // namespace
 
-int main(int argc, char **argv)
+static int runBench(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
     QTextStream out(stdout);
@@ -308,4 +309,9 @@ int main(int argc, char **argv)
         out.flush();
     }
     return 0;
+}
+
+int main(int argc, char *argv[])
+{
+    AVProcess_Exit(runBench(argc, argv));
 }

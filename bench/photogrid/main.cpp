@@ -25,6 +25,7 @@
 #include "app/platform/nativephotolibraryfolders.h"
 #include "app/qmltypes.h"
 #include "app/startup.h"
+#include "avframework/platform/avprocessexit.h"
 #include "media/mediaimagesmodel.h"
 #include "project/storage/projectmanager.h"
 #include "tests/controller/support/projectfixtures.h"
@@ -252,7 +253,7 @@ std::vector<double> editorOpenings(int runs, int count, int *cells, QString *pro
 
 } // namespace
 
-int main(int argc, char **argv)
+static int runBench(int argc, char *argv[])
 {
     ShellStartUp startUp(argv[0]);
     QCommandLineParser parser;
@@ -435,4 +436,9 @@ int main(int argc, char **argv)
     QMetaObject::invokeMethod(view.rootObject(), "close");
     objects.app.setRootView(nullptr);
     return 0;
+}
+
+int main(int argc, char *argv[])
+{
+    AVProcess_Exit(runBench(argc, argv));
 }

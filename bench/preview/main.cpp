@@ -12,6 +12,7 @@
 
 #include "avframework/avengine.h"
 #include "avframework/composition/avcomposition.h"
+#include "avframework/platform/avprocessexit.h"
 #include "avframework/playback/avgloffscreenowner.h"
 #include "avframework/playback/avrender.h"
 #include "avframework/segments/avimageloader.h"
@@ -192,7 +193,7 @@ PreviewRate previewRate(QuickMainController *controller, QQuickView *view, const
 
 } // namespace
 
-int main(int argc, char **argv)
+static int runBench(int argc, char *argv[])
 {
     QGuiApplication app(argc, argv);
     QCommandLineParser parser;
@@ -259,4 +260,9 @@ int main(int argc, char **argv)
         out.flush();
     }
     return 0;
+}
+
+int main(int argc, char *argv[])
+{
+    AVProcess_Exit(runBench(argc, argv));
 }

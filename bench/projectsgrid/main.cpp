@@ -15,6 +15,7 @@
 #include "app/contextobjects.h"
 #include "app/projects/projectslistmodel.h"
 #include "app/startup.h"
+#include "avframework/platform/avprocessexit.h"
 #include "project/storage/projectmanager.h"
 
 #include <QCommandLineParser>
@@ -90,7 +91,7 @@ double median(QVector<double> values)
 
 } // namespace
 
-int main(int argc, char *argv[])
+static int runBench(int argc, char *argv[])
 {
     QTemporaryDir home;
     if (!home.isValid())
@@ -204,4 +205,9 @@ int main(int argc, char *argv[])
         << " ms\n";
     out.flush();
     return 0;
+}
+
+int main(int argc, char *argv[])
+{
+    AVProcess_Exit(runBench(argc, argv));
 }

@@ -9,6 +9,7 @@
 // every fifth, one keyframe span with its two states), spread over eight tracks in time order, so the files are of
 // the size a real project of that length writes. The projects live in a temporary working directory.
 
+#include "avframework/platform/avprocessexit.h"
 #include "project/storage/projectmanager.h"
 #include "project/model/segment.h"
 
@@ -83,7 +84,7 @@ double measure(int runs, const std::function<void()> &body, const std::function<
 
 } // namespace
 
-int main(int argc, char **argv)
+static int runBench(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
     QCommandLineParser parser;
@@ -194,4 +195,9 @@ int main(int argc, char **argv)
         report("rebuild by appending", count, appended, -1);
     }
     return 0;
+}
+
+int main(int argc, char *argv[])
+{
+    AVProcess_Exit(runBench(argc, argv));
 }

@@ -11,6 +11,7 @@
 
 #include "avframework/avengine.h"
 #include "avframework/composition/avcomposition.h"
+#include "avframework/platform/avprocessexit.h"
 #include "bench/support/standintimeline.h"
 #include "controller/quickmaincontroller.h"
 #include "project/model/segment.h"
@@ -53,7 +54,7 @@ double ms(qint64 ns)
 
 } // namespace
 
-int main(int argc, char **argv)
+static int runBench(int argc, char *argv[])
 {
     QGuiApplication app(argc, argv);
     QCommandLineParser parser;
@@ -126,4 +127,9 @@ int main(int argc, char **argv)
         controller.releaseEngine();
     }
     return 0;
+}
+
+int main(int argc, char *argv[])
+{
+    AVProcess_Exit(runBench(argc, argv));
 }

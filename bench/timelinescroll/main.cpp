@@ -11,6 +11,7 @@
 
 #include "app/contextobjects.h"
 #include "app/qmltypes.h"
+#include "avframework/platform/avprocessexit.h"
 #include "controller/quickmaincontroller.h"
 #include "tests/controller/support/openedproject.h"
 #include "tests/controller/support/projectfixtures.h"
@@ -69,7 +70,7 @@ SegmentPropertyMapList segments(int count, const QString &picturePath, const QSt
 
 } // namespace
 
-int main(int argc, char **argv)
+static int runBench(int argc, char *argv[])
 {
     ShellStartUp startUp(argv[0]);
     QCommandLineParser parser;
@@ -202,4 +203,9 @@ int main(int argc, char **argv)
                .arg(covers.size());
     controller->releaseEngine();
     return 0;
+}
+
+int main(int argc, char *argv[])
+{
+    AVProcess_Exit(runBench(argc, argv));
 }

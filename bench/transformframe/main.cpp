@@ -18,6 +18,7 @@
 //   (needs a display, OpenGL ES 3.0 and a sound server:
 //    bash scripts/with-test-env.sh build/bench/transformframe/bench_transformframe)
 
+#include "avframework/platform/avprocessexit.h"
 #include "bench/support/editorprobeprojects.h"
 #include "project/storage/projectmanager.h"
 
@@ -37,7 +38,7 @@ constexpr int kDragMs = 1920;
 
 } // namespace
 
-int main(int argc, char **argv)
+static int runBench(int argc, char *argv[])
 {
     QGuiApplication app(argc, argv);
     QCommandLineParser parser;
@@ -120,4 +121,9 @@ int main(int argc, char **argv)
     if (!dump.value("screen").toObject().value("transformFrame").isObject())
         out << "(no transform frame was shown: the drags moved nothing)\n";
     return 0;
+}
+
+int main(int argc, char *argv[])
+{
+    AVProcess_Exit(runBench(argc, argv));
 }

@@ -13,6 +13,7 @@
 
 #include "avframework/composition/avcomposition.h"
 #include "avframework/avengine.h"
+#include "avframework/platform/avprocessexit.h"
 #include "avframework/playback/avgloffscreenowner.h"
 #include "avframework/composition/avsegment.h"
 #include "avframework/media/avvideostream.h"
@@ -178,7 +179,7 @@ double composedRate(AVGlOffscreenOwner *owner, const QString &file, bool softwar
 
 } // namespace
 
-int main(int argc, char **argv)
+static int runBench(int argc, char *argv[])
 {
     QGuiApplication app(argc, argv);
     QCommandLineParser parser;
@@ -261,4 +262,9 @@ int main(int argc, char **argv)
         }
     }
     return 0;
+}
+
+int main(int argc, char *argv[])
+{
+    AVProcess_Exit(runBench(argc, argv));
 }

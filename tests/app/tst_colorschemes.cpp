@@ -1,6 +1,7 @@
 // Colour-adjustment schemes on disk: names cleaned on saving, never overwritten, listed by the part before the
 // final ".scheme", loaded only at version 1, removed by name; and no name reaches a file outside "Colors".
 #include "app/quickapp.h"
+#include "tests/testkit/testmain.h"
 
 #include "tests/testkit/isolateduser.h"
 
@@ -156,5 +157,5 @@ void TestColorSchemes::namesCannotLeaveTheDirectory()
     QFile::remove(outside);
 }
 
-QTEST_MAIN(TestColorSchemes)
+KLZ_TEST_MAIN(TestColorSchemes)
 #include "tst_colorschemes.moc"

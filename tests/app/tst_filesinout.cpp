@@ -4,6 +4,7 @@
 // feedback mail's address, handed to the desktop only when it names a mail program.
 #include "app/quicknative.h"
 #include "app/services/nativefeedbackmail.h"
+#include "avframework/platform/avprocessexit.h"
 #include "project/storage/projectmanager.h"
 
 #include "tests/testkit/dialogdriver.h"
@@ -267,7 +268,7 @@ void TestFilesInOut::feedbackMailOnlyWithAMailProgram()
     qputenv("XDG_CONFIG_DIRS", configDirs);
 }
 
-int main(int argc, char *argv[])
+static int runTests(int argc, char *argv[])
 {
     // Before any thread exists.
     if (!KlzTest::enterPrivateMountNamespace(&s_namespaceProblem) && s_namespaceProblem.isEmpty())
@@ -279,6 +280,11 @@ int main(int argc, char *argv[])
     QApplication::setApplicationDisplayName(QStringLiteral("Klipzar"));
     TestFilesInOut test;
     return QTest::qExec(&test, argc, argv);
+}
+
+int main(int argc, char *argv[])
+{
+    AVProcess_Exit(runTests(argc, argv));
 }
 
 #include "tst_filesinout.moc"

@@ -4,6 +4,7 @@
 #include "app/quickapp.h"
 #include "app/systemfontsmodel.h"
 #include "app/userfontsmodel.h"
+#include "tests/testkit/testmain.h"
 
 #include "tests/testkit/isolateduser.h"
 
@@ -133,5 +134,5 @@ void TestFontModels::lookUpFindsTheRememberedRow()
     QCOMPARE(findFontRow(rows, family, style, familyOf, styleOf), row);
 }
 
-QTEST_MAIN(TestFontModels)
+KLZ_TEST_MAIN(TestFontModels)
 #include "tst_fontmodels.moc"

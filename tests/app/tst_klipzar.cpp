@@ -1,6 +1,7 @@
 // The editor's executable as a user starts it, under the test display: the window it opens (found through the X
 // server with xwininfo, title and size as the window manager sees them) for a pad, a forced phone and a German
 // system, and the answers of its command line.
+#include "tests/testkit/testmain.h"
 #include "tests/testkit/toolrun.h"
 
 #include <QDeadlineTimer>
@@ -139,5 +140,5 @@ void TestKlipzar::commandLineAnswers()
     QVERIFY2(printed.contains(output), qPrintable(printed));
 }
 
-QTEST_GUILESS_MAIN(TestKlipzar)
+KLZ_TEST_GUILESS_MAIN(TestKlipzar)
 #include "tst_klipzar.moc"

@@ -1,6 +1,7 @@
 // Installing and recognising translations: one at a time, regional Arabic codes take the one Arabic translation,
 // a code without a file leaves English, and the language in effect is read back from the translation of "Classic".
 #include "app/multilanguage.h"
+#include "tests/testkit/testmain.h"
 
 #include "app/services/usersettings.h"
 
@@ -152,5 +153,5 @@ void TestMultiLanguage::displayTexts()
     QTEST(MultiLanguage::languageDisplayText(code), "text");
 }
 
-QTEST_GUILESS_MAIN(TestMultiLanguage)
+KLZ_TEST_GUILESS_MAIN(TestMultiLanguage)
 #include "tst_multilanguage.moc"

@@ -2,6 +2,7 @@
 // a copy outliving the object), recent colours, colour components, the application state from the window, the
 // hand-over of files, synthetic mouse events, the press filter, and the language switch.
 #include "app/quickapp.h"
+#include "tests/testkit/testmain.h"
 
 #include "app/services/usersettings.h"
 #include "project/storage/projectmanager.h"
@@ -372,5 +373,5 @@ void TestQuickApp::languageSwitchInstallsThePreference()
     QCOMPARE(QCoreApplication::translate("QObject", "Classic"), QStringLiteral("Classic"));
 }
 
-QTEST_MAIN(TestQuickApp)
+KLZ_TEST_MAIN(TestQuickApp)
 #include "tst_quickapp.moc"

@@ -3,6 +3,7 @@
 // sound extraction, sharing and playing.
 #include "app/quicknative.h"
 #include "app/quickutil.h"
+#include "tests/testkit/testmain.h"
 
 #include "app/platform/nativephotolibraryfolders.h"
 #include "app/services/util.h"
@@ -215,5 +216,5 @@ void TestQuickMediaBridge::sharingAndPlayingReachTheDesktop()
     QCOMPARE(opener.urls, (QList<QUrl>{QUrl::fromLocalFile(nativeSavedMoviesFolder()), QUrl::fromLocalFile(movie)}));
 }
 
-QTEST_MAIN(TestQuickMediaBridge)
+KLZ_TEST_MAIN(TestQuickMediaBridge)
 #include "tst_quickmediabridge.moc"

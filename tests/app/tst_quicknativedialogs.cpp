@@ -4,6 +4,7 @@
 #include "app/quicknative.h"
 #include "app/quicknativeinputdialog.h"
 #include "app/quicknativemessagedialog.h"
+#include "tests/testkit/testmain.h"
 
 #include "tests/testkit/dialogdriver.h"
 
@@ -217,5 +218,5 @@ void TestQuickNativeDialogs::blockingCallsOfNativeUi()
              QString());
 }
 
-QTEST_MAIN(TestQuickNativeDialogs)
+KLZ_TEST_MAIN(TestQuickNativeDialogs)
 #include "tst_quicknativedialogs.moc"

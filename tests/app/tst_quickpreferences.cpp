@@ -4,6 +4,7 @@
 #include "app/multilanguage.h"
 #include "app/quickuserhabits.h"
 #include "app/quickusersettings.h"
+#include "tests/testkit/testmain.h"
 
 #include "app/services/usersettings.h"
 #include "controller/quicksegment.h"
@@ -205,5 +206,5 @@ void TestQuickPreferences::rememberedLookGoesToTheHandlesSegmentOfItsKind()
     QCOMPARE(movie->cornerRadiusFraction(), 0.05f);
 }
 
-QTEST_GUILESS_MAIN(TestQuickPreferences)
+KLZ_TEST_GUILESS_MAIN(TestQuickPreferences)
 #include "tst_quickpreferences.moc"

@@ -1,6 +1,7 @@
 // Safe-area margins in the reading direction: the physical insets swap sides under right-to-left layout while the
 // device margins stay physical, and only margins that changed notify.
 #include "app/quickscreenobserver.h"
+#include "tests/testkit/testmain.h"
 
 #include <QGuiApplication>
 #include <QtTest>
@@ -69,5 +70,5 @@ void TestQuickScreenObserver::onlyChangedMarginsNotify()
     QCOMPARE(deviceRight.count(), 1);
 }
 
-QTEST_MAIN(TestQuickScreenObserver)
+KLZ_TEST_MAIN(TestQuickScreenObserver)
 #include "tst_quickscreenobserver.moc"

@@ -2,6 +2,7 @@
 // thread of their own with the file they are for (a handler taking only the duration still works), and songs of the
 // music library exported into a folder on a thread of their own.
 #include "app/quickutil.h"
+#include "tests/testkit/testmain.h"
 
 #include "media/musiclibrary.h"
 
@@ -241,5 +242,5 @@ void TestQuickUtil::songExportFailures()
     QCOMPARE(hidden, shown);
 }
 
-QTEST_MAIN(TestQuickUtil)
+KLZ_TEST_MAIN(TestQuickUtil)
 #include "tst_quickutil.moc"

@@ -2,6 +2,7 @@
 // the first request, delays, and delayed tips that are cancelled or whose views are gone.
 #include "app/quicktipmanager.h"
 #include "app/tipmanager.h"
+#include "tests/testkit/testmain.h"
 
 #include "tests/testkit/isolateduser.h"
 
@@ -196,5 +197,5 @@ void TestTips::tipsOutsideTheEnumerationArePassedOn()
     QCOMPARE(QSettings().childGroups(), QStringList());
 }
 
-QTEST_MAIN(TestTips)
+KLZ_TEST_MAIN(TestTips)
 #include "tst_tips.moc"

@@ -12,6 +12,7 @@
 #include "tests/avframework/support/testsegments.h"
 #include "tests/avframework/support/testthreads.h"
 #include "tests/testkit/fixturepath.h"
+#include "tests/testkit/testmain.h"
 
 #include <QElapsedTimer>
 #include <QTest>
@@ -520,5 +521,5 @@ void TestAVEngine::removingALoadingVideoDoesNotHang()
     // Destroyed with the composition while its thumbnails may still be made: the stream's threads are stopped.
 }
 
-QTEST_GUILESS_MAIN(TestAVEngine)
+KLZ_TEST_GUILESS_MAIN(TestAVEngine)
 #include "tst_avengine.moc"

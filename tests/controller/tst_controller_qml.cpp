@@ -2,6 +2,7 @@
 #include "controller/controllerqmltypes.h"
 #include "tests/controller/support/controllerfixtures.h"
 #include "tests/controller/support/projectfixtures.h"
+#include "tests/testkit/quicktestmain.h"
 
 #include <QFile>
 #include <QQmlContext>
@@ -43,5 +44,5 @@ private:
     ControllerFixtures m_fixtures;
 };
 
-QUICK_TEST_MAIN_WITH_SETUP(controller, Setup)
+KLZ_QUICK_TEST_MAIN_WITH_SETUP(controller, Setup)
 #include "tst_controller_qml.moc"

@@ -18,6 +18,7 @@
 #include "tests/testkit/fixturepath.h"
 #include "tests/testkit/isolateduser.h"
 #include "tests/testkit/photolibraryfixture.h"
+#include "tests/testkit/testmain.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -444,5 +445,5 @@ void TestEditorOpening::aFailedFetchIsReported()
     QVERIFY(!namesOf(m_project->log()).contains(QStringLiteral("openProjectFailed")));
 }
 
-QTEST_MAIN(TestEditorOpening)
+KLZ_TEST_MAIN(TestEditorOpening)
 #include "tst_editoropening.moc"

@@ -16,6 +16,7 @@
 #include "project/model/segment.h"
 #include "project/segments/segmentfactory.h"
 #include "tests/testkit/fixturepath.h"
+#include "tests/testkit/testmain.h"
 
 #include <mutex>
 #include <QtTest>
@@ -437,5 +438,5 @@ void TestEnginePropertyPush::halfTransparencyHalvesARenderedRed()
     QVERIFY2(qAbs(reds[1] - 128) <= 2, qPrintable(QString::number(reds[1])));
 }
 
-QTEST_MAIN(TestEnginePropertyPush)
+KLZ_TEST_MAIN(TestEnginePropertyPush)
 #include "tst_enginepropertypush.moc"

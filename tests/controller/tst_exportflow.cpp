@@ -17,6 +17,7 @@
 #include "tests/testkit/fixturepath.h"
 #include "tests/avframework/support/testsegments.h"
 #include "tests/testkit/isolateduser.h"
+#include "tests/testkit/testmain.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -291,5 +292,5 @@ void TestExportFlow::aBusyPreviewRefusesTheExport()
     QCOMPARE(render->composition(), composition);
 }
 
-QTEST_MAIN(TestExportFlow)
+KLZ_TEST_MAIN(TestExportFlow)
 #include "tst_exportflow.moc"

@@ -14,6 +14,7 @@
 #include "tests/testkit/fixturepath.h"
 #include "tests/testkit/gltestcontext.h"
 #include "tests/testkit/isolateduser.h"
+#include "tests/testkit/testmain.h"
 #include "views/viewsqmltypes.h"
 
 #include <QImage>
@@ -316,5 +317,5 @@ void TestLegacyMoviePlacement::aVersionThreeProjectIsLeftAsItIs()
     QVERIFY(!m_controller->projectManager()->isModified());
 }
 
-QTEST_MAIN(TestLegacyMoviePlacement)
+KLZ_TEST_MAIN(TestLegacyMoviePlacement)
 #include "tst_legacymovieplacement.moc"

@@ -14,6 +14,7 @@
 #include "tests/controller/support/projectfixtures.h"
 #include "tests/testkit/fixturepath.h"
 #include "tests/testkit/isolateduser.h"
+#include "tests/testkit/testmain.h"
 
 #include <QDir>
 #include <QFile>
@@ -513,5 +514,5 @@ void TestMediaInsertion::theVideoAddressWarningShowsOnce()
     QVERIFY(QSettings().value(QStringLiteral("SaveVideoAddressWarning")).toBool());
 }
 
-QTEST_MAIN(TestMediaInsertion)
+KLZ_TEST_MAIN(TestMediaInsertion)
 #include "tst_mediainsertion.moc"

@@ -15,6 +15,7 @@
 #include "tests/project/support/smalltmpfs.h"
 #include "tests/testkit/fixturepath.h"
 #include "tests/testkit/isolateduser.h"
+#include "tests/testkit/testmain.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -303,5 +304,5 @@ void TestNewSegments::grabsReachThePhotoLibrary()
     QVERIFY(QFile::remove(blocker.fileName()));
 }
 
-QTEST_MAIN(TestNewSegments)
+KLZ_TEST_MAIN(TestNewSegments)
 #include "tst_newsegments.moc"

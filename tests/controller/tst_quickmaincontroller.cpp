@@ -7,6 +7,7 @@
 #include "project/storage/projectmanager.h"
 #include "tests/controller/support/projectfixtures.h"
 #include "tests/testkit/fixturepath.h"
+#include "tests/testkit/testmain.h"
 
 #include <QQuickItem>
 #include <QSignalSpy>
@@ -182,5 +183,5 @@ void TestQuickMainController::aHostWithoutTimelineIsAskedOncePerPlay()
     }
 }
 
-QTEST_MAIN(TestQuickMainController)
+KLZ_TEST_MAIN(TestQuickMainController)
 #include "tst_quickmaincontroller.moc"

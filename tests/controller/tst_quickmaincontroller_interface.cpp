@@ -2,6 +2,7 @@
 // for: every property with its type and change signal, every enumeration with its values, and every signal, slot
 // and invokable method with its argument types (and result) in declaration order.
 #include "controller/quickmaincontroller.h"
+#include "tests/testkit/testmain.h"
 
 #include <QMetaEnum>
 #include <QMetaMethod>
@@ -355,5 +356,5 @@ void TestQuickMainControllerInterface::enumerationsHaveTheirNamesAndValues()
     }
 }
 
-QTEST_GUILESS_MAIN(TestQuickMainControllerInterface)
+KLZ_TEST_GUILESS_MAIN(TestQuickMainControllerInterface)
 #include "tst_quickmaincontroller_interface.moc"

@@ -7,6 +7,7 @@
 // file systems are small tmpfs mounts (and files mounted over themselves) in a mount namespace of the test's own.
 #include "avframework/composition/avcomposition.h"
 #include "avframework/composition/avlayersegment.h"
+#include "avframework/platform/avprocessexit.h"
 #include "controller/exportsizes.h"
 #include "controller/quickmaincontroller.h"
 #include "project/model/segment.h"
@@ -570,7 +571,7 @@ void TestSavingAndLeaving::aFailedSaveIsReportedAndLeavingWithoutSavingKeepsTheF
     QVERIFY(QFile::remove(directory + QStringLiteral("/filler.bin")));
 }
 
-int main(int argc, char **argv)
+static int runTests(int argc, char *argv[])
 {
     // Before any thread exists.
     if (!KlzTest::enterPrivateMountNamespace(&s_namespaceProblem) && s_namespaceProblem.isEmpty())
@@ -578,6 +579,11 @@ int main(int argc, char **argv)
     QGuiApplication app(argc, argv);
     TestSavingAndLeaving test;
     return QTest::qExec(&test, argc, argv);
+}
+
+int main(int argc, char *argv[])
+{
+    AVProcess_Exit(runTests(argc, argv));
 }
 
 #include "tst_savingandleaving.moc"

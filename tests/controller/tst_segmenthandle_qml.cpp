@@ -7,6 +7,7 @@
 #include "tests/controller/support/projectfixtures.h"
 #include "tests/testkit/fixturepath.h"
 #include "tests/testkit/isolateduser.h"
+#include "tests/testkit/quicktestmain.h"
 
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -81,5 +82,5 @@ private:
     SegmentProject m_project;
 };
 
-QUICK_TEST_MAIN_WITH_SETUP(segmenthandle, Setup)
+KLZ_QUICK_TEST_MAIN_WITH_SETUP(segmenthandle, Setup)
 #include "tst_segmenthandle_qml.moc"

@@ -22,6 +22,7 @@
 #include "tests/controller/support/projectfixtures.h"
 #include "tests/testkit/fixturepath.h"
 #include "tests/testkit/isolateduser.h"
+#include "tests/testkit/testmain.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
@@ -545,5 +546,5 @@ void TestSegmentLife::movieThumbnailsReachTheCacheAndTheDisk()
     QCOMPARE(again->controller()->cachedVideoThumbnails(movie)->count(), VideoThumbnails::kCount);
 }
 
-QTEST_MAIN(TestSegmentLife)
+KLZ_TEST_MAIN(TestSegmentLife)
 #include "tst_segmentlife.moc"

@@ -13,6 +13,7 @@
 #include "tests/controller/support/projectfixtures.h"
 #include "tests/testkit/fixturepath.h"
 #include "tests/testkit/isolateduser.h"
+#include "tests/testkit/testmain.h"
 
 #include <QDeadlineTimer>
 #include <QTemporaryDir>
@@ -139,5 +140,5 @@ void TestSegmentLifeStress::segmentsComeAndGoWhileTheRenderPlays()
     AVEngine_Pause(controller->engine());
 }
 
-QTEST_MAIN(TestSegmentLifeStress)
+KLZ_TEST_MAIN(TestSegmentLifeStress)
 #include "tst_segmentlife_stress.moc"

@@ -16,6 +16,7 @@
 #include "tests/testkit/fixturepath.h"
 #include "tests/testkit/frameindex.h"
 #include "tests/testkit/isolateduser.h"
+#include "tests/testkit/testmain.h"
 #include "views/viewsqmltypes.h"
 
 #include <QElapsedTimer>
@@ -413,7 +414,7 @@ void TestSegmentPictures::theCoverIsThePreviewFittedInto640()
     QVERIFY(QTest::qWaitFor([controller] { return !controller->engine(); }, kWaitMs));
 }
 
-QTEST_MAIN(TestSegmentPictures)
+KLZ_TEST_MAIN(TestSegmentPictures)
 // The window renders the grab after the controller stopped waiting for it: the grab's result must still be there
 // to be served (it was deleted under the render thread, which then posted its completion to freed memory), and the
 // next cover is taken as usual.

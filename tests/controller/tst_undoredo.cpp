@@ -14,6 +14,7 @@
 #include "tests/controller/support/projectfixtures.h"
 #include "tests/testkit/fixturepath.h"
 #include "tests/testkit/isolateduser.h"
+#include "tests/testkit/testmain.h"
 
 #include <QFile>
 #include <QPointer>
@@ -419,5 +420,5 @@ void TestUndoRedo::aRecordingTakenBackAfterARedoKeepsTheNextRedo()
     QVERIFY(m_project->callsOf(QStringLiteral("showTextMessage")).isEmpty());
 }
 
-QTEST_MAIN(TestUndoRedo)
+KLZ_TEST_MAIN(TestUndoRedo)
 #include "tst_undoredo.moc"

@@ -3,6 +3,7 @@
 // a video as a file of its own, the pictures of old projects; every error code, the progress and its end mark, and
 // the threads the callbacks come on. A scripted source stands for a library that must first bring files here.
 #include "media/assetservices.h"
+#include "tests/testkit/testmain.h"
 
 #include "app/platform/nativephotolibraryfolders.h"
 #include "app/services/util.h"
@@ -548,5 +549,5 @@ void TestAssetServices::picturesOfOldProjectsAreWrittenByTheTargetsSuffix()
     QVERIFY(!IOSAsset_saveAssetsLibraryImageToFile(KlzTest::fixturePath("corrupt.png"), jpeg, true));
 }
 
-QTEST_MAIN(TestAssetServices)
+KLZ_TEST_MAIN(TestAssetServices)
 #include "tst_assetservices.moc"

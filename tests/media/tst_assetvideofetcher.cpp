@@ -2,6 +2,7 @@
 // ids, the pending count falls as results come, unknown videos fail with -1 and the queue moves on, one overall
 // progress spans every task ever queued, and a fetcher destroyed with a fetch in flight receives nothing.
 #include "media/assetvideofetcher.h"
+#include "tests/testkit/testmain.h"
 
 #include "app/platform/nativephotolibraryfolders.h"
 
@@ -147,5 +148,5 @@ void TestAssetVideoFetcher::aDestroyedFetcherReceivesNothing()
     QCOMPARE(m_source->requests().size(), 2);
 }
 
-QTEST_MAIN(TestAssetVideoFetcher)
+KLZ_TEST_MAIN(TestAssetVideoFetcher)
 #include "tst_assetvideofetcher.moc"

@@ -3,6 +3,7 @@
 // its path, a cancel that calls nothing, a failure shown in the window, and a second window replacing the first.
 #include "media/cameracapturedialog.h"
 #include "media/camerasource.h"
+#include "tests/testkit/testmain.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -220,5 +221,5 @@ void TestCameraCapture::aSecondWindowReplacesTheFirst()
     QVERIFY(second.isVideo);
 }
 
-QTEST_MAIN(TestCameraCapture)
+KLZ_TEST_MAIN(TestCameraCapture)
 #include "tst_cameracapture.moc"

@@ -5,6 +5,7 @@
 // in a log line or a message.
 #include "media/giphygifscache.h"
 #include "media/giphygifslistmodel.h"
+#include "tests/testkit/testmain.h"
 
 #include "tests/testkit/fixturepath.h"
 #include "tests/testkit/isolateduser.h"
@@ -437,5 +438,5 @@ void TestGiphyGifs::theKeyAppearsInNoLogLineOrMessage()
         QVERIFY2(!message.contains(kKey), qPrintable(message));
 }
 
-QTEST_MAIN(TestGiphyGifs)
+KLZ_TEST_MAIN(TestGiphyGifs)
 #include "tst_giphygifs.moc"

@@ -4,6 +4,7 @@
 #include "media/artworkimageprovider.h"
 #include "media/assetimageprovider.h"
 #include "media/localfileimageprovider.h"
+#include "tests/testkit/testmain.h"
 
 #include "tests/testkit/fixturepath.h"
 #include "tests/testkit/isolateduser.h"
@@ -169,5 +170,5 @@ void TestImageProviders::artworkIsAskedAtTheLargerRequestedSide()
     QVERIFY(!noLibrary.requestImage(QStringLiteral("42"), nullptr, requested).isNull());
 }
 
-QTEST_MAIN(TestImageProviders)
+KLZ_TEST_MAIN(TestImageProviders)
 #include "tst_imageproviders.moc"

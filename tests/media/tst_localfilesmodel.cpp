@@ -1,5 +1,6 @@
 // The local files model over a directory of real media: filters, search words, lazily made thumbnails and
 // durations, placeholders without jobs, late results after a rescan, and deleting rows.
+#include "avframework/platform/avprocessexit.h"
 #include "media/localfilesmodel.h"
 #include "project/storage/projectmanager.h"
 
@@ -240,12 +241,17 @@ void TestLocalFilesModel::deletingARowKeepsTheOthersWithTheirPictures()
     QCOMPARE(model.rowCount(), 1);
 }
 
-int main(int argc, char *argv[])
+static int runTests(int argc, char *argv[])
 {
     KlzTest::isolateUserDirectories();
     QGuiApplication application(argc, argv);
     TestLocalFilesModel test;
     return QTest::qExec(&test, argc, argv);
+}
+
+int main(int argc, char *argv[])
+{
+    AVProcess_Exit(runTests(argc, argv));
 }
 
 #include "tst_localfilesmodel.moc"

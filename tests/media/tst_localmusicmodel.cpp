@@ -4,6 +4,7 @@
 // song, none) and a song exported into the project.
 #include "media/localmusicmodel.h"
 #include "media/musiclibrary.h"
+#include "tests/testkit/testmain.h"
 
 #include "tests/testkit/fixturepath.h"
 #include "tests/testkit/isolateduser.h"
@@ -189,5 +190,5 @@ void TestLocalMusicModel::aSongIsExportedIntoTheProject()
     QCOMPARE(shown.first().first().toString(), QString("Opening music..."));
 }
 
-QTEST_MAIN(TestLocalMusicModel)
+KLZ_TEST_MAIN(TestLocalMusicModel)
 #include "tst_localmusicmodel.moc"

@@ -7,6 +7,7 @@
 #include "media/mediavideosmodel.h"
 #include "media/photolibrarywatcher.h"
 #include "media/quickimageview.h"
+#include "tests/testkit/testmain.h"
 
 #include "tests/testkit/isolateduser.h"
 #include "tests/testkit/photolibraryfixture.h"
@@ -394,5 +395,5 @@ void TestMediaAlbumModels::aModelGoneBeforeItsRequestEndsIsLeftAlone()
     QVERIFY(QFileInfo::exists(project.filePath("albumPhoto-1.png")));
 }
 
-QTEST_MAIN(TestMediaAlbumModels)
+KLZ_TEST_MAIN(TestMediaAlbumModels)
 #include "tst_mediaalbummodels.moc"

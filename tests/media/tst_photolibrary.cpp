@@ -4,6 +4,7 @@
 #include "media/photolibrary.h"
 #include "media/photolibrarysnapshot.h"
 #include "media/photolibrarywatcher.h"
+#include "tests/testkit/testmain.h"
 
 #include "app/platform/nativephotolibraryfolders.h"
 
@@ -223,5 +224,5 @@ void TestPhotoLibrary::watcherReportsFilesThatComeAndGo()
     QVERIFY(!changes.wait(PhotoLibraryWatcher::kQuietMilliseconds * 4));
 }
 
-QTEST_MAIN(TestPhotoLibrary)
+KLZ_TEST_MAIN(TestPhotoLibrary)
 #include "tst_photolibrary.moc"

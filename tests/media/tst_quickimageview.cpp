@@ -2,6 +2,7 @@
 // the jobs finish in, a view destroyed while its job runs, clearing, the colour picker, and the three fill modes
 // painted.
 #include "media/quickimageview.h"
+#include "tests/testkit/testmain.h"
 
 #include "tests/testkit/frameindex.h"
 #include "tests/testkit/isolateduser.h"
@@ -253,5 +254,5 @@ void TestQuickImageView::fillModesPaint()
     QCOMPARE(painted(view).pixelColor(at), colour);
 }
 
-QTEST_MAIN(TestQuickImageView)
+KLZ_TEST_MAIN(TestQuickImageView)
 #include "tst_quickimageview.moc"

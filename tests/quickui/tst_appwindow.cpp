@@ -9,6 +9,7 @@
 #include "app/contextobjects.h"
 #include "app/multilanguage.h"
 #include "app/startup.h"
+#include "avframework/platform/avprocessexit.h"
 
 #include "tests/testkit/dialogdriver.h"
 #include "tests/testkit/isolateduser.h"
@@ -267,7 +268,7 @@ void TestAppWindow::filesReachTheInterfaceOnceTheEventLoopRuns()
 
 // Start-up as main takes it; with --load-root <file> only up to loading that root document (a child process of the
 // fatal-stop test).
-int main(int argc, char *argv[])
+static int runTests(int argc, char *argv[])
 {
     KlzTest::isolateUserDirectories();
     const bool child = argc == 3 && qstrcmp(argv[1], "--load-root") == 0;
@@ -292,6 +293,11 @@ int main(int argc, char *argv[])
 
     TestAppWindow test(&application, &objects, &engine, window);
     return QTest::qExec(&test, argc, argv);
+}
+
+int main(int argc, char *argv[])
+{
+    AVProcess_Exit(runTests(argc, argv));
 }
 
 #include "tst_appwindow.moc"

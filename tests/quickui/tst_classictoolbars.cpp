@@ -8,6 +8,7 @@
 // the editing, Remove takes the segment away with the vanishing animation. Grabs (classictoolbars-*.png) land beside
 // the executable.
 #include "app/contextobjects.h"
+#include "avframework/platform/avprocessexit.h"
 #include "controller/quickmaincontroller.h"
 #include "controller/quicksegment.h"
 #include "project/model/segment.h"
@@ -657,10 +658,15 @@ void TestClassicToolBars::removeTakesTheSegmentAwayWithTheVanishingAnimation()
     QTRY_VERIFY(!m_ui.findObject(QStringLiteral("eliminateAnimation"), m_window));
 }
 
-int main(int argc, char *argv[])
+static int runTests(int argc, char *argv[])
 {
     QString namespaceProblem;
     return runInApplicationWindow<TestClassicToolBars>(argc, argv, &namespaceProblem);
+}
+
+int main(int argc, char *argv[])
+{
+    AVProcess_Exit(runTests(argc, argv));
 }
 
 #include "tst_classictoolbars.moc"

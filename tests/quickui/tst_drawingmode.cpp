@@ -11,6 +11,7 @@
 #include "app/contextobjects.h"
 #include "app/services/util.h"
 #include "app/startup.h"
+#include "avframework/platform/avprocessexit.h"
 #include "controller/quickmaincontroller.h"
 #include "project/model/segment.h"
 #include "project/segments/drawingsegment.h"
@@ -768,7 +769,7 @@ void TestDrawingMode::aDrawingThatCannotBeWrittenKeepsThePreviousOne()
     QCOMPARE(undoSteps(), steps + 1);
 }
 
-int main(int argc, char *argv[])
+static int runTests(int argc, char *argv[])
 {
     // Before any thread exists.
     if (!KlzTest::enterPrivateMountNamespace(&s_namespaceProblem) && s_namespaceProblem.isEmpty())
@@ -779,6 +780,11 @@ int main(int argc, char *argv[])
     QQuickWindow *window = startInterface(startUp.application(), objects, engine, rootDocumentUrl());
     TestDrawingMode test(window, &objects);
     return QTest::qExec(&test, argc, argv);
+}
+
+int main(int argc, char *argv[])
+{
+    AVProcess_Exit(runTests(argc, argv));
 }
 
 #include "tst_drawingmode.moc"

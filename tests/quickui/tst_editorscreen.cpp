@@ -17,6 +17,7 @@
 #include "app/startup.h"
 #include "avframework/avengine.h"
 #include "avframework/composition/avcomposition.h"
+#include "avframework/platform/avprocessexit.h"
 #include "controller/quickmaincontroller.h"
 #include "controller/quicksegment.h"
 #include "media/photolibrary.h"
@@ -1073,9 +1074,14 @@ void TestEditorScreen::closingTheWindowWhileExportingCancelsIt()
     QVERIFY(!QFileInfo::exists(ProjectManager::historyDirectory(QStringLiteral("Trip"), QString())));
 }
 
-int main(int argc, char *argv[])
+static int runTests(int argc, char *argv[])
 {
     return runInApplicationWindow<TestEditorScreen>(argc, argv, &s_namespaceProblem);
+}
+
+int main(int argc, char *argv[])
+{
+    AVProcess_Exit(runTests(argc, argv));
 }
 
 #include "tst_editorscreen.moc"

@@ -4,6 +4,7 @@
 // other. ctest runs it at pixel ratios 1 and 2.
 #include "app/contextobjects.h"
 #include "app/startup.h"
+#include "avframework/platform/avprocessexit.h"
 
 #include "tests/quickui/shellstartup.h"
 
@@ -62,7 +63,7 @@ void TestGallery::sceneIsWhole()
     QVERIFY2(found.isEmpty(), qPrintable(found.join(QLatin1Char('\n'))));
 }
 
-int main(int argc, char *argv[])
+static int runTests(int argc, char *argv[])
 {
     ShellStartUp startUp(argv[0]);
     ContextObjects objects;
@@ -72,6 +73,11 @@ int main(int argc, char *argv[])
     objects.app.setAnimationEnabled(false);
     TestGallery test(window);
     return QTest::qExec(&test, argc, argv);
+}
+
+int main(int argc, char *argv[])
+{
+    AVProcess_Exit(runTests(argc, argv));
 }
 
 #include "tst_gallery.moc"

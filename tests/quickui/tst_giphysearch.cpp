@@ -5,6 +5,7 @@
 // server's busy state left for another picker, and no request at all without the service's key.
 #include "app/contextobjects.h"
 #include "app/services/usersettings.h"
+#include "avframework/platform/avprocessexit.h"
 #include "controller/quickmaincontroller.h"
 #include "project/segments/imagesegment.h"
 #include "project/storage/projectmanager.h"
@@ -405,9 +406,14 @@ void TestGiphySearch::withoutAKeyTheSearchSaysItIsNotSetUp()
     QSettings().setValue(QStringLiteral("GiphyApiKey"), kKey);
 }
 
-int main(int argc, char *argv[])
+static int runTests(int argc, char *argv[])
 {
     return runInApplicationWindow<TestGiphySearch>(argc, argv, &s_namespaceProblem);
+}
+
+int main(int argc, char *argv[])
+{
+    AVProcess_Exit(runTests(argc, argv));
 }
 
 #include "tst_giphysearch.moc"

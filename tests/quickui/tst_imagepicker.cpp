@@ -9,6 +9,7 @@
 // ctest runs it in the desktop layout (a pad: a popover at the button) and in the classic one (a phone: the whole
 // screen). The grabs imagepicker-*-desktop.png and -classic.png land beside the executable.
 #include "app/contextobjects.h"
+#include "avframework/platform/avprocessexit.h"
 #include "controller/quickmaincontroller.h"
 #include "project/segments/imagesegment.h"
 #include "project/storage/projectmanager.h"
@@ -308,9 +309,14 @@ void TestImagePicker::aStickerOrAGifLandsAtThePointerAtHalfScale()
     QCOMPARE(page(tabIndex)->property(tabIndex == 1 ? "tagIndex" : "activeType").toInt(), choice);
 }
 
-int main(int argc, char *argv[])
+static int runTests(int argc, char *argv[])
 {
     return runInApplicationWindow<TestImagePicker>(argc, argv, &s_namespaceProblem);
+}
+
+int main(int argc, char *argv[])
+{
+    AVProcess_Exit(runTests(argc, argv));
 }
 
 #include "tst_imagepicker.moc"

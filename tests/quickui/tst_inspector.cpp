@@ -15,6 +15,7 @@
 // executable.
 #include "app/contextobjects.h"
 #include "avframework/core/aveasing.h"
+#include "avframework/platform/avprocessexit.h"
 #include "controller/quickmaincontroller.h"
 #include "controller/quicksegment.h"
 #include "project/model/segment.h"
@@ -741,10 +742,15 @@ void TestInspector::theInspectorKeepsItsWidthPerProject()
     QTRY_COMPARE(screen()->property("inspectorWidth").toDouble(), widened);
 }
 
-int main(int argc, char *argv[])
+static int runTests(int argc, char *argv[])
 {
     QString namespaceProblem;
     return runInApplicationWindow<TestInspector>(argc, argv, &namespaceProblem);
+}
+
+int main(int argc, char *argv[])
+{
+    AVProcess_Exit(runTests(argc, argv));
 }
 
 #include "tst_inspector.moc"

@@ -8,6 +8,7 @@
 // the photo library.
 #include "app/contextobjects.h"
 #include "app/platform/nativephotolibraryfolders.h"
+#include "avframework/platform/avprocessexit.h"
 #include "controller/quickmaincontroller.h"
 #include "controller/quicksegment.h"
 #include "project/model/segment.h"
@@ -475,10 +476,15 @@ void TestInspectorRows::aStillOfTheMovieIsSavedToThePhotos()
     QVERIFY(m_w.ui().waitUntilGone(QStringLiteral("segmentScreenSplash")));
 }
 
-int main(int argc, char *argv[])
+static int runTests(int argc, char *argv[])
 {
     QString namespaceProblem;
     return runInApplicationWindow<TestInspectorRows>(argc, argv, &namespaceProblem);
+}
+
+int main(int argc, char *argv[])
+{
+    AVProcess_Exit(runTests(argc, argv));
 }
 
 #include "tst_inspectorrows.moc"

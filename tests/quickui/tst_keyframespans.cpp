@@ -13,6 +13,7 @@
 #include "tests/controller/support/projectfixtures.h"
 #include "tests/quickui/timelinehostwindow.h"
 #include "tests/testkit/fixturepath.h"
+#include "tests/testkit/testmain.h"
 #include "tools/editorprobe/probedump.h"
 
 #include <QJsonArray>
@@ -545,5 +546,5 @@ void TestKeyframeSpans::turningNeedsAStateUnderThePointer()
     QVERIFY2(near(std::abs(drawn), 90, 1), qPrintable(QString::number(drawn)));
 }
 
-QTEST_MAIN(TestKeyframeSpans)
+KLZ_TEST_MAIN(TestKeyframeSpans)
 #include "tst_keyframespans.moc"

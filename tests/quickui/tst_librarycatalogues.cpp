@@ -3,6 +3,7 @@
 // a picture with a transparent surround and a drawing inside, beside a small thumbnail of it.
 #include "tests/testkit/audiosignal.h"
 #include "tests/testkit/mediadecode.h"
+#include "tests/testkit/testmain.h"
 
 #include <QFile>
 #include <QImage>
@@ -215,6 +216,6 @@ void TestLibraryCatalogues::everyStickerShipsAsADrawingWithItsThumbnail()
     QVERIFY2(difference / (small.width() * small.height()) < 12, qPrintable(QString::number(difference)));
 }
 
-QTEST_GUILESS_MAIN(TestLibraryCatalogues)
+KLZ_TEST_GUILESS_MAIN(TestLibraryCatalogues)
 
 #include "tst_librarycatalogues.moc"

@@ -9,6 +9,7 @@
 // ctest runs it in the desktop layout (a pad; strips across the top and bottom, the area beside the preview) and in
 // the classic one (a phone; strips at the sides, the area over the timeline, collapsed at first).
 #include "app/contextobjects.h"
+#include "avframework/platform/avprocessexit.h"
 #include "controller/quickmaincontroller.h"
 #include "project/model/segment.h"
 #include "project/segments/imagesegment.h"
@@ -595,9 +596,14 @@ const Segment *TestMediaExplorer::dropOnTimeline(const QMimeData &data)
     return inEngine ? inserted : nullptr;
 }
 
-int main(int argc, char *argv[])
+static int runTests(int argc, char *argv[])
 {
     return runInApplicationWindow<TestMediaExplorer>(argc, argv, &s_namespaceProblem);
+}
+
+int main(int argc, char *argv[])
+{
+    AVProcess_Exit(runTests(argc, argv));
 }
 
 #include "tst_mediaexplorer.moc"

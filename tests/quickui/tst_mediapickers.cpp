@@ -7,6 +7,7 @@
 #include "app/contextobjects.h"
 #include "app/qmltypes.h"
 #include "app/startup.h"
+#include "avframework/platform/avprocessexit.h"
 #include "media/photolibrary.h"
 #include "tests/quickui/shellstartup.h"
 #include "tests/quickui/windowdriver.h"
@@ -484,11 +485,16 @@ void TestMediaPickers::thePreviewPlaysAClipAndASongAndItsBarSeeks()
     QTRY_COMPARE(player->property("playbackState").toInt(), 0);
 }
 
-int main(int argc, char *argv[])
+static int runTests(int argc, char *argv[])
 {
     ShellStartUp startUp(argv[0]);
     TestMediaPickers test;
     return QTest::qExec(&test, argc, argv);
+}
+
+int main(int argc, char *argv[])
+{
+    AVProcess_Exit(runTests(argc, argv));
 }
 
 #include "tst_mediapickers.moc"

@@ -4,6 +4,7 @@
 // times it asks for, and by the file it hands over. Cancelling, and pressing without a microphone, leave no file.
 #include "app/contextobjects.h"
 #include "app/qmltypes.h"
+#include "avframework/platform/avprocessexit.h"
 #include "tests/quickui/shellstartup.h"
 #include "tests/quickui/windowdriver.h"
 #include "tests/testkit/audiosignal.h"
@@ -247,13 +248,18 @@ void TestMicrophonePopup::withoutAMicrophoneTheUserIsTold()
     QVERIFY(m_microphone->isPlugged());
 }
 
-int main(int argc, char *argv[])
+static int runTests(int argc, char *argv[])
 {
     ShellStartUp startUp(argv[0]);
     registerQmlTypes();
     ContextObjects objects;
     TestMicrophonePopup test(&objects);
     return QTest::qExec(&test, argc, argv);
+}
+
+int main(int argc, char *argv[])
+{
+    AVProcess_Exit(runTests(argc, argv));
 }
 
 #include "tst_microphonepopup.moc"

@@ -10,6 +10,7 @@
 // ctest runs it in the desktop layout (a pad: a popover at the button) and in the classic one (a phone: the whole
 // screen). The grabs musicpicker-*-desktop.png and -classic.png land beside the executable.
 #include "app/contextobjects.h"
+#include "avframework/platform/avprocessexit.h"
 #include "controller/quickmaincontroller.h"
 #include "project/model/segment.h"
 #include "project/segments/musicsegment.h"
@@ -360,9 +361,14 @@ void TestMusicPicker::aPickerGoneMidExportTakesItsIndicatorAlong()
     QVERIFY(!hud->property("visible").toBool());
 }
 
-int main(int argc, char *argv[])
+static int runTests(int argc, char *argv[])
 {
     return runInApplicationWindow<TestMusicPicker>(argc, argv, &s_namespaceProblem);
+}
+
+int main(int argc, char *argv[])
+{
+    AVProcess_Exit(runTests(argc, argv));
 }
 
 #include "tst_musicpicker.moc"

@@ -15,6 +15,7 @@
 #include "app/application.h"
 #include "app/contextobjects.h"
 #include "app/startup.h"
+#include "avframework/platform/avprocessexit.h"
 #include "controller/quickmaincontroller.h"
 #include "controller/quicksegment.h"
 #include "project/model/segment.h"
@@ -955,7 +956,7 @@ void TestPreviewEditing::theDroppersColourBecomesTheTitlesColour()
             && near(engine.at(2).toDouble(), background.blueF(), 1e-3));
 }
 
-int main(int argc, char *argv[])
+static int runTests(int argc, char *argv[])
 {
     ShellStartUp startUp(argv[0]);
     startUp.application().setQuitOnLastWindowClosed(false);
@@ -964,6 +965,11 @@ int main(int argc, char *argv[])
     QQuickWindow *window = startInterface(startUp.application(), objects, engine, rootDocumentUrl());
     TestPreviewEditing test(window, &engine, &objects);
     return QTest::qExec(&test, argc, argv);
+}
+
+int main(int argc, char *argv[])
+{
+    AVProcess_Exit(runTests(argc, argv));
 }
 
 #include "tst_previewediting.moc"

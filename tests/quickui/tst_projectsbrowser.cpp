@@ -11,6 +11,7 @@
 #include "app/contextobjects.h"
 #include "app/projects/projectslistmodel.h"
 #include "app/startup.h"
+#include "avframework/platform/avprocessexit.h"
 #include "project/model/segmentpropertymap.h"
 #include "project/storage/projectmanager.h"
 
@@ -1089,7 +1090,7 @@ void TestProjectsBrowser::folderOfManyProjectsLoadsCoversLazily()
     QTRY_COMPARE(page()->property("folder").toString(), QString());
 }
 
-int main(int argc, char *argv[])
+static int runTests(int argc, char *argv[])
 {
     KlzTest::isolateUserDirectories();
     prepareProcess();
@@ -1125,6 +1126,11 @@ int main(int argc, char *argv[])
     const int result = QTest::qExec(&test, argc, argv);
     QDir(folder).removeRecursively();
     return result;
+}
+
+int main(int argc, char *argv[])
+{
+    AVProcess_Exit(runTests(argc, argv));
 }
 
 #include "tst_projectsbrowser.moc"

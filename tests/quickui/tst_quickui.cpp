@@ -5,6 +5,7 @@
 // (desktopUrls).
 #include "app/contextobjects.h"
 #include "app/qmltypes.h"
+#include "avframework/platform/avprocessexit.h"
 
 #include "tests/quickui/loopbackhelpserver.h"
 #include "tests/quickui/shellstartup.h"
@@ -34,7 +35,7 @@ private:
     DesktopUrlRecorder m_desktop;
 };
 
-int main(int argc, char *argv[])
+static int runTests(int argc, char *argv[])
 {
     ShellStartUp startUp(argv[0]);
     registerQmlTypes();
@@ -42,6 +43,11 @@ int main(int argc, char *argv[])
     ContextObjects objects;
     QuickUiSetup setup(&objects);
     return quick_test_main_with_setup(argc, argv, "quickui", nullptr, &setup);
+}
+
+int main(int argc, char *argv[])
+{
+    AVProcess_Exit(runTests(argc, argv));
 }
 
 #include "tst_quickui.moc"

@@ -7,6 +7,7 @@
 // checked in the model, the engine (the editor probe's dump) and the undo history. The grabs
 // (rangeselection-desktop.png, rangeselection-classic.png) land beside the executable.
 #include "app/contextobjects.h"
+#include "avframework/platform/avprocessexit.h"
 #include "controller/quickmaincontroller.h"
 #include "controller/quicksegment.h"
 #include "project/model/segment.h"
@@ -521,10 +522,15 @@ void TestRangeSelection::batchSelectionCopiesTheLookInTheDesktopWindow()
     QVERIFY(backToTheFixture());
 }
 
-int main(int argc, char *argv[])
+static int runTests(int argc, char *argv[])
 {
     QString namespaceProblem;
     return runInApplicationWindow<TestRangeSelection>(argc, argv, &namespaceProblem);
+}
+
+int main(int argc, char *argv[])
+{
+    AVProcess_Exit(runTests(argc, argv));
 }
 
 #include "tst_rangeselection.moc"

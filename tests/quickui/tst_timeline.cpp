@@ -3,6 +3,7 @@
 // mouse and the wheel on items found by objectName, checked by the model behind the views and by grabs of the window.
 #include "app/contextobjects.h"
 #include "avframework/avengine.h"
+#include "avframework/platform/avprocessexit.h"
 #include "avframework/playback/avrender.h"
 #include "controller/quickmaincontroller.h"
 #include "controller/quicksegment.h"
@@ -2919,12 +2920,17 @@ void TestTimeline::timelinePiecesHaveTheirSizes()
     }
 }
 
-int main(int argc, char *argv[])
+static int runTests(int argc, char *argv[])
 {
     // The application object, the language and the font for the whole run, as main makes them.
     ShellStartUp startUp(argv[0]);
     TestTimeline test;
     return QTest::qExec(&test, argc, argv);
+}
+
+int main(int argc, char *argv[])
+{
+    AVProcess_Exit(runTests(argc, argv));
 }
 
 #include "tst_timeline.moc"

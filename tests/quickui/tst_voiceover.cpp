@@ -14,6 +14,7 @@
 #include "app/contextobjects.h"
 #include "app/startup.h"
 #include "app/tipmanager.h"
+#include "avframework/platform/avprocessexit.h"
 #include "controller/quickmaincontroller.h"
 #include "controller/quicksegment.h"
 #include "project/model/segment.h"
@@ -486,9 +487,14 @@ void TestVoiceOver::closingTheWindowWhileRecordingKeepsTheFile()
     QVERIFY2(std::fabs(frequency - 440) < 0.5, qPrintable(QString::number(frequency)));
 }
 
-int main(int argc, char *argv[])
+static int runTests(int argc, char *argv[])
 {
     return runInApplicationWindow<TestVoiceOver>(argc, argv, &s_namespaceProblem);
+}
+
+int main(int argc, char *argv[])
+{
+    AVProcess_Exit(runTests(argc, argv));
 }
 
 #include "tst_voiceover.moc"

@@ -1,6 +1,7 @@
 #include "tests/testkit/audiosignal.h"
 #include "tests/testkit/fixturepath.h"
 #include "tests/testkit/mediadecode.h"
+#include "tests/testkit/testmain.h"
 #include "tests/testkit/wavfile.h"
 
 #include <QTest>
@@ -167,5 +168,5 @@ void TestAudioSignal::wavReaderRejectsWhatIsNotPcm16()
     QVERIFY(error.contains("cannot open"));
 }
 
-QTEST_GUILESS_MAIN(TestAudioSignal)
+KLZ_TEST_GUILESS_MAIN(TestAudioSignal)
 #include "tst_audiosignal.moc"

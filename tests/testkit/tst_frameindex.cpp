@@ -1,6 +1,7 @@
 #include "tests/testkit/fixturepath.h"
 #include "tests/testkit/frameindex.h"
 #include "tests/testkit/mediadecode.h"
+#include "tests/testkit/testmain.h"
 
 #include <QPainter>
 #include <QTest>
@@ -123,5 +124,5 @@ void TestFrameIndex::rotatedClipIsFoundWithItsClockwiseTurn()
     QCOMPARE(degrees, 270);
 }
 
-QTEST_GUILESS_MAIN(TestFrameIndex)
+KLZ_TEST_GUILESS_MAIN(TestFrameIndex)
 #include "tst_frameindex.moc"

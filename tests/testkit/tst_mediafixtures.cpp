@@ -1,5 +1,6 @@
 #include "tests/testkit/fixturepath.h"
 #include "tests/testkit/mediadecode.h"
+#include "tests/testkit/testmain.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -232,5 +233,5 @@ void TestMediaFixtures::secondRunChangesNothingAndAFreshRunGivesTheSameBytes()
         QVERIFY2(digest(fixtures.filePath(name)) == digest(QDir(fresh.path()).filePath(name)), qPrintable(name));
 }
 
-QTEST_GUILESS_MAIN(TestMediaFixtures)
+KLZ_TEST_GUILESS_MAIN(TestMediaFixtures)
 #include "tst_mediafixtures.moc"

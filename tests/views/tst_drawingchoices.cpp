@@ -4,6 +4,7 @@
 // settings store is the test's own.
 #include "app/services/util.h"
 #include "tests/testkit/isolateduser.h"
+#include "tests/testkit/testmain.h"
 #include "views/quickcanvasview.h"
 #include "views/quickdrawingcolorview.h"
 #include "views/quickdrawingtoolsviewproperties.h"
@@ -321,5 +322,5 @@ void TestDrawingChoices::aStoredColourThatIsNoColourReadsAsInvalid()
     QVERIFY(!paint.getColor().isValid());
 }
 
-QTEST_MAIN(TestDrawingChoices)
+KLZ_TEST_MAIN(TestDrawingChoices)
 #include "tst_drawingchoices.moc"

@@ -16,6 +16,7 @@
 #include "tests/controller/support/projectfixtures.h"
 #include "tests/testkit/fixturepath.h"
 #include "tests/testkit/isolateduser.h"
+#include "tests/testkit/testmain.h"
 #include "tools/editorprobe/probedump.h"
 #include "views/quickpropertyeditinghandlers.h"
 
@@ -677,5 +678,5 @@ void TestPropertyEditingHandlers::theSpeedChangesInOneStepAndNotWhenEqual()
     QVERIFY(same(handle("music")->speed(), 1.0));
 }
 
-QTEST_MAIN(TestPropertyEditingHandlers)
+KLZ_TEST_MAIN(TestPropertyEditingHandlers)
 #include "tst_propertyeditinghandlers.moc"

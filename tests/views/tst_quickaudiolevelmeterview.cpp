@@ -1,5 +1,6 @@
 // The input level meter: the grey picture everywhere, the coloured one over the part the level covers from the left;
 // painted into a picture and read back bar by bar.
+#include "tests/testkit/testmain.h"
 #include "views/quickaudiolevelmeterview.h"
 
 #include <QImage>
@@ -76,5 +77,5 @@ void TestQuickAudioLevelMeterView::onlyARealChangeRepaintsAndSignals()
     QCOMPARE(meter.level(), 0.25f);
 }
 
-QTEST_MAIN(TestQuickAudioLevelMeterView)
+KLZ_TEST_MAIN(TestQuickAudioLevelMeterView)
 #include "tst_quickaudiolevelmeterview.moc"

@@ -3,6 +3,7 @@
 // the file is read back and measured (length, frequency, level); its meter values are checked against the file's own
 // samples. Then the failures: no microphone, a microphone gone before the start, a disk that fills up, and a
 // recording ended by the recorder's destruction or by the process being killed.
+#include "avframework/platform/avprocessexit.h"
 #include "tests/project/support/smalltmpfs.h"
 #include "tests/testkit/audiosignal.h"
 #include "tests/testkit/testmicrophone.h"
@@ -103,7 +104,6 @@ class TestQuickAudioRecorder : public QObject
 
 private slots:
     void initTestCase();
-    void cleanupTestCase();
     void init();
     void cleanup();
 
@@ -133,17 +133,6 @@ void TestQuickAudioRecorder::initTestCase()
 {
     if (requireSoundServer())
         QVERIFY(plugMicrophone());
-}
-
-void TestQuickAudioRecorder::cleanupTestCase()
-{
-    // The microphone goes while the process still runs its event loop, and Qt's audio side has seen it go before
-    // the process ends: its removal was otherwise announced to Qt's sound server connection as the process was
-    // tearing that connection down.
-    if (!m_microphone)
-        return;
-    m_microphone.reset();
-    QVERIFY(QTest::qWaitFor([] { return QuickAudioRecorder::microphones().isEmpty(); }, kWaitMs));
 }
 
 void TestQuickAudioRecorder::init()
@@ -469,13 +458,18 @@ void TestQuickAudioRecorder::killedMidRecordingKeepsTheFile()
     QVERIFY2(std::fabs(frequency - 440) < 0.5, qPrintable(QString::number(frequency)));
 }
 
-int main(int argc, char **argv)
+static int runTests(int argc, char *argv[])
 {
     if (argc > 1 && qstrcmp(argv[1], kChildOption) == 0)
         return recordUntilKilled(argc, argv);
     QCoreApplication app(argc, argv);
     TestQuickAudioRecorder test;
     return QTest::qExec(&test, argc, argv);
+}
+
+int main(int argc, char *argv[])
+{
+    AVProcess_Exit(runTests(argc, argv));
 }
 
 #include "tst_quickaudiorecorder.moc"

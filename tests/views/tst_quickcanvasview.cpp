@@ -5,6 +5,7 @@
 // is 1920 x 1080 in an item of 480 x 270: four canvas pixels to an item unit.
 #include "tests/testkit/isolateduser.h"
 #include "project/drawing/lineshape.h"
+#include "tests/testkit/testmain.h"
 #include "views/quickcanvasview.h"
 #include "views/quickdrawingcolorview.h"
 #include "views/viewsqmltypes.h"
@@ -618,5 +619,5 @@ void TestQuickCanvasView::hardnessIsTheColoursAlpha()
     QCOMPARE(m_canvas->hardness(), 127.0f / 255.0f);
 }
 
-QTEST_MAIN(TestQuickCanvasView)
+KLZ_TEST_MAIN(TestQuickCanvasView)
 #include "tst_quickcanvasview.moc"

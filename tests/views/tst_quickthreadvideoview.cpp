@@ -6,6 +6,7 @@
 #include "controller/controllerqmltypes.h"
 #include "controller/quickmaincontroller.h"
 #include "tests/controller/support/projectfixtures.h"
+#include "tests/testkit/testmain.h"
 #include "views/avquickitem.h"
 #include "views/quickcanvasview.h"
 #include "views/quickthreadvideoview.h"
@@ -441,5 +442,5 @@ void TestQuickThreadVideoView::colourPickingPictureShowsTheDrawingOverThePreview
     QVERIFY(unloadPreview());
 }
 
-QTEST_MAIN(TestQuickThreadVideoView)
+KLZ_TEST_MAIN(TestQuickThreadVideoView)
 #include "tst_quickthreadvideoview.moc"

@@ -4,6 +4,7 @@
 // edges, a turned box snapping only its pivot), turning at a corner with the 45-degree snap and its taps, stretching
 // at a side, moving the pivot, four-point corners refused when they would fold the quadrilateral, the wheel and the
 // pinch reporting once, the double-clicks and the forwarded touches of the preview below.
+#include "tests/testkit/testmain.h"
 #include "views/quickcolordropperview.h"
 #include "views/quicktransformview.h"
 #include "views/transformframegeometry.h"
@@ -693,5 +694,5 @@ void TestQuickTransformView::dropperPaintsARingAndACross()
     QCOMPARE(at(60, 0).alpha(), 0);
 }
 
-QTEST_MAIN(TestQuickTransformView)
+KLZ_TEST_MAIN(TestQuickTransformView)
 #include "tst_quicktransformview.moc"

@@ -1,6 +1,7 @@
 // The recording's WAV writer: a complete file after every append, pieces of frames held back until they are whole, an
 // existing file never opened, and a disk that fills up leaving a valid file of the whole frames that reached it.
 #include "tests/project/support/smalltmpfs.h"
+#include "tests/testkit/testmain.h"
 #include "tests/testkit/wavfile.h"
 #include "views/wavfilewriter.h"
 
@@ -131,5 +132,5 @@ void TestWavFileWriter::fullDiskKeepsTheWholeFramesThatReachedIt()
     QVERIFY(!QFile::exists(second));
 }
 
-QTEST_GUILESS_MAIN(TestWavFileWriter)
+KLZ_TEST_GUILESS_MAIN(TestWavFileWriter)
 #include "tst_wavfilewriter.moc"

@@ -12,6 +12,7 @@
 #include "app/contextobjects.h"
 #include "app/services/usersettings.h"
 #include "app/startup.h"
+#include "avframework/platform/avprocessexit.h"
 #include "controller/controllerqmltypes.h"
 #include "project/storage/projectmanager.h"
 #include "tools/editorprobe/editorprobe.h"
@@ -112,7 +113,7 @@ bool screenOption(int argc, char **argv, QString *layout)
 
 } // namespace
 
-int main(int argc, char **argv)
+static int runTool(int argc, char *argv[])
 {
     QString layout;
     const bool onScreen = screenOption(argc, argv, &layout);
@@ -204,4 +205,9 @@ int main(int argc, char **argv)
     if (!out.open(QIODevice::WriteOnly) || out.write(text) != text.size() || !out.commit())
         return fail(3, QStringLiteral("cannot write the dump to ") + output);
     return code;
+}
+
+int main(int argc, char *argv[])
+{
+    AVProcess_Exit(runTool(argc, argv));
 }

@@ -9,6 +9,7 @@
 // cannot be shown or played), 3 the output cannot be written (or the export failed), 4 there is no OpenGL ES 3.0
 // context to draw with.
 
+#include "avframework/platform/avprocessexit.h"
 #include "tools/scene/scene.h"
 #include "tools/scene/scenereport.h"
 
@@ -191,7 +192,7 @@ bool drawingRequested(int argc, char **argv)
 
 } // namespace
 
-int main(int argc, char **argv)
+static int runTool(int argc, char *argv[])
 {
     const bool drawing = drawingRequested(argc, argv);
     const std::unique_ptr<QCoreApplication> app(drawing ? new QGuiApplication(argc, argv)
@@ -298,4 +299,9 @@ int main(int argc, char **argv)
     if (writeValues(*scene, times, &output) != 0)
         return fail(3, QStringLiteral("cannot write the report"));
     return 0;
+}
+
+int main(int argc, char *argv[])
+{
+    AVProcess_Exit(runTool(argc, argv));
 }

@@ -1,4 +1,5 @@
 #include "app/platform/nativeaudiosession.h"
+#include "tests/testkit/testmain.h"
 
 #include "tests/testkit/testsoundserver.h"
 
@@ -233,5 +234,5 @@ void TestNativeAudioSession::laterStartReplacesTheReceiver()
     nativeStopAudioRouteMonitoring();
 }
 
-QTEST_GUILESS_MAIN(TestNativeAudioSession)
+KLZ_TEST_GUILESS_MAIN(TestNativeAudioSession)
 #include "tst_nativeaudiosession.moc"

@@ -1,4 +1,5 @@
 #include "app/platform/nativeaudiosession.h"
+#include "tests/testkit/testmain.h"
 
 #include <QTest>
 
@@ -19,5 +20,5 @@ void TestNativeAudioSessionNoDevice::playbackIsRefusedAndTheRouteIsEmpty()
     QCOMPARE(nativeCurrentAudioRoute(), QString());
 }
 
-QTEST_GUILESS_MAIN(TestNativeAudioSessionNoDevice)
+KLZ_TEST_GUILESS_MAIN(TestNativeAudioSessionNoDevice)
 #include "tst_nativeaudiosession_nodevice.moc"

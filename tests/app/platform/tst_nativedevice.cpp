@@ -4,6 +4,7 @@
 #include "app/platform/nativefilelimit.h"
 #include "app/platform/nativetext.h"
 #include "app/platform/nativeuserdefaults.h"
+#include "tests/testkit/testmain.h"
 
 #include "tests/testkit/isolateduser.h"
 
@@ -172,5 +173,5 @@ void TestNativeDevice::systemFontFitsItsBuffer()
     QVERIFY(qstrlen(tiny) <= 2);
 }
 
-QTEST_MAIN(TestNativeDevice)
+KLZ_TEST_MAIN(TestNativeDevice)
 #include "tst_nativedevice.moc"

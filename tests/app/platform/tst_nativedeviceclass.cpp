@@ -1,6 +1,7 @@
 // The device class a desktop plays: a tablet unless forced, by the command line over the environment, and the
 // simulated phone screens of the forced phone classes.
 #include "app/platform/nativedeviceclass.h"
+#include "tests/testkit/testmain.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -107,5 +108,5 @@ void TestNativeDeviceClass::tabletIdiomFollowsTheShorterScreenSide()
     QTEST(nativeIsTabletScreen(screen), "tablet");
 }
 
-QTEST_MAIN(TestNativeDeviceClass)
+KLZ_TEST_MAIN(TestNativeDeviceClass)
 #include "tst_nativedeviceclass.moc"

@@ -1,6 +1,7 @@
 // The toolkit dialogs behind the bridge: which buttons a message shows and the code each answers, text entry with
 // its preset, selection and cut, and the non-blocking twins calling back once with the user's choice.
 #include "app/platform/nativedialogs.h"
+#include "tests/testkit/testmain.h"
 
 #include "tests/testkit/dialogdriver.h"
 
@@ -240,5 +241,5 @@ void TestNativeDialogs::multiLineEntryShowsABoxAndNoMessage()
     QTRY_COMPARE(answers.texts, QStringList{QStringLiteral("line one\nline two")});
 }
 
-QTEST_MAIN(TestNativeDialogs)
+KLZ_TEST_MAIN(TestNativeDialogs)
 #include "tst_nativedialogs.moc"

@@ -1,6 +1,7 @@
 // Numbered names taken by exclusive creation: the first free number, taken names (dangling links too) passed over,
 // nothing existing opened, real failures reported, and writers running at once never sharing a name.
 #include "app/platform/nativenumberedfile.h"
+#include "tests/testkit/testmain.h"
 
 #include <QMutex>
 #include <QSet>
@@ -83,5 +84,5 @@ void TestNativeNumberedFile::writersRunningAtOnceNeverShareAName()
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files).size(), kThreads * kEach);
 }
 
-QTEST_GUILESS_MAIN(TestNativeNumberedFile)
+KLZ_TEST_GUILESS_MAIN(TestNativeNumberedFile)
 #include "tst_nativenumberedfile.moc"

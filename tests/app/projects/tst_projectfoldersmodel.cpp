@@ -1,5 +1,6 @@
 // The folders of one level of the projects tree, for the copy and move destination picker.
 #include "app/projects/projectfoldersmodel.h"
+#include "avframework/platform/avprocessexit.h"
 #include "project/storage/projectmanager.h"
 
 #include "tests/project/support/treelisting.h"
@@ -97,12 +98,17 @@ void TestProjectFoldersModel::levelsWithoutFoldersListNothing()
     QCOMPARE(model.rowCount(), 0);
 }
 
-int main(int argc, char *argv[])
+static int runTests(int argc, char *argv[])
 {
     KlzTest::isolateUserDirectories();
     QCoreApplication application(argc, argv);
     TestProjectFoldersModel test;
     return QTest::qExec(&test, argc, argv);
+}
+
+int main(int argc, char *argv[])
+{
+    AVProcess_Exit(runTests(argc, argv));
 }
 
 #include "tst_projectfoldersmodel.moc"

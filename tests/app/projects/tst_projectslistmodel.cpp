@@ -2,6 +2,7 @@
 // failure text and signals, whole-or-nothing results, and hostile names refused at every entry point with the tree
 // (and what lies beside it) unchanged.
 #include "app/projects/projectslistmodel.h"
+#include "avframework/platform/avprocessexit.h"
 #include "project/storage/projectmanager.h"
 
 #include "tests/project/support/smalltmpfs.h"
@@ -673,12 +674,17 @@ void TestProjectsListModel::hostileFolderListsNothingAndTouchesNothing()
     QCOMPARE(treeListing(m_root->path()), tree);
 }
 
-int main(int argc, char *argv[])
+static int runTests(int argc, char *argv[])
 {
     KlzTest::isolateUserDirectories();
     QCoreApplication application(argc, argv);
     TestProjectsListModel test;
     return QTest::qExec(&test, argc, argv);
+}
+
+int main(int argc, char *argv[])
+{
+    AVProcess_Exit(runTests(argc, argv));
 }
 
 #include "tst_projectslistmodel.moc"

@@ -2,6 +2,7 @@
 // fetch failures reported, what the fronts refuse, and cancelling.
 #include "app/projects/quickarchiveexporter.h"
 #include "app/projects/quickarchiveimporter.h"
+#include "avframework/platform/avprocessexit.h"
 #include "project/storage/projectmanager.h"
 
 #include "tests/project/support/treelisting.h"
@@ -227,12 +228,17 @@ void TestQuickArchiveFronts::cancelledImportLeavesNothing()
     QCOMPARE(treeListing(projects()), before);
 }
 
-int main(int argc, char *argv[])
+static int runTests(int argc, char *argv[])
 {
     KlzTest::isolateUserDirectories();
     QCoreApplication application(argc, argv);
     TestQuickArchiveFronts test;
     return QTest::qExec(&test, argc, argv);
+}
+
+int main(int argc, char *argv[])
+{
+    AVProcess_Exit(runTests(argc, argv));
 }
 
 #include "tst_quickarchivefronts.moc"

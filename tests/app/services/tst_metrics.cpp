@@ -1,5 +1,6 @@
 // Device classes and the sizes chosen by them, the screen facts, and the classes a forced device takes.
 #include "app/services/metrics.h"
+#include "tests/testkit/testmain.h"
 
 #include "app/platform/nativedeviceclass.h"
 
@@ -189,5 +190,5 @@ void TestMetrics::screenFactsComeFromThePrimaryScreen()
     QCOMPARE(Metrics::deviceClass(), Metrics::Tablet);
 }
 
-QTEST_MAIN(TestMetrics)
+KLZ_TEST_MAIN(TestMetrics)
 #include "tst_metrics.moc"

@@ -6,6 +6,7 @@
 #include "app/services/nativesavetolibrary.h"
 #include "app/services/nativesharing.h"
 #include "app/services/nativestoragespace.h"
+#include "tests/testkit/testmain.h"
 
 #include "app/platform/nativephotolibraryfolders.h"
 #include "avframework/platform/nativeimageloader.h"
@@ -275,5 +276,5 @@ void TestSaveToLibrary::sharingShowsTheFolderAndPlayingOpensTheMovie()
     QCOMPARE(m_opener.urls, (QList<QUrl>{QUrl::fromLocalFile(nativeSavedMoviesFolder()), QUrl::fromLocalFile(movie)}));
 }
 
-QTEST_MAIN(TestSaveToLibrary)
+KLZ_TEST_MAIN(TestSaveToLibrary)
 #include "tst_savetolibrary.moc"

@@ -1,6 +1,7 @@
 // The preferences store: defaults of a fresh install, the negated keys, writing only on an explicit save of a
 // modified store, and what damaged or stale stored values read as.
 #include "app/services/usersettings.h"
+#include "tests/testkit/testmain.h"
 
 #include "tests/testkit/isolateduser.h"
 
@@ -188,6 +189,6 @@ void TestUserSettings::savedValuesReachTheConfigFile()
     QVERIFY(!settings->applyUserHabits());
 }
 
-QTEST_GUILESS_MAIN(TestUserSettings)
+KLZ_TEST_GUILESS_MAIN(TestUserSettings)
 #include "tst_usersettings.moc"
 

@@ -1,6 +1,7 @@
 // Helpers shared by every layer: time comparison with a tolerance, aspect fit, pictures read with a size cap and
 // their stored orientation, the date, size and duration texts, and file and directory copies.
 #include "app/services/util.h"
+#include "tests/testkit/testmain.h"
 
 #include <QDir>
 #include <QFile>
@@ -343,5 +344,5 @@ void TestUtil::copyDirectoryNeedsTheDestinationsParent()
                                  dir.filePath(QStringLiteral("missing/parent/target")), false));
 }
 
-QTEST_GUILESS_MAIN(TestUtil)
+KLZ_TEST_GUILESS_MAIN(TestUtil)
 #include "tst_util.moc"

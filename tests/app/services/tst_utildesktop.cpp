@@ -2,6 +2,7 @@
 // seam, so nothing is really opened), the system language and country (ctest runs this with a German locale), and
 // the font suffix rule, and the help addresses with their site setting and query.
 #include "app/services/util.h"
+#include "tests/testkit/testmain.h"
 
 #include "app/platform/nativedevice.h"
 
@@ -171,5 +172,5 @@ void TestUtilDesktop::everyQueryValueIsEncodedOnItsOwn()
     QCOMPARE(QUrlQuery(QUrl(url)).queryItemValue(QStringLiteral("topic"), QUrl::FullyDecoded), topic);
 }
 
-QTEST_MAIN(TestUtilDesktop)
+KLZ_TEST_MAIN(TestUtilDesktop)
 #include "tst_utildesktop.moc"

@@ -1,6 +1,7 @@
 // Media facts read by the utilities from generated files: durations, the turn that shows a video upright (display
 // matrix or the tag of older files), GIF loop lengths, and the neutral answers of files that do not open.
 #include "app/services/util.h"
+#include "tests/testkit/testmain.h"
 
 #include "tests/testkit/fixturepath.h"
 #include "tests/testkit/gifwriter.h"
@@ -105,5 +106,5 @@ void TestUtilMedia::gifDurations()
     QCOMPARE(Util::gifPictureDuration(QStringLiteral("/nonexistent.gif")), 0.0f);
 }
 
-QTEST_GUILESS_MAIN(TestUtilMedia)
+KLZ_TEST_GUILESS_MAIN(TestUtilMedia)
 #include "tst_utilmedia.moc"

@@ -4,6 +4,7 @@
 // page shows why another file is refused. The browser is driven through its DevTools pipe and may resolve no host
 // at all: nothing leaves the loopback address. Every wait is bounded. Skips only when chromium cannot start.
 #include "app/transfer/nativewebserver.h"
+#include "avframework/platform/avprocessexit.h"
 #include "project/storage/projectmanager.h"
 
 #include "tests/project/support/treelisting.h"
@@ -393,13 +394,18 @@ void TestWifiTransferBrowser::archivesOnlyPageSaysWhyAFileIsRefused()
              QStringLiteral("Trip.klipzarproject"));
 }
 
-int main(int argc, char *argv[])
+static int runTests(int argc, char *argv[])
 {
     KlzTest::isolateUserDirectories();
     QCoreApplication application(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("Klipzar"));
     TestWifiTransferBrowser test;
     return QTest::qExec(&test, argc, argv);
+}
+
+int main(int argc, char *argv[])
+{
+    AVProcess_Exit(runTests(argc, argv));
 }
 
 #include "tst_wifitransferbrowser.moc"

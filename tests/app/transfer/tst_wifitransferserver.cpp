@@ -5,6 +5,7 @@
 #include "app/services/nativestoragespace.h"
 #include "app/transfer/nativewebserver.h"
 #include "app/transfer/wifitransferserver.h"
+#include "avframework/platform/avprocessexit.h"
 #include "project/storage/projectmanager.h"
 
 #include "tests/project/support/treelisting.h"
@@ -521,12 +522,17 @@ void TestWifiTransferServer::nativeServerReportsATakenPort()
     QCOMPARE(WifiTransferServer::Options().port, quint16(8080));
 }
 
-int main(int argc, char *argv[])
+static int runTests(int argc, char *argv[])
 {
     KlzTest::isolateUserDirectories();
     QCoreApplication application(argc, argv);
     TestWifiTransferServer test;
     return QTest::qExec(&test, argc, argv);
+}
+
+int main(int argc, char *argv[])
+{
+    AVProcess_Exit(runTests(argc, argv));
 }
 
 #include "tst_wifitransferserver.moc"

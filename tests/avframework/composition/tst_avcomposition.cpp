@@ -1,5 +1,6 @@
 #include "avframework/composition/avcomposition.h"
 #include "avframework/gl/avlayerrenderparams.h"
+#include "tests/testkit/testmain.h"
 
 #include "tests/avframework/support/testsegments.h"
 #include "tests/avframework/support/testthreads.h"
@@ -594,5 +595,5 @@ void TestAVComposition::editsWhileDrawingAreSafe()
     QCOMPARE(composition.findSegment(1000), reporter);
 }
 
-QTEST_GUILESS_MAIN(TestAVComposition)
+KLZ_TEST_GUILESS_MAIN(TestAVComposition)
 #include "tst_avcomposition.moc"

@@ -16,6 +16,7 @@
 #include "avframework/segments/avvideoplanes.h"
 #include "tests/testkit/gifwriter.h"
 #include "tests/testkit/gltestcontext.h"
+#include "tests/testkit/testmain.h"
 
 #include <QImageWriter>
 #include <QMutex>
@@ -760,5 +761,5 @@ void TestAVCompositionDraw::videoFramesLyingTexelForPixelAreWrittenAsDrawn()
     }
 }
 
-QTEST_MAIN(TestAVCompositionDraw)
+KLZ_TEST_MAIN(TestAVCompositionDraw)
 #include "tst_avcomposition_draw.moc"

@@ -1,6 +1,7 @@
 #include "avframework/core/avbitmap.h"
 #include "avframework/composition/avlayersegment.h"
 #include "avframework/composition/avtransitionset.h"
+#include "tests/testkit/testmain.h"
 
 #include "tests/avframework/support/testsegments.h"
 
@@ -218,5 +219,5 @@ void TestAVLayerSegment::textBoxFitsTheComposition()
     }
 }
 
-QTEST_GUILESS_MAIN(TestAVLayerSegment)
+KLZ_TEST_GUILESS_MAIN(TestAVLayerSegment)
 #include "tst_avlayersegment.moc"

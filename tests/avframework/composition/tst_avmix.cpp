@@ -1,5 +1,6 @@
 #include "avframework/composition/avcomposition.h"
 #include "avframework/composition/avsoundsegment.h"
+#include "tests/testkit/testmain.h"
 
 #include "tests/avframework/support/tst_avmix_support.h"
 
@@ -307,5 +308,5 @@ void TestAVMix::segmentsAddUpAtTheirPositions()
     QCOMPARE(int(mixed.at(2 * 1500 + 1)), 1000 + 150);
 }
 
-QTEST_MAIN(TestAVMix)
+KLZ_TEST_MAIN(TestAVMix)
 #include "tst_avmix.moc"

@@ -1,4 +1,5 @@
 #include "avframework/composition/avtransitionset.h"
+#include "tests/testkit/testmain.h"
 
 #include "tests/avframework/support/testsegments.h"
 #include "tests/avframework/support/testthreads.h"
@@ -262,5 +263,5 @@ void TestAVSegment::coversTimeFromStartUpToEnd()
     QCOMPARE(layer.coversTime(t), covered);
 }
 
-QTEST_GUILESS_MAIN(TestAVSegment)
+KLZ_TEST_GUILESS_MAIN(TestAVSegment)
 #include "tst_avsegment.moc"

@@ -1,4 +1,5 @@
 #include "avframework/composition/avtransitionkinds.h"
+#include "tests/testkit/testmain.h"
 
 #include "tests/avframework/support/testsegments.h"
 
@@ -415,5 +416,5 @@ void TestAVTransition::easingCodeIsKeptEvenOutOfRange()
     QCOMPARE(layer.currentTranslation().x, 0.25f); // linear
 }
 
-QTEST_GUILESS_MAIN(TestAVTransition)
+KLZ_TEST_GUILESS_MAIN(TestAVTransition)
 #include "tst_avtransition.moc"

@@ -1,4 +1,5 @@
 #include "avframework/composition/avtransitionset.h"
+#include "tests/testkit/testmain.h"
 
 #include "tests/avframework/support/testsegments.h"
 
@@ -259,5 +260,5 @@ void TestAVTransitionSet::soundBeforeItsStartEvaluatesAtItsStart()
     QCOMPARE(sound.currentVolume(), 0.3f);
 }
 
-QTEST_GUILESS_MAIN(TestAVTransitionSet)
+KLZ_TEST_GUILESS_MAIN(TestAVTransitionSet)
 #include "tst_avtransitionset.moc"

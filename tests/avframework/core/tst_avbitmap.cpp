@@ -1,4 +1,5 @@
 #include "avframework/core/avbitmap.h"
+#include "tests/testkit/testmain.h"
 
 #include <QPoint>
 #include <QRect>
@@ -132,5 +133,5 @@ void TestAVBitmap::visibleBoxHoldsEveryPixelWithAlpha()
     AVBitmap_Destroy(small);
 }
 
-QTEST_GUILESS_MAIN(TestAVBitmap)
+KLZ_TEST_GUILESS_MAIN(TestAVBitmap)
 #include "tst_avbitmap.moc"

@@ -1,4 +1,5 @@
 #include "avframework/core/aveasing.h"
+#include "tests/testkit/testmain.h"
 
 #include <QTest>
 
@@ -332,5 +333,5 @@ void TestAVEasing::exactValuesAtTheEnds()
     QVERIFY(std::fabs(high - 1.131) < 0.002);
 }
 
-QTEST_GUILESS_MAIN(TestAVEasing)
+KLZ_TEST_GUILESS_MAIN(TestAVEasing)
 #include "tst_aveasing.moc"

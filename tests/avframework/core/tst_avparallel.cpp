@@ -2,6 +2,7 @@
 // the wait returns, on several threads when there are processors for them, and done by the waiting thread alone
 // when every pool thread is busy.
 #include "avframework/core/avparallel.h"
+#include "tests/testkit/testmain.h"
 
 #include <QSemaphore>
 #include <QSet>
@@ -118,5 +119,5 @@ void TestAVParallel::aBusyPoolLeavesThePiecesToTheCaller()
     QVERIFY(pool->waitForDone(5000));
 }
 
-QTEST_MAIN(TestAVParallel)
+KLZ_TEST_MAIN(TestAVParallel)
 #include "tst_avparallel.moc"

@@ -1,4 +1,5 @@
 #include "avframework/core/avrect.h"
+#include "tests/testkit/testmain.h"
 
 #include <QTest>
 
@@ -50,5 +51,5 @@ void TestAVRect::fitKeepsTheAspectAndCentres()
     }
 }
 
-QTEST_GUILESS_MAIN(TestAVRect)
+KLZ_TEST_GUILESS_MAIN(TestAVRect)
 #include "tst_avrect.moc"

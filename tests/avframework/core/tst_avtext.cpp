@@ -1,4 +1,5 @@
 #include "avframework/core/avtext.h"
+#include "tests/testkit/testmain.h"
 
 #include <QByteArray>
 #include <QTest>
@@ -226,5 +227,5 @@ void TestAVText::scrambleRefusesTooSmallOutput()
     QCOMPARE(out, QByteArray(16, kGuard));
 }
 
-QTEST_GUILESS_MAIN(TestAVText)
+KLZ_TEST_GUILESS_MAIN(TestAVText)
 #include "tst_avtext.moc"

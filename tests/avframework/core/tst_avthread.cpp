@@ -1,6 +1,7 @@
 #include "avframework/core/avcond.h"
 #include "avframework/core/avmutex.h"
 #include "avframework/core/avthread.h"
+#include "tests/testkit/testmain.h"
 
 #include <QElapsedTimer>
 #include <QTest>
@@ -108,5 +109,5 @@ void TestAVThread::sleepTakesSecondsAndIgnoresNegativeTimes()
     AVThread_Sleep(-1.0); // returns at once instead of sleeping "forever" as an unsigned count would
 }
 
-QTEST_GUILESS_MAIN(TestAVThread)
+KLZ_TEST_GUILESS_MAIN(TestAVThread)
 #include "tst_avthread.moc"

@@ -1,4 +1,5 @@
 #include "avframework/core/avtime.h"
+#include "tests/testkit/testmain.h"
 
 #include <QDateTime>
 #include <QTest>
@@ -58,5 +59,5 @@ void TestAVTime::wallClockIsTheTimeOfDay()
     QVERIFY(qAbs(AVTime_Now() - now) < 1.0);
 }
 
-QTEST_GUILESS_MAIN(TestAVTime)
+KLZ_TEST_GUILESS_MAIN(TestAVTime)
 #include "tst_avtime.moc"

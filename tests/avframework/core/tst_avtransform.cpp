@@ -1,4 +1,5 @@
 #include "avframework/core/avtransform.h"
+#include "tests/testkit/testmain.h"
 
 #include <QTest>
 
@@ -127,5 +128,5 @@ void TestAVTransform::multiplyPutsTheOtherOnTheLeft()
     QVERIFY(near(apply(t, Vec{0, 0, 0}), Vec{2, 0, 0}));
 }
 
-QTEST_GUILESS_MAIN(TestAVTransform)
+KLZ_TEST_GUILESS_MAIN(TestAVTransform)
 #include "tst_avtransform.moc"

@@ -5,6 +5,7 @@
 #include "tests/testkit/audiosignal.h"
 #include "tests/testkit/frameindex.h"
 #include "tests/testkit/mediadecode.h"
+#include "tests/testkit/testmain.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -603,5 +604,5 @@ void TestAVExporter::startWithoutCompositionAndPauseOutsideARunChangeNothing()
     QVERIFY(!QFile::exists(output));
 }
 
-QTEST_MAIN(TestAVExporter)
+KLZ_TEST_MAIN(TestAVExporter)
 #include "tst_avexporter.moc"

@@ -9,6 +9,7 @@
 #include "tests/avframework/export/tst_avexporter_support.h"
 #include "tests/testkit/fixturepath.h"
 #include "tests/testkit/frameindex.h"
+#include "tests/testkit/testmain.h"
 
 #include <QElapsedTimer>
 #include <QTemporaryDir>
@@ -139,5 +140,5 @@ void TestAVExporterFrames::everySourceFrameIsExportedOnceAtAnyOffsetAndTrim()
     QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QStringLiteral("; "))));
 }
 
-QTEST_MAIN(TestAVExporterFrames)
+KLZ_TEST_MAIN(TestAVExporterFrames)
 #include "tst_avexporter_frames.moc"

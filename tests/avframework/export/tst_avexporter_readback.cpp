@@ -4,6 +4,7 @@
 #include "avframework/export/avexporter_readback.h"
 #include "avframework/gl/avtexture.h"
 #include "tests/testkit/gltestcontext.h"
+#include "tests/testkit/testmain.h"
 
 #include <QElapsedTimer>
 #include <QtTest>
@@ -249,5 +250,5 @@ void TestAVExportReadBack::clearingDropsTheFramesInFlight()
     readBack.release();
 }
 
-QTEST_MAIN(TestAVExportReadBack)
+KLZ_TEST_MAIN(TestAVExportReadBack)
 #include "tst_avexporter_readback.moc"

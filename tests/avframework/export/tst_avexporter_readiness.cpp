@@ -8,6 +8,7 @@
 #include "tests/avframework/export/tst_avexporter_support.h"
 #include "tests/avframework/support/testsegments.h"
 #include "tests/testkit/fixturepath.h"
+#include "tests/testkit/testmain.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -185,5 +186,5 @@ void TestAVExporterReadiness::segmentsThatCannotBeReadyFailTheExportAndSlowOnesA
     }
 }
 
-QTEST_MAIN(TestAVExporterReadiness)
+KLZ_TEST_MAIN(TestAVExporterReadiness)
 #include "tst_avexporter_readiness.moc"

@@ -1,6 +1,7 @@
 // The conversion of read-back frames into the encoders' formats: whatever the number of slice threads it converts
 // on, the bytes are those of one pass of FFmpeg's scaler over the whole frame with the same settings.
 #include "avframework/export/avexporter_scaler.h"
+#include "tests/testkit/testmain.h"
 
 extern "C" {
 #include <libavutil/frame.h>
@@ -104,5 +105,5 @@ void TestAVExportScaler::slicesGiveTheBytesOfOnePass()
     av_frame_free(&expected);
 }
 
-QTEST_GUILESS_MAIN(TestAVExportScaler)
+KLZ_TEST_GUILESS_MAIN(TestAVExportScaler)
 #include "tst_avexporter_scaler.moc"

@@ -2,6 +2,7 @@
 #include "avframework/export/avhardwareencoder_glue.h"
 #include "avframework/platform/avpixelbuffer.h"
 #include "tests/avframework/export/tst_avexporter_support.h"
+#include "tests/testkit/testmain.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -389,5 +390,5 @@ void TestAVHardwareEncoder::glueNeverAnswersInvalidDataWithSuccess()
     QVERIFY(!AVHardwareEncoder_CreatePixelBuffer());
 }
 
-QTEST_GUILESS_MAIN(TestAVHardwareEncoder)
+KLZ_TEST_GUILESS_MAIN(TestAVHardwareEncoder)
 #include "tst_avhardwareencoder.moc"

@@ -9,6 +9,7 @@
 #include "avframework/platform/avglfunctions.h"
 #include "avframework/platform/avpixelbuffer.h"
 #include "tests/testkit/gltestcontext.h"
+#include "tests/testkit/testmain.h"
 
 #include <QOffscreenSurface>
 #include <QOpenGLContext>
@@ -237,5 +238,5 @@ void TestAVFrameworkQtImp::pixelBufferTexturesComeThroughTheThreadsCache()
     AVPixelBuffer_Release(buffer);
 }
 
-QTEST_MAIN(TestAVFrameworkQtImp)
+KLZ_TEST_MAIN(TestAVFrameworkQtImp)
 #include "tst_avframework_qt_imp.moc"

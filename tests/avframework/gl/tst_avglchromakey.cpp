@@ -5,6 +5,7 @@
 #include "avframework/gl/avlayerrenderparams.h"
 #include "tests/avframework/gl/testplanes.h"
 #include "tests/testkit/gltestcontext.h"
+#include "tests/testkit/testmain.h"
 
 #include <QPainter>
 #include <QtTest>
@@ -142,5 +143,5 @@ void TestAVGlChromaKey::preEffectProgramIsBuiltOncePerInputKind()
     QCOMPARE(AVGlContext_LoadPreEffectChromaKeyProgram(m_context, AVTextureFormat_PlatformBGRA), rgb);
 }
 
-QTEST_MAIN(TestAVGlChromaKey)
+KLZ_TEST_MAIN(TestAVGlChromaKey)
 #include "tst_avglchromakey.moc"

@@ -6,6 +6,7 @@
 #include "avframework/gl/avlayerrenderparams.h"
 #include "tests/avframework/gl/testplanes.h"
 #include "tests/testkit/gltestcontext.h"
+#include "tests/testkit/testmain.h"
 
 #include <QResource>
 #include <QtTest>
@@ -368,5 +369,5 @@ void TestAVGlColorEffects::sourceThatStaysBrokenIsGivenUpAfterItsTries()
     AVGlContext_Uninit(context);
 }
 
-QTEST_MAIN(TestAVGlColorEffects)
+KLZ_TEST_MAIN(TestAVGlColorEffects)
 #include "tst_avglcoloreffects.moc"

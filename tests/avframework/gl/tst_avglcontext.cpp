@@ -5,6 +5,7 @@
 #include "avframework/gl/avlayerrenderparams.h"
 #include "avframework/platform/avglfunctions.h"
 #include "tests/testkit/gltestcontext.h"
+#include "tests/testkit/testmain.h"
 
 #include <QFile>
 #include <QtTest>
@@ -345,5 +346,5 @@ void TestAVGlContext::releaseFreesGeneratedProgramsAndWorkingTextures()
         QVERIFY(!AVGl_Functions()->glIsTexture(name));
 }
 
-QTEST_MAIN(TestAVGlContext)
+KLZ_TEST_MAIN(TestAVGlContext)
 #include "tst_avglcontext.moc"

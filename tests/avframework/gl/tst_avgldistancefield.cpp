@@ -6,6 +6,7 @@
 #include "avframework/gl/avtexture.h"
 #include "tests/avframework/gl/testplanes.h"
 #include "tests/testkit/gltestcontext.h"
+#include "tests/testkit/testmain.h"
 
 #include <QPainter>
 #include <QtTest>
@@ -173,5 +174,5 @@ void TestAVGlDistanceField::opaqueVideoGetsNoShapeBorder()
     KLZ_COMPARE_PIXEL(image, 1, 1, kBlue, 4);
 }
 
-QTEST_MAIN(TestAVGlDistanceField)
+KLZ_TEST_MAIN(TestAVGlDistanceField)
 #include "tst_avgldistancefield.moc"

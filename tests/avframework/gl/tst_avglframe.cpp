@@ -8,6 +8,7 @@
 #include "avframework/gl/avlayerrenderparams.h"
 #include "tests/avframework/gl/testplanes.h"
 #include "tests/testkit/gltestcontext.h"
+#include "tests/testkit/testmain.h"
 
 #include <QPainter>
 #include <QtTest>
@@ -655,5 +656,5 @@ void TestAVGlFrame::alwaysMultisamplesWhole()
              int(AVGlFrame_Straight));
 }
 
-QTEST_MAIN(TestAVGlFrame)
+KLZ_TEST_MAIN(TestAVGlFrame)
 #include "tst_avglframe.moc"

@@ -5,6 +5,7 @@
 #include "avframework/gl/avglgeometry.h"
 #include "avframework/gl/avlayerrenderparams.h"
 #include "tests/testkit/gltestcontext.h"
+#include "tests/testkit/testmain.h"
 
 #include <QPainter>
 #include <QtTest>
@@ -473,5 +474,5 @@ void TestAVGlLayerRenderer::homographyMapsTheFourCorners()
     }
 }
 
-QTEST_MAIN(TestAVGlLayerRenderer)
+KLZ_TEST_MAIN(TestAVGlLayerRenderer)
 #include "tst_avgllayerrenderer.moc"

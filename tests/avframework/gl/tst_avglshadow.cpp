@@ -6,6 +6,7 @@
 #include "avframework/gl/avlayerrenderparams.h"
 #include "tests/avframework/gl/testplanes.h"
 #include "tests/testkit/gltestcontext.h"
+#include "tests/testkit/testmain.h"
 
 #include <QByteArray>
 #include <QtTest>
@@ -221,5 +222,5 @@ void TestAVGlShadow::shadowTurnsWithTheLayer()
     KLZ_COMPARE_PIXEL(image, 52, 32, kTransparent, 2);
 }
 
-QTEST_MAIN(TestAVGlShadow)
+KLZ_TEST_MAIN(TestAVGlShadow)
 #include "tst_avglshadow.moc"

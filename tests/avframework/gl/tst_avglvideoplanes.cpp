@@ -10,6 +10,7 @@
 #include "avframework/gl/avtexture.h"
 #include "tests/avframework/gl/testplanes.h"
 #include "tests/testkit/gltestcontext.h"
+#include "tests/testkit/testmain.h"
 
 #include <QPainter>
 #include <QtTest>
@@ -208,5 +209,5 @@ void TestAVGlVideoPlanes::unknownFormatIsSkippedAndLoggedOnce()
     QCOMPARE(g_unknownFormatLogs.load(), 1);
 }
 
-QTEST_MAIN(TestAVGlVideoPlanes)
+KLZ_TEST_MAIN(TestAVGlVideoPlanes)
 #include "tst_avglvideoplanes.moc"

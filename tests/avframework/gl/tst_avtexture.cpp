@@ -5,6 +5,7 @@
 #include "avframework/gl/avtexture.h"
 #include "avframework/platform/avglfunctions.h"
 #include "tests/testkit/gltestcontext.h"
+#include "tests/testkit/testmain.h"
 
 #include <QtTest>
 
@@ -263,5 +264,5 @@ void TestAVTexture::exportTargetStaysUsableAcrossRefreshes()
     AVDrawableTexture2D_Destroy(target);
 }
 
-QTEST_MAIN(TestAVTexture)
+KLZ_TEST_MAIN(TestAVTexture)
 #include "tst_avtexture.moc"

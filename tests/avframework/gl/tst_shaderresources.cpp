@@ -1,4 +1,5 @@
 #include "tests/avframework/gl/shadertext.h"
+#include "tests/testkit/testmain.h"
 
 #include <QFile>
 #include <QProcess>
@@ -108,5 +109,5 @@ void TestShaderResources::toolRejectsWrongArguments()
     QVERIFY(errors.contains("usage"));
 }
 
-QTEST_GUILESS_MAIN(TestShaderResources)
+KLZ_TEST_GUILESS_MAIN(TestShaderResources)
 #include "tst_shaderresources.moc"

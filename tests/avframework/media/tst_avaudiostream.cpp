@@ -4,6 +4,7 @@
 #include "tests/testkit/audiosignal.h"
 #include "tests/testkit/fixturepath.h"
 #include "tests/testkit/mediadecode.h"
+#include "tests/testkit/testmain.h"
 #include "tests/testkit/wavfile.h"
 
 #include <QFile>
@@ -492,5 +493,5 @@ void TestAVAudioStream::brokenFilesGiveTheirCodesAndEndCleanly()
     QVERIFY(seekAndWait(&stream, &reports, 2.5) >= 0);
 }
 
-QTEST_GUILESS_MAIN(TestAVAudioStream)
+KLZ_TEST_GUILESS_MAIN(TestAVAudioStream)
 #include "tst_avaudiostream.moc"

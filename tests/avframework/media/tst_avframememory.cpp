@@ -1,6 +1,7 @@
 // The frame memory a video stream and its segment pass round (avframememory.h): arrays come back for frames of
 // their size only, and what is kept stays bounded, also when the frame size changes.
 #include "avframework/media/avframememory.h"
+#include "tests/testkit/testmain.h"
 
 #include <QTest>
 
@@ -62,5 +63,5 @@ void TestAVFrameMemory::whatIsKeptStaysBoundedWhenTheSizeChanges()
     }
 }
 
-QTEST_GUILESS_MAIN(TestAVFrameMemory)
+KLZ_TEST_GUILESS_MAIN(TestAVFrameMemory)
 #include "tst_avframememory.moc"

@@ -2,6 +2,7 @@
 #include "avframework/core/avthread.h"
 #include "tests/avframework/media/tst_avstream_support.h"
 #include "tests/testkit/fixturepath.h"
+#include "tests/testkit/testmain.h"
 
 #include <QDir>
 #include <QFile>
@@ -626,5 +627,5 @@ void TestAVStream::destroyingAStreamStopsItsThreadsAtAnyPoint()
     QVERIFY(timer.elapsed() < 5000);
 }
 
-QTEST_GUILESS_MAIN(TestAVStream)
+KLZ_TEST_GUILESS_MAIN(TestAVStream)
 #include "tst_avstream.moc"

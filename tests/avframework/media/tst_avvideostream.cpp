@@ -6,6 +6,7 @@
 #include "tests/avframework/support/tst_avvideostream_support.h"
 #include "tests/testkit/fixturepath.h"
 #include "tests/testkit/frameindex.h"
+#include "tests/testkit/testmain.h"
 
 #include <QImage>
 #include <QMutex>
@@ -883,5 +884,5 @@ void TestAVVideoStream::destroyingALoadingStreamDoesNotHang()
     QVERIFY(log.loaded.load());
 }
 
-QTEST_GUILESS_MAIN(TestAVVideoStream)
+KLZ_TEST_GUILESS_MAIN(TestAVVideoStream)
 #include "tst_avvideostream.moc"

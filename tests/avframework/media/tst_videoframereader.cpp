@@ -7,6 +7,7 @@
 #include "tests/avframework/support/tst_avvideostream_support.h"
 #include "tests/testkit/fixturepath.h"
 #include "tests/testkit/frameindex.h"
+#include "tests/testkit/testmain.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -775,5 +776,5 @@ void TestVideoFrameReader::pixelFormatsShowTheirColours()
     }
 }
 
-QTEST_GUILESS_MAIN(TestVideoFrameReader)
+KLZ_TEST_GUILESS_MAIN(TestVideoFrameReader)
 #include "tst_videoframereader.moc"

@@ -3,6 +3,7 @@
 #include "avframework/platform/avpixelbuffer.h"
 #include "avframework/platform/avvideotexturecache.h"
 #include "tests/testkit/gltestcontext.h"
+#include "tests/testkit/testmain.h"
 
 #include <QtTest>
 
@@ -146,5 +147,5 @@ void TestAVVideoTextureCache::planesAndSizesOutsideTheBufferAreRefused()
     AVPixelBuffer_Release(buffer);
 }
 
-QTEST_MAIN(TestAVVideoTextureCache)
+KLZ_TEST_MAIN(TestAVVideoTextureCache)
 #include "tst_avvideotexturecache.moc"

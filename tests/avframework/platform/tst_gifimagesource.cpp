@@ -2,6 +2,7 @@
 // engine's memory layout, the delays as the file stores them, and files that must give a still source.
 #include "avframework/platform/gifimagesource.h"
 #include "tests/testkit/gifwriter.h"
+#include "tests/testkit/testmain.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
@@ -197,5 +198,5 @@ void TestGifImageSource::sourceIsStillForFilesThatDoNotAnimate()
     QVERIFY(!source.frameImageAtTime(0.0f));
 }
 
-QTEST_GUILESS_MAIN(TestGifImageSource)
+KLZ_TEST_GUILESS_MAIN(TestGifImageSource)
 #include "tst_gifimagesource.moc"

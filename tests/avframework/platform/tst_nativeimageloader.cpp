@@ -1,6 +1,7 @@
 // The platform's picture loader on generated files: fitted down (never up) to the bound, turned upright by the
 // orientation metadata, wide-gamut colour converted, premultiplied BGRA memory, and the two kinds of failure.
 #include "avframework/platform/nativeimageloader.h"
+#include "tests/testkit/testmain.h"
 
 #include <QColorSpace>
 #include <QImageWriter>
@@ -188,5 +189,5 @@ void TestNativeImageLoader::pixelsAreFittedWithinABound()
     std::free(fitted);
 }
 
-QTEST_GUILESS_MAIN(TestNativeImageLoader)
+KLZ_TEST_GUILESS_MAIN(TestNativeImageLoader)
 #include "tst_nativeimageloader.moc"

@@ -1,4 +1,5 @@
 #include "avframework/playback/avrender.h"
+#include "tests/testkit/testmain.h"
 
 #include "avframework/segments/avaudiosegment.h"
 #include "avframework/composition/avcomposition.h"
@@ -555,5 +556,5 @@ void TestAVRender::routeChangePausesAndPlaysOnTheNewDevice()
     QVERIFY2(tone.found && tone.playedSeconds > 0.5, qPrintable(tone.describe()));
 }
 
-QTEST_MAIN(TestAVRender)
+KLZ_TEST_MAIN(TestAVRender)
 #include "tst_avrender.moc"

@@ -1,4 +1,5 @@
 #include "avframework/playback/avsoundoutput.h"
+#include "tests/testkit/testmain.h"
 
 #include "avframework/composition/avcomposition.h"
 
@@ -191,5 +192,5 @@ void TestAVSoundOutput::outputGoesAwayWithAPauseStillQueued()
     QVERIFY2(destroying.elapsed() < 2000, qPrintable(QString::number(destroying.elapsed())));
 }
 
-QTEST_MAIN(TestAVSoundOutput)
+KLZ_TEST_MAIN(TestAVSoundOutput)
 #include "tst_avsoundoutput.moc"

@@ -1,4 +1,5 @@
 #include "avframework/playback/avsoundoutput.h"
+#include "tests/testkit/testmain.h"
 
 #include "avframework/segments/avaudiosegment.h"
 #include "avframework/composition/avcomposition.h"
@@ -142,5 +143,5 @@ void TestAVSoundOutputNoDevice::renderPausedAfterItsSoundRanOutPlaysAgain()
     render.setFrameConsumed(true);
 }
 
-QTEST_MAIN(TestAVSoundOutputNoDevice)
+KLZ_TEST_MAIN(TestAVSoundOutputNoDevice)
 #include "tst_avsoundoutput_nodevice.moc"

@@ -3,6 +3,7 @@
 #include "avframework/core/aveasing.h"
 #include "avframework/media/avstream.h"
 #include "avframework/composition/avtransitionset.h"
+#include "tests/testkit/testmain.h"
 
 #include "tests/avframework/support/tst_avmix_support.h"
 #include "tests/testkit/audiosignal.h"
@@ -325,5 +326,5 @@ void TestAVAudioSegment::truncatedFilePlaysWhatItHas()
     QVERIFY(qAbs(amplitudeAt(mixed, 0.1, 1.1) - 16384) < 300);
 }
 
-QTEST_MAIN(TestAVAudioSegment)
+KLZ_TEST_MAIN(TestAVAudioSegment)
 #include "tst_avaudiosegment.moc"

@@ -1,6 +1,7 @@
 // Text bitmaps: line layout (paragraphs, wrapping, insets), the background boxes, and the outline's width.
 #include "avframework/core/avbitmap.h"
 #include "avframework/segments/avframework_qt_imp_text.h"
+#include "tests/testkit/testmain.h"
 
 #include <QFont>
 #include <QImage>
@@ -171,5 +172,5 @@ void TestAVTextBitmap::emptySizeGivesNoBitmap()
     QVERIFY(!AVTextBitmap_Create(10, -1, "x", 10, "", "", 0, kWhite, 0, kClear, kClear, 0, 0));
 }
 
-QTEST_MAIN(TestAVTextBitmap)
+KLZ_TEST_MAIN(TestAVTextBitmap)
 #include "tst_avframework_qt_imp_text.moc"

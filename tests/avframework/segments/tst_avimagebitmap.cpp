@@ -4,6 +4,7 @@
 #include "avframework/composition/avcomposition.h"
 #include "avframework/segments/avimagebitmap.h"
 #include "avframework/platform/avengineowner.h"
+#include "tests/testkit/testmain.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
@@ -190,5 +191,5 @@ void TestAVImageBitmap::segmentFramesWithoutAnEngineFail()
     QCOMPARE(status, int(AVImageBitmap_Unreadable));
 }
 
-QTEST_GUILESS_MAIN(TestAVImageBitmap)
+KLZ_TEST_GUILESS_MAIN(TestAVImageBitmap)
 #include "tst_avimagebitmap.moc"

@@ -5,6 +5,7 @@
 #include "avframework/playback/avgloffscreenowner.h"
 #include "avframework/segments/avimageloader.h"
 #include "avframework/segments/avimagesegment.h"
+#include "tests/testkit/testmain.h"
 
 #include <QElapsedTimer>
 #include <QImage>
@@ -258,5 +259,5 @@ void TestAVImageSegment::stoppedLoaderStopsAtOnce()
     QVERIFY(timer.elapsed() < 1000);
 }
 
-QTEST_MAIN(TestAVImageSegment)
+KLZ_TEST_MAIN(TestAVImageSegment)
 #include "tst_avimagesegment.moc"

@@ -9,6 +9,7 @@
 #include "avframework/segments/avtextsegment.h"
 #include "avframework/composition/avtransitionset.h"
 #include "tests/testkit/gltestcontext.h"
+#include "tests/testkit/testmain.h"
 
 #include <QFontDatabase>
 #include <QtTest>
@@ -660,5 +661,5 @@ void TestAVTextSegment::emojiDrawInColour()
     QVERIFY(liesWithin(boxOf(image, isRed), kReferenceBox));
 }
 
-QTEST_MAIN(TestAVTextSegment)
+KLZ_TEST_MAIN(TestAVTextSegment)
 #include "tst_avtextsegment.moc"

@@ -9,6 +9,7 @@
 #include "avframework/segments/avvideoplanes.h"
 #include "tests/avframework/gl/testplanes.h"
 #include "tests/testkit/gltestcontext.h"
+#include "tests/testkit/testmain.h"
 
 #include <QtTest>
 
@@ -263,5 +264,5 @@ void TestAVVideoPlanes::computedPixelsAreThoseTheGlDraws()
     QVERIFY(!planes.pixels(nullptr));
 }
 
-QTEST_MAIN(TestAVVideoPlanes)
+KLZ_TEST_MAIN(TestAVVideoPlanes)
 #include "tst_avvideoplanes.moc"

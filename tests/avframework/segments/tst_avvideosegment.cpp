@@ -14,6 +14,7 @@
 #include "tests/testkit/fixturepath.h"
 #include "tests/testkit/frameindex.h"
 #include "tests/testkit/gltestcontext.h"
+#include "tests/testkit/testmain.h"
 
 #include "avframework/gl/avframework_qt_imp.h"
 #include "avframework/media/avstreamframe.h"
@@ -787,5 +788,5 @@ void TestAVVideoSegment::lagRaisesTheDiscardFactorAndKeepingUpResetsIt()
     QCOMPARE(segment.discardFrameFactor(), 1);
 }
 
-QTEST_MAIN(TestAVVideoSegment)
+KLZ_TEST_MAIN(TestAVVideoSegment)
 #include "tst_avvideosegment.moc"

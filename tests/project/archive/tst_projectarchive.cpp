@@ -1,6 +1,7 @@
 #include "tests/project/support/legacyfixtures.h"
 #include "tests/project/support/smalltmpfs.h"
 #include "tests/project/support/treelisting.h"
+#include "tests/testkit/testmain.h"
 
 #include "project/archive/projectarchive.h"
 #include "project/archive/projectarchiveexporter.h"
@@ -947,5 +948,5 @@ void TestProjectArchive::archiveOfAnEarlierVersionIsConvertedOnImport()
     QCOMPARE(maps.at(1)->text(QStringLiteral("File")), QString());
 }
 
-QTEST_GUILESS_MAIN(TestProjectArchive)
+KLZ_TEST_GUILESS_MAIN(TestProjectArchive)
 #include "tst_projectarchive.moc"

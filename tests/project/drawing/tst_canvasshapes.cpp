@@ -11,6 +11,7 @@
 #include "project/drawing/roundrectshape.h"
 #include "project/drawing/sprayshape.h"
 #include "tests/project/drawing/testcanvas.h"
+#include "tests/testkit/testmain.h"
 
 #include <QtTest>
 
@@ -732,5 +733,5 @@ void TestCanvasShapes::sprayTapLeavesAPuffAndTheEraserSpraysHoles()
     QCOMPARE(opaque.alpha(100, 150), 255);
 }
 
-QTEST_MAIN(TestCanvasShapes)
+KLZ_TEST_MAIN(TestCanvasShapes)
 #include "tst_canvasshapes.moc"

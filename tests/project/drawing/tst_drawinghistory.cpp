@@ -1,6 +1,7 @@
 // The drawing canvas's undo history: pictures written as PNG files by a background thread, popped newest first,
 // files removed on pop and with the history. The cache location is a private temporary directory.
 #include "project/drawing/drawinghistory.h"
+#include "tests/testkit/testmain.h"
 
 #include "app/services/util.h"
 
@@ -283,5 +284,5 @@ void TestDrawingHistory::aNewStepForgetsWhatCouldBeRedone()
     QCOMPARE(history.pop().toImage().pixelColor(0, 0), QColor(Qt::blue));
 }
 
-QTEST_MAIN(TestDrawingHistory)
+KLZ_TEST_MAIN(TestDrawingHistory)
 #include "tst_drawinghistory.moc"

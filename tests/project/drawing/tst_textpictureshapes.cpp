@@ -3,6 +3,7 @@
 #include "project/drawing/pictureshape.h"
 #include "project/drawing/textshape.h"
 #include "tests/project/drawing/testcanvas.h"
+#include "tests/testkit/testmain.h"
 
 #include <QtTest>
 
@@ -406,5 +407,5 @@ void TestTextPictureShapes::committingNothingPaintsNothingAndResetsTheOffset()
     QCOMPARE(canvas.displayAllCount, 0);
 }
 
-QTEST_MAIN(TestTextPictureShapes)
+KLZ_TEST_MAIN(TestTextPictureShapes)
 #include "tst_textpictureshapes.moc"

@@ -1,5 +1,6 @@
 #include "tests/project/support/legacyfixtures.h"
 #include "tests/project/support/treelisting.h"
+#include "tests/testkit/testmain.h"
 
 #include "project/legacy/plistconverter.h"
 #include "project/storage/projectloader.h"
@@ -364,5 +365,5 @@ void TestLegacyConversion::migratedProjectIsOnDiskBeforeTheFirstOpeningEnds()
     expectMigrated(openAndLeave(name, &second));
 }
 
-QTEST_GUILESS_MAIN(TestLegacyConversion)
+KLZ_TEST_GUILESS_MAIN(TestLegacyConversion)
 #include "tst_legacyconversion.moc"

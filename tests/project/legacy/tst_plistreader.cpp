@@ -3,6 +3,7 @@
 // anywhere, including where a sound writer never would.
 
 #include "project/legacy/plistreader.h"
+#include "tests/testkit/testmain.h"
 
 #include <QtTest>
 
@@ -600,5 +601,5 @@ void TestPlistReader::streamIsReadFromItsPosition()
     QCOMPARE(as<bool>(Plist::parsePropertyListStream(after)), true);
 }
 
-QTEST_GUILESS_MAIN(TestPlistReader)
+KLZ_TEST_GUILESS_MAIN(TestPlistReader)
 #include "tst_plistreader.moc"

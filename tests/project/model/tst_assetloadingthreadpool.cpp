@@ -1,6 +1,7 @@
 // The process-wide loading pool: one instance, sized by the processor, running and deleting queued tasks off the
 // calling thread.
 #include "project/model/assetloadingthreadpool.h"
+#include "tests/testkit/testmain.h"
 
 #include <QAtomicInt>
 #include <QRunnable>
@@ -67,5 +68,5 @@ void TestAssetLoadingThreadPool::queuedTasksRunOnPoolThreadsAndAreDeleted()
     QCOMPARE(deleted.loadAcquire(), count);
 }
 
-QTEST_GUILESS_MAIN(TestAssetLoadingThreadPool)
+KLZ_TEST_GUILESS_MAIN(TestAssetLoadingThreadPool)
 #include "tst_assetloadingthreadpool.moc"

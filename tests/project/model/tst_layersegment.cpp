@@ -2,6 +2,7 @@
 // and the placement record for a destination size.
 #include "project/model/layersegment.h"
 #include "project/model/segmentkeys.h"
+#include "tests/testkit/testmain.h"
 
 #include <QtTest>
 
@@ -187,5 +188,5 @@ void TestLayerSegment::statePlacementReadsTheKeyframeState()
     QCOMPARE(end.anchorPoint, QPointF(0.5, 0.5));
 }
 
-QTEST_GUILESS_MAIN(TestLayerSegment)
+KLZ_TEST_GUILESS_MAIN(TestLayerSegment)
 #include "tst_layersegment.moc"

@@ -4,6 +4,7 @@
 #include "project/model/segment.h"
 #include "project/model/segmentkeys.h"
 #include "tests/project/support/fakesegmentlistener.h"
+#include "tests/testkit/testmain.h"
 
 #include <QDateTime>
 #include <QImage>
@@ -432,5 +433,5 @@ void TestSegment::loadErrorLabelNeedsAListenerAndARectangle()
     QCOMPARE(countPixels(image, image.rect(), 0), 50 * 20);
 }
 
-QTEST_MAIN(TestSegment)
+KLZ_TEST_MAIN(TestSegment)
 #include "tst_segment.moc"

@@ -2,6 +2,7 @@
 // with them, and the editable area before the first span.
 #include "project/model/segment.h"
 #include "project/model/segmentkeys.h"
+#include "tests/testkit/testmain.h"
 
 #include <QtTest>
 
@@ -452,5 +453,5 @@ void TestSegmentKeyframes::baseFlipsOfAStateAreBits()
     QCOMPARE(segment->transitionFlip(id, true), 0);
 }
 
-QTEST_GUILESS_MAIN(TestSegmentKeyframes)
+KLZ_TEST_GUILESS_MAIN(TestSegmentKeyframes)
 #include "tst_segmentkeyframes.moc"

@@ -3,6 +3,7 @@
 #include "project/model/segment.h"
 #include "project/model/segmentkeys.h"
 #include "project/model/segmentpropertymap.h"
+#include "tests/testkit/testmain.h"
 
 #include <QtTest>
 
@@ -392,5 +393,5 @@ void TestSegmentPropertyMap::shadowRadiusFollowsTheVideoWidth()
     QCOMPARE(segment.shadowRadiusWithVideoWidth(1920), 6.0f);
 }
 
-QTEST_GUILESS_MAIN(TestSegmentPropertyMap)
+KLZ_TEST_GUILESS_MAIN(TestSegmentPropertyMap)
 #include "tst_segmentpropertymap.moc"

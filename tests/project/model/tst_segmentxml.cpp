@@ -3,6 +3,7 @@
 #include "project/model/segment.h"
 #include "project/model/segmentkeys.h"
 #include "project/model/segmentpropertymap.h"
+#include "tests/testkit/testmain.h"
 
 #include <QFile>
 #include <QXmlStreamReader>
@@ -506,5 +507,5 @@ void TestSegmentXml::readerNotOnASegmentReportsAnError()
     QVERIFY(map.isEmpty());
 }
 
-QTEST_GUILESS_MAIN(TestSegmentXml)
+KLZ_TEST_GUILESS_MAIN(TestSegmentXml)
 #include "tst_segmentxml.moc"

@@ -12,6 +12,7 @@
 #include "tests/project/support/smalltmpfs.h"
 #include "tests/project/support/treelisting.h"
 #include "tests/testkit/fixturepath.h"
+#include "tests/testkit/testmain.h"
 
 #include <QDir>
 #include <QFile>
@@ -539,5 +540,5 @@ void TestImageSegment::newPicturesAndDrawingsTakeTheirRememberedStyles()
     UserHabits::reset();
 }
 
-QTEST_MAIN(TestImageSegment)
+KLZ_TEST_MAIN(TestImageSegment)
 #include "tst_imagesegment.moc"

@@ -11,6 +11,7 @@
 #include "tests/project/support/fakesegmentlistener.h"
 #include "tests/testkit/fixturepath.h"
 #include "tests/testkit/frameindex.h"
+#include "tests/testkit/testmain.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -541,5 +542,5 @@ void TestMovieSegment::newClipTakesTheRememberedStyle()
     UserHabits::reset();
 }
 
-QTEST_MAIN(TestMovieSegment)
+KLZ_TEST_MAIN(TestMovieSegment)
 #include "tst_moviesegment.moc"

@@ -4,6 +4,7 @@
 #include "project/segments/plotdata.h"
 #include "project/segments/plotdatareducer.h"
 #include "tests/testkit/fixturepath.h"
+#include "tests/testkit/testmain.h"
 
 extern "C" {
 #include <libavutil/channel_layout.h>
@@ -350,5 +351,5 @@ void TestPlotData::stoppingEndsTheDecodingUnfilled()
     QCOMPARE(asked, 4);
 }
 
-QTEST_MAIN(TestPlotData)
+KLZ_TEST_MAIN(TestPlotData)
 #include "tst_plotdata.moc"

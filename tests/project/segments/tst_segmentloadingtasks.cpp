@@ -13,6 +13,7 @@
 #include "project/segments/voicesegment.h"
 #include "tests/project/support/fakesegmentlistener.h"
 #include "tests/testkit/fixturepath.h"
+#include "tests/testkit/testmain.h"
 
 #include <QElapsedTimer>
 #include <QRunnable>
@@ -251,5 +252,5 @@ void TestSegmentLoadingTasks::musicDeletedWhileItsWaveformDecodesStopsIt()
     QCOMPARE(reportsFor(listener, address, "plot"), 0);
 }
 
-QTEST_MAIN(TestSegmentLoadingTasks)
+KLZ_TEST_MAIN(TestSegmentLoadingTasks)
 #include "tst_segmentloadingtasks.moc"

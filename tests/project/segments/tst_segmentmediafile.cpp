@@ -1,6 +1,7 @@
 // How media kinds store and find their files: bare names inside the project directory, paths kept elsewhere, the
 // move of an old documents location, and which paths the model reads or deletes at all.
 #include "project/segments/segmentmediafile.h"
+#include "tests/testkit/testmain.h"
 
 #include <QDir>
 #include <QFile>
@@ -159,5 +160,5 @@ void TestSegmentMediaFile::onlyFilesOfTheDirectoryItselfMayBeDeleted()
     QVERIFY(!SegmentMediaFile::liesInDirectory(project + "/drawingImage-1.png", QString()));
 }
 
-QTEST_GUILESS_MAIN(TestSegmentMediaFile)
+KLZ_TEST_GUILESS_MAIN(TestSegmentMediaFile)
 #include "tst_segmentmediafile.moc"

@@ -11,6 +11,7 @@
 #include "tests/project/support/enginefacts.h"
 #include "tests/project/support/fakesegmentlistener.h"
 #include "tests/testkit/fixturepath.h"
+#include "tests/testkit/testmain.h"
 
 #include <QDir>
 #include <QFile>
@@ -493,5 +494,5 @@ void TestSoundSegments::voiceOverlayFillsTheRectangle()
     QVERIFY(lone.pixel(25, 10) != kBand);
 }
 
-QTEST_MAIN(TestSoundSegments)
+KLZ_TEST_MAIN(TestSoundSegments)
 #include "tst_soundsegments.moc"

@@ -4,6 +4,7 @@
 #include "project/model/segmentkeys.h"
 #include "project/segments/textsegment.h"
 #include "tests/project/support/fakesegmentlistener.h"
+#include "tests/testkit/testmain.h"
 
 #include <QPainter>
 #include "project/segments/userhabits.h"
@@ -290,5 +291,5 @@ void TestTextSegment::newTitleTakesTheRememberedStyle()
     UserHabits::reset();
 }
 
-QTEST_MAIN(TestTextSegment)
+KLZ_TEST_MAIN(TestTextSegment)
 #include "tst_textsegment.moc"

@@ -6,6 +6,7 @@
 #include "project/segments/moviesegment.h"
 #include "project/segments/textsegment.h"
 #include "project/segments/userhabits.h"
+#include "tests/testkit/testmain.h"
 
 #include <QtTest>
 
@@ -541,5 +542,5 @@ void TestUserHabits::resetDiscardsUnsavedChangesAndClearsTheGroup()
     QCOMPARE(appliedText(QStringLiteral("TEXT"), QStringLiteral("FontName")), QStringLiteral("Helvetica"));
 }
 
-QTEST_GUILESS_MAIN(TestUserHabits)
+KLZ_TEST_GUILESS_MAIN(TestUserHabits)
 #include "tst_userhabits.moc"

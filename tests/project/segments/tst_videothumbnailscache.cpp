@@ -3,6 +3,7 @@
 // video file.
 #include "project/segments/videothumbnails.h"
 #include "project/segments/videothumbnailscache.h"
+#include "tests/testkit/testmain.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -283,5 +284,5 @@ void TestVideoThumbnailsCache::picturesOfAnEarlierVersionAreNotServed()
     QCOMPARE(old->toImage().pixel(2, 2), qRgb(3, 252, 40));
 }
 
-QTEST_MAIN(TestVideoThumbnailsCache)
+KLZ_TEST_MAIN(TestVideoThumbnailsCache)
 #include "tst_videothumbnailscache.moc"

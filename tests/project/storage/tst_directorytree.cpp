@@ -1,5 +1,6 @@
 #include "tests/project/support/smalltmpfs.h"
 #include "tests/project/support/treelisting.h"
+#include "tests/testkit/testmain.h"
 
 #include "project/storage/directorytree.h"
 
@@ -188,5 +189,5 @@ void TestDirectoryTree::insideResolvesLinksAndMissingParts()
     QVERIFY(!DirectoryTree::isInside(m_outside->path(), path(QStringLiteral("Trip"))));
 }
 
-QTEST_GUILESS_MAIN(TestDirectoryTree)
+KLZ_TEST_GUILESS_MAIN(TestDirectoryTree)
 #include "tst_directorytree.moc"

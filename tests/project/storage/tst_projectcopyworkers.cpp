@@ -1,5 +1,6 @@
 #include "tests/project/support/smalltmpfs.h"
 #include "tests/project/support/treelisting.h"
+#include "tests/testkit/testmain.h"
 
 #include "project/storage/copyormoveprojectstask.h"
 #include "project/storage/dircopier.h"
@@ -294,5 +295,5 @@ void TestProjectCopyWorkers::failedDuplicateLeavesThePreparedDirectoryEmpty()
              (QStringList{"Trip", "Trip Copy"}));
 }
 
-QTEST_GUILESS_MAIN(TestProjectCopyWorkers)
+KLZ_TEST_GUILESS_MAIN(TestProjectCopyWorkers)
 #include "tst_projectcopyworkers.moc"

@@ -1,6 +1,7 @@
 #include "tests/project/storage/fixedsegment.h"
 #include "tests/project/support/smalltmpfs.h"
 #include "tests/project/support/treelisting.h"
+#include "tests/testkit/testmain.h"
 
 #include "project/storage/projectmanager.h"
 
@@ -600,5 +601,5 @@ void TestProjectFiles::hostileNamesTouchNothingOutsideTheTree()
     QVERIFY(!QFileInfo::exists(QStringLiteral("/tmp/klz-outside")));
 }
 
-QTEST_GUILESS_MAIN(TestProjectFiles)
+KLZ_TEST_GUILESS_MAIN(TestProjectFiles)
 #include "tst_projectfiles.moc"

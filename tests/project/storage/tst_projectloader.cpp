@@ -1,6 +1,7 @@
 #include "tests/project/support/fakesegmentlistener.h"
 #include "tests/project/storage/fixedsegment.h"
 #include "tests/project/support/treelisting.h"
+#include "tests/testkit/testmain.h"
 
 #include "project/storage/projectloader.h"
 #include "project/storage/projectmanager.h"
@@ -504,5 +505,5 @@ void TestProjectLoader::destroyingTheManagerStopsItsLoader()
     delete idle;
 }
 
-QTEST_MAIN(TestProjectLoader)
+KLZ_TEST_MAIN(TestProjectLoader)
 #include "tst_projectloader.moc"

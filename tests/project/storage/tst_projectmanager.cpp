@@ -1,4 +1,5 @@
 #include "tests/project/storage/fixedsegment.h"
+#include "tests/testkit/testmain.h"
 
 #include "project/storage/projectmanager.h"
 
@@ -323,5 +324,5 @@ void TestProjectManager::layoutGettersReadAbsentKeysAsUnset()
     QVERIFY(manager.l1MediaAreaHidden());
 }
 
-QTEST_GUILESS_MAIN(TestProjectManager)
+KLZ_TEST_GUILESS_MAIN(TestProjectManager)
 #include "tst_projectmanager.moc"

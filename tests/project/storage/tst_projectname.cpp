@@ -1,4 +1,5 @@
 #include "project/storage/projectname.h"
+#include "tests/testkit/testmain.h"
 
 #include <QDir>
 #include <QFile>
@@ -154,5 +155,5 @@ void TestProjectName::freeNameShortensTheBaseSoThatTheNumberFits()
     }
 }
 
-QTEST_GUILESS_MAIN(TestProjectName)
+KLZ_TEST_GUILESS_MAIN(TestProjectName)
 #include "tst_projectname.moc"

@@ -1,5 +1,6 @@
 #include "tests/project/storage/fixedsegment.h"
 #include "tests/project/support/treelisting.h"
+#include "tests/testkit/testmain.h"
 
 #include "project/storage/projectmanager.h"
 
@@ -438,5 +439,5 @@ void TestProjectUndoHistory::removingTheHistoryNeverFollowsLinks()
     m_manager->removeHistory(QStringLiteral("Trip"), QString());
 }
 
-QTEST_GUILESS_MAIN(TestProjectUndoHistory)
+KLZ_TEST_GUILESS_MAIN(TestProjectUndoHistory)
 #include "tst_projectundohistory.moc"

@@ -5,6 +5,7 @@
 #include "project/storage/projectmanager.h"
 #include "tests/controller/support/projectfixtures.h"
 #include "tests/testkit/gltestcontext.h"
+#include "tests/testkit/testmain.h"
 #include "tests/testkit/toolrun.h"
 #include "tests/tools/editorprobe/probefiles.h"
 
@@ -516,5 +517,5 @@ void TestEditorProbe::killedDuringAutosavesReopensAsLastSaved()
     QVERIFY2(run.exitCode == 0, run.err.right(2000).constData());
 }
 
-QTEST_GUILESS_MAIN(TestEditorProbe)
+KLZ_TEST_GUILESS_MAIN(TestEditorProbe)
 #include "tst_editorprobe.moc"

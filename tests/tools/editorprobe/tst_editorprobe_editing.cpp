@@ -7,6 +7,7 @@
 // property edit is one undo step in the model and the engine, and its undo takes both back.
 #include "tests/controller/support/projectfixtures.h"
 #include "tests/testkit/fixturepath.h"
+#include "tests/testkit/testmain.h"
 #include "tests/testkit/toolrun.h"
 
 #include <QDir>
@@ -415,5 +416,5 @@ void TestEditorProbeEditing::aScriptedPropertyEditIsOneUndoStep()
     QCOMPARE(storedUndone, storedBefore);
 }
 
-QTEST_GUILESS_MAIN(TestEditorProbeEditing)
+KLZ_TEST_GUILESS_MAIN(TestEditorProbeEditing)
 #include "tst_editorprobe_editing.moc"

@@ -15,6 +15,7 @@
 #include "tests/testkit/loopbackhttpsserver.h"
 #include "tests/testkit/musicfolderfixture.h"
 #include "tests/testkit/photolibraryfixture.h"
+#include "tests/testkit/testmain.h"
 #include "tests/testkit/toolrun.h"
 #include "tests/tools/editorprobe/probefiles.h"
 
@@ -364,6 +365,6 @@ void TestEditorProbeExplorer::theEditorsPickersAreOpenedTimedAndClosed()
     }
 }
 
-QTEST_GUILESS_MAIN(TestEditorProbeExplorer)
+KLZ_TEST_GUILESS_MAIN(TestEditorProbeExplorer)
 
 #include "tst_editorprobe_explorer.moc"

@@ -7,6 +7,7 @@
 #include "tests/controller/support/projectfixtures.h"
 #include "tests/testkit/fixturepath.h"
 #include "tests/testkit/isolateduser.h"
+#include "tests/testkit/testmain.h"
 #include "tests/testkit/toolrun.h"
 
 #include <QDir>
@@ -194,5 +195,5 @@ void TestEditorProbeExport::exportsThroughTheController()
     QCOMPARE(composition.value("height").toInt(), videoSize.at(1).toInt());
 }
 
-QTEST_GUILESS_MAIN(TestEditorProbeExport)
+KLZ_TEST_GUILESS_MAIN(TestEditorProbeExport)
 #include "tst_editorprobe_export.moc"

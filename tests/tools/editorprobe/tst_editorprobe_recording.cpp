@@ -8,6 +8,7 @@
 #include "tests/testkit/audiosignal.h"
 #include "tests/testkit/fixturepath.h"
 #include "tests/testkit/sinkrecorder.h"
+#include "tests/testkit/testmain.h"
 #include "tests/testkit/testmicrophone.h"
 #include "tests/testkit/testsoundserver.h"
 #include "tests/testkit/toolrun.h"
@@ -222,5 +223,5 @@ void TestEditorProbeRecording::recordingThroughTheScreensBox()
              qPrintable(QString::number(voices.first().toObject().value("duration").toDouble())));
 }
 
-QTEST_GUILESS_MAIN(TestEditorProbeRecording)
+KLZ_TEST_GUILESS_MAIN(TestEditorProbeRecording)
 #include "tst_editorprobe_recording.moc"

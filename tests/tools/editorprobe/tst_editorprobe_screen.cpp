@@ -6,6 +6,7 @@
 #include "project/storage/projectmanager.h"
 #include "tests/controller/support/projectfixtures.h"
 #include "tests/testkit/fixturepath.h"
+#include "tests/testkit/testmain.h"
 #include "tests/testkit/toolrun.h"
 #include "tests/tools/editorprobe/probefiles.h"
 
@@ -582,5 +583,5 @@ void TestEditorProbeScreen::aRefusedProjectEndsWithItsMessage()
     QVERIFY2(run.err.contains("the project cannot be opened: Higher Version Project"), run.err.right(2000).constData());
 }
 
-QTEST_MAIN(TestEditorProbeScreen)
+KLZ_TEST_MAIN(TestEditorProbeScreen)
 #include "tst_editorprobe_screen.moc"

@@ -1,5 +1,6 @@
 // The editor probe's figures of a measured drag from the frames' times and the moves': which frame first shows a
 // move, the moves left without a frame of their own, each frame's own work against its frame-to-frame time.
+#include "tests/testkit/testmain.h"
 #include "tools/editorprobe/frametimes.h"
 
 #include <QtTest>
@@ -94,5 +95,5 @@ void TestFrameTimes::figuresOfADrag()
     QCOMPARE(figures.value("droppedMoves").toInt(), dropped);
 }
 
-QTEST_GUILESS_MAIN(TestFrameTimes)
+KLZ_TEST_GUILESS_MAIN(TestFrameTimes)
 #include "tst_frametimes.moc"

@@ -1,5 +1,6 @@
 // The editor probe's count of a playback, the figure the editor screen's benchmark reports: the frames the window
 // showed against the frame slots that passed on the clock, and the movie slots the composed frames covered.
+#include "tests/testkit/testmain.h"
 #include "tools/editorprobe/probedump.h"
 
 #include <QJsonObject>
@@ -105,5 +106,5 @@ void TestProbePlayback::longestFrameGapIsTheLongestTimeBetweenReports()
              qPrintable(QString::number(playback.value("longestFrameGapMs").toDouble())));
 }
 
-QTEST_GUILESS_MAIN(TestProbePlayback)
+KLZ_TEST_GUILESS_MAIN(TestProbePlayback)
 #include "tst_probeplayback.moc"

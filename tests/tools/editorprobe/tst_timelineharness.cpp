@@ -1,5 +1,6 @@
 // The timeline harness's QML test: qml/tst_timelineharness.qml with the controller's types.
 #include "controller/controllerqmltypes.h"
+#include "tests/testkit/quicktestmain.h"
 
 #include <QtQuickTest>
 
@@ -11,5 +12,5 @@ public slots:
     void applicationAvailable() { registerControllerQmlTypes(); }
 };
 
-QUICK_TEST_MAIN_WITH_SETUP(timelineharness, Setup)
+KLZ_QUICK_TEST_MAIN_WITH_SETUP(timelineharness, Setup)
 #include "tst_timelineharness.moc"

@@ -1,3 +1,4 @@
+#include "tests/testkit/testmain.h"
 #include "tests/testkit/toolrun.h"
 
 #include <QFile>
@@ -190,5 +191,5 @@ void TestSceneTool::wrongArgumentsAreRefused()
     QCOMPARE(runTool({QStringLiteral("/nonexistent/scene.json")}).exitCode, 2);
 }
 
-QTEST_GUILESS_MAIN(TestSceneTool)
+KLZ_TEST_GUILESS_MAIN(TestSceneTool)
 #include "tst_scenetool.moc"

@@ -5,6 +5,7 @@
 #include "tests/testkit/fixturepath.h"
 #include "tests/testkit/mediadecode.h"
 #include "tests/testkit/frameindex.h"
+#include "tests/testkit/testmain.h"
 #include "tests/testkit/toolrun.h"
 
 #include <QFile>
@@ -219,5 +220,5 @@ void TestSceneToolExport::exportCarriesTheMixedSoundOfVideosAndSounds()
     QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QStringLiteral("; "))));
 }
 
-QTEST_GUILESS_MAIN(TestSceneToolExport)
+KLZ_TEST_GUILESS_MAIN(TestSceneToolExport)
 #include "tst_scenetool_export.moc"

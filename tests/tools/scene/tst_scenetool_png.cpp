@@ -2,6 +2,7 @@
 // PNG files at the scene's times, checked on the files' pixels.
 #include "tests/testkit/fixturepath.h"
 #include "tests/testkit/frameindex.h"
+#include "tests/testkit/testmain.h"
 #include "tests/testkit/toolrun.h"
 #include "tests/testkit/gifwriter.h"
 
@@ -266,5 +267,5 @@ void TestSceneToolPng::brokenPicturesStopTheTool()
     }
 }
 
-QTEST_GUILESS_MAIN(TestSceneToolPng)
+KLZ_TEST_GUILESS_MAIN(TestSceneToolPng)
 #include "tst_scenetool_png.moc"
