@@ -237,6 +237,7 @@ bool QuickAudioRecorder::toggleRecord()
     if (m_inputDevice)
         takeSound(m_inputDevice->readAll());
     m_pendingLevel.clear();
+    m_measuredBytes = 0;
     m_meterValues.clear();
     m_writer = std::move(writer);
     m_recording = true;
@@ -278,15 +279,23 @@ bool QuickAudioRecorder::takeSound(const QByteArray &sound)
 {
     if (sound.isEmpty())
         return true;
-    if (m_writer && !m_finished && !m_writer->append(sound.constData(), sound.size()))
-        return false;
+    const bool recording = m_writer && !m_finished;
+    const bool written = !recording || m_writer->append(sound.constData(), sound.size());
     m_pendingLevel += sound;
+    if (!written) {
+        // The part of the sound that did reach the file is sound of the recording: the meter values go as far as
+        // the file, not a piece further or shorter.
+        const qint64 inFile = m_writer->frameCount() * m_format.bytesPerFrame() - m_measuredBytes;
+        m_pendingLevel.truncate(int(qBound<qint64>(0, inFile, m_pendingLevel.size())));
+    }
     const int interval = bytesForMs(m_format, levelIntervalMs);
     int offset = 0;
     for (; m_pendingLevel.size() - offset >= interval; offset += interval)
         measureLevel(m_pendingLevel.constData() + offset, interval);
     m_pendingLevel.remove(0, offset);
-    return true;
+    if (recording)
+        m_measuredBytes += offset;
+    return written;
 }
 
 void QuickAudioRecorder::measureLevel(const char *data, int bytes)

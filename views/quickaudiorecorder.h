@@ -123,6 +123,8 @@ private:
     int m_selectedInputIndex = -1;
     // Sound not yet measured: less than one level interval.
     QByteArray m_pendingLevel;
+    // Bytes of the recording whose levels have been measured (the sound before m_pendingLevel).
+    qint64 m_measuredBytes = 0;
     std::unique_ptr<WavFileWriter> m_writer;
     qint64 m_recordedFrames = 0;
     int m_recordedRate = 0;

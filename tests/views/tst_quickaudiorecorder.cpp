@@ -17,6 +17,7 @@
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QtEndian>
 #include <QtTest>
 
@@ -114,6 +115,7 @@ private slots:
     void meterValuesFollowTheInput();
     void withoutAMicrophoneNothingStarts();
     void microphoneGoneBeforeTheStartIsSaid();
+    void fullDiskKeepsWhatWasRecorded_data();
     void fullDiskKeepsWhatWasRecorded();
     void destroyedMidRecordingKeepsTheFile();
     void killedMidRecordingKeepsTheFile();
@@ -366,8 +368,18 @@ void TestQuickAudioRecorder::microphoneGoneBeforeTheStartIsSaid()
     QVERIFY(recordings(m_temporary->path()).isEmpty());
 }
 
+void TestQuickAudioRecorder::fullDiskKeepsWhatWasRecorded_data()
+{
+    // A GUI thread busy as the disk is about to fill reads the input late and hands the writer several level blocks
+    // of sound at once, of which only a part fits: the levels of that part are the recording's last ones all the same.
+    QTest::addColumn<int>("busyMs");
+    QTest::newRow("read as it comes") << 0;
+    QTest::newRow("read late, in one piece") << 400;
+}
+
 void TestQuickAudioRecorder::fullDiskKeepsWhatWasRecorded()
 {
+    QFETCH(int, busyMs);
     if (!requireSoundServer())
         QSKIP("needs the test environment's sound server");
     SmallTmpfs disk(128, m_temporary->path());
@@ -380,6 +392,10 @@ void TestQuickAudioRecorder::fullDiskKeepsWhatWasRecorded()
     QSignalSpy errors(&recorder, &QuickAudioRecorder::errorOccurs);
     QSignalSpy captured(&recorder, &QuickAudioRecorder::soundCaptured);
     QVERIFY(recorder.toggleRecord());
+    if (busyMs > 0) {
+        QVERIFY(QTest::qWaitFor([&recorder] { return recorder.getDuration() > 1.2f; }, kWaitMs));
+        QThread::msleep(busyMs);
+    }
     // 128 KiB hold about a second and a half of mono sound.
     QVERIFY(captured.wait(kWaitMs));
     QCOMPARE(errors.size(), 1);
