@@ -1,27 +1,36 @@
-# klz_add_test(<name> SOURCES <files...> [LIBS <targets...>] LABELS <labels...>
-#              [TIMEOUT <seconds>] [FIXTURES <fixtures...>] [RESOURCE_LOCK <locks...>])
+# klz_add_test(<name> SOURCES <files...> [LIBS <targets...>] LABELS <labels...> [TIMEOUT <seconds>]
+#              [FIXTURES <fixtures...>] [ENVIRONMENT <VAR=value...>] [NO_SOUND_SERVER] [RESOURCE_LOCK <locks...>])
+#   One QtTest executable tst_<name>, registered with ctest under <name> (klz_add_test_run).
 #
-# One QtTest executable tst_<name>, registered with ctest under <name>. Every test has a timeout (120 s unless
-# given) so that a hang fails the run instead of stalling it. FIXTURES media makes the test wait for the generated
-# media (tests/fixtures/make_media.sh); tests that play through the private sound server take
-# RESOURCE_LOCK audio_device so that they never share the null sink; tests that show windows and need the keyboard
-# focus or mouse grabs take RESOURCE_LOCK display_focus, so that no other test's window takes the focus meanwhile.
+# klz_add_test_run(<name> EXECUTABLE <target> [ARGS <arguments...>] LABELS <labels...> [TIMEOUT <seconds>]
+#                  [FIXTURES <fixtures...>] [ENVIRONMENT <VAR=value...>] [NO_SOUND_SERVER] [RESOURCE_LOCK <locks...>])
+#   One more run of a test executable, under another name, arguments or environment.
+#
+# Every run goes through scripts/with-test-env.sh: a display, a sound server, a runtime and a temporary directory of
+# its own, so that window, sound and microphone tests run in parallel with everything else. NO_SOUND_SERVER gives a
+# run no sound server at all (no audio device). RESOURCE_LOCK is for what a test truly shares with every other
+# process of the machine. Every test has a timeout (120 s unless given), so that a hang fails the run instead of
+# stalling it. FIXTURES media makes the test wait for the generated media (tests/fixtures/make_media.sh).
 set(KLZ_FIXTURES_DIR ${PROJECT_BINARY_DIR}/fixtures)
+set(KLZ_TEST_ENV_SCRIPT ${PROJECT_SOURCE_DIR}/scripts/with-test-env.sh)
 
-function(klz_add_test name)
-  cmake_parse_arguments(T "" "TIMEOUT" "SOURCES;LIBS;LABELS;FIXTURES;RESOURCE_LOCK" ${ARGN})
-  if(NOT T_SOURCES)
-    message(FATAL_ERROR "klz_add_test(${name}): SOURCES missing")
+function(klz_add_test_run name)
+  cmake_parse_arguments(T "NO_SOUND_SERVER" "EXECUTABLE;TIMEOUT" "ARGS;LABELS;FIXTURES;ENVIRONMENT;RESOURCE_LOCK"
+    ${ARGN})
+  if(NOT T_EXECUTABLE)
+    message(FATAL_ERROR "klz_add_test_run(${name}): EXECUTABLE missing")
   endif()
   if(NOT T_LABELS)
-    message(FATAL_ERROR "klz_add_test(${name}): LABELS missing")
+    message(FATAL_ERROR "klz_add_test_run(${name}): LABELS missing")
   endif()
   if(NOT T_TIMEOUT)
     set(T_TIMEOUT 120)
   endif()
-  add_executable(tst_${name} ${T_SOURCES})
-  target_link_libraries(tst_${name} PRIVATE klz_testkit Qt5::Test ${T_LIBS})
-  add_test(NAME ${name} COMMAND tst_${name})
+  set(launcher bash ${KLZ_TEST_ENV_SCRIPT})
+  if(T_NO_SOUND_SERVER)
+    list(APPEND launcher --no-sound-server)
+  endif()
+  add_test(NAME ${name} COMMAND ${launcher} $<TARGET_FILE:${T_EXECUTABLE}> ${T_ARGS})
   set(env "KLZ_FIXTURES_DIR=${KLZ_FIXTURES_DIR};QT_QPA_PLATFORM=xcb")
   if(KLZ_TSAN)
     # Debian's Qt, Mesa and PulseAudio are not instrumented: their internal hand-overs look like races to
@@ -30,6 +39,7 @@ function(klz_add_test name)
     # code stays checked and the libraries' locks still order threads.
     list(APPEND env "TSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/cmake/tsan-system.supp halt_on_error=0 ignore_noninstrumented_modules=1")
   endif()
+  list(APPEND env ${T_ENVIRONMENT})
   set_tests_properties(${name} PROPERTIES
     TIMEOUT ${T_TIMEOUT}
     LABELS "${T_LABELS}"
@@ -40,4 +50,23 @@ function(klz_add_test name)
   if(T_RESOURCE_LOCK)
     set_tests_properties(${name} PROPERTIES RESOURCE_LOCK "${T_RESOURCE_LOCK}")
   endif()
+endfunction()
+
+function(klz_add_test name)
+  cmake_parse_arguments(T "NO_SOUND_SERVER" "TIMEOUT" "SOURCES;LIBS;LABELS;FIXTURES;ENVIRONMENT;RESOURCE_LOCK" ${ARGN})
+  if(NOT T_SOURCES)
+    message(FATAL_ERROR "klz_add_test(${name}): SOURCES missing")
+  endif()
+  add_executable(tst_${name} ${T_SOURCES})
+  target_link_libraries(tst_${name} PRIVATE klz_testkit Qt5::Test ${T_LIBS})
+  set(run_options)
+  if(T_NO_SOUND_SERVER)
+    list(APPEND run_options NO_SOUND_SERVER)
+  endif()
+  foreach(option TIMEOUT LABELS FIXTURES ENVIRONMENT RESOURCE_LOCK)
+    if(T_${option})
+      list(APPEND run_options ${option} ${T_${option}})
+    endif()
+  endforeach()
+  klz_add_test_run(${name} EXECUTABLE tst_${name} ${run_options})
 endfunction()

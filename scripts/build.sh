@@ -6,7 +6,9 @@ set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build="${KLZ_BUILD_DIR:-$root/build}"
 
+started=$(date +%s)
 bash "$root/scripts/setup.sh"
+set_up=$(date +%s)
 
 export CCACHE_BASEDIR="$root"
 export CCACHE_DIR="${CCACHE_DIR:-$HOME/.cache/klipzar-ccache}"
@@ -20,3 +22,4 @@ cmake -S "$root" -B "$build" -G Ninja \
   "$@"
 cmake --build "$build" -j "$jobs"
 ccache --show-stats 2>/dev/null | grep -E 'Hits|Misses' | head -3 || true
+echo "build.sh: set-up $(( set_up - started )) s, build $(( $(date +%s) - set_up )) s"
