@@ -11,8 +11,17 @@
 # run no sound server at all (no audio device). RESOURCE_LOCK is for what a test truly shares with every other
 # process of the machine. Every test has a timeout (120 s unless given), so that a hang fails the run instead of
 # stalling it. FIXTURES media makes the test wait for the generated media (tests/fixtures/make_media.sh).
+#
+# klz_test_code(<target>)
+#   A test executable's own sources are compiled for a short build, not for speed: without optimisation and with
+#   line tables only (enough for a backtrace). What the tests exercise, the libraries, keeps the build type's flags;
+#   a Debug build keeps its own.
 set(KLZ_FIXTURES_DIR ${PROJECT_BINARY_DIR}/fixtures)
 set(KLZ_TEST_ENV_SCRIPT ${PROJECT_SOURCE_DIR}/scripts/with-test-env.sh)
+
+function(klz_test_code target)
+  target_compile_options(${target} PRIVATE "$<$<NOT:$<CONFIG:Debug>>:-O0;-g1>")
+endfunction()
 
 function(klz_add_test_run name)
   cmake_parse_arguments(T "NO_SOUND_SERVER" "EXECUTABLE;TIMEOUT" "ARGS;LABELS;FIXTURES;ENVIRONMENT;RESOURCE_LOCK"
@@ -59,6 +68,7 @@ function(klz_add_test name)
   endif()
   add_executable(tst_${name} ${T_SOURCES})
   target_link_libraries(tst_${name} PRIVATE klz_testkit Qt5::Test ${T_LIBS})
+  klz_test_code(tst_${name})
   set(run_options)
   if(T_NO_SOUND_SERVER)
     list(APPEND run_options NO_SOUND_SERVER)

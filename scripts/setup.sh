@@ -5,7 +5,7 @@ set -euo pipefail
 
 PACKAGES=(
   # toolchain
-  build-essential cmake ninja-build pkg-config ccache git
+  build-essential cmake ninja-build pkg-config ccache git mold
   # Qt 5.15 libraries and tools
   qtbase5-dev qtbase5-dev-tools qtbase5-private-dev qtdeclarative5-dev qtmultimedia5-dev
   libqt5multimedia5-plugins qtquickcontrols2-5-dev libqt5svg5-dev libqt5webview5-dev
