@@ -124,9 +124,16 @@ bool EditorProbe::tapRow(int row, QString *error)
     }
     QTest::mouseClick(m_applicationWindow, Qt::LeftButton, Qt::NoModifier,
                       item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint());
-    // A stack's push, or the album's grid, comes in.
-    QTest::qWait(500);
-    waitFor([this] { return currentList(explorerPicker()); }, kExplorerTimeoutMs);
+    // A stack's push, or the album's grid, comes in; the stack takes no clicks until its transition has ended.
+    if (!waitFor(
+            [this] {
+                QObject *picker = explorerPicker();
+                return picker && !picker->property("busy").toBool() && currentList(picker);
+            },
+            kExplorerTimeoutMs)) {
+        *error = QStringLiteral("row %1 of the explorer was tapped but no list came").arg(row);
+        return false;
+    }
     return true;
 }
 
@@ -145,7 +152,11 @@ bool EditorProbe::chooseSoundCategory(int category, QString *error)
     }
     QTest::mouseClick(m_applicationWindow, Qt::LeftButton, Qt::NoModifier,
                       chip->mapToScene(QPointF(chip->width() / 2, chip->height() / 2)).toPoint());
-    return waitFor([page, category] { return page->property("tagIndex").toInt() == category; }, kExplorerTimeoutMs);
+    if (!waitFor([page, category] { return page->property("tagIndex").toInt() == category; }, kExplorerTimeoutMs)) {
+        *error = QStringLiteral("category %1 was tapped but not chosen").arg(category);
+        return false;
+    }
+    return true;
 }
 
 EditorProbe::Code EditorProbe::insertRow(const QJsonObject &operation, QString *error)
