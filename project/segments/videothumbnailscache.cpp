@@ -19,7 +19,9 @@ std::mutex s_savesMutex;
 QList<QThread *> s_runningSaves;
 bool s_waitRegistered = false;
 
-void waitForRunningSaves()
+} // namespace
+
+void VideoThumbnailsCache::waitForRunningSaves()
 {
     QList<QThread *> running;
     {
@@ -31,8 +33,6 @@ void waitForRunningSaves()
             qWarning("Video thumbnails are still being written as the application ends");
     }
 }
-
-} // namespace
 
 VideoThumbnailsCache::VideoThumbnailsCache(QObject *parent)
     : QObject(parent)
@@ -97,7 +97,7 @@ void VideoThumbnailsCache::saveToDiskAsync()
         std::lock_guard<std::mutex> lock(s_savesMutex);
         s_runningSaves.append(thread);
         if (!s_waitRegistered && QCoreApplication::instance()) {
-            qAddPostRoutine(waitForRunningSaves);
+            qAddPostRoutine(VideoThumbnailsCache::waitForRunningSaves);
             s_waitRegistered = true;
         }
     }

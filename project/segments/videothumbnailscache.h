@@ -37,6 +37,9 @@ public:
     // the thread on this object's thread. The application's end waits for a save still running (at most 10 s).
     // GUI thread.
     void saveToDiskAsync();
+    // Waits for the saves still writing, at most 10 s each: the application's end, and whoever must know that no
+    // save writes or logs any more (a test before its log closes). GUI thread.
+    static void waitForRunningSaves();
 
 private:
     // Finds or makes the video's object. Needs the cache's mutex.

@@ -4,6 +4,7 @@
 #include "controller/quickmaincontroller.h"
 #include "project/model/segment.h"
 #include "project/segments/segmentfactory.h"
+#include "project/segments/videothumbnailscache.h"
 #include "project/storage/projectmanager.h"
 #include "tests/controller/support/projectfixtures.h"
 #include "tests/testkit/fixturepath.h"
@@ -71,6 +72,8 @@ void TestQuickMainController::cleanup()
 {
     m_controller.reset();
     m_views.clear();
+    // The controller's thumbnails are saved on a thread of their own; none may still log as the run ends.
+    VideoThumbnailsCache::waitForRunningSaves();
 }
 
 void TestQuickMainController::enableDisableSegmentViewsSkipsTheExceptedSegment()

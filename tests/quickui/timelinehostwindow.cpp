@@ -3,6 +3,7 @@
 #include "app/contextobjects.h"
 #include "app/qmltypes.h"
 #include "controller/quickmaincontroller.h"
+#include "project/segments/videothumbnailscache.h"
 #include "tests/controller/support/openedproject.h"
 #include "tests/controller/support/projectfixtures.h"
 
@@ -33,6 +34,7 @@ void close(ContextObjects *objects, std::unique_ptr<QQuickView> &view, QuickMain
     objects->app.setRootView(nullptr);
     view.reset();
     controller = nullptr;
+    VideoThumbnailsCache::waitForRunningSaves();
 }
 
 bool open(ContextObjects *objects, const QString &project, std::unique_ptr<QQuickView> &view,

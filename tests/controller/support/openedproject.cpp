@@ -5,6 +5,7 @@
 #include "controller/controllerqmltypes.h"
 #include "controller/quickmaincontroller.h"
 #include "project/model/segment.h"
+#include "project/segments/videothumbnailscache.h"
 #include "project/storage/projectmanager.h"
 
 #include <QQmlComponent>
@@ -39,6 +40,7 @@ OpenedProject::~OpenedProject()
         m_harness->setProperty("mainController", QVariant::fromValue<QObject *>(nullptr));
     m_controller.reset();
     m_harness.reset();
+    VideoThumbnailsCache::waitForRunningSaves();
 }
 
 namespace OpenedProjectSteps {
