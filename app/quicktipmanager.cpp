@@ -22,7 +22,7 @@ bool QuickTipManager::showTip(Tip_Type_Id tipType, QQuickItem *pointerToView, QQ
                               bool lanscape)
 {
     Q_UNUSED(lanscape)
-    m_delay.stop();
+    setDelay(0);
     emit hideTipUI();
     if (TipManager::instance()->isTipHidden(tipKey(tipType)))
         return false;
@@ -35,12 +35,24 @@ bool QuickTipManager::showTip(Tip_Type_Id tipType, QQuickItem *pointerToView, QQ
     m_pendingContainer = containerView;
     m_pendingHadPointer = pointerToView != nullptr;
     m_pendingHadContainer = containerView != nullptr;
-    m_delay.start(delay);
+    setDelay(delay);
     return true;
+}
+
+void QuickTipManager::setDelay(int delay)
+{
+    const bool wasPending = m_delay.isActive();
+    if (delay > 0)
+        m_delay.start(delay);
+    else
+        m_delay.stop();
+    if (m_delay.isActive() != wasPending)
+        emit tipPendingChanged();
 }
 
 void QuickTipManager::showPendingTip()
 {
+    emit tipPendingChanged();
     if ((m_pendingHadPointer && !m_pendingPointer) || (m_pendingHadContainer && !m_pendingContainer)) {
         qDebug("Delayed tip dropped: its view is gone");
         return;
@@ -50,14 +62,14 @@ void QuickTipManager::showPendingTip()
 
 void QuickTipManager::hideTip()
 {
-    m_delay.stop();
+    setDelay(0);
     emit hideTipUI();
 }
 
 void QuickTipManager::hideTipPermanently(Tip_Type_Id tipType)
 {
     if (m_delay.isActive() && m_pendingType == tipType)
-        m_delay.stop();
+        setDelay(0);
     emit hideTipUI();
     if (!TipManager::exists())
         return;

@@ -15,6 +15,8 @@
 class QuickTipManager : public QObject
 {
     Q_OBJECT
+    // A delayed tip is on its way: asked for, not shown yet.
+    Q_PROPERTY(bool tipPending READ isTipPending NOTIFY tipPendingChanged)
 
 public:
     enum Tip_Type_Id {
@@ -32,6 +34,8 @@ public:
     // The settings key of a tip; empty for Tip_None and values outside the enumeration.
     static QString tipKey(Tip_Type_Id tipType);
 
+    bool isTipPending() const { return m_delay.isActive(); }
+
 public slots:
     // True when the tip will be shown (at once for a delay of 0 or less, else after delay ms), false when it is
     // hidden for good. lanscape is not used: the tip layer follows its own orientation.
@@ -44,9 +48,12 @@ public slots:
 signals:
     void showTipUI(QuickTipManager::Tip_Type_Id tipType, QQuickItem *pointerToView, QQuickItem *containerView);
     void hideTipUI();
+    void tipPendingChanged();
 
 private:
     void showPendingTip();
+    // Starts (delay > 0) or stops the delay of the pending tip.
+    void setDelay(int delay);
 
     QTimer m_delay;
     Tip_Type_Id m_pendingType = Tip_None;

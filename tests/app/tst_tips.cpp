@@ -137,12 +137,17 @@ void TestTips::delays()
     QFETCH(int, delay);
     QFETCH(bool, atOnce);
     QSignalSpy shown(&m_tips, &QuickTipManager::showTipUI);
+    QSignalSpy pending(&m_tips, &QuickTipManager::tipPendingChanged);
     QVERIFY(m_tips.showTip(QuickTipManager::Tip_Segment_Operation_Press_And_Drag, nullptr, nullptr, delay, false));
     QCOMPARE(shown.count(), atOnce ? 1 : 0);
+    QCOMPARE(m_tips.isTipPending(), !atOnce);
     if (!atOnce)
         QVERIFY(shown.wait(1000));
     QTest::qWait(30);
     QCOMPARE(shown.count(), 1);
+    // Pending from the request to the showing: a delayed tip changes the state twice.
+    QVERIFY(!m_tips.isTipPending());
+    QCOMPARE(pending.count(), atOnce ? 0 : 2);
 }
 
 void TestTips::pendingTipIsCancelledByTheNextRequestOrAHide()
@@ -150,17 +155,21 @@ void TestTips::pendingTipIsCancelledByTheNextRequestOrAHide()
     QSignalSpy shown(&m_tips, &QuickTipManager::showTipUI);
     QVERIFY(m_tips.showTip(QuickTipManager::Tip_Segment_Operation_Double_Tap, nullptr, nullptr, 30, false));
     m_tips.hideTip();
+    QVERIFY(!m_tips.isTipPending());
     QTest::qWait(80);
     QCOMPARE(shown.count(), 0);
 
     QVERIFY(m_tips.showTip(QuickTipManager::Tip_Segment_Operation_Double_Tap, nullptr, nullptr, 30, false));
     QVERIFY(m_tips.showTip(QuickTipManager::Tip_Media_Explorer_Help, nullptr, nullptr, 0, false));
+    QVERIFY(!m_tips.isTipPending());
     QTest::qWait(80);
     QCOMPARE(shown.count(), 1);
     QCOMPARE(shown.first().first().value<Tip>(), QuickTipManager::Tip_Media_Explorer_Help);
 
     QVERIFY(m_tips.showTip(QuickTipManager::Tip_Media_Explorer_Activation, nullptr, nullptr, 30, false));
+    QVERIFY(m_tips.isTipPending());
     m_tips.hideTipPermanently(QuickTipManager::Tip_Media_Explorer_Activation);
+    QVERIFY(!m_tips.isTipPending());
     QTest::qWait(80);
     QCOMPARE(shown.count(), 1);
 }
