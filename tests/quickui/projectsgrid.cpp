@@ -5,6 +5,8 @@
 #include <QAbstractItemModel>
 #include <QDeadlineTimer>
 #include <QElapsedTimer>
+#include <QQmlContext>
+#include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QtTest>
@@ -22,7 +24,8 @@ QStringList projectRowNames(QQuickItem *page)
 
 QQuickItem *projectCell(const WindowDriver &ui, QQuickItem *page, const QString &name)
 {
-    // A delegate the grid keeps aside for reuse may still carry the name: only one on show counts.
+    // A delegate the grid keeps aside for reuse may still carry the name: only one on show counts. While the list
+    // scans the disk (after a refresh) it takes no taps: the cell comes once the scan is done.
     QDeadlineTimer deadline(5000);
     for (;;) {
         const int row = projectRowNames(page).indexOf(name);
@@ -34,12 +37,14 @@ QQuickItem *projectCell(const WindowDriver &ui, QQuickItem *page, const QString 
         for (QQuickItem *candidate : content ? content->childItems() : QList<QQuickItem *>()) {
             const QPointF centre = candidate->mapToScene(QPointF(candidate->width() / 2, candidate->height() / 2));
             if (candidate->objectName() == QLatin1String("projectCell_") + name && candidate->isVisible()
+                && !page->property("operationRunning").toBool()
                 && view->mapRectToScene(QRectF(0, 0, view->width(), view->height())).contains(centre)
                 && QRectF(QPointF(0, 0), ui.window()->size()).contains(centre))
                 return candidate;
         }
         if (deadline.hasExpired()) {
             qWarning() << "No cell" << name << "in view: row" << row << "of" << projectRowNames(page).size()
+                       << "operation running" << page->property("operationRunning").toBool()
                        << "grid" << (view ? view->mapRectToScene(QRectF(0, 0, view->width(), view->height())) : QRectF())
                        << "contentY" << (view ? view->property("contentY") : QVariant()) << "window"
                        << ui.window()->size();
@@ -58,7 +63,8 @@ bool openProjectInEditor(const WindowDriver &ui, const QString &name, const std:
     auto *stack = ui.find(QStringLiteral("stackView"));
     auto *page = stack ? qvariant_cast<QQuickItem *>(stack->property("currentItem")) : nullptr;
     QMetaObject::invokeMethod(page, "refresh");
-    if (!ui.click(projectCell(ui, page, name)))
+    // A HUD fading out (the last project's "Saving...") still takes every click.
+    if (!waitForPopupsClosed(ui) || !ui.click(projectCell(ui, page, name)))
         return false;
     if (!QTest::qWaitFor(opened, kOpenMs) || !ui.waitFor(QStringLiteral("videoView"), kOpenMs))
         return false;
@@ -70,12 +76,18 @@ bool openProjectInEditor(const WindowDriver &ui, const QString &name, const std:
 bool putAwayTips(const WindowDriver &ui, int quietMs)
 {
     QObject *tips = ui.findObject(QStringLiteral("tipManagerUI"), ui.window());
+    QQmlEngine *engine = tips ? qmlEngine(tips) : nullptr;
+    QObject *requests = engine ? engine->rootContext()->contextProperty(QStringLiteral("tipManager")).value<QObject *>()
+                               : nullptr;
     QElapsedTimer quiet;
     quiet.start();
     QDeadlineTimer deadline(15000);
     while (quiet.elapsed() < quietMs) {
         if (deadline.hasExpired())
             return false;
+        // A delayed tip on its way comes for sure: the quiet starts once it has come and gone.
+        if (requests && requests->property("tipPending").toBool())
+            quiet.restart();
         if (tips && tips->property("currentView").value<QObject *>()) {
             // A key goes to the active window only.
             ui.window()->requestActivate();
