@@ -205,6 +205,8 @@ Rectangle {
         y: explorer.verticalBars ? filterStrip.height : 0
         width: explorer.width - (explorer.verticalBars ? 0 : filterStrip.width + locationStrip.width)
         height: explorer.height - (explorer.verticalBars ? filterStrip.height + locationStrip.height : 0)
+        // A picker's pages slide within it: never over the strips, whose buttons would then take no clicks.
+        clip: true
         onLoaded: explorer._pickerLoaded()
 
         Connections {
