@@ -22,11 +22,14 @@ MouseArea {
 
     // 0 idle, 1 armed, 2 grabbing the drag picture, 3 dragging.
     property int _state: 0
+    // The press started a drag: its release is no tap, though the drag has ended before it.
+    property bool _dragged: false
     property point _pressPos: Qt.point(0, 0)
     property var _grab: null
 
     function _start() {
         _state = 2
+        _dragged = true
         const hot = hotSpotAtPress ? Qt.point(_pressPos.x, area.height) : Qt.point(area.width, area.height)
         grabTarget.grabToImage(function (result) {
             if (area._state !== 2)
@@ -58,13 +61,14 @@ MouseArea {
     preventStealing: _state !== 0
     onPressed: {
         _pressPos = Qt.point(mouse.x, mouse.y)
+        _dragged = false
         arm.restart()
     }
     onPositionChanged: {
         if (_state === 1 && (Math.abs(mouse.x - _pressPos.x) > 10 || Math.abs(mouse.y - _pressPos.y) > 10))
             _start()
     }
-    onClicked: if (_state === 0) area.tapped()
+    onClicked: if (_state === 0 && !_dragged) area.tapped()
     onPressAndHold: if (_state <= 1) area.pressAndHoldAt(mapToGlobal(mouse.x, mouse.y))
     onReleased: {
         arm.stop()

@@ -25,34 +25,6 @@ Item {
     signal held(point globalPos)
     signal released()
 
-    // 0 idle, 1 armed (held 150 ms), 2 grabbing the drag picture, 3 dragging.
-    property int _dragState: 0
-    property point _pressPos: Qt.point(0, 0)
-    property var _dragGrab: null
-
-    function _startDrag() {
-        _dragState = 2
-        thumbnail.grabToImage(function (result) {
-            if (cell._dragState !== 2)
-                return
-            cell._dragGrab = result
-            dragProxy.Drag.imageSource = result.url
-            dragProxy.Drag.hotSpot = Qt.point(cell.width, cell.height)
-            cell._dragState = 3
-            dragProxy.Drag.active = true
-        })
-    }
-
-    function _endDrag() {
-        var dropped = _dragState === 3
-        _dragState = 0
-        _dragGrab = null
-        if (gridView)
-            gridView.interactive = true
-        if (dropped)
-            dragProxy.Drag.active = false
-    }
-
     Rectangle {
         anchors.fill: parent
         color: "black"
@@ -91,67 +63,25 @@ Item {
         anchors.fill: parent
     }
 
-    Item {
-        id: dragProxy
-
-        anchors.fill: parent
-        Drag.dragType: Drag.Automatic
-        Drag.supportedActions: Qt.CopyAction
-        Drag.mimeData: ({
-            "media/asset-id": cell.assetId,
-            "media/asset-type": String(cell.video ? AVMainController.MEDIA_ASSET_TYPE_VIDEO
-                                                  : AVMainController.MEDIA_ASSET_TYPE_PICTURE),
-            "media/asset-length": String(cell.video ? cell.duration : 0),
-            "data/hotspot-x": String(cell.width),
-            "data/hotspot-y": String(cell.height)
-        })
-        Drag.onDragFinished: cell._endDrag()
-    }
-
-    Timer {
-        id: armDrag
-
-        interval: 150
-        onTriggered: {
-            if (!mouse.pressed || !cell.draggable)
-                return
-            cell._dragState = 1
-            if (cell.gridView)
-                cell.gridView.interactive = false
-        }
-    }
-
-    MouseArea {
+    // The gestures, the drag of the media panel's cells among them.
+    MediaDragArea {
         id: mouse
 
         objectName: "mediaCell"
         anchors.fill: parent
+        draggable: cell.draggable
+        grabTarget: thumbnail
+        flickable: cell.gridView
         pressAndHoldInterval: cell.pressAndHoldMs
-        onPressed: {
-            cell._pressPos = Qt.point(mouse.x, mouse.y)
-            armDrag.restart()
-        }
-        onPositionChanged: {
-            if (cell._dragState === 1 && (Math.abs(mouse.x - cell._pressPos.x) > 10
-                                          || Math.abs(mouse.y - cell._pressPos.y) > 10))
-                cell._startDrag()
-        }
-        onClicked: if (cell._dragState === 0) cell.clicked()
-        onPressAndHold: {
-            if (cell._dragState <= 1)
-                cell.held(mapToGlobal(mouse.x, mouse.y))
-        }
-        onReleased: {
-            armDrag.stop()
-            if (cell._dragState !== 3)
-                cell._endDrag()
-            cell.released()
-        }
-        onCanceled: {
-            armDrag.stop()
-            if (cell._dragState !== 3)
-                cell._endDrag()
-            cell.released()
-        }
+        mimeData: ({
+            "media/asset-id": cell.assetId,
+            "media/asset-type": String(cell.video ? AVMainController.MEDIA_ASSET_TYPE_VIDEO
+                                                  : AVMainController.MEDIA_ASSET_TYPE_PICTURE),
+            "media/asset-length": String(cell.video ? cell.duration : 0)
+        })
+        onTapped: cell.clicked()
+        onPressAndHoldAt: cell.held(globalPos)
+        onReleased: cell.released()
+        onCanceled: cell.released()
     }
 }

@@ -18,9 +18,9 @@
 #include "tests/testkit/fixturepath.h"
 #include "tests/testkit/giphyreplies.h"
 #include "tests/testkit/loopbackhttpsserver.h"
+#include "tools/editorprobe/mediadrag.h"
 #include "tools/editorprobe/probedump.h"
 
-#include <QDrag>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonObject>
@@ -30,6 +30,8 @@
 #include <QSettings>
 #include <QUrlQuery>
 #include <QtTest>
+
+#include <memory>
 
 using KlzTest::LoopbackHttpsServer;
 
@@ -95,7 +97,7 @@ private:
     LoopbackHttpsServer m_server;
     QString m_root;
     QByteArray m_gif;
-    QMimeData m_carried;
+    std::unique_ptr<QMimeData> m_carried;
 };
 
 void TestGiphySearch::initTestCase()
@@ -194,23 +196,9 @@ bool TestGiphySearch::openBuiltinPage(int row)
 
 QMimeData *TestGiphySearch::dragOut(QQuickItem *item)
 {
-    for (const QString &format : m_carried.formats())
-        m_carried.removeFormat(format);
     const QPoint at = item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
-    QTimer::singleShot(3000, [this, item] {
-        if (QDrag *drag = item->findChild<QDrag *>()) {
-            for (const QString &format : drag->mimeData()->formats())
-                m_carried.setData(format, drag->mimeData()->data(format));
-        }
-        QDrag::cancel();
-    });
-    QTest::mousePress(m_window, Qt::LeftButton, Qt::NoModifier, at);
-    QTest::qWait(250);
-    for (int step = 1; step <= 4; ++step)
-        QTest::mouseMove(m_window, at + QPoint(6 * step, 0));
-    const bool carried = QTest::qWaitFor([this] { return m_carried.hasFormat("media/giphy-gif-id"); }, 6000);
-    QTest::mouseRelease(m_window, Qt::LeftButton, Qt::NoModifier, at + QPoint(24, 0));
-    return carried ? &m_carried : nullptr;
+    m_carried = MediaDrag_carry(m_window, item, at);
+    return m_carried && m_carried->hasFormat("media/giphy-gif-id") ? m_carried.get() : nullptr;
 }
 
 void TestGiphySearch::theSearchScreenPagesSearchesAndSwitchesKind()

@@ -9,6 +9,7 @@
 // ctest runs it in the desktop layout (a pad; strips across the top and bottom, the area beside the preview) and in
 // the classic one (a phone; strips at the sides, the area over the timeline, collapsed at first).
 #include "app/contextobjects.h"
+#include "app/tipmanager.h"
 #include "avframework/platform/avprocessexit.h"
 #include "controller/quickmaincontroller.h"
 #include "project/model/segment.h"
@@ -26,15 +27,17 @@
 #include "tests/testkit/fixturepath.h"
 #include "tests/testkit/musicfolderfixture.h"
 #include "tests/testkit/photolibraryfixture.h"
+#include "tools/editorprobe/mediadrag.h"
 #include "tools/editorprobe/probedump.h"
 
 #include <QDir>
-#include <QDrag>
 #include <QFile>
 #include <QMimeData>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QtTest>
+
+#include <memory>
 
 namespace {
 
@@ -94,11 +97,17 @@ private:
     // Opens a collapsed area to its smallest size.
     bool openArea();
     bool clickButton(const char *name) { return m_ui.click(m_ui.waitFor(QString::fromLatin1(name))); }
+    // The picker, once it is not between two of its pages: a picker's stack in transition takes no clicks.
+    bool pickerSettled() const;
+    bool clickInPicker(QQuickItem *item)
+    {
+        return item && QTest::qWaitFor([this] { return pickerSettled(); }, 5000) && m_ui.click(item);
+    }
     // Moves the pointer off the panel, as a mouse does on its way to the next item: the driver's clicks leave it
     // resting on the last button clicked, whose tooltip then covers the top rows of the picker.
     void restPointerAway();
-    // Holds a row 250 ms and moves it: what the drag that starts carries (cancelled once read).
-    QMimeData *dragRow(QQuickItem *row, int pressX);
+    // Holds a row until its drag is armed and moves it: what the drag that starts carries (empty without one).
+    std::unique_ptr<QMimeData> dragRow(QQuickItem *row, int pressX);
     // Drops drag data on the timeline's empty track and waits for the segment it inserts: that segment, or null.
     const Segment *dropOnTimeline(const QMimeData &data);
 
@@ -109,6 +118,10 @@ private:
 
 void TestMediaExplorer::initTestCase()
 {
+    // A user who has seen the help tips: the explorer's help would otherwise come over the strips a moment after the
+    // area opens, and the segments' help after a drop, taking the next tap.
+    for (const QString &key : TipManager::tipKeys())
+        TipManager::instance()->hideTip(key);
     QVERIFY(QTest::qWaitForWindowExposed(m_window));
     QVERIFY(m_ui.waitFor(QStringLiteral("projectsGrid")));
     QVERIFY(KlzTest::makeDatedFixtureLibrary());
@@ -146,6 +159,13 @@ QString TestMediaExplorer::pickerName() const
     return picker ? picker->objectName() : QString();
 }
 
+bool TestMediaExplorer::pickerSettled() const
+{
+    QObject *panel = explorer();
+    QObject *picker = panel ? panel->property("picker").value<QObject *>() : nullptr;
+    return picker && !picker->property("busy").toBool();
+}
+
 bool TestMediaExplorer::openProject(const QString &name)
 {
     return KlzTest::openProjectInEditor(m_ui, name, [this] { return editor() && controller(); },
@@ -168,8 +188,6 @@ void TestMediaExplorer::dragSplitter(int distance)
     QVERIFY(bar);
     const QPointF from = bar->mapToScene(QPointF(bar->width() / 2, bar->height() / 2));
     const QPointF to = from + (desktopLayout() ? QPointF(distance, 0) : QPointF(0, distance));
-    // The media explorer's help among the tips that come.
-    QVERIFY(KlzTest::putAwayTips(m_ui));
     // The hand comes to the splitter first: what it hovered before (a button's tooltip) lets go.
     QTest::mouseMove(m_window, from.toPoint());
     QTest::qWait(100);
@@ -179,10 +197,13 @@ void TestMediaExplorer::dragSplitter(int distance)
 
 bool TestMediaExplorer::openArea()
 {
+    if (!mediaArea())
+        return false;
     if (areaSize() > 0)
         return true;
     dragSplitter(int(mediaArea()->property("minSize").toDouble()));
-    return QTest::qWaitFor([this] { return areaSize() > 0 && explorer(); }, 3000);
+    return QTest::qWaitFor([this] { return areaSize() > 0 && explorer() && !mediaArea()->property("animating").toBool(); },
+                           3000);
 }
 
 void TestMediaExplorer::theSplitterOpensAndCollapsesTheArea()
@@ -253,9 +274,9 @@ void TestMediaExplorer::filtersAndLocationsSwitchPickers()
     // The back button follows the picker: enabled inside an album, and it leaves the album.
     QQuickItem *back = m_ui.find("mediaExplorerBackButton");
     QVERIFY(!back->isEnabled());
-    QVERIFY(m_ui.click(m_ui.waitFor("mediaAlbumRow", 10000)));
+    QVERIFY(clickInPicker(m_ui.waitFor("mediaAlbumRow", 10000)));
     QTRY_VERIFY(back->isEnabled());
-    QVERIFY(m_ui.click(back));
+    QVERIFY(clickInPicker(back));
     QTRY_VERIFY(!back->isEnabled());
 }
 
@@ -265,7 +286,7 @@ void TestMediaExplorer::thePanelIsKeptPerProject()
     // An album left open in the photo library's videos, at a size of the user's.
     QVERIFY(clickButton("mediaExplorerVideosButton"));
     QTRY_COMPARE(pickerName(), QString("mediaVideosPicker"));
-    QVERIFY(m_ui.click(m_ui.waitFor("mediaAlbumRow", 10000)));
+    QVERIFY(clickInPicker(m_ui.waitFor("mediaAlbumRow", 10000)));
     QTRY_VERIFY(m_ui.find("mediaVideosGrid"));
     const QString album = explorer()->property("picker").value<QObject *>()->property("album").toString();
     QVERIFY(!album.isEmpty());
@@ -304,17 +325,17 @@ void TestMediaExplorer::aTappedFileIsPreviewedAndADraggedOneLandsOnTheTimeline()
 
     // A tap shows the picture in place of the editor's preview; nothing is inserted.
     const int segments = controller()->projectManager()->segmentCount();
-    QVERIFY(m_ui.click(row));
+    QVERIFY(clickInPicker(row));
     QQuickItem *preview = m_ui.waitFor("mediaPreviewView");
     QVERIFY(preview);
     QCOMPARE(preview->property("currentMediaId").toString(), picture);
     QCOMPARE(preview->property("currentType").toInt(), int(QuickMainController::MEDIA_ASSET_TYPE_PICTURE));
     QCOMPARE(controller()->projectManager()->segmentCount(), segments);
-    QVERIFY(m_ui.click(row));
+    QVERIFY(clickInPicker(row));
     QVERIFY(m_ui.waitUntilGone("mediaPreviewView"));
 
     // Held 150 ms and moved: the drag carries the file.
-    std::unique_ptr<QMimeData> carried(dragRow(row, 20));
+    std::unique_ptr<QMimeData> carried = dragRow(row, 20);
     QCOMPARE(carried->urls(), QList<QUrl>({QUrl::fromLocalFile(picture)}));
     QCOMPARE(QString::fromUtf8(carried->data("data/hotspot-x")), QString("20"));
     QCOMPARE(QString::fromUtf8(carried->data("data/hotspot-y")), QString::number(row->height()));
@@ -339,25 +360,25 @@ void TestMediaExplorer::theBuiltInSoundsPreviewInsertAndKeepTheirCategory()
     // "Music" lists the built-in tracks; back returns to the two pages.
     QList<QQuickItem *> pages;
     QTRY_COMPARE((pages = m_ui.findAll("musicFolderRow")).size(), 2);
-    QVERIFY(m_ui.click(pages[0]));
+    QVERIFY(clickInPicker(pages[0]));
     QQuickItem *tracks = nullptr;
     QTRY_VERIFY((tracks = m_ui.find("musicListView")));
     QCOMPARE(tracks->property("count").toInt(), 13);
     QTRY_VERIFY(back->isEnabled());
-    QVERIFY(m_ui.click(back));
+    QVERIFY(clickInPicker(back));
     QTRY_VERIFY(!back->isEnabled());
     QVERIFY(m_ui.waitUntilGone("musicListView"));
     restPointerAway();
 
     // "Sound FX", the "Event" category: its sounds; a tap previews one (nothing inserted), a second tap hides it.
     QTRY_COMPARE((pages = m_ui.findAll("musicFolderRow")).size(), 2);
-    QVERIFY(m_ui.click(m_ui.waitFor("musicFolderList") ? pages[1] : nullptr));
+    QVERIFY(clickInPicker(m_ui.waitFor("musicFolderList") ? pages[1] : nullptr));
     QTRY_COMPARE(explorer()->property("picker").value<QObject *>()->property("depth").toInt(), 2);
     QVERIFY(m_ui.waitFor("soundFxCategories"));
     QList<QQuickItem *> chips;
     QTRY_VERIFY((chips = m_ui.findAll("soundFxCategory")).size() >= 3);
     restPointerAway();
-    QVERIFY(m_ui.click(chips[2]));
+    QVERIFY(clickInPicker(chips[2]));
     QQuickItem *sounds = m_ui.find("soundFxList");
     QTRY_COMPARE(sounds->property("count").toInt(), 19);
     QCOMPARE(explorer()->property("picker").value<QObject *>()->property("tagIndex").toInt(), 2);
@@ -367,17 +388,17 @@ void TestMediaExplorer::theBuiltInSoundsPreviewInsertAndKeepTheirCategory()
     QVERIFY(m_window->grabWindow().save(QCoreApplication::applicationDirPath()
                                         + (desktopLayout() ? "/explorer-soundfx-pad.png" : "/explorer-soundfx-phone.png")));
     const int segments = controller()->projectManager()->segmentCount();
-    QVERIFY(m_ui.click(row));
+    QVERIFY(clickInPicker(row));
     QQuickItem *preview = m_ui.waitFor("mediaPreviewView");
     QVERIFY(preview);
     QCOMPARE(preview->property("currentMediaId").toString(), QString(":/soundfx/event/Appears.mp3"));
     QCOMPARE(preview->property("currentType").toInt(), int(QuickMainController::MEDIA_ASSET_TYPE_AUDIO));
     QCOMPARE(controller()->projectManager()->segmentCount(), segments);
-    QVERIFY(m_ui.click(row));
+    QVERIFY(clickInPicker(row));
     QVERIFY(m_ui.waitUntilGone("mediaPreviewView"));
 
     // Dragged onto the timeline: a music segment over an exact copy of the sound in the project.
-    std::unique_ptr<QMimeData> carried(dragRow(row, 30));
+    std::unique_ptr<QMimeData> carried = dragRow(row, 30);
     QCOMPARE(QString::fromUtf8(carried->data("media/resource-asset-path")), QString(":/soundfx/event/Appears.mp3"));
     QCOMPARE(QString::fromUtf8(carried->data("media/resource-asset-type")),
              QString::number(QuickMainController::MEDIA_ASSET_TYPE_AUDIO));
@@ -410,7 +431,7 @@ void TestMediaExplorer::aSongOfTheMusicFolderPlaysInThePreviewWithItsCover()
     // "Beta", its one song with the cover beside it: a tap plays it in place of the editor's preview.
     QList<QQuickItem *> folders;
     QTRY_COMPARE((folders = m_ui.findAll("musicFolderRow")).size(), 4);
-    QVERIFY(m_ui.click(folders[2]));
+    QVERIFY(clickInPicker(folders[2]));
     // Once the song list has come in and stands still.
     QQuickItem *songs = m_ui.waitFor("musicListView");
     QVERIFY(songs);
@@ -419,7 +440,7 @@ void TestMediaExplorer::aSongOfTheMusicFolderPlaysInThePreviewWithItsCover()
     QCOMPARE(m_ui.find("musicRowName", row->parentItem())->property("text").toString(), QString("Three"));
     const int segments = controller()->projectManager()->segmentCount();
     restPointerAway();
-    QVERIFY(m_ui.click(row));
+    QVERIFY(clickInPicker(row));
     QQuickItem *preview = m_ui.waitFor("mediaPreviewView");
     if (!preview)
         m_ui.grab(desktopLayout() ? "explorer-song-pad" : "explorer-song-phone");
@@ -435,7 +456,7 @@ void TestMediaExplorer::aSongOfTheMusicFolderPlaysInThePreviewWithItsCover()
     QVERIFY2(!shown.isEmpty() && !shown.contains("music_preview_artwork_preview"), qPrintable(shown));
     QTRY_COMPARE(cover->property("status").toInt(), 1 /* Image.Ready */);
     QCOMPARE(controller()->projectManager()->segmentCount(), segments);
-    QVERIFY(m_ui.click(row));
+    QVERIFY(clickInPicker(row));
     QVERIFY(m_ui.waitUntilGone("mediaPreviewView"));
 }
 
@@ -451,12 +472,12 @@ void TestMediaExplorer::aStickerIsPreviewedAndDrawnWhereItLandsInThePreviewAndTh
     // "Stickers", then the "Love" category: its eleven pictures.
     QList<QQuickItem *> pages;
     QTRY_COMPARE((pages = m_ui.findAll("musicFolderRow")).size(), 3);
-    QVERIFY(m_ui.click(pages[0]));
+    QVERIFY(clickInPicker(pages[0]));
     QList<QQuickItem *> tags;
     QTRY_COMPARE((tags = m_ui.findAll("stickerTag")).size(), 4);
     QVERIFY(m_ui.find("mediaExplorerBackButton")->isEnabled());
     restPointerAway();
-    QVERIFY(m_ui.click(tags[2]));
+    QVERIFY(clickInPicker(tags[2]));
     QQuickItem *grid = m_ui.find("resourceImagesGrid");
     QTRY_COMPARE(grid->property("count").toInt(), 11);
     QCOMPARE(explorer()->property("picker").value<QObject *>()->property("tagIndex").toInt(), 2);
@@ -468,17 +489,17 @@ void TestMediaExplorer::aStickerIsPreviewedAndDrawnWhereItLandsInThePreviewAndTh
 
     // A tap shows the sticker in place of the preview; nothing is inserted.
     const QString heart = QStringLiteral(":/stickers/love/Content/01.png");
-    QVERIFY(m_ui.click(cell));
+    QVERIFY(clickInPicker(cell));
     QQuickItem *preview = m_ui.waitFor("mediaPreviewView");
     QVERIFY(preview);
     QCOMPARE(preview->property("currentMediaId").toString(), heart);
     QCOMPARE(preview->property("currentType").toInt(), int(QuickMainController::MEDIA_ASSET_TYPE_PICTURE));
     QCOMPARE(controller()->projectManager()->segmentCount(), 0);
-    QVERIFY(m_ui.click(cell));
+    QVERIFY(clickInPicker(cell));
     QVERIFY(m_ui.waitUntilGone("mediaPreviewView"));
 
     // Dragged: a built-in picture at half scale, held by the cell's corner.
-    std::unique_ptr<QMimeData> carried(dragRow(cell, int(cell->width() / 2)));
+    std::unique_ptr<QMimeData> carried = dragRow(cell, int(cell->width() / 2));
     QCOMPARE(QString::fromUtf8(carried->data("media/resource-asset-path")), heart);
     QCOMPARE(QString::fromUtf8(carried->data("media/resource-asset-type")),
              QString::number(QuickMainController::MEDIA_ASSET_TYPE_PICTURE));
@@ -551,25 +572,12 @@ void TestMediaExplorer::restPointerAway()
     QTest::qWait(500);
 }
 
-QMimeData *TestMediaExplorer::dragRow(QQuickItem *row, int pressX)
+std::unique_ptr<QMimeData> TestMediaExplorer::dragRow(QQuickItem *row, int pressX)
 {
-    // The drag's own loop runs until it is cancelled.
     const QPoint at = row->mapToScene(QPointF(pressX, row->height() / 2)).toPoint();
-    auto *carried = new QMimeData;
-    QTimer::singleShot(3000, [&] {
-        if (QDrag *drag = row->findChild<QDrag *>()) {
-            for (const QString &format : drag->mimeData()->formats())
-                carried->setData(format, drag->mimeData()->data(format));
-        }
-        QDrag::cancel();
-    });
-    QTest::mousePress(m_window, Qt::LeftButton, Qt::NoModifier, at);
-    QTest::qWait(250);
-    for (int step = 1; step <= 4; ++step)
-        QTest::mouseMove(m_window, at + QPoint(6 * step, 0));
-    QTest::qWaitFor([&] { return !carried->formats().isEmpty(); }, 6000);
-    QTest::mouseRelease(m_window, Qt::LeftButton, Qt::NoModifier, at + QPoint(24, 0));
-    return carried;
+    std::unique_ptr<QMimeData> carried =
+        QTest::qWaitFor([this] { return pickerSettled(); }, 5000) ? MediaDrag_carry(m_window, row, at) : nullptr;
+    return carried ? std::move(carried) : std::make_unique<QMimeData>();
 }
 
 const Segment *TestMediaExplorer::dropOnTimeline(const QMimeData &data)

@@ -13,9 +13,9 @@
 #include "tests/quickui/windowdriver.h"
 #include "tests/testkit/fixturepath.h"
 #include "tests/testkit/photolibraryfixture.h"
+#include "tools/editorprobe/mediadrag.h"
 
 #include <QDir>
-#include <QDrag>
 #include <QElapsedTimer>
 #include <QMimeData>
 #include <QQmlContext>
@@ -421,26 +421,14 @@ void TestMediaPickers::explorerCellsHandOnATapAndDragOutWithTheirAsset()
     QVERIFY(log().at(1).toList().value(1).toString().endsWith("Pictures_Trip 10_party.gif"));
     QCOMPARE(log().at(1).toList().value(2).toBool(), true);
 
-    // Held 150 ms, then moved: the drag carries the asset. The drag's own loop runs until it is cancelled.
+    // Held until armed, then moved: the drag carries the asset.
     QQuickItem *cell = cellOf("Pictures/red.png");
     const QPoint at = cell->mapToScene(QPointF(cell->width() / 2, cell->height() / 2)).toPoint();
-    QMimeData carried;
-    QTimer::singleShot(3000, [&] {
-        if (QDrag *drag = cell->parentItem()->findChild<QDrag *>()) {
-            for (const QString &format : drag->mimeData()->formats())
-                carried.setData(format, drag->mimeData()->data(format));
-        }
-        QDrag::cancel();
-    });
-    QTest::mousePress(m_view.get(), Qt::LeftButton, Qt::NoModifier, at);
-    QTest::qWait(250);
-    for (int step = 1; step <= 4; ++step)
-        QTest::mouseMove(m_view.get(), at + QPoint(6 * step, 0));
-    QTRY_VERIFY_WITH_TIMEOUT(carried.hasFormat("media/asset-id"), 6000);
-    QTest::mouseRelease(m_view.get(), Qt::LeftButton, Qt::NoModifier, at + QPoint(24, 0));
-    QCOMPARE(QString::fromUtf8(carried.data("media/asset-id")), QString("Pictures/red.png"));
-    QCOMPARE(QString::fromUtf8(carried.data("media/asset-type")), QString("2"));
-    QCOMPARE(QString::fromUtf8(carried.data("media/asset-length")), QString("0"));
+    const std::unique_ptr<QMimeData> carried = MediaDrag_carry(m_view.get(), cell->parentItem(), at);
+    QVERIFY(carried);
+    QCOMPARE(QString::fromUtf8(carried->data("media/asset-id")), QString("Pictures/red.png"));
+    QCOMPARE(QString::fromUtf8(carried->data("media/asset-type")), QString("2"));
+    QCOMPARE(QString::fromUtf8(carried->data("media/asset-length")), QString("0"));
     QCOMPARE(log().size(), 2);
 }
 

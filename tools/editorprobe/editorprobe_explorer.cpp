@@ -2,19 +2,18 @@
 // picker's list tapped (an album, a folder, the built-in library's pages), a sound or sticker category chosen, the
 // back button, and an item inserted as a user drags it onto the timeline; and what the panel shows for the dump.
 #include "tools/editorprobe/editorprobe.h"
+#include "tools/editorprobe/mediadrag.h"
 #include "tools/editorprobe/probelists.h"
 
 #include "controller/quickmaincontroller.h"
 #include "project/storage/projectmanager.h"
 
-#include <QDrag>
 #include <QDropEvent>
 #include <QJsonArray>
 #include <QMimeData>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
-#include <QTimer>
 #include <QVariant>
 
 #include <algorithm>
@@ -23,8 +22,6 @@
 namespace {
 
 constexpr int kExplorerTimeoutMs = 20000;
-// The press is held this long before the item moves: past the 150 ms that arm the panel's drag gesture.
-constexpr int kDragArmMs = 250;
 // The timeline's drop area reads the drop this far below and right of the finger (MediaDropArea's insets).
 const QPointF kDropInset(10, 20);
 
@@ -175,30 +172,10 @@ EditorProbe::Code EditorProbe::insertRow(const QJsonObject &operation, QString *
     setPointerTime(time);
     QTest::qWait(300);
 
-    // Held, then moved as a hand does: the drag the gesture starts carries the item's data; what it carries is kept
-    // and the drag (its own loop, which synthetic input cannot end) is cancelled.
-    auto carried = std::make_shared<QMimeData>();
-    QTimer poll;
-    poll.setInterval(50);
-    QObject::connect(&poll, &QTimer::timeout, [item, carried, &poll] {
-        const QList<QDrag *> drags = item->findChildren<QDrag *>();
-        if (drags.isEmpty())
-            return;
-        for (const QString &format : drags.first()->mimeData()->formats())
-            carried->setData(format, drags.first()->mimeData()->data(format));
-        poll.stop();
-        QDrag::cancel();
-    });
-    poll.start();
+    // Held, then moved as a hand does: the drag the gesture starts carries the item's data.
     const QPoint from = item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
-    QTest::mousePress(m_applicationWindow, Qt::LeftButton, Qt::NoModifier, from);
-    QTest::qWait(kDragArmMs);
-    for (int step = 1; step <= 4; ++step)
-        QTest::mouseMove(m_applicationWindow, from + QPoint(6 * step, 0));
-    waitFor([carried] { return !carried->formats().isEmpty(); }, 5000);
-    poll.stop();
-    QTest::mouseRelease(m_applicationWindow, Qt::LeftButton, Qt::NoModifier, from + QPoint(24, 0));
-    if (carried->formats().isEmpty()) {
+    const std::unique_ptr<QMimeData> carried = MediaDrag_carry(m_applicationWindow, item, from);
+    if (!carried) {
         *error = QStringLiteral("row %1 of the explorer started no drag").arg(row);
         return ScriptFailed;
     }
