@@ -249,23 +249,23 @@ void TestQuickThreadVideoView::eachComposedFrameWaitsForTheWindow()
     QSignalSpy playPause(m_controller, &QuickMainController::updatePlayPause);
     m_controller->playPause();
     QTRY_COMPARE_WITH_TIMEOUT(playPause.size(), 1, 5000);
+    // Counted while the play runs steadily, from its third frame over the next 20 composed, however long those take
+    // on a loaded machine: the window frames of the start and the pause themselves stay outside.
+    QTRY_VERIFY_WITH_TIMEOUT(composed >= 3, 10000);
     const int composedBefore = composed;
     const int renderedBefore = rendered;
-    QTest::qWait(1500);
-    m_controller->pauseIfPlaying();
-    QTRY_COMPARE_WITH_TIMEOUT(playPause.size(), 2, 5000);
-    QTest::qWait(300);
-    disconnect(frames);
-    disconnect(renders);
+    QTRY_VERIFY_WITH_TIMEOUT(composed - composedBefore >= 20, 20000);
     const int framesComposed = composed - composedBefore;
     const int framesRendered = rendered - renderedBefore;
+    m_controller->pauseIfPlaying();
+    QTRY_COMPARE_WITH_TIMEOUT(playPause.size(), 2, 5000);
+    disconnect(frames);
+    disconnect(renders);
     qInfo("%d frames composed, %d window frames rendered", framesComposed, framesRendered);
-    QVERIFY2(framesComposed >= 10, "the preview plays");
-    // Every composed frame waits for a window frame, which takes it: at most one is in flight.
-    QVERIFY(framesComposed <= framesRendered + 1);
-    // And the window draws for a new frame, not on and on: a few more window frames come from the play and pause
-    // themselves and, on a loaded machine, from frames in flight as the counts were read.
-    QVERIFY2(framesRendered <= framesComposed + framesComposed / 10 + 2, "the window redraws without new frames");
+    // Every composed frame waits for a window frame, which takes it; and the window draws for a new frame, not on
+    // and on. At each end of the count one frame may be in flight between the two.
+    QVERIFY(framesComposed <= framesRendered + 2);
+    QVERIFY2(framesRendered <= framesComposed + 2, "the window redraws without new frames");
     QVERIFY(unloadPreview());
 }
 
