@@ -14,6 +14,7 @@
 #include "project/storage/projectmanager.h"
 #include "tests/controller/support/openedproject.h"
 #include "tests/controller/support/projectfixtures.h"
+#include "tests/quickui/segmentsettling.h"
 #include "tests/quickui/shellstartup.h"
 #include "tests/quickui/timelinehostwindow.h"
 #include "tests/testkit/fixturepath.h"
@@ -2215,6 +2216,8 @@ void TestTimeline::libraryItemsAreCopiedBeforeTheyLand()
         QCOMPARE(music->title(), QStringLiteral("Library Tone"));
         QCOMPARE(music->artist(), QStringLiteral("Klipzar Band"));
     }
+    // The engine takes the segment once its copy has loaded (read and measured: seconds on a loaded machine).
+    QTRY_VERIFY_WITH_TIMEOUT(KlzTest::allSegmentsSettled(m_controller), 15000);
     QTRY_VERIFY2(disagreement().isEmpty(), qPrintable(disagreement()));
 }
 
