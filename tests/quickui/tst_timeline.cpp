@@ -752,7 +752,15 @@ void TestTimeline::rulerTicksFollowTheZoom()
     for (const Case &c : {Case{1.0, 1, 5}, Case{0.3, 2, 10}, Case{2.0, 1, 5}}) {
         setZoom(c.scale);
         scrollView->setProperty("contentX", 0);
-        QTest::qWait(100);
+        // The ruler has painted for this zoom once its first two ticks lie one step apart, before 0:00.
+        const auto paintedForZoom = [&] {
+            const QVariantList ticks = ruler->property("drawnTicks").toList();
+            return ticks.size() > 3 && ticks.first().toMap().value(QStringLiteral("second")).toInt() < 0
+                && ticks.at(1).toMap().value(QStringLiteral("second")).toInt()
+                       - ticks.first().toMap().value(QStringLiteral("second")).toInt()
+                   == c.step;
+        };
+        QTRY_VERIFY(paintedForZoom());
         const QVariantList ticks = ruler->property("drawnTicks").toList();
         QVERIFY(ticks.size() > 3);
         int previous = ticks.first().toMap().value(QStringLiteral("second")).toInt() - c.step;
@@ -777,16 +785,15 @@ void TestTimeline::rulerTicksFollowTheZoom()
     // 65 s reads 1:05.
     setZoom(1);
     scrollView->setProperty("contentX", 24 * 60);
-    QTest::qWait(100);
-    bool found = false;
-    for (const QVariant &entry : ruler->property("drawnTicks").toList()) {
-        const QVariantMap tick = entry.toMap();
-        if (tick.value(QStringLiteral("second")).toInt() == 65) {
-            QCOMPARE(tick.value(QStringLiteral("label")).toString(), QStringLiteral("1:05"));
-            found = true;
+    const auto labelOf65s = [&] {
+        for (const QVariant &entry : ruler->property("drawnTicks").toList()) {
+            const QVariantMap tick = entry.toMap();
+            if (tick.value(QStringLiteral("second")).toInt() == 65)
+                return tick.value(QStringLiteral("label")).toString();
         }
-    }
-    QVERIFY(found);
+        return QString();
+    };
+    QTRY_COMPARE(labelOf65s(), QStringLiteral("1:05"));
     scrollView->setProperty("contentX", 0);
 }
 
@@ -1096,7 +1103,7 @@ void TestTimeline::segmentDragReturnsIntoItsTrack()
     // glides back into its track, where it was.
     QTest::mousePress(m_view.get(), Qt::LeftButton, Qt::NoModifier, press);
     QTest::qWait(400);
-    QCOMPARE(dragging.count(), 1);
+    QTRY_COMPARE(dragging.count(), 1);
     QVERIFY(title->property("dragging").toBool());
     for (int i = 1; i <= 5; ++i)
         QTest::mouseMove(m_view.get(), press + QPoint(10 * i, 6 * i));
@@ -1128,7 +1135,8 @@ void TestTimeline::trackLongPressToleratesJitter()
         QTest::mousePress(m_view.get(), Qt::LeftButton, Qt::NoModifier, press);
         QTest::mouseMove(m_view.get(), press + QPoint(c.jitter, 0));
         QTest::qWait(650);
-        QCOMPARE(track->property("dragging").toBool(), c.drags);
+        // Held past the long press: a loaded machine may run the hold's timer late.
+        QTRY_COMPARE(track->property("dragging").toBool(), c.drags);
         QTest::mouseRelease(m_view.get(), Qt::LeftButton, Qt::NoModifier, press + QPoint(c.jitter, 0));
         QCOMPARE(dragging.count(), c.drags ? 2 : 0);
         QVERIFY(!track->property("dragging").toBool());
@@ -1493,9 +1501,11 @@ void TestTimeline::playbackScrollsUnderAFixedPointer()
     QQuickItem *pointer = item(QStringLiteral("pointerView"));
     const int start = m_objects->metrics.rulerStartPosition();
     scrollView->setProperty("contentX", 0);
+    // The seek lands first: what the engine still reports of the time before it would move the pointer.
+    m_controller->seekToTime(2.0f, true);
+    QTRY_VERIFY(near(engineTime(), 2.0, 0.01));
     item(QStringLiteral("editAreaView"))->setProperty("pointerOffset", 48);
     QMetaObject::invokeMethod(pointer, "moveCenterXTo", Q_ARG(QVariant, start + 48), Q_ARG(QVariant, false));
-    m_controller->seekToTime(2.0f, true);
     const double pointerX = pointer->x();
     m_controller->playPause();
     QTRY_VERIFY_WITH_TIMEOUT(editArea("playing").toBool(), 5000);
