@@ -1,16 +1,17 @@
-# klz_add_test(<name> SOURCES <files...> [LIBS <targets...>] LABELS <labels...> [TIMEOUT <seconds>]
+# klz_add_test(<name> SOURCES <files...> [LIBS <targets...>] LABELS <labels...> [TIMEOUT <seconds>] [COST <seconds>]
 #              [FIXTURES <fixtures...>] [ENVIRONMENT <VAR=value...>] [NO_SOUND_SERVER] [RESOURCE_LOCK <locks...>])
 #   One QtTest executable tst_<name>, registered with ctest under <name> (klz_add_test_run).
 #
 # klz_add_test_run(<name> EXECUTABLE <target> [ARGS <arguments...>] LABELS <labels...> [TIMEOUT <seconds>]
-#                  [FIXTURES <fixtures...>] [ENVIRONMENT <VAR=value...>] [NO_SOUND_SERVER] [RESOURCE_LOCK <locks...>])
+#                  [COST <seconds>] [FIXTURES <fixtures...>] [ENVIRONMENT <VAR=value...>] [NO_SOUND_SERVER] [RESOURCE_LOCK <locks...>])
 #   One more run of a test executable, under another name, arguments or environment.
 #
 # Every run goes through scripts/with-test-env.sh: a display, a sound server, a runtime and a temporary directory of
 # its own, so that window, sound and microphone tests run in parallel with everything else. NO_SOUND_SERVER gives a
 # run no sound server at all (no audio device). RESOURCE_LOCK is for what a test truly shares with every other
 # process of the machine. Every test has a timeout (120 s unless given), so that a hang fails the run instead of
-# stalling it. FIXTURES media makes the test wait for the generated media (tests/fixtures/make_media.sh).
+# stalling it. COST, about a run's seconds, is for the few long tests: a parallel ctest starts them first, so that
+# a fresh checkout, which has no timings of earlier runs, does not end waiting for one started last. FIXTURES media makes the test wait for the generated media (tests/fixtures/make_media.sh).
 #
 # klz_test_code(<target>)
 #   A test executable's own sources are compiled for a short build, not for speed: without optimisation and with
@@ -24,7 +25,7 @@ function(klz_test_code target)
 endfunction()
 
 function(klz_add_test_run name)
-  cmake_parse_arguments(T "NO_SOUND_SERVER" "EXECUTABLE;TIMEOUT" "ARGS;LABELS;FIXTURES;ENVIRONMENT;RESOURCE_LOCK"
+  cmake_parse_arguments(T "NO_SOUND_SERVER" "EXECUTABLE;TIMEOUT;COST" "ARGS;LABELS;FIXTURES;ENVIRONMENT;RESOURCE_LOCK"
     ${ARGN})
   if(NOT T_EXECUTABLE)
     message(FATAL_ERROR "klz_add_test_run(${name}): EXECUTABLE missing")
@@ -53,6 +54,9 @@ function(klz_add_test_run name)
     TIMEOUT ${T_TIMEOUT}
     LABELS "${T_LABELS}"
     ENVIRONMENT "${env}")
+  if(T_COST)
+    set_tests_properties(${name} PROPERTIES COST ${T_COST})
+  endif()
   if(T_FIXTURES)
     set_tests_properties(${name} PROPERTIES FIXTURES_REQUIRED "${T_FIXTURES}")
   endif()
@@ -62,7 +66,7 @@ function(klz_add_test_run name)
 endfunction()
 
 function(klz_add_test name)
-  cmake_parse_arguments(T "NO_SOUND_SERVER" "TIMEOUT" "SOURCES;LIBS;LABELS;FIXTURES;ENVIRONMENT;RESOURCE_LOCK" ${ARGN})
+  cmake_parse_arguments(T "NO_SOUND_SERVER" "TIMEOUT;COST" "SOURCES;LIBS;LABELS;FIXTURES;ENVIRONMENT;RESOURCE_LOCK" ${ARGN})
   if(NOT T_SOURCES)
     message(FATAL_ERROR "klz_add_test(${name}): SOURCES missing")
   endif()
@@ -73,7 +77,7 @@ function(klz_add_test name)
   if(T_NO_SOUND_SERVER)
     list(APPEND run_options NO_SOUND_SERVER)
   endif()
-  foreach(option TIMEOUT LABELS FIXTURES ENVIRONMENT RESOURCE_LOCK)
+  foreach(option TIMEOUT COST LABELS FIXTURES ENVIRONMENT RESOURCE_LOCK)
     if(T_${option})
       list(APPEND run_options ${option} ${T_${option}})
     endif()
