@@ -10,13 +10,23 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_set>
 
 namespace {
 
+// highestId is at least every id the list holds (it may stay above once that segment has gone).
 template<typename Segment>
-void insertById(std::vector<Segment *> &list, Segment *segment)
+void insertById(std::vector<Segment *> &list, Segment *segment, int &highestId)
 {
     const int id = segment->id();
+    if (list.empty())
+        highestId = id;
+    // Segments mostly come in the order of their ids: none greater in the list, the place is the end.
+    if (id >= highestId) {
+        highestId = id;
+        list.push_back(segment);
+        return;
+    }
     const auto place =
         std::find_if(list.begin(), list.end(), [id](const Segment *other) { return other->id() > id; });
     list.insert(place, segment);
@@ -104,9 +114,10 @@ void AVComposition::addSegment(AVSegment *segment, int id)
         AVMutexLocker visualLock(m_visualLock);
         AVMutexLocker soundLock(m_soundLock);
         if (segment->isVisual())
-            insertById(m_visualSegments, static_cast<AVLayerSegment *>(segment));
+            insertById(m_visualSegments, static_cast<AVLayerSegment *>(segment), m_highestVisualId);
         else
-            insertById(m_soundSegments, static_cast<AVSoundSegment *>(segment));
+            insertById(m_soundSegments, static_cast<AVSoundSegment *>(segment), m_highestSoundId);
+        m_segmentsById.emplace(id, segment);
         updateDuration();
     }
     // Outside the list locks: media segments start loading here, and a loader that fails at once reports on this
@@ -122,16 +133,29 @@ bool AVComposition::removeSegment(int id)
         AVMutexLocker visualLock(m_visualLock);
         AVMutexLocker soundLock(m_soundLock);
         AVMutexLocker removedLock(m_removedLock);
-        const auto visual = findById(m_visualSegments, id);
-        if (visual != m_visualSegments.end()) {
-            m_removedSegments.push_back(*visual);
-            m_visualSegments.erase(visual);
+        AVLayerSegment *removedVisual = nullptr;
+        if (m_segmentsById.count(id) == 1) {
+            AVSegment *segment = m_segmentsById.find(id)->second;
+            if (segment->isVisual())
+                removedVisual = static_cast<AVLayerSegment *>(segment);
+            else
+                removedSound = static_cast<AVSoundSegment *>(segment);
+        } else {
+            // Several segments share the id: the first of each list goes, as the lists order them.
+            const auto visual = findById(m_visualSegments, id);
+            removedVisual = visual != m_visualSegments.end() ? *visual : nullptr;
+            const auto sound = findById(m_soundSegments, id);
+            removedSound = sound != m_soundSegments.end() ? *sound : nullptr;
+        }
+        if (removedVisual) {
+            m_visualSegments.erase(std::find(m_visualSegments.begin(), m_visualSegments.end(), removedVisual));
+            m_removedSegments.push_back(removedVisual);
+            forgetId(removedVisual);
             found = true;
         }
-        const auto sound = findById(m_soundSegments, id);
-        if (sound != m_soundSegments.end()) {
-            removedSound = *sound;
-            m_soundSegments.erase(sound);
+        if (removedSound) {
+            m_soundSegments.erase(std::find(m_soundSegments.begin(), m_soundSegments.end(), removedSound));
+            forgetId(removedSound);
             found = true;
         }
         updateDuration();
@@ -146,6 +170,17 @@ bool AVComposition::removeSegment(int id)
     return found;
 }
 
+void AVComposition::forgetId(const AVSegment *segment)
+{
+    const auto range = m_segmentsById.equal_range(segment->id());
+    for (auto entry = range.first; entry != range.second; ++entry) {
+        if (entry->second == segment) {
+            m_segmentsById.erase(entry);
+            return;
+        }
+    }
+}
+
 void AVComposition::reorderSegments(const int *ids, int count)
 {
     AV_ASSERT(ids != nullptr || count == 0);
@@ -153,20 +188,39 @@ void AVComposition::reorderSegments(const int *ids, int count)
     AVMutexLocker soundLock(m_soundLock);
     std::vector<AVLayerSegment *> reordered;
     reordered.reserve(m_visualSegments.size());
+    // Each listed segment is found by its id and marked taken; the list keeps the rest, in their order.
+    std::unordered_set<const AVLayerSegment *> taken;
+    taken.reserve(size_t(count));
     for (int i = 0; i < count; ++i) {
-        const auto found = findById(m_visualSegments, ids[i]);
-        if (found == m_visualSegments.end())
+        AVLayerSegment *segment = nullptr;
+        if (m_segmentsById.count(ids[i]) == 1) {
+            AVSegment *byId = m_segmentsById.find(ids[i])->second;
+            segment = byId->isVisual() ? static_cast<AVLayerSegment *>(byId) : nullptr;
+            if (taken.count(segment))
+                segment = nullptr;
+        } else {
+            // An id that several segments share: the first one of the list not taken yet.
+            const auto found = std::find_if(m_visualSegments.begin(), m_visualSegments.end(),
+                                            [&taken, id = ids[i]](const AVLayerSegment *candidate) {
+                                                return candidate->id() == id && !taken.count(candidate);
+                                            });
+            segment = found != m_visualSegments.end() ? *found : nullptr;
+        }
+        if (!segment)
             continue;
-        reordered.push_back(*found);
-        m_visualSegments.erase(found);
+        taken.insert(segment);
+        reordered.push_back(segment);
     }
-    if (!m_visualSegments.empty()) {
+    if (reordered.size() < m_visualSegments.size()) {
         // A caller that forgets a segment must not lose it (or stop the program): it keeps being drawn.
         QDebug warning = qWarning().nospace();
         warning << "Reorder left out visual segments, kept after the listed ones:";
-        for (const AVLayerSegment *segment : m_visualSegments)
+        for (AVLayerSegment *segment : m_visualSegments) {
+            if (taken.count(segment))
+                continue;
             warning << ' ' << segment->id();
-        reordered.insert(reordered.end(), m_visualSegments.begin(), m_visualSegments.end());
+            reordered.push_back(segment);
+        }
     }
     m_visualSegments.swap(reordered);
     updateDuration();
@@ -175,6 +229,12 @@ void AVComposition::reorderSegments(const int *ids, int count)
 AVSegment *AVComposition::findSegment(int id)
 {
     AVMutexLocker visualLock(m_visualLock);
+    const auto range = m_segmentsById.equal_range(id);
+    if (range.first == range.second)
+        return nullptr;
+    if (std::next(range.first) == range.second)
+        return range.first->second;
+    // Several segments share the id: the first of the visual list, else of the sound list.
     const auto visual = findById(m_visualSegments, id);
     if (visual != m_visualSegments.end())
         return *visual;

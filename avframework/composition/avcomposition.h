@@ -8,6 +8,7 @@
 #include <atomic>
 #include <cstdint>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 struct AVDrawableTexture2D;
@@ -254,6 +255,8 @@ private:
     void notifyListeners(AVSegment *segment, int event, double value);
     // With the visual-list and sound-list locks held.
     void updateDuration();
+    // Takes the segment out of the index by id. With both list locks held.
+    void forgetId(const AVSegment *segment);
 
     const int m_sampleRate;
     const int m_channelCount;
@@ -266,6 +269,11 @@ private:
     std::vector<AVLayerSegment *> m_visualSegments; // owned; visual-list lock
     std::vector<AVSoundSegment *> m_soundSegments;  // owned; sound-list lock
     std::vector<AVLayerSegment *> m_removedSegments; // owned; removed-list lock
+    // Both lists' segments by id: changed with both list locks held, read with either.
+    std::unordered_multimap<int, AVSegment *> m_segmentsById;
+    // At least every id of the visual or the sound list (addSegment): a greater id is added at the list's end.
+    int m_highestVisualId = 0;
+    int m_highestSoundId = 0;
     std::vector<ListenerEntry> m_listeners;          // listener lock
 
     AVMutex *m_visualLock;

@@ -85,6 +85,7 @@ private slots:
     void prefetchWindow();
     void reorderFollowsTheGivenIds();
     void reorderKeepsUnlistedSegmentsAfterTheListedOnes();
+    void sharedIdsAreFoundRemovedAndReorderedInListOrder();
     void removedVisualSegmentLivesUntilTheNextFrame();
     void removedSoundSegmentIsDestroyedAtOnce();
     void destructionTakesRemovedSegmentsToo();
@@ -272,6 +273,35 @@ void TestAVComposition::reorderKeepsUnlistedSegmentsAfterTheListedOnes()
     QTest::ignoreMessage(QtWarningMsg, "Reorder left out visual segments, kept after the listed ones: 3 1 2 4");
     composition.reorderSegments(nullptr, 0); // nothing listed: the order stays
     QCOMPARE(visualIds(composition), std::vector<int>({3, 1, 2, 4}));
+}
+
+// The lookup by id stays in step with the lists: ids that several segments share, a reordered list, and a segment
+// added after the list's greatest id has gone.
+void TestAVComposition::sharedIdsAreFoundRemovedAndReorderedInListOrder()
+{
+    AVComposition composition(640, 360, 44100, 2);
+    auto *first = new TestLayer(0, 1);
+    auto *second = new TestLayer(0, 1);
+    composition.addSegment(new TestLayer(0, 1), 7);
+    composition.addSegment(first, 4);
+    composition.addSegment(second, 4);
+    QCOMPARE(composition.findSegment(4), first);
+    const int order[] = {7, 4, 4};
+    composition.reorderSegments(order, 3);
+    QCOMPARE(visualIds(composition), std::vector<int>({7, 4, 4}));
+    QCOMPARE(composition.copyVisualSegments()[1], first);
+    // Into the reordered list before its first greater id, though the last one is smaller.
+    composition.addSegment(new TestLayer(0, 1), 5);
+    QCOMPARE(visualIds(composition), std::vector<int>({5, 7, 4, 4}));
+    QVERIFY(composition.removeSegment(4)); // the first of the list
+    QCOMPARE(composition.findSegment(4), second);
+    QVERIFY(composition.removeSegment(7));
+    QCOMPARE(composition.findSegment(7), nullptr);
+    composition.addSegment(new TestLayer(0, 1), 6);
+    QCOMPARE(visualIds(composition), std::vector<int>({5, 4, 6}));
+    QVERIFY(composition.removeSegment(4));
+    QCOMPARE(composition.findSegment(4), nullptr);
+    QCOMPARE(composition.findSegment(6)->id(), 6);
 }
 
 void TestAVComposition::removedVisualSegmentLivesUntilTheNextFrame()
