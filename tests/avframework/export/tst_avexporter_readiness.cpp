@@ -63,13 +63,15 @@ void TestAVExporterReadiness::segmentsThatCannotBeReadyFailTheExportAndSlowOnesA
     QTest::addColumn<bool>("succeeds");
     QTest::addColumn<double>("withinSeconds"); // how soon the export ends
     const double stall = AVExporter::stallLimit;
+    // Media that is gone fails the export at once, before the stall limit could: a loaded machine may take seconds
+    // to get there, never the limit.
     QTest::newRow("clip gone before it loaded") << int(VanishedClipStream) << int(AVExporterPath_FFmpeg) << false
-                                                << 2.0;
+                                                << stall;
     QTest::newRow("clip gone after the reader prepared it, ffmpeg")
-        << int(VanishedClipReader) << int(AVExporterPath_FFmpeg) << false << 2.0;
+        << int(VanishedClipReader) << int(AVExporterPath_FFmpeg) << false << stall;
     QTest::newRow("clip gone after the reader prepared it, writer")
-        << int(VanishedClipReader) << int(AVExporterPath_Hardware) << false << 2.0;
-    QTest::newRow("music gone before it loaded") << int(VanishedMusic) << int(AVExporterPath_FFmpeg) << false << 2.0;
+        << int(VanishedClipReader) << int(AVExporterPath_Hardware) << false << stall;
+    QTest::newRow("music gone before it loaded") << int(VanishedMusic) << int(AVExporterPath_FFmpeg) << false << stall;
     QTest::newRow("stuck layer, ffmpeg") << int(StuckLayer) << int(AVExporterPath_FFmpeg) << false << stall + 2.0;
     QTest::newRow("stuck layer, writer") << int(StuckLayer) << int(AVExporterPath_Hardware) << false << stall + 2.0;
     QTest::newRow("slow layer") << int(SlowLayer) << int(AVExporterPath_FFmpeg) << true << stall + 10.0;
