@@ -23,6 +23,19 @@
     </message>
 </context>
 <context>
+    <name>QuickMainController</name>
+    <message>
+        <location filename="../../controller/quickmaincontroller_open.cpp"/>
+        <source>Project Already Open</source>
+        <translation>Projekt bereits geöffnet</translation>
+    </message>
+    <message>
+        <location filename="../../controller/quickmaincontroller_open.cpp"/>
+        <source>The project &quot;%1&quot; is open in another Klipzar editor. Leave it there, then open it here.</source>
+        <translation>Das Projekt „%1“ ist in einem anderen Klipzar-Editor geöffnet. Verlassen Sie es dort und öffnen Sie es dann hier.</translation>
+    </message>
+</context>
+<context>
     <name>QuickNativeInputDialog</name>
     <message>
         <location filename="../../app/quicknativeinputdialog.cpp"/>

@@ -23,6 +23,19 @@
     </message>
 </context>
 <context>
+    <name>QuickMainController</name>
+    <message>
+        <location filename="../../controller/quickmaincontroller_open.cpp"/>
+        <source>Project Already Open</source>
+        <translation>Projet déjà ouvert</translation>
+    </message>
+    <message>
+        <location filename="../../controller/quickmaincontroller_open.cpp"/>
+        <source>The project &quot;%1&quot; is open in another Klipzar editor. Leave it there, then open it here.</source>
+        <translation>Le projet « %1 » est ouvert dans un autre éditeur Klipzar. Quittez-le là-bas, puis ouvrez-le ici.</translation>
+    </message>
+</context>
+<context>
     <name>QuickNativeInputDialog</name>
     <message>
         <location filename="../../app/quicknativeinputdialog.cpp"/>

@@ -23,6 +23,19 @@
     </message>
 </context>
 <context>
+    <name>QuickMainController</name>
+    <message>
+        <location filename="../../controller/quickmaincontroller_open.cpp"/>
+        <source>Project Already Open</source>
+        <translation>Projeto já aberto</translation>
+    </message>
+    <message>
+        <location filename="../../controller/quickmaincontroller_open.cpp"/>
+        <source>The project &quot;%1&quot; is open in another Klipzar editor. Leave it there, then open it here.</source>
+        <translation>O projeto &quot;%1&quot; está aberto em outro editor do Klipzar. Saia dele lá e depois abra-o aqui.</translation>
+    </message>
+</context>
+<context>
     <name>QuickNativeInputDialog</name>
     <message>
         <location filename="../../app/quicknativeinputdialog.cpp"/>

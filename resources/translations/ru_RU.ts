@@ -23,6 +23,19 @@
     </message>
 </context>
 <context>
+    <name>QuickMainController</name>
+    <message>
+        <location filename="../../controller/quickmaincontroller_open.cpp"/>
+        <source>Project Already Open</source>
+        <translation>Проект уже открыт</translation>
+    </message>
+    <message>
+        <location filename="../../controller/quickmaincontroller_open.cpp"/>
+        <source>The project &quot;%1&quot; is open in another Klipzar editor. Leave it there, then open it here.</source>
+        <translation>Проект «%1» открыт в другом редакторе Klipzar. Закройте его там, затем откройте здесь.</translation>
+    </message>
+</context>
+<context>
     <name>QuickNativeInputDialog</name>
     <message>
         <location filename="../../app/quicknativeinputdialog.cpp"/>

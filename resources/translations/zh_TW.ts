@@ -23,6 +23,19 @@
     </message>
 </context>
 <context>
+    <name>QuickMainController</name>
+    <message>
+        <location filename="../../controller/quickmaincontroller_open.cpp"/>
+        <source>Project Already Open</source>
+        <translation>專案已開啟</translation>
+    </message>
+    <message>
+        <location filename="../../controller/quickmaincontroller_open.cpp"/>
+        <source>The project &quot;%1&quot; is open in another Klipzar editor. Leave it there, then open it here.</source>
+        <translation>專案「%1」已在另一個 Klipzar 編輯器中開啟。請先在那裡離開，再於此處開啟。</translation>
+    </message>
+</context>
+<context>
     <name>QuickNativeInputDialog</name>
     <message>
         <location filename="../../app/quicknativeinputdialog.cpp"/>
