@@ -71,5 +71,15 @@
         <source>Movies</source>
         <translation>الأفلام</translation>
     </message>
+    <message>
+        <location filename="../../quickui/app.qml"/>
+        <source>The folder &quot;%1&quot; is not a project in the projects folder.</source>
+        <translation>المجلد &quot;%1&quot; ليس مشروعًا في مجلد المشاريع.</translation>
+    </message>
+    <message>
+        <location filename="../../quickui/app.qml"/>
+        <source>Leave the project &quot;%1&quot; first, then open &quot;%2&quot;.</source>
+        <translation>اخرج من المشروع &quot;%1&quot; أولًا، ثم افتح &quot;%2&quot;.</translation>
+    </message>
 </context>
 </TS>

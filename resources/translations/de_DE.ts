@@ -71,5 +71,15 @@
         <source>Movies</source>
         <translation>Filme</translation>
     </message>
+    <message>
+        <location filename="../../quickui/app.qml"/>
+        <source>The folder &quot;%1&quot; is not a project in the projects folder.</source>
+        <translation>Der Ordner „%1“ ist kein Projekt im Projektordner.</translation>
+    </message>
+    <message>
+        <location filename="../../quickui/app.qml"/>
+        <source>Leave the project &quot;%1&quot; first, then open &quot;%2&quot;.</source>
+        <translation>Verlassen Sie zuerst das Projekt „%1“ und öffnen Sie dann „%2“.</translation>
+    </message>
 </context>
 </TS>

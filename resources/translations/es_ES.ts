@@ -71,5 +71,15 @@
         <source>Movies</source>
         <translation>Películas</translation>
     </message>
+    <message>
+        <location filename="../../quickui/app.qml"/>
+        <source>The folder &quot;%1&quot; is not a project in the projects folder.</source>
+        <translation>La carpeta «%1» no es un proyecto de la carpeta de proyectos.</translation>
+    </message>
+    <message>
+        <location filename="../../quickui/app.qml"/>
+        <source>Leave the project &quot;%1&quot; first, then open &quot;%2&quot;.</source>
+        <translation>Sal primero del proyecto «%1» y luego abre «%2».</translation>
+    </message>
 </context>
 </TS>

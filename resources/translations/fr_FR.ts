@@ -71,5 +71,15 @@
         <source>Movies</source>
         <translation>Films</translation>
     </message>
+    <message>
+        <location filename="../../quickui/app.qml"/>
+        <source>The folder &quot;%1&quot; is not a project in the projects folder.</source>
+        <translation>Le dossier « %1 » n’est pas un projet du dossier des projets.</translation>
+    </message>
+    <message>
+        <location filename="../../quickui/app.qml"/>
+        <source>Leave the project &quot;%1&quot; first, then open &quot;%2&quot;.</source>
+        <translation>Quittez d’abord le projet « %1 », puis ouvrez « %2 ».</translation>
+    </message>
 </context>
 </TS>

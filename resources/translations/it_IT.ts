@@ -71,5 +71,15 @@
         <source>Movies</source>
         <translation>Filmati</translation>
     </message>
+    <message>
+        <location filename="../../quickui/app.qml"/>
+        <source>The folder &quot;%1&quot; is not a project in the projects folder.</source>
+        <translation>La cartella &quot;%1&quot; non è un progetto della cartella dei progetti.</translation>
+    </message>
+    <message>
+        <location filename="../../quickui/app.qml"/>
+        <source>Leave the project &quot;%1&quot; first, then open &quot;%2&quot;.</source>
+        <translation>Esci prima dal progetto &quot;%1&quot;, poi apri &quot;%2&quot;.</translation>
+    </message>
 </context>
 </TS>

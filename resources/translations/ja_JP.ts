@@ -71,5 +71,15 @@
         <source>Movies</source>
         <translation>ムービー</translation>
     </message>
+    <message>
+        <location filename="../../quickui/app.qml"/>
+        <source>The folder &quot;%1&quot; is not a project in the projects folder.</source>
+        <translation>フォルダー「%1」はプロジェクトフォルダー内のプロジェクトではありません。</translation>
+    </message>
+    <message>
+        <location filename="../../quickui/app.qml"/>
+        <source>Leave the project &quot;%1&quot; first, then open &quot;%2&quot;.</source>
+        <translation>先にプロジェクト「%1」を終了してから、「%2」を開いてください。</translation>
+    </message>
 </context>
 </TS>

@@ -71,5 +71,15 @@
         <source>Movies</source>
         <translation>동영상</translation>
     </message>
+    <message>
+        <location filename="../../quickui/app.qml"/>
+        <source>The folder &quot;%1&quot; is not a project in the projects folder.</source>
+        <translation>폴더 &quot;%1&quot;은(는) 프로젝트 폴더에 있는 프로젝트가 아닙니다.</translation>
+    </message>
+    <message>
+        <location filename="../../quickui/app.qml"/>
+        <source>Leave the project &quot;%1&quot; first, then open &quot;%2&quot;.</source>
+        <translation>먼저 프로젝트 &quot;%1&quot;을(를) 닫은 다음 &quot;%2&quot;을(를) 여세요.</translation>
+    </message>
 </context>
 </TS>

@@ -71,5 +71,15 @@
         <source>Movies</source>
         <translation>Filmes</translation>
     </message>
+    <message>
+        <location filename="../../quickui/app.qml"/>
+        <source>The folder &quot;%1&quot; is not a project in the projects folder.</source>
+        <translation>A pasta &quot;%1&quot; não é um projeto da pasta de projetos.</translation>
+    </message>
+    <message>
+        <location filename="../../quickui/app.qml"/>
+        <source>Leave the project &quot;%1&quot; first, then open &quot;%2&quot;.</source>
+        <translation>Saia primeiro do projeto &quot;%1&quot; e depois abra &quot;%2&quot;.</translation>
+    </message>
 </context>
 </TS>

@@ -71,5 +71,15 @@
         <source>Movies</source>
         <translation>Фильмы</translation>
     </message>
+    <message>
+        <location filename="../../quickui/app.qml"/>
+        <source>The folder &quot;%1&quot; is not a project in the projects folder.</source>
+        <translation>Папка «%1» не является проектом в папке проектов.</translation>
+    </message>
+    <message>
+        <location filename="../../quickui/app.qml"/>
+        <source>Leave the project &quot;%1&quot; first, then open &quot;%2&quot;.</source>
+        <translation>Сначала закройте проект «%1», затем откройте «%2».</translation>
+    </message>
 </context>
 </TS>

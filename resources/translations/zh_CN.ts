@@ -71,5 +71,15 @@
         <source>Movies</source>
         <translation>影片</translation>
     </message>
+    <message>
+        <location filename="../../quickui/app.qml"/>
+        <source>The folder &quot;%1&quot; is not a project in the projects folder.</source>
+        <translation>文件夹“%1”不是项目文件夹中的项目。</translation>
+    </message>
+    <message>
+        <location filename="../../quickui/app.qml"/>
+        <source>Leave the project &quot;%1&quot; first, then open &quot;%2&quot;.</source>
+        <translation>请先退出项目“%1”，再打开“%2”。</translation>
+    </message>
 </context>
 </TS>

@@ -71,5 +71,15 @@
         <source>Movies</source>
         <translation>影片</translation>
     </message>
+    <message>
+        <location filename="../../quickui/app.qml"/>
+        <source>The folder &quot;%1&quot; is not a project in the projects folder.</source>
+        <translation>資料夾「%1」不是專案資料夾中的專案。</translation>
+    </message>
+    <message>
+        <location filename="../../quickui/app.qml"/>
+        <source>Leave the project &quot;%1&quot; first, then open &quot;%2&quot;.</source>
+        <translation>請先離開專案「%1」，再開啟「%2」。</translation>
+    </message>
 </context>
 </TS>
