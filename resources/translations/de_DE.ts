@@ -2,6 +2,24 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>DesktopEntry</name>
+    <message>
+        <location filename="../../tools/desktopfiles/main.cpp"/>
+        <source>Video Editor</source>
+        <translation>Videoeditor</translation>
+    </message>
+    <message>
+        <location filename="../../tools/desktopfiles/main.cpp"/>
+        <source>Make movies of clips, photos, titles and music on a multi-track timeline</source>
+        <translation>Filme aus Clips, Fotos, Titeln und Musik auf einer Zeitleiste mit mehreren Spuren erstellen</translation>
+    </message>
+    <message>
+        <location filename="../../tools/desktopfiles/main.cpp"/>
+        <source>Klipzar project archive</source>
+        <translation>Klipzar-Projektarchiv</translation>
+    </message>
+</context>
+<context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>

@@ -2,6 +2,24 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR">
 <context>
+    <name>DesktopEntry</name>
+    <message>
+        <location filename="../../tools/desktopfiles/main.cpp"/>
+        <source>Video Editor</source>
+        <translation>Éditeur vidéo</translation>
+    </message>
+    <message>
+        <location filename="../../tools/desktopfiles/main.cpp"/>
+        <source>Make movies of clips, photos, titles and music on a multi-track timeline</source>
+        <translation>Créez des films à partir de clips, de photos, de titres et de musique sur une timeline multipiste</translation>
+    </message>
+    <message>
+        <location filename="../../tools/desktopfiles/main.cpp"/>
+        <source>Klipzar project archive</source>
+        <translation>Archive de projet Klipzar</translation>
+    </message>
+</context>
+<context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>

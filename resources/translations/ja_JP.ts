@@ -2,6 +2,24 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja_JP">
 <context>
+    <name>DesktopEntry</name>
+    <message>
+        <location filename="../../tools/desktopfiles/main.cpp"/>
+        <source>Video Editor</source>
+        <translation>動画エディター</translation>
+    </message>
+    <message>
+        <location filename="../../tools/desktopfiles/main.cpp"/>
+        <source>Make movies of clips, photos, titles and music on a multi-track timeline</source>
+        <translation>クリップ、写真、タイトル、音楽からマルチトラックのタイムラインでムービーを作成</translation>
+    </message>
+    <message>
+        <location filename="../../tools/desktopfiles/main.cpp"/>
+        <source>Klipzar project archive</source>
+        <translation>Klipzar プロジェクトアーカイブ</translation>
+    </message>
+</context>
+<context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>

@@ -2,6 +2,24 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
 <context>
+    <name>DesktopEntry</name>
+    <message>
+        <location filename="../../tools/desktopfiles/main.cpp"/>
+        <source>Video Editor</source>
+        <translation>视频编辑器</translation>
+    </message>
+    <message>
+        <location filename="../../tools/desktopfiles/main.cpp"/>
+        <source>Make movies of clips, photos, titles and music on a multi-track timeline</source>
+        <translation>在多轨时间线上用片段、照片、标题和音乐制作影片</translation>
+    </message>
+    <message>
+        <location filename="../../tools/desktopfiles/main.cpp"/>
+        <source>Klipzar project archive</source>
+        <translation>Klipzar 项目归档</translation>
+    </message>
+</context>
+<context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
