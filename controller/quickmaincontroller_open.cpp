@@ -42,8 +42,11 @@ bool isKnownType(const QString &type)
 bool QuickMainController::init(QString name, QString folder)
 {
     // Before anything is read: a project converted, or its layout read, while another editor writes it would mix
-    // the two editors' files. A directory where no lock can be made (read-only) takes no editor's writes either.
-    if (m_projectLock.take(ProjectManager::projectDirectory(name, folder)) == ProjectLock::Held) {
+    // the two editors' files. A directory where no lock can be made (read-only) takes no editor's writes either; a
+    // name that leads out of the projects tree gets no lock file made for it there.
+    const QString directory = ProjectManager::projectDirectory(name, folder);
+    m_projectLock.release();
+    if (ProjectManager::isInProjectsTree(directory) && m_projectLock.take(directory) == ProjectLock::Held) {
         qWarning().noquote() << "The project" << name << "is open in process" << m_projectLock.holder().pid << "of"
                              << QString::fromUtf8(m_projectLock.holder().hostName);
         m_errorTitle = tr("Project Already Open");

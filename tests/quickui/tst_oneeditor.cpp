@@ -1,9 +1,9 @@
 // One editor per project and one editor a session, with the real editor executable beside the test's window (the
 // first editor of the test's session, started as main starts it): a project that another editor has open is
 // refused with the message naming it, and no file changes; the lock of an editor killed while it had the project
-// open is taken over by the next; a later launch of the executable with an archive hands it to this window, which
-// asks what to do with it, and ends without touching the preferences; a later launch without files brings this
-// window to the front.
+// open is taken over by the next; a project's folder handed over opens it, unless another one is open; a later
+// launch of the executable with an archive hands it to this window, which asks what to do with it, and ends without
+// touching the preferences; a later launch without files brings this window to the front.
 //
 // The other editor of the first cases runs in a session of its own (a runtime directory of its own), as an editor
 // of another login of the same user would: it shares the user's projects but not the session's one editor.
@@ -33,12 +33,15 @@
 #include <QProcess>
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QWindow>
 #include <QtTest>
 
 #include <map>
+
+#include <signal.h>
 
 namespace {
 
@@ -88,6 +91,14 @@ QByteArray fileContent(const QString &path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+// Whether the process is stopped by a signal: the state after the name in /proc/<pid>/stat.
+bool stopped(qint64 pid)
+{
+    const QByteArray stat = fileContent(QStringLiteral("/proc/%1/stat").arg(pid));
+    const int name = stat.lastIndexOf(')');
+    return name > 0 && stat.mid(name + 2, 1) == "T";
+}
+
 } // namespace
 
 class TestOneEditor : public QObject
@@ -104,6 +115,7 @@ private slots:
     void cleanupTestCase();
     void projectOpenInAnotherEditorIsRefusedAndLeftAlone();
     void lockOfAKilledEditorIsTakenOver();
+    void handedOverFolderOpensItsProjectOnly();
     void laterLaunchHandsItsArchiveToThisEditor();
     void laterLaunchWithoutFilesBringsTheWindowToTheFront();
 
@@ -167,6 +179,11 @@ void TestOneEditor::projectOpenInAnotherEditorIsRefusedAndLeftAlone()
     // The other editor is given the project's folder, as `klipzar ~/Documents/Klipzar/Projects/Trip` gives it.
     startEditor(m_otherEditor, {projectDirectory()}, m_otherSession.path());
     QTRY_COMPARE_WITH_TIMEOUT(lockHolder(), m_otherEditor.processId(), 60000);
+    // Held still, the other editor writes nothing while this one tries: whatever changes then is this one's doing.
+    // A stopped holder still runs as far as its lock is concerned.
+    QCOMPARE(::kill(pid_t(m_otherEditor.processId()), SIGSTOP), 0);
+    const auto goOn = qScopeGuard([this] { ::kill(pid_t(m_otherEditor.processId()), SIGCONT); });
+    QTRY_VERIFY(stopped(m_otherEditor.processId()));
     const std::map<QString, QString> before = filesBelow(ProjectManager::projectsDirectory());
 
     bool refused = false;
@@ -204,6 +221,47 @@ void TestOneEditor::lockOfAKilledEditorIsTakenOver()
     QTRY_VERIFY_WITH_TIMEOUT(!m_ui.findObject(QStringLiteral("desktopMainView"), m_window), 20000);
     QCOMPARE(lockHolder(), 0);
     QVERIFY(!QFileInfo::exists(QDir(projectDirectory()).filePath(ProjectLock::fileName())));
+}
+
+// A folder handed over (as `klipzar <folder>` hands it) opens when it is a project of the projects tree, and not while
+// another project is open in the editor.
+void TestOneEditor::handedOverFolderOpensItsProjectOnly()
+{
+    const auto answerAlert = [](const QString &message) {
+        QDialog *alert = KlzTest::waitForDialog(10000);
+        QVERIFY(alert);
+        QCOMPARE(alert->windowTitle(), QStringLiteral("Open Movie Failed"));
+        QCOMPARE(textOf(alert), message);
+        QVERIFY(KlzTest::clickButton(alert, QStringLiteral("OK")));
+        QTRY_VERIFY(!KlzTest::waitForDialog(0));
+    };
+    const auto handOver = [this](const QString &folder) {
+        emit m_objects->app.openUrl(QUrl::fromLocalFile(folder).toString());
+    };
+
+    handOver(m_otherSession.path());
+    answerAlert(QStringLiteral("The folder \"%1\" is not a project in the projects folder.")
+                    .arg(QFileInfo(m_otherSession.path()).fileName()));
+    QVERIFY(!KlzTest::openEditor(m_ui));
+
+    handOver(projectDirectory());
+    QTRY_VERIFY_WITH_TIMEOUT(KlzTest::editorController(m_ui), 30000);
+    QVERIFY(m_ui.waitFor(QStringLiteral("videoView"), 30000));
+    QTRY_VERIFY_WITH_TIMEOUT(KlzTest::allSegmentsSettled(KlzTest::editorController(m_ui)), 30000);
+    QCOMPARE(KlzTest::openEditor(m_ui)->property("projectName").toString(), kProject);
+    QCOMPARE(lockHolder(), QCoreApplication::applicationPid());
+
+    QVERIFY(ProjectFixtures::writeProject(QStringLiteral("Harbour"), ProjectFixtures::Settings()));
+    handOver(ProjectManager::projectDirectory(QStringLiteral("Harbour"), QString()));
+    answerAlert(QStringLiteral("Leave the project \"Trip\" first, then open \"Harbour\"."));
+    QCOMPARE(KlzTest::openEditor(m_ui)->property("projectName").toString(), kProject);
+    QVERIFY(!QFileInfo::exists(ProjectManager::projectDirectory(QStringLiteral("Harbour"), QString()) + QLatin1Char('/')
+                               + ProjectLock::fileName()));
+
+    QVERIFY(KlzTest::putAwayTips(m_ui));
+    QVERIFY(m_ui.click(m_ui.find(QStringLiteral("previewHideButton"))));
+    QTRY_VERIFY_WITH_TIMEOUT(!m_ui.findObject(QStringLiteral("desktopMainView"), m_window), 20000);
+    QCOMPARE(lockHolder(), 0);
 }
 
 void TestOneEditor::laterLaunchHandsItsArchiveToThisEditor()
