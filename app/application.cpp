@@ -8,6 +8,7 @@
 #include <QDebug>
 #include <QDir>
 #include <QFileOpenEvent>
+#include <QIcon>
 #include <QTimer>
 
 #include <cstdlib>
@@ -16,6 +17,10 @@ Application::Application(int &argc, char **argv)
     : QApplication(argc, argv)
 {
     setApplicationVersion(Util::appVersionString());
+    // How the desktop knows the editor's windows: by its entry, klipzar.desktop (the application id of a Wayland
+    // window), and by the icon they carry, where the executable holds it.
+    setDesktopFileName(QStringLiteral("klipzar"));
+    setWindowIcon(QIcon(QStringLiteral(":/desktop/klipzar.svg")));
 
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("A multi-track video editor."));

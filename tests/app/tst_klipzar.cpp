@@ -18,6 +18,7 @@
 namespace {
 struct SeenWindow
 {
+    QString id;
     QString title;
     QSize size;
 };
@@ -26,7 +27,7 @@ struct SeenWindow
 SeenWindow waitForEditorWindow(int timeoutMs)
 {
     static const QRegularExpression line(
-        QStringLiteral(R"re(0x[0-9a-f]+ "(.*)": \("klipzar" "Klipzar"\)\s+(\d+)x(\d+))re"));
+        QStringLiteral(R"re((0x[0-9a-f]+) "(.*)": \("klipzar" "Klipzar"\)\s+(\d+)x(\d+))re"));
     QDeadlineTimer deadline(timeoutMs);
     while (!deadline.hasExpired()) {
         const KlzTest::ToolRun tree =
@@ -34,8 +35,9 @@ SeenWindow waitForEditorWindow(int timeoutMs)
         const QStringList lines = QString::fromUtf8(tree.out).split(QLatin1Char('\n'));
         for (const QString &text : lines) {
             const QRegularExpressionMatch match = line.match(text);
-            if (match.hasMatch() && match.captured(2).toInt() > 1)
-                return {match.captured(1), QSize(match.captured(2).toInt(), match.captured(3).toInt())};
+            if (match.hasMatch() && match.captured(3).toInt() > 1)
+                return {match.captured(1), match.captured(2),
+                        QSize(match.captured(3).toInt(), match.captured(4).toInt())};
         }
         QTest::qWait(100);
     }
@@ -225,6 +227,9 @@ void TestKlipzar::installedEditorStartsFromItsPrefix()
     editor.start(m_prefix.filePath(QStringLiteral("bin/klipzar")), QStringList());
     QVERIFY(editor.waitForStarted(10000));
     const SeenWindow window = waitForEditorWindow(30000);
+    // The icon the window carries for task bars and window switchers (its class names the desktop entry).
+    const KlzTest::ToolRun icon = KlzTest::runTool(
+        QStringLiteral("xprop"), {QStringLiteral("-id"), window.id, QStringLiteral("_NET_WM_ICON")}, 10000);
     const bool stillRunning = editor.state() == QProcess::Running;
     editor.terminate();
     if (!editor.waitForFinished(10000)) {
@@ -232,8 +237,10 @@ void TestKlipzar::installedEditorStartsFromItsPrefix()
         editor.waitForFinished(5000);
     }
     QVERIFY2(stillRunning, editor.readAllStandardError().constData());
-    // Its interface, translations and example project are in the executable itself.
+    // Its interface, translations, example project and icon are in the executable itself.
     QCOMPARE(window.title, QStringLiteral("Movies"));
+    QVERIFY2(icon.out.startsWith("_NET_WM_ICON(CARDINAL)") && icon.out.contains("Icon (64 x 64)"),
+             icon.out.left(200).constData());
     QVERIFY(QFileInfo::exists(home.filePath(QStringLiteral("Documents/Klipzar/Projects/Examples/5-4-3-2-1-0/shot.jpg"))));
 }
 
