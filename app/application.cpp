@@ -1,5 +1,6 @@
 #include "app/application.h"
 
+#include "app/handedoverfiles.h"
 #include "app/platform/nativedeviceclass.h"
 #include "app/services/util.h"
 
@@ -7,6 +8,7 @@
 #include <QDebug>
 #include <QDir>
 #include <QFileOpenEvent>
+#include <QIcon>
 #include <QTimer>
 
 #include <cstdlib>
@@ -15,6 +17,10 @@ Application::Application(int &argc, char **argv)
     : QApplication(argc, argv)
 {
     setApplicationVersion(Util::appVersionString());
+    // How the desktop knows the editor's windows: by its entry, klipzar.desktop (the application id of a Wayland
+    // window), and by the icon they carry, where the executable holds it.
+    setDesktopFileName(QStringLiteral("klipzar"));
+    setWindowIcon(QIcon(QStringLiteral(":/desktop/klipzar.svg")));
 
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("A multi-track video editor."));
@@ -28,7 +34,9 @@ Application::Application(int &argc, char **argv)
         QStringLiteral("pad|phone|small-phone"));
     parser.addOption(device);
     parser.addPositionalArgument(QStringLiteral("files"),
-                                 QStringLiteral("Files to open: project archives or media for the local files."),
+                                 QStringLiteral("Files to open: project archives, media for the local files, or "
+                                                "the folder of a project to edit. With an editor running already, "
+                                                "they go to it."),
                                  QStringLiteral("[files...]"));
     parser.process(arguments());
 
@@ -41,16 +49,18 @@ Application::Application(int &argc, char **argv)
         }
         nativeSetDeviceClass(forced);
     }
-    for (const QString &file : parser.positionalArguments())
-        m_commandLineFiles.append(QUrl::fromLocalFile(QDir::current().absoluteFilePath(file)));
+    m_commandLineFiles = HandedOverFiles::fromCommandLine(parser.positionalArguments(), QDir::currentPath());
 }
 
 void Application::handOverCommandLineFiles()
 {
-    QTimer::singleShot(0, this, [this] {
-        for (const QUrl &url : qAsConst(m_commandLineFiles))
-            emit openExternalUrl(url);
-    });
+    QTimer::singleShot(0, this, [this] { handOver(m_commandLineFiles); });
+}
+
+void Application::handOver(const QStringList &paths)
+{
+    for (const QString &path : paths)
+        emit openExternalUrl(QUrl::fromLocalFile(path));
 }
 
 bool Application::event(QEvent *event)

@@ -1,8 +1,10 @@
 // The editor's entry point: start-up in the order that matters (names before any settings store is opened, the
-// high-DPI attribute before the application object, the translation before any QML text), then the event loop.
+// high-DPI attribute before the application object, the translation before any QML text), then the event loop. A
+// launch while another editor of the session runs only hands its files to that one (EditorInstance).
 // Nothing is saved at exit: every owner writes its state when it changes.
 #include "app/application.h"
 #include "app/contextobjects.h"
+#include "app/editorinstance.h"
 #include "app/startup.h"
 #include "avframework/platform/avprocessexit.h"
 
@@ -13,11 +15,16 @@ int runEditor(int argc, char *argv[])
 {
     prepareProcess();
     Application application(argc, argv);
+    // Before anything is read or written: a launch while an editor runs hands its files over and ends.
+    EditorInstance instance;
+    if (instance.role() == EditorInstance::Later)
+        return instance.handOver(application.commandLineFiles());
     installLanguageAndFont();
 
     ContextObjects contextObjects;
     QQmlApplicationEngine engine;
-    startInterface(application, contextObjects, engine, rootDocumentUrl());
+    QQuickWindow *window = startInterface(application, contextObjects, engine, rootDocumentUrl());
+    acceptLaterLaunches(instance, application, window);
     application.handOverCommandLineFiles();
     return application.exec();
 }

@@ -5,6 +5,7 @@
 #include "media/musiclibrary.h"
 
 #include "app/services/util.h"
+#include "project/storage/projectmanager.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -245,6 +246,22 @@ QString QuickUtil::currentLanguage() const
 QString QuickUtil::getFileNameFromUrl(const QString &url) const
 {
     return getFileNameFromPath(url);
+}
+
+bool QuickUtil::isFolderUrl(const QString &url) const
+{
+    const QUrl parsed(url);
+    return parsed.isLocalFile() && QFileInfo(parsed.toLocalFile()).isDir();
+}
+
+QVariantMap QuickUtil::projectOfFolderUrl(const QString &url) const
+{
+    const QUrl parsed(url);
+    QString name;
+    QString folder;
+    if (!parsed.isLocalFile() || !ProjectManager::projectOfDirectory(parsed.toLocalFile(), &name, &folder))
+        return QVariantMap();
+    return {{QStringLiteral("name"), name}, {QStringLiteral("folder"), folder}};
 }
 
 int QuickUtil::getVideoOrientationFromFile(const QString &filePath) const

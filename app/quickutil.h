@@ -5,6 +5,7 @@
 #include <QRectF>
 #include <QString>
 #include <QUrl>
+#include <QVariantMap>
 
 // The utilities for the QML, published as `util`: most calls go to Util; a few geometry and path helpers; the
 // slow media questions answered on a thread of their own; the photo library's pictures and videos through the
@@ -62,6 +63,11 @@ public:
     Q_INVOKABLE int androidSDKVersion() const { return 0; }
     // The text after the last "/" of the URL text.
     Q_INVOKABLE QString getFileNameFromUrl(const QString &url) const;
+    // A local URL naming an existing folder.
+    Q_INVOKABLE bool isFolderUrl(const QString &url) const;
+    // The project whose folder the local URL names, as {name, folder} (ProjectManager::projectOfDirectory); an
+    // empty map for any other URL.
+    Q_INVOKABLE QVariantMap projectOfFolderUrl(const QString &url) const;
     // Whether the library picture is a GIF.
     Q_INVOKABLE bool checkAssetImageAnimatable(const QString &imgId) const;
     // A copy of the library picture in the application's cache, made now (blocking, with progress) unless a current

@@ -2,6 +2,7 @@
 
 #include "app/application.h"
 #include "app/contextobjects.h"
+#include "app/editorinstance.h"
 #include "app/multilanguage.h"
 #include "app/qmltypes.h"
 #include "media/artworkimageprovider.h"
@@ -113,4 +114,17 @@ QQuickWindow *startInterface(Application &application, ContextObjects &objects, 
     QQuickWindow *window = loadRootWindow(engine, rootDocument);
     objects.app.setRootWindow(window);
     return window;
+}
+
+void acceptLaterLaunches(EditorInstance &instance, Application &application, QQuickWindow *window)
+{
+    if (!instance.listen())
+        return;
+    QObject::connect(&instance, &EditorInstance::filesHandedOver, &application, &Application::handOver);
+    QObject::connect(&instance, &EditorInstance::frontRequested, window, [window] {
+        window->setWindowStates(window->windowStates() & ~Qt::WindowMinimized);
+        window->show();
+        window->raise();
+        window->requestActivate();
+    });
 }

@@ -4,6 +4,7 @@
 
 class Application;
 class ContextObjects;
+class EditorInstance;
 class QQmlApplicationEngine;
 class QQmlEngine;
 class QQuickWindow;
@@ -40,3 +41,8 @@ void installImageProviders(QQmlEngine &engine, QuickApp &app);
 // hands its window to the application object.
 QQuickWindow *startInterface(Application &application, ContextObjects &objects, QQmlApplicationEngine &engine,
                              const QUrl &rootDocument);
+
+// The first editor of a session takes what later launches hand over (EditorInstance::listen): their files go
+// through the application object as the command line's do, and the window comes to the front (out of its minimised
+// state, raised and activated; a window manager may still ask the user first).
+void acceptLaterLaunches(EditorInstance &instance, Application &application, QQuickWindow *window);

@@ -4,6 +4,7 @@
 #include "app/services/metrics.h"
 #include "controller/quicksegment.h"
 #include "project/model/segmentlistener.h"
+#include "project/storage/projectlock.h"
 #include "project/storage/projectmanager.h"
 
 #include <QColor>
@@ -325,7 +326,8 @@ public:
     float plotValueCount(Segment *segment, float seconds) override;
     void segmentAudioPlotDataDidReady(Segment *segment) override;
 
-    // Opening.
+    // Opening. init takes the project's lock first: a project another editor has open is refused ("Project Already
+    // Open"), before anything is read or written; the lock is held until releaseProject or the controller's end.
     Q_INVOKABLE bool init(QString name, QString folder);
     Q_INVOKABLE QString getErrorMessage();
     Q_INVOKABLE QString getErrorTitle();
@@ -371,6 +373,9 @@ public:
     // Leaving without saving after a failed save: the files on disk stay as the last successful save left them,
     // with every media file in the directory; the session's undo history and exported movies go.
     Q_INVOKABLE void discardUnsavedChanges();
+    // The project is left: its lock goes, so that another editor may open it. Nothing of this controller writes
+    // into the project's directory afterwards.
+    Q_INVOKABLE void releaseProject();
     Q_INVOKABLE void undoRedo(bool undo);
     Q_INVOKABLE void clearAndWaitAssetLoadingThreadPoolComplete();
 
@@ -846,6 +851,7 @@ private:
     QString m_projectName;
     QString m_projectFolder;
     std::atomic<ProjectManager *> m_projectManager{nullptr}; // the image loader's thread reads it
+    ProjectLock m_projectLock;
     VideoThumbnailsCache *m_thumbnailsCache = nullptr;
     QString m_errorMessage;
     QString m_errorTitle;

@@ -1,5 +1,6 @@
 // Leaving the editor when the project could not be saved: the autosave taken up again for a user who stays, and the
-// way out without saving, which leaves the project's files on disk as the last successful save wrote them.
+// way out without saving, which leaves the project's files on disk as the last successful save wrote them; and the
+// project given up for other editors once it is left.
 #include "controller/quickmaincontroller.h"
 
 #include "project/storage/projectmanager.h"
@@ -34,4 +35,10 @@ void QuickMainController::discardUnsavedChanges()
         manager->removeHistory(m_projectName, m_projectFolder);
     clearAllExportedMovieFiles();
     manager->setModified(false);
+}
+
+void QuickMainController::releaseProject()
+{
+    stopAutoSaving();
+    m_projectLock.release();
 }

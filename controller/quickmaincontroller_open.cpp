@@ -41,6 +41,19 @@ bool isKnownType(const QString &type)
 
 bool QuickMainController::init(QString name, QString folder)
 {
+    // Before anything is read: a project converted, or its layout read, while another editor writes it would mix
+    // the two editors' files. A directory where no lock can be made (read-only) takes no editor's writes either; a
+    // name that leads out of the projects tree gets no lock file made for it there.
+    const QString directory = ProjectManager::projectDirectory(name, folder);
+    m_projectLock.release();
+    if (ProjectManager::isInProjectsTree(directory) && m_projectLock.take(directory) == ProjectLock::Held) {
+        qWarning().noquote() << "The project" << name << "is open in process" << m_projectLock.holder().pid << "of"
+                             << QString::fromUtf8(m_projectLock.holder().hostName);
+        m_errorTitle = tr("Project Already Open");
+        m_errorMessage = tr("The project \"%1\" is open in another Klipzar editor. Leave it there, then open it here.")
+                             .arg(name);
+        return false;
+    }
     Segment::setThumbnailHeight(float(Metrics::segmentHeight()));
     AVEngine_SetDecoderReleaseAllowed(true);
     m_projectName = name;

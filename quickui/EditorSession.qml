@@ -132,6 +132,7 @@ Item {
     }
 
     function _close() {
+        mainController.releaseProject()
         habits.save()
         playbackView.unshowVideoView()
         goBack()

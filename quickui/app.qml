@@ -9,7 +9,8 @@ import "later.js" as Later
 // that starts at the projects grid of the root folder and grows into folders; the side menu slides in beside it
 // (from the reading direction's leading edge) by the menu button, an edge swipe or a drag of the mask. The window
 // owns the application-wide HUDs and messages, reacts to every `app` request, and takes the files handed to the
-// application: from the command line, from the desktop, or dropped on the window. A project opens into the editor:
+// application: from the command line, from a later launch, from the desktop, or dropped on the window. A project
+// opens into the editor (from its cell, or its folder handed over):
 // the desktop layout (DesktopMainView) as a full-window popup over the frame, or the classic layout (MainView) as a
 // page of the stack with the editor's tools in the navigation bar; leaving it refreshes the project's cover in the
 // grid. Closing the window while the editor is open leaves the editor first (the project is saved), then closes.
@@ -256,11 +257,15 @@ Window {
         }, timeout > 0 ? timeout : 2000)
     }
 
-    // A file or document handed to the application: an archive (its name holds the archive extension anywhere) is
-    // unarchived or kept on request, any other file goes to the local files.
+    // A file or document handed to the application: a project's folder opens in the editor, an archive (its name
+    // holds the archive extension anywhere) is unarchived or kept on request, any other file goes to the local files.
     function _openUrl(url) {
         console.log("To open url", url)
         setTimeout(function () {
+            if (util.isFolderUrl(url)) {
+                window._openHandedOverProject(url)
+                return
+            }
             var fileName = util.getFileNameFromUrl(url)
             if (fileName.indexOf(util.archiveProjectFileExtension()) >= 0) {
                 window._waitingArchiveUrls = window._waitingArchiveUrls.concat([url])
@@ -269,6 +274,29 @@ Window {
                 window._keepInLocalFiles(url)
             }
         }, 200)
+    }
+
+    // The editor that is open (the desktop layout's popup or the classic layout's page), or null.
+    function _openEditor() {
+        return desktopMainView ? desktopMainView : _isEditorPage(_currentPage) ? _currentPage : null
+    }
+
+    // A project of the projects tree opens in the editor. While another one is open there, the user is asked to
+    // leave it first: leaving saves it, which is the user's step to take.
+    function _openHandedOverProject(url) {
+        var project = util.projectOfFolderUrl(url)
+        if (project.name === undefined) {
+            _showAlert(qsTr("The folder \"%1\" is not a project in the projects folder.")
+                       .arg(util.getFileNameFromUrl(url)), qsTr("Open Movie Failed"), qsTr("OK"))
+            return
+        }
+        var editor = _openEditor()
+        if (!editor) {
+            _openProject(project.name, project.folder)
+        } else if (editor.projectName !== project.name || editor.projectFolder !== project.folder) {
+            _showAlert(qsTr("Leave the project \"%1\" first, then open \"%2\".").arg(editor.projectName)
+                       .arg(project.name), qsTr("Open Movie Failed"), qsTr("OK"))
+        }
     }
 
     function _keepInLocalFiles(url) {

@@ -35,6 +35,9 @@ PACKAGES=(
   libmicrohttpd-dev xdg-utils chromium
   # the certificate of the tests' loopback HTTPS server
   openssl
+  # the desktop's own tools, which the install refreshes its caches with and the install's test checks it by (gio
+  # answers xdg-mime's questions about a file's type)
+  desktop-file-utils shared-mime-info libglib2.0-bin
 )
 
 missing=()

@@ -270,6 +270,27 @@ bool ProjectManager::isInProjectsTree(const QString &path)
     return DirectoryTree::isInside(entry.absolutePath(), projects);
 }
 
+bool ProjectManager::projectOfDirectory(const QString &path, QString *name, QString *folder)
+{
+    const QString projects = QFileInfo(projectsDirectory()).canonicalFilePath();
+    const QFileInfo directory(QFileInfo(path).canonicalFilePath());
+    if (projects.isEmpty() || !directory.isDir() || !ProjectName::isValid(directory.fileName())
+        || QFileInfo::exists(directory.filePath() + QLatin1Char('/') + kFolderMarker))
+        return false;
+    const QFileInfo parent(directory.absolutePath());
+    if (parent.filePath() == projects) {
+        *name = directory.fileName();
+        folder->clear();
+        return true;
+    }
+    if (parent.absolutePath() != projects || !ProjectName::isValid(parent.fileName())
+        || !QFileInfo::exists(parent.filePath() + QLatin1Char('/') + kFolderMarker))
+        return false;
+    *name = directory.fileName();
+    *folder = parent.fileName();
+    return true;
+}
+
 void ProjectManager::copyExampleProjects()
 {
     const QString projects = projectsDirectory();

@@ -75,6 +75,10 @@ public:
     // Whether path names an entry strictly below the projects directory (resolved through links, the entry itself
     // not followed) whose own name ProjectName accepts: the only places the tree operations may touch.
     static bool isInProjectsTree(const QString &path);
+    // The name and folder (empty at the top) of the project whose directory path is: a directory of the projects
+    // tree, at its top or in one of its folders, that is no folder itself. False for any other path. Links are
+    // resolved.
+    static bool projectOfDirectory(const QString &path, QString *name, QString *folder);
     // Installs "Examples" from the resources once: nothing happens when the folder exists. The copy is staged,
     // so an interrupted start-up never leaves a half-made examples folder that would then stay for good.
     static void copyExampleProjects();

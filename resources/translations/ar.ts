@@ -2,6 +2,24 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ar">
 <context>
+    <name>DesktopEntry</name>
+    <message>
+        <location filename="../../tools/desktopfiles/main.cpp"/>
+        <source>Video Editor</source>
+        <translation>محرر الفيديو</translation>
+    </message>
+    <message>
+        <location filename="../../tools/desktopfiles/main.cpp"/>
+        <source>Make movies of clips, photos, titles and music on a multi-track timeline</source>
+        <translation>اصنع أفلامًا من المقاطع والصور والعناوين والموسيقى على خط زمني متعدد المسارات</translation>
+    </message>
+    <message>
+        <location filename="../../tools/desktopfiles/main.cpp"/>
+        <source>Klipzar project archive</source>
+        <translation>أرشيف مشروع Klipzar</translation>
+    </message>
+</context>
+<context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
@@ -20,6 +38,19 @@
         <location filename="../../app/startup.cpp"/>
         <source>QT_LAYOUT_DIRECTION</source>
         <translation>RTL</translation>
+    </message>
+</context>
+<context>
+    <name>QuickMainController</name>
+    <message>
+        <location filename="../../controller/quickmaincontroller_open.cpp"/>
+        <source>Project Already Open</source>
+        <translation>المشروع مفتوح بالفعل</translation>
+    </message>
+    <message>
+        <location filename="../../controller/quickmaincontroller_open.cpp"/>
+        <source>The project &quot;%1&quot; is open in another Klipzar editor. Leave it there, then open it here.</source>
+        <translation>المشروع &quot;%1&quot; مفتوح في محرر Klipzar آخر. اخرج منه هناك، ثم افتحه هنا.</translation>
     </message>
 </context>
 <context>
@@ -57,6 +88,16 @@
         <location filename="../../quickui/app.qml"/>
         <source>Movies</source>
         <translation>الأفلام</translation>
+    </message>
+    <message>
+        <location filename="../../quickui/app.qml"/>
+        <source>The folder &quot;%1&quot; is not a project in the projects folder.</source>
+        <translation>المجلد &quot;%1&quot; ليس مشروعًا في مجلد المشاريع.</translation>
+    </message>
+    <message>
+        <location filename="../../quickui/app.qml"/>
+        <source>Leave the project &quot;%1&quot; first, then open &quot;%2&quot;.</source>
+        <translation>اخرج من المشروع &quot;%1&quot; أولًا، ثم افتح &quot;%2&quot;.</translation>
     </message>
 </context>
 </TS>

@@ -1,19 +1,24 @@
 // The editor's executable as a user starts it, under the test display: the window it opens (found through the X
 // server with xwininfo, title and size as the window manager sees them) for a pad, a forced phone and a German
-// system, and the answers of its command line.
+// system, and the answers of its command line; and the editor installed by cmake --install into a prefix of the
+// test's own as the desktop then finds it: the executable starting from there, its desktop entry, icons and the MIME
+// type of project archives, checked with the desktop's own tools.
 #include "tests/testkit/testmain.h"
 #include "tests/testkit/toolrun.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QXmlStreamReader>
 #include <QtTest>
 
 namespace {
 struct SeenWindow
 {
+    QString id;
     QString title;
     QSize size;
 };
@@ -22,7 +27,7 @@ struct SeenWindow
 SeenWindow waitForEditorWindow(int timeoutMs)
 {
     static const QRegularExpression line(
-        QStringLiteral(R"re(0x[0-9a-f]+ "(.*)": \("klipzar" "Klipzar"\)\s+(\d+)x(\d+))re"));
+        QStringLiteral(R"re((0x[0-9a-f]+) "(.*)": \("klipzar" "Klipzar"\)\s+(\d+)x(\d+))re"));
     QDeadlineTimer deadline(timeoutMs);
     while (!deadline.hasExpired()) {
         const KlzTest::ToolRun tree =
@@ -30,12 +35,36 @@ SeenWindow waitForEditorWindow(int timeoutMs)
         const QStringList lines = QString::fromUtf8(tree.out).split(QLatin1Char('\n'));
         for (const QString &text : lines) {
             const QRegularExpressionMatch match = line.match(text);
-            if (match.hasMatch() && match.captured(2).toInt() > 1)
-                return {match.captured(1), QSize(match.captured(2).toInt(), match.captured(3).toInt())};
+            if (match.hasMatch() && match.captured(3).toInt() > 1)
+                return {match.captured(1), match.captured(2),
+                        QSize(match.captured(3).toInt(), match.captured(4).toInt())};
         }
         QTest::qWait(100);
     }
     return {};
+}
+
+QByteArray fileContent(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// A program of the desktop, under the environment given.
+KlzTest::ToolRun runWith(const QProcessEnvironment &environment, const QString &program, const QStringList &arguments)
+{
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.start(program, arguments);
+    KlzTest::ToolRun run;
+    if (process.waitForFinished(60000))
+        run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    else
+        process.kill();
+    process.waitForFinished(5000);
+    run.out = process.readAllStandardOutput();
+    run.err = process.readAllStandardError();
+    return run;
 }
 } // namespace
 
@@ -48,9 +77,19 @@ private slots:
     void windowOfEachDeviceAndLanguage();
     void commandLineAnswers_data();
     void commandLineAnswers();
+    void installPutsTheEditorWhereTheDesktopFindsIt();
+    void installedEditorStartsFromItsPrefix();
+    void installedEntryAndTypeAreValidForTheDesktopTools();
+    void desktopKnowsAnArchiveByNameAndByHeader_data();
+    void desktopKnowsAnArchiveByNameAndByHeader();
 
 private:
     QProcessEnvironment freshUser(const QTemporaryDir &home) const;
+    // The desktop of a user who has nothing but the installed prefix.
+    QProcessEnvironment desktopOfPrefix() const;
+
+    QTemporaryDir m_prefix;
+    QTemporaryDir m_desktopUser;
 };
 
 QProcessEnvironment TestKlipzar::freshUser(const QTemporaryDir &home) const
@@ -138,6 +177,137 @@ void TestKlipzar::commandLineAnswers()
     QFETCH(QString, output);
     const QString printed = QString::fromUtf8(editor.readAllStandardOutput() + editor.readAllStandardError());
     QVERIFY2(printed.contains(output), qPrintable(printed));
+}
+
+QProcessEnvironment TestKlipzar::desktopOfPrefix() const
+{
+    QProcessEnvironment environment = freshUser(m_desktopUser);
+    environment.insert(QStringLiteral("XDG_DATA_DIRS"), m_prefix.filePath(QStringLiteral("share")));
+    // xdg-mime asks GNOME's gio what a file is, which reads the MIME types of XDG_DATA_DIRS.
+    environment.insert(QStringLiteral("XDG_CURRENT_DESKTOP"), QStringLiteral("GNOME"));
+    return environment;
+}
+
+void TestKlipzar::installPutsTheEditorWhereTheDesktopFindsIt()
+{
+    QVERIFY(m_prefix.isValid() && m_desktopUser.isValid());
+    const KlzTest::ToolRun install = KlzTest::runTool(
+        QStringLiteral(KLZ_CMAKE_COMMAND),
+        {QStringLiteral("--install"), QStringLiteral(KLZ_BUILD_DIR), QStringLiteral("--prefix"), m_prefix.path()},
+        120000);
+    QVERIFY2(install.exitCode == 0, install.err.constData());
+
+    const QDir prefix(m_prefix.path());
+    QVERIFY(QFileInfo(prefix.filePath(QStringLiteral("bin/klipzar"))).isExecutable());
+    for (const char *file : {"share/applications/klipzar.desktop", "share/mime/packages/klipzar.xml",
+                             "share/icons/hicolor/scalable/apps/klipzar.svg",
+                             "share/icons/hicolor/scalable/mimetypes/application-x-klipzar-project.svg",
+                             // the caches the install refreshed
+                             "share/mime/mime.cache", "share/applications/mimeinfo.cache",
+                             "share/icons/hicolor/icon-theme.cache"})
+        QVERIFY2(QFileInfo::exists(prefix.filePath(QString::fromLatin1(file))), file);
+    for (int size : {16, 22, 24, 32, 48, 64, 128, 256, 512}) {
+        for (const QString &icon : {QStringLiteral("apps/klipzar"),
+                                    QStringLiteral("mimetypes/application-x-klipzar-project")}) {
+            const QString path = prefix.filePath(QStringLiteral("share/icons/hicolor/%1x%1/%2.png").arg(size).arg(icon));
+            const QImage picture(path);
+            QVERIFY2(picture.size() == QSize(size, size), qPrintable(path));
+            // Drawn, not blank: the tile's middle is opaque.
+            QCOMPARE(qAlpha(picture.pixel(size / 2, size / 2)), 255);
+        }
+    }
+}
+
+void TestKlipzar::installedEditorStartsFromItsPrefix()
+{
+    QTemporaryDir home;
+    QProcess editor;
+    editor.setProcessEnvironment(freshUser(home));
+    editor.setWorkingDirectory(home.path());
+    editor.start(m_prefix.filePath(QStringLiteral("bin/klipzar")), QStringList());
+    QVERIFY(editor.waitForStarted(10000));
+    const SeenWindow window = waitForEditorWindow(30000);
+    // The icon the window carries for task bars and window switchers (its class names the desktop entry).
+    const KlzTest::ToolRun icon = KlzTest::runTool(
+        QStringLiteral("xprop"), {QStringLiteral("-id"), window.id, QStringLiteral("_NET_WM_ICON")}, 10000);
+    const bool stillRunning = editor.state() == QProcess::Running;
+    editor.terminate();
+    if (!editor.waitForFinished(10000)) {
+        editor.kill();
+        editor.waitForFinished(5000);
+    }
+    QVERIFY2(stillRunning, editor.readAllStandardError().constData());
+    // Its interface, translations, example project and icon are in the executable itself.
+    QCOMPARE(window.title, QStringLiteral("Movies"));
+    QVERIFY2(icon.out.startsWith("_NET_WM_ICON(CARDINAL)") && icon.out.contains("Icon (64 x 64)"),
+             icon.out.left(200).constData());
+    QVERIFY(QFileInfo::exists(home.filePath(QStringLiteral("Documents/Klipzar/Projects/Examples/5-4-3-2-1-0/shot.jpg"))));
+}
+
+void TestKlipzar::installedEntryAndTypeAreValidForTheDesktopTools()
+{
+    const QString entry = m_prefix.filePath(QStringLiteral("share/applications/klipzar.desktop"));
+    const KlzTest::ToolRun validation = KlzTest::runTool(QStringLiteral("desktop-file-validate"), {entry}, 30000);
+    QVERIFY2(validation.exitCode == 0 && validation.out.isEmpty(), validation.out.constData());
+    const QString text = QString::fromUtf8(fileContent(entry));
+    for (const char *line : {"Name=Klipzar\n", "GenericName=Video Editor\n", "GenericName[de]=Videoeditor\n",
+                             "Exec=klipzar %F\n", "Icon=klipzar\n", "Categories=AudioVideo;Video;AudioVideoEditing;\n"})
+        QVERIFY2(text.contains(QLatin1String(line)), line);
+    const QString types = text.section(QStringLiteral("MimeType="), 1).section(QLatin1Char('\n'), 0, 0);
+    for (const char *type : {"application/x-klipzar-project", "video/mp4", "video/quicktime", "image/jpeg",
+                             "image/png", "audio/mpeg"})
+        QVERIFY2(types.split(QLatin1Char(';')).contains(QLatin1String(type)), type);
+    // Never the handler of every file, folder or unknown kind of data.
+    for (const char *type : {"x-scheme-handler/file", "inode/directory", "application/octet-stream"})
+        QVERIFY2(!types.contains(QLatin1String(type)), type);
+
+    const QString mime = m_prefix.filePath(QStringLiteral("share/mime"));
+    QXmlStreamReader xml(fileContent(mime + QStringLiteral("/packages/klipzar.xml")));
+    QStringList elements;
+    while (!xml.atEnd()) {
+        if (xml.readNext() == QXmlStreamReader::StartElement)
+            elements << xml.name().toString();
+    }
+    QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
+    QCOMPARE(elements.first(), QStringLiteral("mime-info"));
+    for (const char *element : {"mime-type", "comment", "icon", "magic", "match", "glob"})
+        QVERIFY2(elements.contains(QLatin1String(element)), element);
+    const KlzTest::ToolRun update = runWith(desktopOfPrefix(), QStringLiteral("update-mime-database"), {mime});
+    QVERIFY2(update.exitCode == 0 && update.err.isEmpty(), update.err.constData());
+    QVERIFY(QFileInfo(mime + QStringLiteral("/application/x-klipzar-project.xml")).isFile());
+
+    // "Open With" offers the editor for its archives.
+    const KlzTest::ToolRun handler = runWith(desktopOfPrefix(), QStringLiteral("xdg-mime"),
+                                             {QStringLiteral("query"), QStringLiteral("default"),
+                                              QStringLiteral("application/x-klipzar-project")});
+    QCOMPARE(QString::fromUtf8(handler.out).trimmed(), QStringLiteral("klipzar.desktop"));
+}
+
+void TestKlipzar::desktopKnowsAnArchiveByNameAndByHeader_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("type");
+    QTest::newRow("by its name") << "Trip.klipzarproject" << QByteArray(64, '\0') << "application/x-klipzar-project";
+    QTest::newRow("by its header, under another name") << "Trip.data" << QByteArray("klipzar \3\0\0\0")
+                                                       << "application/x-klipzar-project";
+    QTest::newRow("neither") << "Trip.data" << QByteArray("klipzap \3\0\0\0") << "application/octet-stream";
+}
+
+void TestKlipzar::desktopKnowsAnArchiveByNameAndByHeader()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, content);
+    QTemporaryDir files;
+    const QString path = files.filePath(name);
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(content + QByteArray(200, '\1'));
+    file.close();
+    const KlzTest::ToolRun query =
+        runWith(desktopOfPrefix(), QStringLiteral("xdg-mime"), {QStringLiteral("query"), QStringLiteral("filetype"), path});
+    QVERIFY2(query.exitCode == 0, query.err.constData());
+    QTEST(QString::fromUtf8(query.out).trimmed(), "type");
 }
 
 KLZ_TEST_GUILESS_MAIN(TestKlipzar)

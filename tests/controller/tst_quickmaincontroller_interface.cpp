@@ -111,7 +111,7 @@ const char *const kInvokables[] = {
     // undo and saving
     "addUndo()", "discardLastUndo()", "stopAutoSaving()", "startAutoSaving()", "clearAll()", "bool saveProject()",
     "discardUnsavedChanges()", "undoRedo(bool)",
-    "clearAndWaitAssetLoadingThreadPoolComplete()",
+    "clearAndWaitAssetLoadingThreadPoolComplete()", "releaseProject()",
     // segment pictures
     "QImage getSegmentImage(QuickSegment*)", "getSegmentImageAsync(QuickSegment*,QString)",
     "setCanvasView(QQuickItem*)", "takeScreenshot()",
@@ -319,7 +319,7 @@ void TestQuickMainControllerInterface::slotsAreTheInterfaces()
 
 void TestQuickMainControllerInterface::invokablesAreTheInterfaces()
 {
-    QCOMPARE(int(std::size(kInvokables)), 125);
+    QCOMPARE(int(std::size(kInvokables)), 126);
     QList<QByteArray> actual = methodsOfType(QMetaMethod::Method);
     QList<QByteArray> wanted = expected(kInvokables);
     // Grouped by concern in the header, by Part in the list: the order is not part of the interface here.

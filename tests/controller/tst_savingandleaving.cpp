@@ -167,6 +167,7 @@ void TestSavingAndLeaving::leave()
     controller->saveProject();
     controller->clearAll();
     controller->clearAllExportedMovieFiles();
+    controller->releaseProject();
 }
 
 void TestSavingAndLeaving::editPicture(const QString &uid, const QString &transparency)

@@ -277,10 +277,17 @@ static int runTests(int argc, char *argv[])
     prepareProcess();
     if (!qEnvironmentVariableIsEmpty("KLZ_TEST_LANGUAGE"))
         QSettings().setValue(QStringLiteral("UserSettings/Language"), qEnvironmentVariable("KLZ_TEST_LANGUAGE"));
-    // A file named on the command line, as a user would start the editor with one.
+    // A file named on the command line, as a user would start the editor with one: by its name in the working
+    // directory, where it is, and one that is not there, which is not handed over.
+    QTemporaryDir workingDirectory;
+    QFile named(workingDirectory.filePath(QStringLiteral("Holiday.klipzarproject")));
+    if (!workingDirectory.isValid() || !named.open(QIODevice::WriteOnly) || !QDir::setCurrent(workingDirectory.path()))
+        return 1;
+    named.close();
     char file[] = "Holiday.klipzarproject";
-    char *applicationArgv[] = {argv[0], file, nullptr};
-    int applicationArgc = 2;
+    char missing[] = "Missing.klipzarproject";
+    char *applicationArgv[] = {argv[0], file, missing, nullptr};
+    int applicationArgc = 3;
     Application application(applicationArgc, applicationArgv);
     installLanguageAndFont();
 

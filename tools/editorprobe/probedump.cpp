@@ -12,6 +12,7 @@
 #include "avframework/segments/avvideosegment.h"
 #include "controller/quickmaincontroller.h"
 #include "project/model/segment.h"
+#include "project/storage/projectlock.h"
 #include "project/storage/projectmanager.h"
 
 #include <QColor>
@@ -290,8 +291,12 @@ QJsonArray files(const QString &directory)
 {
     QStringList names;
     QDirIterator it(directory, QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
-    while (it.hasNext())
-        names << QDir(directory).relativeFilePath(it.next());
+    while (it.hasNext()) {
+        const QString name = QDir(directory).relativeFilePath(it.next());
+        // The lock the probe holds while the project is open is no file of the project.
+        if (name != ProjectLock::fileName())
+            names << name;
+    }
     names.sort();
     QJsonArray list;
     for (const QString &name : qAsConst(names))

@@ -23,7 +23,8 @@ QJsonArray inertSegments(QuickMainController *controller);
 // project's segments (and of the composition's visual list) with its stored values and keyframe spans; null
 // without an engine.
 QJsonValue engine(QuickMainController *controller);
-// The files of a directory, its sub-directories included, with their sizes, by path relative to it.
+// The files of a directory, its sub-directories included, with their sizes, by path relative to it; a project's lock
+// (ProjectLock) left out.
 QJsonArray files(const QString &directory);
 // The number of threads of this process.
 int threadCount();

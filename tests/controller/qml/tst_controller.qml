@@ -161,6 +161,8 @@ TestCase {
         verify(!fixtures.isModified(controller))
         verify(fixtures.readFile("Layout", "properties.xml") !== properties)
 
+        // Left as the editor leaves it (its lock given up), then opened again.
+        controller.releaseProject()
         const reopened = makeController()
         verify(reopened.init("Layout", ""))
         compare(reopened.getFrameRate(), 24)

@@ -22,6 +22,8 @@ private slots:
     void cleanup();
 
     void pathsFollowTheProjectsTree();
+    void aFolderIsKnownAsAProjectOnlyInsideTheTree_data();
+    void aFolderIsKnownAsAProjectOnlyInsideTheTree();
     void projectsDirectoryIsCreatedOnFirstUse();
     void noWorkingDirectoryMeansNoProjectPaths();
     void segmentsRoundTripThroughTheWrittenFile();
@@ -93,6 +95,47 @@ void TestProjectFiles::pathsFollowTheProjectsTree()
              base + QStringLiteral("/Trip/history/project007.xml"));
     QCOMPARE(ProjectManager::historyFilePath(QStringLiteral("Trip"), QString(), 1234),
              base + QStringLiteral("/Trip/history/project1234.xml"));
+}
+
+// The folders a user may hand the editor to open: a project of the tree, at its top or in one of its folders.
+void TestProjectFiles::aFolderIsKnownAsAProjectOnlyInsideTheTree_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<bool>("project");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("folder");
+    QTest::newRow("at the top") << "Projects/Trip" << true << "Trip" << "";
+    QTest::newRow("written with a trailing slash") << "Projects/Trip/" << true << "Trip" << "";
+    QTest::newRow("in a folder") << "Projects/Family/Beach" << true << "Beach" << "Family";
+    QTest::newRow("through a link from outside") << "link-to-trip" << true << "Trip" << "";
+    QTest::newRow("a folder of the tree") << "Projects/Family" << false << "" << "";
+    QTest::newRow("the projects folder") << "Projects" << false << "" << "";
+    QTest::newRow("below a project") << "Projects/Trip/history" << false << "" << "";
+    QTest::newRow("in a directory that is no folder") << "Projects/Trip/Inner" << false << "" << "";
+    QTest::newRow("outside the tree") << "Elsewhere/Trip" << false << "" << "";
+    QTest::newRow("a file") << "Projects/Trip/project.xml" << false << "" << "";
+    QTest::newRow("missing") << "Projects/Gone" << false << "" << "";
+}
+
+void TestProjectFiles::aFolderIsKnownAsAProjectOnlyInsideTheTree()
+{
+    const QDir root(m_root->path());
+    for (const char *directory : {"Projects/Trip/history", "Projects/Trip/Inner", "Projects/Family/Beach",
+                                  "Elsewhere/Trip"})
+        QVERIFY(root.mkpath(QString::fromLatin1(directory)));
+    QVERIFY(writeFileContent(root.filePath(QStringLiteral("Projects/Family/.folder")), ""));
+    QVERIFY(writeFileContent(root.filePath(QStringLiteral("Projects/Trip/project.xml")), "<Project/>"));
+    QVERIFY(QFile::link(root.filePath(QStringLiteral("Projects/Trip")), root.filePath(QStringLiteral("link-to-trip"))));
+
+    QFETCH(QString, path);
+    QString name = QStringLiteral("unchanged");
+    QString folder = QStringLiteral("unchanged");
+    const bool project = ProjectManager::projectOfDirectory(root.filePath(path), &name, &folder);
+    QTEST(project, "project");
+    if (project) {
+        QTEST(name, "name");
+        QTEST(folder, "folder");
+    }
 }
 
 void TestProjectFiles::projectsDirectoryIsCreatedOnFirstUse()
