@@ -560,8 +560,8 @@ bool ProjectsListModel::copyOrMoveProjectsToFolder(const QStringList &items, con
 
     const QPair<bool, int> result = task.result();
     if (result.first) {
-        emit showTextMessage(copyOrMove ? tr("%1 item(s) copied").arg(result.second)
-                                        : tr("%1 item(s) moved").arg(result.second));
+        emit showTextMessage(copyOrMove ? tr("%n item(s) copied", nullptr, result.second)
+                                        : tr("%n item(s) moved", nullptr, result.second));
     } else {
         fail(withReason(failure, task.errorText()));
     }

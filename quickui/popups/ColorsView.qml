@@ -33,11 +33,11 @@ Item {
     readonly property var keys: ["saturation", "brightness", "contrast", "whiteBalance", "exposure", "hue", "red",
                                  "green", "blue"]
     readonly property var builtInSchemes: [
-        {name: "[None]", values: [0, 0, 0, 0, 0, 0, 0, 0, 0]},
-        {name: "[Mono]", values: [-100, 0, 0, 0, 0, 0, 0, 0, 0]},
-        {name: "[Cold]", values: [0, 0, 0, -100, 0, 0, 0, 0, 0]},
-        {name: "[Warm]", values: [0, 0, 0, 100, 0, 0, 0, 0, 0]},
-        {name: "[Yellow]", values: [0, 0, 0, 0, 0, 0, 50, 50, -100]}]
+        {name: QT_TR_NOOP("[None]"), values: [0, 0, 0, 0, 0, 0, 0, 0, 0]},
+        {name: QT_TR_NOOP("[Mono]"), values: [-100, 0, 0, 0, 0, 0, 0, 0, 0]},
+        {name: QT_TR_NOOP("[Cold]"), values: [0, 0, 0, -100, 0, 0, 0, 0, 0]},
+        {name: QT_TR_NOOP("[Warm]"), values: [0, 0, 0, 100, 0, 0, 0, 0, 0]},
+        {name: QT_TR_NOOP("[Yellow]"), values: [0, 0, 0, 0, 0, 0, 50, 50, -100]}]
 
     signal colorSaturationChanging(int value)
     signal colorBrightnessChanging(int value)
@@ -366,7 +366,8 @@ Item {
                 }
                 Text {
                     anchors.verticalCenter: parent.verticalCenter
-                    text: model.name
+                    // A built-in scheme's name is its key; the user's schemes are shown as they were named.
+                    text: model.builtIn ? qsTr(model.name) : model.name
                     color: "white"
                     font.pixelSize: 14
                 }
