@@ -31,6 +31,14 @@ const Language kLanguages[] = {
     {"zh_TW", "繁體中文", "經典"},
 };
 
+// Qt sets the application's direction itself whenever a translation is installed or removed, from this text of its
+// own; every translation carries it with the answer it gives "QT_LAYOUT_DIRECTION" of QObject, so that Qt and the
+// language switch agree.
+const char *const kQtLayoutDirection[] = QT_TRANSLATE_NOOP3(
+    "QGuiApplication", "QT_LAYOUT_DIRECTION",
+    "Translate this string to the string 'LTR' in left-to-right languages or to 'RTL' in right-to-left languages "
+    "(such as Hebrew and Arabic) to get proper widget layout.");
+
 // The order in which a translation of "Classic" is recognised.
 const char *const kRecognitionOrder[] = {"zh_CN", "zh_TW", "ja_JP", "ko_KR", "fr_FR", "de_DE",
                                          "es_ES", "it_IT", "pt_BR", "ru_RU", "ar"};
@@ -122,4 +130,11 @@ QString MultiLanguage::languageDisplayText(const QString &code)
     if (code.startsWith(QLatin1String("ar")))
         return QString::fromUtf8(findLanguage(QStringLiteral("ar"))->name);
     return code;
+}
+
+Qt::LayoutDirection MultiLanguage::layoutDirection()
+{
+    //: LTR in languages read from left to right, RTL in those read from right to left (Arabic).
+    return QCoreApplication::translate("QObject", "QT_LAYOUT_DIRECTION") == QLatin1String("RTL") ? Qt::RightToLeft
+                                                                                                 : Qt::LeftToRight;
 }

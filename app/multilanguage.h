@@ -26,4 +26,7 @@ public:
     // The language's name in its own language ("Deutsch"); any other Arabic code is "العربية"; an unknown code is
     // returned as it is.
     static QString languageDisplayText(const QString &code);
+    // The reading direction the translation in effect asks for: right to left where it translates
+    // "QT_LAYOUT_DIRECTION" (context QObject) as "RTL", else left to right.
+    static Qt::LayoutDirection layoutDirection();
 };
