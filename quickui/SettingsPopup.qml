@@ -43,8 +43,6 @@ PopupView {
             settings.language = code
             popup._refreshLanguageText()
             app.switchLanguage()
-            app.showTextMessage(qsTr("Language changed. Please restart the application to fully apply the changes."),
-                                5000)
         })
     }
 
