@@ -1,0 +1,358 @@
+// The interface in other languages, in the real application window, switched while the editor is open as the
+// settings switch it: German, Russian (the longest texts), Arabic (right to left), then English again. After each
+// switch the screens the user meets show the texts of the language in effect, at once: the editor's control bar, the
+// segment inspector (desktop layout), the export popup, the projects grid and the settings; with Arabic the window
+// reads right to left and a settings row's title stands at the row's start (the right), beside nothing but its own
+// value. On every one of those screens each text item lies within its parent's bounds, is not cut, and has room for
+// its text. ctest runs it in the desktop layout (a pad) and in the classic one (a phone).
+#include "app/contextobjects.h"
+#include "app/multilanguage.h"
+#include "app/quickapp.h"
+#include "app/services/usersettings.h"
+#include "avframework/platform/avprocessexit.h"
+#include "controller/quickmaincontroller.h"
+#include "project/model/segment.h"
+#include "project/storage/projectmanager.h"
+
+#include "tests/controller/support/projectfixtures.h"
+#include "tests/quickui/editorlookup.h"
+#include "tests/quickui/projectsgrid.h"
+#include "tests/quickui/shellstartup.h"
+#include "tests/quickui/windowdriver.h"
+#include "tests/testkit/fixturepath.h"
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QtTest>
+
+#include <functional>
+
+namespace {
+
+constexpr int kOpenMs = 30000;
+const QString kProject = QStringLiteral("Languages");
+
+using KlzTest::desktopLayout;
+
+// A text a screen shows, by the context and the source it is looked up with.
+struct Shown
+{
+    const char *context;
+    const char *source;
+};
+
+QString translated(const Shown &text)
+{
+    return QCoreApplication::translate(text.context, text.source);
+}
+
+void collectItems(QQuickItem *item, QList<QQuickItem *> &items)
+{
+    if (!item || !item->isVisible() || item->opacity() <= 0)
+        return;
+    items << item;
+    for (QQuickItem *child : item->childItems())
+        collectItems(child, items);
+}
+
+// The visible text items below root (the screen's own items, popups it opened included when root is the overlay).
+QList<QQuickItem *> textItems(QQuickItem *root)
+{
+    QList<QQuickItem *> items;
+    collectItems(root, items);
+    QList<QQuickItem *> texts;
+    for (QQuickItem *item : items) {
+        if (item->inherits("QQuickText") && !item->property("text").toString().isEmpty())
+            texts << item;
+    }
+    return texts;
+}
+
+QStringList textsOf(QQuickItem *root)
+{
+    QStringList texts;
+    for (QQuickItem *item : textItems(root))
+        texts << item->property("text").toString();
+    return texts;
+}
+
+// Where the text's glyphs stand inside its item: its painted width, placed by its effective alignment.
+QRectF paintedRect(QQuickItem *text)
+{
+    const qreal width = std::min(text->property("contentWidth").toReal(), text->width());
+    const qreal height = std::min(text->property("contentHeight").toReal(), text->height());
+    const int alignment = text->property("effectiveHorizontalAlignment").toInt();
+    qreal x = 0;
+    if (alignment & Qt::AlignRight)
+        x = text->width() - width;
+    else if (alignment & Qt::AlignHCenter)
+        x = (text->width() - width) / 2;
+    return QRectF(x, 0, width, height);
+}
+
+// What is wrong with the texts below root, one line each: cut with an ellipsis, running out of their own box, or
+// standing outside their parent's.
+QStringList clippedTexts(QQuickItem *root)
+{
+    QStringList faults;
+    for (QQuickItem *text : textItems(root)) {
+        const QString shown = text->property("text").toString();
+        const QString where = text->objectName().isEmpty() ? QString() : QStringLiteral(" (%1)").arg(text->objectName());
+        if (text->property("truncated").toBool()) {
+            faults << QStringLiteral("\"%1\"%2 is cut").arg(shown, where);
+            continue;
+        }
+        if (text->property("contentWidth").toReal() > text->width() + 1) {
+            faults << QStringLiteral("\"%1\"%2 needs %3 of its %4 points")
+                          .arg(shown, where)
+                          .arg(text->property("contentWidth").toReal())
+                          .arg(text->width());
+            continue;
+        }
+        QQuickItem *parent = text->parentItem();
+        if (!parent || parent->width() <= 0 || parent->height() <= 0)
+            continue;
+        const QRectF inParent = text->mapRectToItem(parent, paintedRect(text));
+        if (!parent->boundingRect().adjusted(-1, -1, 1, 1).contains(inParent)) {
+            faults << QStringLiteral("\"%1\"%2 at (%3, %4, %5 x %6) leaves its parent %7 (%8 x %9)")
+                          .arg(shown, where)
+                          .arg(inParent.x())
+                          .arg(inParent.y())
+                          .arg(inParent.width())
+                          .arg(inParent.height())
+                          .arg(parent->objectName().isEmpty() ? QString::fromLatin1(parent->metaObject()->className())
+                                                              : parent->objectName())
+                          .arg(parent->width())
+                          .arg(parent->height());
+        }
+    }
+    return faults;
+}
+
+} // namespace
+
+class TestLanguages : public QObject
+{
+    Q_OBJECT
+
+public:
+    TestLanguages(QQuickWindow *window, ContextObjects *objects) : m_window(window), m_objects(objects), m_ui(window)
+    {
+    }
+
+private slots:
+    void initTestCase();
+
+    void switchingWhileTheEditorIsOpenChangesEveryScreen_data();
+    void switchingWhileTheEditorIsOpenChangesEveryScreen();
+
+private:
+    // Installs the language as the settings panel does: the preference, then the switch.
+    void switchTo(const QString &code);
+    // Each of the texts is on show below root in the language in effect; with another language than English, it
+    // differs from its English source. Fails the test with the missing ones.
+    void expectShown(QQuickItem *root, const QList<Shown> &texts, const char *screen);
+    // Nothing below root is cut or out of its box.
+    void expectNothingClipped(QQuickItem *root, const char *screen);
+    bool openEditor();
+    bool leaveEditor();
+    // The item a popup shows itself in: its background and content.
+    static QQuickItem *popupItem(QObject *popup)
+    {
+        QQuickItem *content = popup ? popup->property("contentItem").value<QQuickItem *>() : nullptr;
+        return content ? content->parentItem() : nullptr;
+    }
+    QQuickItem *root() const { return m_window->contentItem(); }
+
+    QQuickWindow *m_window;
+    ContextObjects *m_objects;
+    KlzTest::WindowDriver m_ui;
+    QString m_language;
+};
+
+void TestLanguages::initTestCase()
+{
+    QVERIFY(QTest::qWaitForWindowExposed(m_window));
+    SegmentPropertyMapList maps;
+    maps.push_back(ProjectFixtures::segmentMap(QStringLiteral("IMAGE"), 0, 4, 1,
+                                               KlzTest::fixturePath(QStringLiteral("still_red.png"))));
+    maps.back()->setText(QStringLiteral("UId"), QStringLiteral("picture"));
+    QVERIFY(ProjectFixtures::writeProject(kProject, ProjectFixtures::Settings()));
+    QVERIFY(ProjectFixtures::writeSegments(kProject, maps));
+    QVERIFY(m_ui.waitFor(QStringLiteral("projectsGrid")));
+    QVERIFY(openEditor());
+}
+
+void TestLanguages::switchTo(const QString &code)
+{
+    UserSettings::instance()->setLanguage(code);
+    m_objects->app.switchLanguage();
+    m_language = code;
+}
+
+void TestLanguages::expectShown(QQuickItem *below, const QList<Shown> &texts, const char *screen)
+{
+    const QStringList shown = textsOf(below);
+    QStringList missing;
+    for (const Shown &text : texts) {
+        const QString wanted = translated(text);
+        if (m_language != QLatin1String("en_US") && wanted == QLatin1String(text.source))
+            missing << QStringLiteral("%1 \"%2\" has no translation").arg(QLatin1String(text.context), wanted);
+        else if (!shown.contains(wanted))
+            missing << QStringLiteral("\"%1\" not shown").arg(wanted);
+    }
+    QVERIFY2(missing.isEmpty(), qPrintable(QStringLiteral("%1 in %2: %3; shown: %4")
+                                               .arg(QLatin1String(screen), m_language, missing.join(QLatin1String(", ")),
+                                                    shown.join(QLatin1String(" | ")))));
+}
+
+void TestLanguages::expectNothingClipped(QQuickItem *below, const char *screen)
+{
+    const QStringList faults = clippedTexts(below);
+    QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("%1 in %2: %3")
+                                              .arg(QLatin1String(screen), m_language, faults.join(QLatin1String("; ")))));
+}
+
+bool TestLanguages::openEditor()
+{
+    QQuickItem *page = KlzTest::currentPage(m_ui);
+    QMetaObject::invokeMethod(page, "refresh");
+    return KlzTest::openProjectInEditor(
+        m_ui, kProject, [this] { return KlzTest::editorController(m_ui) != nullptr; },
+        [this] {
+            QuickMainController *controller = KlzTest::editorController(m_ui);
+            ProjectManager *manager = controller ? controller->projectManager() : nullptr;
+            return manager && manager->segmentCount() == 1
+                   && manager->segmentAt(0)->state() == Segment::StateLoaded;
+        });
+}
+
+bool TestLanguages::leaveEditor()
+{
+    const bool clicked = desktopLayout() ? m_ui.click(m_ui.find(QStringLiteral("previewHideButton")))
+                                         : m_ui.click(m_ui.find(QStringLiteral("naviBackButton")));
+    return clicked && QTest::qWaitFor([this] { return !KlzTest::openEditor(m_ui); }, kOpenMs)
+           && m_ui.waitFor(QStringLiteral("projectsGrid"), kOpenMs);
+}
+
+void TestLanguages::switchingWhileTheEditorIsOpenChangesEveryScreen_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<bool>("rightToLeft");
+    QTest::newRow("German") << QStringLiteral("de_DE") << false;
+    QTest::newRow("Russian") << QStringLiteral("ru_RU") << false;
+    QTest::newRow("Arabic") << QStringLiteral("ar") << true;
+    QTest::newRow("English") << QStringLiteral("en_US") << false;
+}
+
+void TestLanguages::switchingWhileTheEditorIsOpenChangesEveryScreen()
+{
+    QFETCH(QString, code);
+    QFETCH(bool, rightToLeft);
+    QVERIFY(KlzTest::openEditor(m_ui));
+    switchTo(code);
+    QCOMPARE(MultiLanguage().currentLanguage(), code);
+    QCOMPARE(QGuiApplication::layoutDirection(), rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+    QTRY_COMPARE(m_window->property("mirrored").toBool(), rightToLeft);
+
+    if (desktopLayout()) {
+        // The control bar's scale menu.
+        QVERIFY(m_ui.click(m_ui.find(QStringLiteral("previewScaleButton"))));
+        QObject *menu = nullptr;
+        QTRY_VERIFY((menu = m_ui.findObject(QStringLiteral("previewScaleMenu"), m_window))
+                    && menu->property("opened").toBool());
+        expectShown(popupItem(menu), {{"PreviewControlBar", "Preview Scale"}}, "the control bar's scale menu");
+        expectNothingClipped(popupItem(menu), "the control bar's scale menu");
+        m_ui.key(Qt::Key_Escape);
+        QTRY_VERIFY(!m_ui.findObject(QStringLiteral("previewScaleMenu"), m_window)
+                    || !m_ui.findObject(QStringLiteral("previewScaleMenu"), m_window)->property("visible").toBool());
+
+        // The picture edited: the inspector's rows.
+        QQuickItem *segmentView = m_ui.find(QStringLiteral("segmentView-picture"));
+        QVERIFY(segmentView);
+        const QPointF at = segmentView->mapToScene(QPointF(segmentView->width() / 2, segmentView->height() / 2));
+        QTest::mouseDClick(m_window, Qt::LeftButton, Qt::NoModifier, at.toPoint());
+        QQuickItem *inspector = m_ui.waitFor(QStringLiteral("segmentInspectorView"));
+        QVERIFY(inspector);
+        QTRY_COMPARE(inspector->opacity(), 1.0);
+        expectShown(inspector, {{"TransparencyEditingView", "Transparency"}, {"EditButtonEditingView", "Photo"},
+                                {"EditButtonEditingView", "Change Photo"}},
+                    "the inspector");
+        expectNothingClipped(inspector, "the inspector");
+        m_ui.key(Qt::Key_Escape);
+        QTRY_VERIFY(inspector->opacity() == 0 || !inspector->isVisible());
+    }
+
+    // The export popup, before an export starts.
+    QVERIFY(desktopLayout() ? m_ui.click(m_ui.find(QStringLiteral("previewShareButton")))
+                            : m_ui.click(m_ui.find(QStringLiteral("naviShareButton"))));
+    QVERIFY(m_ui.waitFor(QStringLiteral("exportStartButton")));
+    QObject *exportPopup = m_ui.findObject(QStringLiteral("popupMovieExportingViewBox"), m_window);
+    QVERIFY(exportPopup);
+    QQuickItem *exportContent = popupItem(exportPopup);
+    QVERIFY(exportContent);
+    expectShown(exportContent,
+                {{"PopupMovieExportingViewBox", "Resolution"}, {"PopupMovieExportingViewBox", "Frame Rate"},
+                 {"PopupMovieExportingViewBox", "Export"}},
+                "the export popup");
+    expectNothingClipped(exportContent, "the export popup");
+    m_ui.key(Qt::Key_Escape);
+    QVERIFY(m_ui.waitUntilGone(QStringLiteral("exportStartButton")));
+
+    // The projects grid under the editor, and the settings over it.
+    QVERIFY(leaveEditor());
+    QQuickItem *grid = KlzTest::currentPage(m_ui);
+    QVERIFY(grid);
+    expectShown(root(), {{"app", "Movies"}}, "the projects grid");
+    expectNothingClipped(grid, "the projects grid");
+    QVERIFY(m_ui.click(m_ui.find(QStringLiteral("naviMenuButton"))));
+    QVERIFY(m_ui.click(m_ui.waitFor(QStringLiteral("leftSideEntry101"))));
+    QQuickItem *settings = m_ui.waitFor(QStringLiteral("settingsScroll"));
+    QVERIFY(settings);
+    QQuickItem *settingsPanel = settings->parentItem();
+    expectShown(settingsPanel,
+                {{"SettingsPopup", "Settings"}, {"SettingsPopup", "Language"},
+                 {"SettingsPopup", "Default Photo Duration"}},
+                "the settings");
+    expectNothingClipped(settingsPanel, "the settings");
+    // A row's title stands at its start, its value at its end.
+    QQuickItem *durationRow = m_ui.find(QStringLiteral("photoDuration"));
+    QVERIFY(durationRow);
+    QQuickItem *title = nullptr;
+    QQuickItem *value = nullptr;
+    for (QQuickItem *text : textItems(durationRow)) {
+        if (text->property("text").toString() == translated({"SettingsPopup", "Default Photo Duration"}))
+            title = text;
+        else
+            value = text;
+    }
+    QVERIFY(title && value);
+    const QRectF titleAt = title->mapRectToItem(durationRow, paintedRect(title));
+    const QRectF valueAt = value->mapRectToItem(durationRow, paintedRect(value));
+    if (rightToLeft) {
+        QVERIFY2(titleAt.right() > durationRow->width() - 40 && valueAt.left() < 40,
+                 qPrintable(QStringLiteral("title %1-%2, value %3-%4 in a row of %5")
+                                .arg(titleAt.left()).arg(titleAt.right()).arg(valueAt.left()).arg(valueAt.right())
+                                .arg(durationRow->width())));
+    } else {
+        QVERIFY(titleAt.left() < 40 && valueAt.right() > durationRow->width() - 40);
+    }
+    QVERIFY(m_ui.click(m_ui.find(QStringLiteral("settingsDone"))));
+    QVERIFY(m_ui.waitUntilGone(QStringLiteral("settingsScroll")));
+    QVERIFY(openEditor());
+}
+
+static int runTests(int argc, char *argv[])
+{
+    QString namespaceProblem;
+    return runInApplicationWindow<TestLanguages>(argc, argv, &namespaceProblem);
+}
+
+int main(int argc, char *argv[])
+{
+    AVProcess_Exit(runTests(argc, argv));
+}
+
+#include "tst_languages.moc"
