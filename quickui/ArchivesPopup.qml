@@ -87,6 +87,7 @@ FileListPopup {
                 Text {
                     width: parent.width
                     text: row.name
+                    horizontalAlignment: Text.AlignLeft
                     color: "white"
                     font.pixelSize: 15
                     elide: Text.ElideMiddle

@@ -104,6 +104,7 @@ FileListPopup {
                 Text {
                     width: parent.width
                     text: row.name
+                    horizontalAlignment: Text.AlignLeft
                     color: "white"
                     font.pixelSize: 15
                     wrapMode: Text.WrapAnywhere

@@ -116,6 +116,7 @@ PopupView {
             anchors.right: valueText.left
             y: 14
             text: durationRow.title
+            horizontalAlignment: Text.AlignLeft
             color: "white"
             font.pixelSize: 15
             elide: Text.ElideRight

@@ -38,6 +38,7 @@ AbstractButton {
         Text {
             width: parent.width
             text: row.title
+            horizontalAlignment: Text.AlignLeft
             color: "white"
             font.pixelSize: 15
             elide: Text.ElideRight
@@ -47,6 +48,7 @@ AbstractButton {
             width: parent.width
             visible: row.detail !== ""
             text: row.detail
+            horizontalAlignment: Text.AlignLeft
             color: "#A2A2A2"
             font.pixelSize: 12
             wrapMode: Text.Wrap

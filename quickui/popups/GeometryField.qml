@@ -120,6 +120,7 @@ Item {
         width: 18
         anchors.verticalCenter: parent.verticalCenter
         text: field.label
+        horizontalAlignment: Text.AlignLeft
         color: "white"
         font.pixelSize: 13
     }

@@ -97,6 +97,7 @@ PopupBox {
                     width: 80
                     anchors.verticalCenter: parent.verticalCenter
                     text: qsTr(family.label)
+                    horizontalAlignment: Text.AlignLeft
                     color: "white"
                     font.pixelSize: 13
                 }

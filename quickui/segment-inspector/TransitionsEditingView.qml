@@ -111,6 +111,7 @@ CommonEditingView {
                             width: modelData.width
                             height: 25
                             text: modelData.text
+                            horizontalAlignment: Text.AlignLeft
                             color: "#8a8a8a"
                             font.pixelSize: 12
                             verticalAlignment: Text.AlignVCenter
@@ -151,6 +152,7 @@ CommonEditingView {
                                     width: modelData.width
                                     height: 25
                                     text: modelData.text
+                                    horizontalAlignment: Text.AlignLeft
                                     color: "white"
                                     font.pixelSize: 12
                                     verticalAlignment: Text.AlignVCenter
