@@ -5,2055 +5,2057 @@
     <name>AppNaviBar</name>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Bearbeiten</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Fertig</translation>
     </message>
 </context>
 <context>
     <name>ArchivesPopup</name>
     <message>
         <source>Archives</source>
-        <translation type="unfinished"></translation>
+        <translation>Archive</translation>
     </message>
     <message>
         <source>Search archives</source>
-        <translation type="unfinished"></translation>
+        <translation>Archive durchsuchen</translation>
     </message>
     <message>
         <source>No archives</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Archive</translation>
     </message>
     <message>
         <source>How to export and import movie projects?</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie exportiere und importiere ich Filmprojekte?</translation>
     </message>
     <message>
         <source>Add Archives</source>
-        <translation type="unfinished"></translation>
+        <translation>Archive hinzufügen</translation>
     </message>
     <message>
         <source>Open Archive</source>
-        <translation type="unfinished"></translation>
+        <translation>Archiv öffnen</translation>
     </message>
     <message>
         <source>Unarchive Project</source>
-        <translation type="unfinished"></translation>
+        <translation>Projekt entpacken</translation>
     </message>
     <message>
         <source>Open in...</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnen mit …</translation>
     </message>
     <message>
         <source>Save a Copy...</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopie speichern …</translation>
     </message>
 </context>
 <context>
     <name>ChromaKeyEditingView</name>
     <message>
         <source>Chroma Key</source>
-        <translation type="unfinished"></translation>
+        <translation>Chroma-Key</translation>
     </message>
     <message>
         <source>On/Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein/Aus</translation>
     </message>
     <message>
         <source>Sensitivity</source>
-        <translation type="unfinished"></translation>
+        <translation>Empfindlichkeit</translation>
     </message>
     <message>
         <source>Smoothing</source>
-        <translation type="unfinished"></translation>
+        <translation>Glättung</translation>
     </message>
     <message>
         <source>Key Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Key-Farbe</translation>
     </message>
 </context>
 <context>
     <name>ClassicSegmentToolBars</name>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Fertig</translation>
     </message>
     <message>
         <source>Duplicate</source>
-        <translation type="unfinished"></translation>
+        <translation>Duplizieren</translation>
     </message>
     <message>
         <source>Split</source>
-        <translation type="unfinished"></translation>
+        <translation>Teilen</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Entfernen</translation>
     </message>
     <message>
         <source>Add/Edit Transition</source>
-        <translation type="unfinished"></translation>
+        <translation>Übergang hinzufügen/bearbeiten</translation>
     </message>
     <message>
         <source>Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Lautstärke</translation>
     </message>
     <message>
         <source>Pitch</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonhöhe</translation>
     </message>
     <message>
         <source>Change Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Geschwindigkeit ändern</translation>
     </message>
     <message>
         <source>Transparency</source>
-        <translation type="unfinished"></translation>
+        <translation>Transparenz</translation>
     </message>
     <message>
         <source>Slow/Fast Motion</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitlupe/Zeitraffer</translation>
     </message>
     <message>
         <source>Change Photo</source>
-        <translation type="unfinished"></translation>
+        <translation>Foto ersetzen</translation>
     </message>
     <message>
         <source>Edit Drawing</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeichnung bearbeiten</translation>
     </message>
     <message>
         <source>Edit Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Text bearbeiten</translation>
     </message>
     <message>
         <source>Crop &amp; Feathering</source>
-        <translation type="unfinished"></translation>
+        <translation>Zuschneiden &amp; Weiche Kante</translation>
     </message>
     <message>
         <source>Colors</source>
-        <translation type="unfinished"></translation>
+        <translation>Farben</translation>
     </message>
     <message>
         <source>Chroma Key</source>
-        <translation type="unfinished"></translation>
+        <translation>Chroma-Key</translation>
     </message>
     <message>
         <source>Change Text Size/Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Textgröße/-farbe ändern</translation>
     </message>
     <message>
         <source>Select Font for Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Schriftart für Text wählen</translation>
     </message>
     <message>
         <source>Border</source>
-        <translation type="unfinished"></translation>
+        <translation>Rahmen</translation>
     </message>
     <message>
         <source>Round Corner</source>
-        <translation type="unfinished"></translation>
+        <translation>Abgerundete Ecken</translation>
     </message>
     <message>
         <source>Change Text Background</source>
-        <translation type="unfinished"></translation>
+        <translation>Texthintergrund ändern</translation>
     </message>
     <message>
         <source>Text Alignment: Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Textausrichtung: Links</translation>
     </message>
     <message>
         <source>Shadow</source>
-        <translation type="unfinished"></translation>
+        <translation>Schatten</translation>
     </message>
     <message>
         <source>Rotate Clockwise</source>
-        <translation type="unfinished"></translation>
+        <translation>Im Uhrzeigersinn drehen</translation>
     </message>
     <message>
         <source>Rotate Counterclockwise</source>
-        <translation type="unfinished"></translation>
+        <translation>Gegen den Uhrzeigersinn drehen</translation>
     </message>
     <message>
         <source>Flip Horizontally</source>
-        <translation type="unfinished"></translation>
+        <translation>Horizontal spiegeln</translation>
     </message>
     <message>
         <source>Flip Vertically</source>
-        <translation type="unfinished"></translation>
+        <translation>Vertikal spiegeln</translation>
     </message>
     <message>
         <source>Grab image from video</source>
-        <translation type="unfinished"></translation>
+        <translation>Standbild aus Video übernehmen</translation>
     </message>
     <message>
         <source>Perspective (Four-point positioning)</source>
-        <translation type="unfinished"></translation>
+        <translation>Perspektive (Vier-Punkt-Positionierung)</translation>
     </message>
     <message>
         <source>Geometry</source>
-        <translation type="unfinished"></translation>
+        <translation>Geometrie</translation>
     </message>
     <message>
         <source>Maintain aspect ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>Seitenverhältnis beibehalten</translation>
     </message>
     <message>
         <source>Restore the default</source>
-        <translation type="unfinished"></translation>
+        <translation>Standard wiederherstellen</translation>
     </message>
     <message>
         <source>Apply to all segments</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf alle Segmente anwenden</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurück</translation>
     </message>
     <message>
         <source>Add Transition</source>
-        <translation type="unfinished"></translation>
+        <translation>Übergang hinzufügen</translation>
     </message>
     <message>
         <source>Text Alignment: Center</source>
-        <translation type="unfinished"></translation>
+        <translation>Textausrichtung: Zentriert</translation>
     </message>
     <message>
         <source>Text Alignment: Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Textausrichtung: Rechts</translation>
     </message>
 </context>
 <context>
     <name>ColorMatrixView</name>
     <message>
         <source>Recently Used</source>
-        <translation type="unfinished"></translation>
+        <translation>Zuletzt verwendet</translation>
     </message>
     <message>
         <source>More Colors...</source>
-        <translation type="unfinished"></translation>
+        <translation>Weitere Farben …</translation>
     </message>
 </context>
 <context>
     <name>ColorPickerView</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Abbrechen</translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Choose</source>
-        <translation type="unfinished"></translation>
+        <translation>Auswählen</translation>
     </message>
 </context>
 <context>
     <name>ColorsView</name>
     <message>
         <source>Saturation</source>
-        <translation type="unfinished"></translation>
+        <translation>Sättigung</translation>
     </message>
     <message>
         <source>Brightness</source>
-        <translation type="unfinished"></translation>
+        <translation>Helligkeit</translation>
     </message>
     <message>
         <source>Contrast</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrast</translation>
     </message>
     <message>
         <source>Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbtemperatur</translation>
     </message>
     <message>
         <source>Exposure</source>
-        <translation type="unfinished"></translation>
+        <translation>Belichtung</translation>
     </message>
     <message>
         <source>Hue</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbton</translation>
     </message>
     <message>
         <source>Red</source>
-        <translation type="unfinished"></translation>
+        <translation>Rot</translation>
     </message>
     <message>
         <source>Green</source>
-        <translation type="unfinished"></translation>
+        <translation>Grün</translation>
     </message>
     <message>
         <source>Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Blau</translation>
     </message>
     <message>
         <source>[None]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Keine]</translation>
     </message>
     <message>
         <source>[Mono]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Mono]</translation>
     </message>
     <message>
         <source>[Cold]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Kalt]</translation>
     </message>
     <message>
         <source>[Warm]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Warm]</translation>
     </message>
     <message>
         <source>[Yellow]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Gelb]</translation>
     </message>
     <message>
         <source>Color scheme saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbschema gespeichert</translation>
     </message>
     <message>
         <source>Cannot save the color scheme</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Farbschema kann nicht gespeichert werden</translation>
     </message>
     <message>
         <source>Remove Scheme</source>
-        <translation type="unfinished"></translation>
+        <translation>Schema entfernen</translation>
     </message>
     <message>
         <source>Do you really want to remove scheme</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie dieses Schema wirklich entfernen:</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Abbrechen</translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Remove scheme failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Schema konnte nicht entfernt werden</translation>
     </message>
     <message>
         <source>Schemes</source>
-        <translation type="unfinished"></translation>
+        <translation>Schemata</translation>
     </message>
     <message>
         <source>Colors</source>
-        <translation type="unfinished"></translation>
+        <translation>Farben</translation>
     </message>
     <message>
         <source>Save as Scheme...</source>
-        <translation type="unfinished"></translation>
+        <translation>Als Schema speichern …</translation>
     </message>
     <message>
         <source>Apply to all segments</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf alle Segmente anwenden</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Fertig</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Bearbeiten</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurück</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschen</translation>
     </message>
     <message>
         <source>Save as Scheme</source>
-        <translation type="unfinished"></translation>
+        <translation>Als Schema speichern</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern</translation>
     </message>
 </context>
 <context>
     <name>CropView</name>
     <message>
         <source>Feathering </source>
-        <translation type="unfinished"></translation>
+        <translation>Weiche Kante </translation>
     </message>
 </context>
 <context>
     <name>DeleteRowButton</name>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschen</translation>
     </message>
 </context>
 <context>
     <name>DesktopInspectorSeam</name>
     <message>
         <source>Cropping...</source>
-        <translation type="unfinished"></translation>
+        <translation>Zuschneiden …</translation>
     </message>
     <message>
         <source>Editing...</source>
-        <translation type="unfinished"></translation>
+        <translation>Bearbeiten …</translation>
     </message>
     <message>
         <source>Drawing...</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeichnen …</translation>
     </message>
 </context>
 <context>
     <name>DesktopMainView</name>
     <message>
         <source>Opening...</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird geöffnet …</translation>
     </message>
     <message>
         <source>No editing segment</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Segment in Bearbeitung</translation>
     </message>
     <message>
         <source>Hide</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausblenden</translation>
     </message>
 </context>
 <context>
     <name>DoneButtonEditingView</name>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Fertig</translation>
     </message>
 </context>
 <context>
     <name>DrawingCommonToolsView</name>
     <message>
         <source>Free Pencil</source>
-        <translation type="unfinished"></translation>
+        <translation>Freihandstift</translation>
     </message>
     <message>
         <source>Eraser</source>
-        <translation type="unfinished"></translation>
+        <translation>Radierer</translation>
     </message>
     <message>
         <source>Texture</source>
-        <translation type="unfinished"></translation>
+        <translation>Textur</translation>
     </message>
     <message>
         <source>Spray</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprühdose</translation>
     </message>
     <message>
         <source>Clear Painting</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeichnung löschen</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Rückgängig</translation>
     </message>
     <message>
         <source>Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiederholen</translation>
     </message>
     <message>
         <source>Line Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Linienstärke</translation>
     </message>
     <message>
         <source>Straight Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerade Linie</translation>
     </message>
     <message>
         <source>Dashed Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestrichelte Linie</translation>
     </message>
     <message>
         <source>Dotted Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Gepunktete Linie</translation>
     </message>
     <message>
         <source>Arrow Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Pfeil</translation>
     </message>
     <message>
         <source>Rectangle Outline</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechteck (Umriss)</translation>
     </message>
     <message>
         <source>Filled Rectangle</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechteck (gefüllt)</translation>
     </message>
     <message>
         <source>Round Rectangle Outline</source>
-        <translation type="unfinished"></translation>
+        <translation>Abgerundetes Rechteck (Umriss)</translation>
     </message>
     <message>
         <source>Filled Round Rectangle</source>
-        <translation type="unfinished"></translation>
+        <translation>Abgerundetes Rechteck (gefüllt)</translation>
     </message>
     <message>
         <source>Circle Outline</source>
-        <translation type="unfinished"></translation>
+        <translation>Kreis (Umriss)</translation>
     </message>
     <message>
         <source>Filled Circle</source>
-        <translation type="unfinished"></translation>
+        <translation>Kreis (gefüllt)</translation>
     </message>
     <message>
         <source>Ellipse Outline</source>
-        <translation type="unfinished"></translation>
+        <translation>Ellipse (Umriss)</translation>
     </message>
     <message>
         <source>Filled Ellipse</source>
-        <translation type="unfinished"></translation>
+        <translation>Ellipse (gefüllt)</translation>
     </message>
     <message>
         <source>Triangle Outline</source>
-        <translation type="unfinished"></translation>
+        <translation>Dreieck (Umriss)</translation>
     </message>
     <message>
         <source>Filled Triangle</source>
-        <translation type="unfinished"></translation>
+        <translation>Dreieck (gefüllt)</translation>
     </message>
     <message>
         <source>Rhombus Outline</source>
-        <translation type="unfinished"></translation>
+        <translation>Raute (Umriss)</translation>
     </message>
     <message>
         <source>Filled Rhombus</source>
-        <translation type="unfinished"></translation>
+        <translation>Raute (gefüllt)</translation>
     </message>
     <message>
         <source>Pentagram Outline</source>
-        <translation type="unfinished"></translation>
+        <translation>Pentagramm (Umriss)</translation>
     </message>
     <message>
         <source>Filled Pentagram</source>
-        <translation type="unfinished"></translation>
+        <translation>Pentagramm (gefüllt)</translation>
     </message>
     <message>
         <source>Pentagon Outline</source>
-        <translation type="unfinished"></translation>
+        <translation>Fünfeck (Umriss)</translation>
     </message>
     <message>
         <source>Filled Pentagon</source>
-        <translation type="unfinished"></translation>
+        <translation>Fünfeck (gefüllt)</translation>
     </message>
     <message>
         <source>Heart Outline</source>
-        <translation type="unfinished"></translation>
+        <translation>Herz (Umriss)</translation>
     </message>
     <message>
         <source>Filled Heart</source>
-        <translation type="unfinished"></translation>
+        <translation>Herz (gefüllt)</translation>
     </message>
     <message>
         <source>Save to Album</source>
-        <translation type="unfinished"></translation>
+        <translation>Im Album speichern</translation>
     </message>
     <message>
         <source>Insert Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Text einfügen</translation>
     </message>
     <message>
         <source>Insert Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild einfügen</translation>
     </message>
     <message>
         <source>Stroke Hardness</source>
-        <translation type="unfinished"></translation>
+        <translation>Strichhärte</translation>
     </message>
     <message>
         <source>Linear Gradient</source>
-        <translation type="unfinished"></translation>
+        <translation>Linearer Verlauf</translation>
     </message>
     <message>
         <source>Radial Gradient</source>
-        <translation type="unfinished"></translation>
+        <translation>Radialer Verlauf</translation>
     </message>
     <message>
         <source>Switch between pencil and eraser</source>
-        <translation type="unfinished"></translation>
+        <translation>Zwischen Stift und Radierer wechseln</translation>
     </message>
 </context>
 <context>
     <name>DrawingTuningView</name>
     <message>
         <source>Text Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Textgröße</translation>
     </message>
     <message>
         <source>Picture Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildgröße</translation>
     </message>
     <message>
         <source>Edit Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Text bearbeiten</translation>
     </message>
     <message>
         <source>Text Alignment</source>
-        <translation type="unfinished"></translation>
+        <translation>Textausrichtung</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Fertig</translation>
     </message>
     <message>
         <source>Insert a Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Bild einfügen</translation>
     </message>
 </context>
 <context>
     <name>EditAreaPopups</name>
     <message>
         <source>Video</source>
-        <translation type="unfinished"></translation>
+        <translation>Video</translation>
     </message>
     <message>
         <source>Photo</source>
-        <translation type="unfinished"></translation>
+        <translation>Foto</translation>
     </message>
     <message>
         <source>Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Text</translation>
     </message>
     <message>
         <source>Self-Draw</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeichnung</translation>
     </message>
     <message>
         <source>Music</source>
-        <translation type="unfinished"></translation>
+        <translation>Musik</translation>
     </message>
     <message>
         <source>Voice</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprachaufnahme</translation>
     </message>
     <message>
         <source>Audio from %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Audio aus %1</translation>
     </message>
     <message>
         <source>Select Media Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Medientyp wählen</translation>
     </message>
 </context>
 <context>
     <name>EditAreaView</name>
     <message>
         <source>Move timeline to the position to split</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitleiste an die Stelle schieben, an der geteilt werden soll</translation>
     </message>
     <message>
         <source>Duplicate and shorten the transition(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Übergänge duplizieren und kürzen</translation>
     </message>
     <message>
         <source>Don&apos;t shorten the transition(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Übergänge nicht kürzen</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschen</translation>
     </message>
     <message>
         <source>Overwrite Mode On</source>
-        <translation type="unfinished"></translation>
+        <translation>Überschreibmodus ein</translation>
     </message>
     <message>
         <source>Insert Mode On</source>
-        <translation type="unfinished"></translation>
+        <translation>Einfügemodus ein</translation>
     </message>
     <message>
         <source>Toggle Insert/Overwrite Mode
 Current: Overwrite mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Einfügen/Überschreiben umschalten
+Aktuell: Überschreiben</translation>
     </message>
     <message>
         <source>Toggle Insert/Overwrite Mode
 Current: Insert mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Einfügen/Überschreiben umschalten
+Aktuell: Einfügen</translation>
     </message>
     <message>
         <source>How to deal with the existing transition(s)?</source>
-        <translation type="unfinished"></translation>
+        <translation>Was soll mit den vorhandenen Übergängen geschehen?</translation>
     </message>
 </context>
 <context>
     <name>EditButtonEditingView</name>
     <message>
         <source>Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Text</translation>
     </message>
     <message>
         <source>Self-Draw</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeichnung</translation>
     </message>
     <message>
         <source>Photo</source>
-        <translation type="unfinished"></translation>
+        <translation>Foto</translation>
     </message>
     <message>
         <source>Edit Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Text bearbeiten</translation>
     </message>
     <message>
         <source>Edit Drawing</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeichnung bearbeiten</translation>
     </message>
     <message>
         <source>Change Photo</source>
-        <translation type="unfinished"></translation>
+        <translation>Foto ersetzen</translation>
     </message>
 </context>
 <context>
     <name>EditableGradientView</name>
     <message>
         <source>Choose Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbe wählen</translation>
     </message>
     <message>
         <source>No Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Farbe</translation>
     </message>
 </context>
 <context>
     <name>EditorSession</name>
     <message>
         <source>Saving...</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird gespeichert …</translation>
     </message>
     <message>
         <source>Failed to save movie</source>
-        <translation type="unfinished"></translation>
+        <translation>Film konnte nicht gespeichert werden</translation>
     </message>
     <message>
         <source>The changes of this session could not be written to the disk. Free some space and leave again to save them, or leave without saving them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Änderungen dieser Sitzung konnten nicht auf den Datenträger geschrieben werden. Geben Sie Speicherplatz frei und verlassen Sie den Editor erneut, um sie zu speichern, oder verlassen Sie ihn ohne zu speichern.</translation>
     </message>
     <message>
         <source>Stay in the Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Im Editor bleiben</translation>
     </message>
     <message>
         <source>Leave Without Saving</source>
-        <translation type="unfinished"></translation>
+        <translation>Ohne Speichern verlassen</translation>
     </message>
 </context>
 <context>
     <name>FileListPopup</name>
     <message>
         <source>USB Transfer</source>
-        <translation type="unfinished"></translation>
+        <translation>USB-Übertragung</translation>
     </message>
     <message>
         <source>Wi-Fi Transfer</source>
-        <translation type="unfinished"></translation>
+        <translation>WLAN-Übertragung</translation>
     </message>
     <message>
         <source>Import Files...</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateien importieren …</translation>
     </message>
     <message numerus="yes">
         <source>%n file(s) added</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Datei hinzugefügt</numerusform>
+            <numerusform>%n Dateien hinzugefügt</numerusform>
         </translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Bearbeiten</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Fertig</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Abbrechen</translation>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
     <name>FontsView</name>
     <message>
         <source>%1 cannot be read as a font and was not added.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist keine lesbare Schriftart und wurde nicht hinzugefügt.</translation>
     </message>
     <message>
         <source>Import Fonts</source>
-        <translation type="unfinished"></translation>
+        <translation>Schriftarten importieren</translation>
     </message>
     <message numerus="yes">
         <source>%n font(s) added</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Schriftart hinzugefügt</numerusform>
+            <numerusform>%n Schriftarten hinzugefügt</numerusform>
         </translation>
     </message>
     <message>
         <source>Fonts</source>
-        <translation type="unfinished"></translation>
+        <translation>Schriftarten</translation>
     </message>
     <message>
         <source>My Fonts</source>
-        <translation type="unfinished"></translation>
+        <translation>Meine Schriftarten</translation>
     </message>
     <message>
         <source>Reload My Fonts</source>
-        <translation type="unfinished"></translation>
+        <translation>Meine Schriftarten neu laden</translation>
     </message>
     <message>
         <source>No fonts</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Schriftarten</translation>
     </message>
     <message>
         <source>How to install fonts?</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie installiere ich Schriftarten?</translation>
     </message>
 </context>
 <context>
     <name>GeometryField</name>
     <message>
         <source>Please enter a number</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte eine Zahl eingeben</translation>
     </message>
 </context>
 <context>
     <name>GeometryView</name>
     <message>
         <source>Geometry</source>
-        <translation type="unfinished"></translation>
+        <translation>Geometrie</translation>
     </message>
     <message>
         <source>Unlock aspect ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>Seitenverhältnis entsperren</translation>
     </message>
     <message>
         <source>Lock aspect ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>Seitenverhältnis sperren</translation>
     </message>
     <message>
         <source>Rotate Clockwise</source>
-        <translation type="unfinished"></translation>
+        <translation>Im Uhrzeigersinn drehen</translation>
     </message>
     <message>
         <source>Rotate Counterclockwise</source>
-        <translation type="unfinished"></translation>
+        <translation>Gegen den Uhrzeigersinn drehen</translation>
     </message>
     <message>
         <source>Crop &amp; Feathering</source>
-        <translation type="unfinished"></translation>
+        <translation>Zuschneiden &amp; Weiche Kante</translation>
     </message>
     <message>
         <source>Flip Horizontally</source>
-        <translation type="unfinished"></translation>
+        <translation>Horizontal spiegeln</translation>
     </message>
     <message>
         <source>Flip Vertically</source>
-        <translation type="unfinished"></translation>
+        <translation>Vertikal spiegeln</translation>
     </message>
     <message>
         <source>Maintain aspect ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>Seitenverhältnis beibehalten</translation>
     </message>
     <message>
         <source>Restore the default</source>
-        <translation type="unfinished"></translation>
+        <translation>Standard wiederherstellen</translation>
     </message>
     <message>
         <source>Perspective (Four-point positioning)</source>
-        <translation type="unfinished"></translation>
+        <translation>Perspektive (Vier-Punkt-Positionierung)</translation>
     </message>
     <message>
         <source>Top Left Corner</source>
-        <translation type="unfinished"></translation>
+        <translation>Obere linke Ecke</translation>
     </message>
     <message>
         <source>Top Right Corner</source>
-        <translation type="unfinished"></translation>
+        <translation>Obere rechte Ecke</translation>
     </message>
     <message>
         <source>Bottom Right Corner</source>
-        <translation type="unfinished"></translation>
+        <translation>Untere rechte Ecke</translation>
     </message>
     <message>
         <source>Bottom Left Corner</source>
-        <translation type="unfinished"></translation>
+        <translation>Untere linke Ecke</translation>
     </message>
 </context>
 <context>
     <name>GifImagesGridView</name>
     <message>
         <source>No images</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Bilder</translation>
     </message>
 </context>
 <context>
     <name>GiphyGifsListModel</name>
     <message>
         <source>The GIF service sent the request on to an address that is not secure</source>
-        <translation type="unfinished"></translation>
+        <translation>Der GIF-Dienst hat die Anfrage an eine unsichere Adresse weitergeleitet</translation>
     </message>
     <message>
         <source>The GIF service&apos;s answer is too large</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Antwort des GIF-Dienstes ist zu groß</translation>
     </message>
     <message>
         <source>The GIF service does not answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Der GIF-Dienst antwortet nicht</translation>
     </message>
     <message>
         <source>Network failed (Status code=%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Netzwerkfehler (Statuscode=%1)</translation>
     </message>
     <message>
         <source>Parse data error (code=%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Lesen der Daten (Code=%1)</translation>
     </message>
     <message>
         <source>Network error (code=%1 %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Netzwerkfehler (Code=%1 %2)</translation>
     </message>
     <message>
         <source>Network error (code=%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Netzwerkfehler (Code=%1)</translation>
     </message>
     <message>
         <source>Download error: the address is not secure</source>
-        <translation type="unfinished"></translation>
+        <translation>Downloadfehler: Die Adresse ist nicht sicher</translation>
     </message>
     <message>
         <source>Downloading file...</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei wird heruntergeladen …</translation>
     </message>
     <message>
         <source>Download error: the file is larger than %1 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>Downloadfehler: Die Datei ist größer als %1 MB</translation>
     </message>
     <message>
         <source>Download error: the server stopped answering</source>
-        <translation type="unfinished"></translation>
+        <translation>Downloadfehler: Der Server antwortet nicht mehr</translation>
     </message>
     <message>
         <source>Download error (code=%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Downloadfehler (Code=%1)</translation>
     </message>
     <message>
         <source>Download failed (Status code=%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Download fehlgeschlagen (Statuscode=%1)</translation>
     </message>
     <message>
         <source>Download error: the file is not a GIF or a picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Downloadfehler: Die Datei ist weder GIF noch Bild</translation>
     </message>
     <message>
         <source>Download error: the file cannot be stored</source>
-        <translation type="unfinished"></translation>
+        <translation>Downloadfehler: Die Datei kann nicht gespeichert werden</translation>
     </message>
 </context>
 <context>
     <name>GiphyGifsView</name>
     <message>
         <source>Search GIPHY</source>
-        <translation type="unfinished"></translation>
+        <translation>GIPHY durchsuchen</translation>
     </message>
     <message>
         <source>GIF search is not set up: its service key goes into the setting &quot;GiphyApiKey&quot; or the environment variable KLIPZAR_GIPHY_API_KEY.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die GIF-Suche ist nicht eingerichtet: Der Dienstschlüssel gehört in die Einstellung „GiphyApiKey“ oder in die Umgebungsvariable KLIPZAR_GIPHY_API_KEY.</translation>
     </message>
     <message>
         <source>GIFs</source>
-        <translation type="unfinished"></translation>
+        <translation>GIFs</translation>
     </message>
     <message>
         <source>Stickers</source>
-        <translation type="unfinished"></translation>
+        <translation>Sticker</translation>
     </message>
 </context>
 <context>
     <name>ImagePickerPopup</name>
     <message>
         <source>All Pictures</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Bilder</translation>
     </message>
     <message>
         <source>Stickers</source>
-        <translation type="unfinished"></translation>
+        <translation>Sticker</translation>
     </message>
     <message>
         <source>GIPHY</source>
-        <translation type="unfinished"></translation>
+        <translation>GIPHY</translation>
     </message>
     <message>
         <source>Cannot open photo (code=%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Foto kann nicht geöffnet werden (Code=%1)</translation>
     </message>
 </context>
 <context>
     <name>InputDialog</name>
     <message>
         <source>New item</source>
-        <translation type="unfinished"></translation>
+        <translation>Neues Element</translation>
     </message>
 </context>
 <context>
     <name>InspectorToolBar</name>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Fertig</translation>
     </message>
     <message>
         <source>Duplicate</source>
-        <translation type="unfinished"></translation>
+        <translation>Duplizieren</translation>
     </message>
     <message>
         <source>Split</source>
-        <translation type="unfinished"></translation>
+        <translation>Teilen</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Entfernen</translation>
     </message>
     <message>
         <source>Add/Edit Transition</source>
-        <translation type="unfinished"></translation>
+        <translation>Übergang hinzufügen/bearbeiten</translation>
     </message>
     <message>
         <source>Apply to all segments</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf alle Segmente anwenden</translation>
     </message>
     <message>
         <source>Return</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurück</translation>
     </message>
 </context>
 <context>
     <name>KeyframeSpanEditing</name>
     <message>
         <source>No enough space for another transition</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht genug Platz für einen weiteren Übergang</translation>
     </message>
     <message>
         <source>Fade In &amp; Fade Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Einblenden &amp; Ausblenden</translation>
     </message>
     <message>
         <source>Fade In</source>
-        <translation type="unfinished"></translation>
+        <translation>Einblenden</translation>
     </message>
     <message>
         <source>Fade Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausblenden</translation>
     </message>
     <message>
         <source>Left In &amp; Right Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Von links rein &amp; nach rechts raus</translation>
     </message>
     <message>
         <source>Right In &amp; Left Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Von rechts rein &amp; nach links raus</translation>
     </message>
     <message>
         <source>Left In</source>
-        <translation type="unfinished"></translation>
+        <translation>Von links rein</translation>
     </message>
     <message>
         <source>Left Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach links raus</translation>
     </message>
     <message>
         <source>Right In</source>
-        <translation type="unfinished"></translation>
+        <translation>Von rechts rein</translation>
     </message>
     <message>
         <source>Right Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach rechts raus</translation>
     </message>
     <message>
         <source>Up In &amp; Down Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Von oben rein &amp; nach unten raus</translation>
     </message>
     <message>
         <source>Down In &amp; Up Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Von unten rein &amp; nach oben raus</translation>
     </message>
     <message>
         <source>Up In</source>
-        <translation type="unfinished"></translation>
+        <translation>Von oben rein</translation>
     </message>
     <message>
         <source>Up Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach oben raus</translation>
     </message>
     <message>
         <source>Down In</source>
-        <translation type="unfinished"></translation>
+        <translation>Von unten rein</translation>
     </message>
     <message>
         <source>Down Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach unten raus</translation>
     </message>
     <message>
         <source>Shrink In &amp; Shrink Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Schrumpfend rein &amp; raus</translation>
     </message>
     <message>
         <source>Grow In &amp; Grow Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Wachsend rein &amp; raus</translation>
     </message>
     <message>
         <source>Shrink In</source>
-        <translation type="unfinished"></translation>
+        <translation>Schrumpfend rein</translation>
     </message>
     <message>
         <source>Shrink Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Schrumpfend raus</translation>
     </message>
     <message>
         <source>Grow In</source>
-        <translation type="unfinished"></translation>
+        <translation>Wachsend rein</translation>
     </message>
     <message>
         <source>Grow Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Wachsend raus</translation>
     </message>
     <message>
         <source>Open In &amp; Close Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnen &amp; Schließen</translation>
     </message>
     <message>
         <source>Open In</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnen</translation>
     </message>
     <message>
         <source>Close Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>Wipe In &amp; Wipe Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Wischblende rein &amp; raus</translation>
     </message>
     <message>
         <source>Wipe In</source>
-        <translation type="unfinished"></translation>
+        <translation>Wischblende rein</translation>
     </message>
     <message>
         <source>Wipe Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Wischblende raus</translation>
     </message>
     <message>
         <source>Custom Transition</source>
-        <translation type="unfinished"></translation>
+        <translation>Eigener Übergang</translation>
     </message>
     <message>
         <source>Easing type applied to all transitions</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschleunigung auf alle Übergänge angewendet</translation>
     </message>
 </context>
 <context>
     <name>LeftSideView</name>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen</translation>
     </message>
     <message>
         <source>Local Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Lokale Dateien</translation>
     </message>
     <message>
         <source>Help Center</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfe</translation>
     </message>
     <message>
         <source>Feedback</source>
-        <translation type="unfinished"></translation>
+        <translation>Feedback</translation>
     </message>
 </context>
 <context>
     <name>LibraryImagesPicker</name>
     <message>
         <source>Stickers</source>
-        <translation type="unfinished"></translation>
+        <translation>Sticker</translation>
     </message>
     <message>
         <source>GIPHY GIFs</source>
-        <translation type="unfinished"></translation>
+        <translation>GIPHY-GIFs</translation>
     </message>
     <message>
         <source>GIPHY Stickers</source>
-        <translation type="unfinished"></translation>
+        <translation>GIPHY-Sticker</translation>
     </message>
 </context>
 <context>
     <name>LibraryMusicPicker</name>
     <message>
         <source>Music</source>
-        <translation type="unfinished"></translation>
+        <translation>Musik</translation>
     </message>
     <message>
         <source>Sound FX</source>
-        <translation type="unfinished"></translation>
+        <translation>Soundeffekte</translation>
     </message>
 </context>
 <context>
     <name>LocalFilesPopup</name>
     <message>
         <source>Local Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Lokale Dateien</translation>
     </message>
     <message>
         <source>Search files</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateien durchsuchen</translation>
     </message>
     <message>
         <source>No files</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Dateien</translation>
     </message>
     <message>
         <source>All media files imported from other apps or computer are displayed here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hier erscheinen alle Mediendateien, die aus anderen Programmen oder von einem anderen Computer importiert wurden.</translation>
     </message>
     <message>
         <source>Read more about local files</source>
-        <translation type="unfinished"></translation>
+        <translation>Mehr über lokale Dateien</translation>
     </message>
     <message>
         <source>Add Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateien hinzufügen</translation>
     </message>
     <message>
         <source>Unarchive Project</source>
-        <translation type="unfinished"></translation>
+        <translation>Projekt entpacken</translation>
     </message>
     <message>
         <source>Open in...</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnen mit …</translation>
     </message>
     <message>
         <source>Save a Copy...</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopie speichern …</translation>
     </message>
     <message>
         <source>Open File</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei öffnen</translation>
     </message>
 </context>
 <context>
     <name>LocalFilesView</name>
     <message>
         <source>Search files</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateien durchsuchen</translation>
     </message>
     <message>
         <source>No files</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Dateien</translation>
     </message>
 </context>
 <context>
     <name>LocalMusicModel</name>
     <message>
         <source>Music access denied</source>
-        <translation type="unfinished"></translation>
+        <translation>Zugriff auf Musik verweigert</translation>
     </message>
     <message>
         <source>iTunes Music</source>
-        <translation type="unfinished"></translation>
+        <translation>Musikbibliothek</translation>
     </message>
     <message>
         <source>Opening music...</source>
-        <translation type="unfinished"></translation>
+        <translation>Musik wird geöffnet …</translation>
     </message>
 </context>
 <context>
     <name>LocalMusicPicker</name>
     <message>
         <source>No music</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Musik</translation>
     </message>
 </context>
 <context>
     <name>MainView</name>
     <message>
         <source>Opening...</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird geöffnet …</translation>
     </message>
 </context>
 <context>
     <name>MediaAlbumListView</name>
     <message>
         <source>No videos</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Videos</translation>
     </message>
     <message>
         <source>No images</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Bilder</translation>
     </message>
 </context>
 <context>
     <name>MediaAlbumsModel</name>
     <message>
         <source>Media access denied</source>
-        <translation type="unfinished"></translation>
+        <translation>Zugriff auf Medien verweigert</translation>
     </message>
 </context>
 <context>
     <name>MediaDropArea</name>
     <message>
         <source>Cannot open photo (code=%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Foto kann nicht geöffnet werden (Code=%1)</translation>
     </message>
     <message>
         <source>Cannot open music (code=%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Musik kann nicht geöffnet werden (Code=%1)</translation>
     </message>
     <message>
         <source>Cannot open video (code=%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Video kann nicht geöffnet werden (Code=%1)</translation>
     </message>
 </context>
 <context>
     <name>MediaExplorer</name>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurück</translation>
     </message>
     <message>
         <source>Show pictures only</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur Bilder anzeigen</translation>
     </message>
     <message>
         <source>Show videos only</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur Videos anzeigen</translation>
     </message>
     <message>
         <source>Show music only</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur Musik anzeigen</translation>
     </message>
     <message>
         <source>Show media from the system Photos and Music app</source>
-        <translation type="unfinished"></translation>
+        <translation>Medien aus der Foto- und Musikbibliothek des Systems anzeigen</translation>
     </message>
     <message>
         <source>Show media from the In-App Library</source>
-        <translation type="unfinished"></translation>
+        <translation>Medien aus der mitgelieferten Bibliothek anzeigen</translation>
     </message>
     <message>
         <source>Show media from the Local Files (iTunes File Sharing) folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Medien aus dem Ordner „Lokale Dateien“ anzeigen</translation>
     </message>
 </context>
 <context>
     <name>MediaExplorerActivationTipView</name>
     <message>
         <source>Drag this handle down to show the Media Explorer, and drag it up to hide the Media Explorer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ziehen Sie diesen Griff nach unten, um den Medien-Explorer einzublenden, und nach oben, um ihn auszublenden.</translation>
     </message>
 </context>
 <context>
     <name>MediaExplorerHelpTipView</name>
     <message>
         <source>You can drag a footage from the Media Explorer and drop it directly at the desired location on a track.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie können Material aus dem Medien-Explorer ziehen und direkt an der gewünschten Stelle einer Spur ablegen.</translation>
     </message>
 </context>
 <context>
     <name>MediaGridCell</name>
     <message>
         <source>Unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht verfügbar</translation>
     </message>
 </context>
 <context>
     <name>MediaImagesGridView</name>
     <message>
         <source>No images</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Bilder</translation>
     </message>
 </context>
 <context>
     <name>MediaImagesPicker</name>
     <message>
         <source>Cannot open photo (code=%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Foto kann nicht geöffnet werden (Code=%1)</translation>
     </message>
 </context>
 <context>
     <name>MediaPickerPopup</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Abbrechen</translation>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
     <name>MediaVideosGridView</name>
     <message>
         <source>No videos</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Videos</translation>
     </message>
 </context>
 <context>
     <name>MediaVideosPicker</name>
     <message>
         <source>Cannot open video (code=%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Video kann nicht geöffnet werden (Code=%1)</translation>
     </message>
 </context>
 <context>
     <name>MusicListView</name>
     <message>
         <source>No music</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Musik</translation>
     </message>
 </context>
 <context>
     <name>MusicPickerPopup</name>
     <message>
         <source>Local Music</source>
-        <translation type="unfinished"></translation>
+        <translation>Lokale Musik</translation>
     </message>
     <message>
         <source>Cannot open music (code=%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Musik kann nicht geöffnet werden (Code=%1)</translation>
     </message>
     <message>
         <source>Music</source>
-        <translation type="unfinished"></translation>
+        <translation>Musik</translation>
     </message>
     <message>
         <source>Sound FX</source>
-        <translation type="unfinished"></translation>
+        <translation>Soundeffekte</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Abbrechen</translation>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
     <name>NativeWebView</name>
     <message>
         <source>This page cannot be shown here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Seite kann hier nicht angezeigt werden.</translation>
     </message>
 </context>
 <context>
     <name>PitchEditingView</name>
     <message>
         <source>Pitch</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonhöhe</translation>
     </message>
 </context>
 <context>
     <name>PlaybackDrawingMode</name>
     <message>
         <source>The drawing could not be saved: the disk may be full or the project&apos;s folder not writable. The previous drawing is kept; free some space and press Done again, or cancel the drawing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Zeichnung konnte nicht gespeichert werden: Der Datenträger ist möglicherweise voll oder der Projektordner nicht beschreibbar. Die vorherige Zeichnung bleibt erhalten; geben Sie Speicherplatz frei und tippen Sie erneut auf „Fertig“, oder verwerfen Sie die Zeichnung.</translation>
     </message>
     <message>
         <source>Failed to Save Drawing</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeichnung nicht gespeichert</translation>
     </message>
     <message>
         <source>Edit Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Text bearbeiten</translation>
     </message>
     <message>
         <source>Add Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Text hinzufügen</translation>
     </message>
     <message>
         <source>Enter text here</source>
-        <translation type="unfinished"></translation>
+        <translation>Text hier eingeben</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Insert a Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Bild einfügen</translation>
     </message>
     <message>
         <source>Image files (*.jpg *.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilddateien (*.jpg *.png)</translation>
     </message>
 </context>
 <context>
     <name>PopupDrawingModeViewBox</name>
     <message>
         <source>Solid color</source>
-        <translation type="unfinished"></translation>
+        <translation>Volltonfarbe</translation>
     </message>
     <message>
         <source>Pattern</source>
-        <translation type="unfinished"></translation>
+        <translation>Muster</translation>
     </message>
     <message>
         <source>Linear gradient</source>
-        <translation type="unfinished"></translation>
+        <translation>Linearer Verlauf</translation>
     </message>
     <message>
         <source>Radial gradient</source>
-        <translation type="unfinished"></translation>
+        <translation>Radialer Verlauf</translation>
     </message>
 </context>
 <context>
     <name>PopupEasingFunctionsViewBox</name>
     <message>
         <source>Linear</source>
-        <translation type="unfinished"></translation>
+        <translation>Linear</translation>
     </message>
     <message>
         <source>Smooth</source>
-        <translation type="unfinished"></translation>
+        <translation>Weich</translation>
     </message>
     <message>
         <source>Circular</source>
-        <translation type="unfinished"></translation>
+        <translation>Kreisförmig</translation>
     </message>
     <message>
         <source>Back</source>
         <extracomment>The easing curve that overshoots and comes back (as in &quot;ease in back&quot;), not the navigation button.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Überschwingen</translation>
     </message>
     <message>
         <source>Elastic</source>
-        <translation type="unfinished"></translation>
+        <translation>Elastisch</translation>
     </message>
     <message>
         <source>Bounce</source>
-        <translation type="unfinished"></translation>
+        <translation>Abprallen</translation>
     </message>
     <message>
         <source>Easing Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschleunigung</translation>
     </message>
     <message>
         <source>Apply to all transitions</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf alle Übergänge anwenden</translation>
     </message>
 </context>
 <context>
     <name>PopupMicrophoneViewBox</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Abbrechen</translation>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
     <name>PopupMovieExportingViewBox</name>
     <message>
         <source>SD - 360P</source>
-        <translation type="unfinished"></translation>
+        <translation>SD – 360p</translation>
     </message>
     <message>
         <source>SD - 540P</source>
-        <translation type="unfinished"></translation>
+        <translation>SD – 540p</translation>
     </message>
     <message>
         <source>HD - 720P</source>
-        <translation type="unfinished"></translation>
+        <translation>HD – 720p</translation>
     </message>
     <message>
         <source>Full HD - 1080P</source>
-        <translation type="unfinished"></translation>
+        <translation>Full HD – 1080p</translation>
     </message>
     <message>
         <source>Quad HD - 2K</source>
-        <translation type="unfinished"></translation>
+        <translation>Quad HD – 2K</translation>
     </message>
     <message>
         <source>Ultra HD - 4K</source>
-        <translation type="unfinished"></translation>
+        <translation>Ultra HD – 4K</translation>
     </message>
     <message>
         <source>Export Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Export fehlgeschlagen</translation>
     </message>
     <message>
         <source>Export Interrupted</source>
-        <translation type="unfinished"></translation>
+        <translation>Export unterbrochen</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportieren</translation>
     </message>
     <message>
         <source>Resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>Auflösung</translation>
     </message>
     <message>
         <source>Frame Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildrate</translation>
     </message>
     <message>
         <source>Exporting Movie...</source>
-        <translation type="unfinished"></translation>
+        <translation>Film wird exportiert …</translation>
     </message>
     <message>
         <source>Please do not close %1 or lock your device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte schließen Sie %1 nicht und sperren Sie das Gerät nicht.</translation>
     </message>
     <message>
         <source>Estimated time remaining - %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbleibende Zeit – %1</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Abbrechen</translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>Export Completed</source>
-        <translation type="unfinished"></translation>
+        <translation>Export abgeschlossen</translation>
     </message>
     <message>
         <source>Share</source>
-        <translation type="unfinished"></translation>
+        <translation>Teilen</translation>
     </message>
     <message>
         <source>Frames Per Second</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilder pro Sekunde</translation>
     </message>
 </context>
 <context>
     <name>PopupTransitionsViewBox</name>
     <message>
         <source>Transitions</source>
-        <translation type="unfinished"></translation>
+        <translation>Übergänge</translation>
     </message>
 </context>
 <context>
     <name>PreviewControlBar</name>
     <message>
         <source>Preview Scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorschaugröße</translation>
     </message>
 </context>
 <context>
     <name>PreviewTransformFrame</name>
     <message>
         <source>Maintain aspect ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>Seitenverhältnis beibehalten</translation>
     </message>
     <message>
         <source>Restore the default</source>
-        <translation type="unfinished"></translation>
+        <translation>Standard wiederherstellen</translation>
     </message>
     <message>
         <source>Fill the screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildschirm füllen</translation>
     </message>
     <message>
         <source>Edit Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Text bearbeiten</translation>
     </message>
     <message>
         <source>Original Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Originalgröße</translation>
     </message>
     <message>
         <source>Edit Drawing</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeichnung bearbeiten</translation>
     </message>
 </context>
 <context>
     <name>ProjectFoldersPopup</name>
     <message>
         <source>Movies</source>
-        <translation type="unfinished">Filme</translation>
+        <translation>Filme</translation>
     </message>
     <message>
         <source>Copy to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach %1 kopieren</translation>
     </message>
     <message>
         <source>Move to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach %1 verschieben</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Abbrechen</translation>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
     <name>ProjectFoldersView</name>
     <message>
         <source>New Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuer Ordner</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopieren</translation>
     </message>
     <message>
         <source>Move</source>
-        <translation type="unfinished"></translation>
+        <translation>Verschieben</translation>
     </message>
 </context>
 <context>
     <name>ProjectSettingsPopup</name>
     <message>
         <source>Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Projekteinstellungen</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Fertig</translation>
     </message>
     <message>
         <source>Aspect Ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>Seitenverhältnis</translation>
     </message>
     <message>
         <source>Landscape</source>
-        <translation type="unfinished"></translation>
+        <translation>Querformat</translation>
     </message>
     <message>
         <source>Portrait</source>
-        <translation type="unfinished"></translation>
+        <translation>Hochformat</translation>
     </message>
     <message>
         <source>Video</source>
-        <translation type="unfinished"></translation>
+        <translation>Video</translation>
     </message>
     <message>
         <source>Background Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Hintergrundfarbe</translation>
     </message>
     <message>
         <source>Choose Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbe wählen</translation>
     </message>
     <message>
         <source>No Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Farbe</translation>
     </message>
     <message>
         <source>Frame Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildrate</translation>
     </message>
     <message>
         <source>Frames Per Second</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilder pro Sekunde</translation>
     </message>
     <message>
         <source>Showcase</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorschaubild</translation>
     </message>
     <message>
         <source>Fixed Cover Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Festes Titelbild</translation>
     </message>
     <message>
         <source>Display fixed cover image in Movies page</source>
-        <translation type="unfinished"></translation>
+        <translation>Festes Titelbild in der Filmübersicht anzeigen</translation>
     </message>
 </context>
 <context>
     <name>ProjectsListModel</name>
     <message>
         <source>Please enter a name</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte einen Namen eingeben</translation>
     </message>
     <message>
         <source>A name cannot begin with a dot</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Name darf nicht mit einem Punkt beginnen</translation>
     </message>
     <message>
         <source>A name cannot contain &quot;/&quot; or &quot;\&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Name darf weder „/“ noch „\“ enthalten</translation>
     </message>
     <message>
         <source>A name cannot contain control characters</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Name darf keine Steuerzeichen enthalten</translation>
     </message>
     <message>
         <source>The name is too long</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Name ist zu lang</translation>
     </message>
     <message>
         <source>Please wait until the running operation has ended</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte warten Sie, bis der laufende Vorgang beendet ist</translation>
     </message>
     <message>
         <source>Failed to remove the item(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Elemente konnten nicht entfernt werden</translation>
     </message>
     <message>
         <source>Rename failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Umbenennen fehlgeschlagen</translation>
     </message>
     <message>
         <source>An item with the name &quot;%1&quot; already exists</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Element mit dem Namen „%1“ ist bereits vorhanden</translation>
     </message>
     <message>
         <source>%1 Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Kopie</translation>
     </message>
     <message>
         <source>%1 Copy %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Kopie %2</translation>
     </message>
     <message>
         <source>New Movie</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuer Film</translation>
     </message>
     <message>
         <source>New Movie %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuer Film %1</translation>
     </message>
     <message>
         <source>Failed to duplicate movie</source>
-        <translation type="unfinished"></translation>
+        <translation>Film konnte nicht dupliziert werden</translation>
     </message>
     <message>
         <source>The named movie already exists</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Film mit diesem Namen ist bereits vorhanden</translation>
     </message>
     <message>
         <source>Duplicating movie...</source>
-        <translation type="unfinished"></translation>
+        <translation>Film wird dupliziert …</translation>
     </message>
     <message>
         <source>Create new folder exception occurs</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuer Ordner konnte nicht angelegt werden</translation>
     </message>
     <message>
         <source>Failed to create movie file</source>
-        <translation type="unfinished"></translation>
+        <translation>Filmdatei konnte nicht erstellt werden</translation>
     </message>
     <message>
         <source>Failed to move movie</source>
-        <translation type="unfinished"></translation>
+        <translation>Film konnte nicht verschoben werden</translation>
     </message>
     <message>
         <source>No folder &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Ordner „%1“</translation>
     </message>
     <message>
         <source>Copying items...</source>
-        <translation type="unfinished"></translation>
+        <translation>Elemente werden kopiert …</translation>
     </message>
     <message>
         <source>Moving items...</source>
-        <translation type="unfinished"></translation>
+        <translation>Elemente werden verschoben …</translation>
     </message>
     <message numerus="yes">
         <source>%n item(s) copied</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Element kopiert</numerusform>
+            <numerusform>%n Elemente kopiert</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n item(s) moved</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Element verschoben</numerusform>
+            <numerusform>%n Elemente verschoben</numerusform>
         </translation>
     </message>
     <message>
         <source>Failed to open project file</source>
-        <translation type="unfinished"></translation>
+        <translation>Projektdatei konnte nicht geöffnet werden</translation>
     </message>
     <message numerus="yes">
         <source>(%n Items)</source>
         <extracomment>A folder&apos;s subtitle in the projects grid; a folder of one item says &quot;(1 Item)&quot;.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>(%n Element)</numerusform>
+            <numerusform>(%n Elemente)</numerusform>
         </translation>
     </message>
     <message>
         <source>(1 Item)</source>
-        <translation type="unfinished"></translation>
+        <translation>(1 Element)</translation>
     </message>
     <message>
         <source>(Empty)</source>
-        <translation type="unfinished"></translation>
+        <translation>(Leer)</translation>
     </message>
 </context>
 <context>
     <name>ProjectsListView</name>
     <message>
         <source>Movies</source>
-        <translation type="unfinished">Filme</translation>
+        <translation>Filme</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>New Project</source>
-        <translation type="unfinished"></translation>
+        <translation>Neues Projekt</translation>
     </message>
     <message>
         <source>Create</source>
-        <translation type="unfinished"></translation>
+        <translation>Erstellen</translation>
     </message>
     <message>
         <source>Enter project name</source>
-        <translation type="unfinished"></translation>
+        <translation>Projektnamen eingeben</translation>
     </message>
     <message>
         <source>New Project Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Projekt nicht erstellt</translation>
     </message>
     <message>
         <source>New Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuer Ordner</translation>
     </message>
     <message>
         <source>Enter folder name</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordnernamen eingeben</translation>
     </message>
     <message>
         <source>New Folder Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner nicht erstellt</translation>
     </message>
     <message>
         <source>Rename Item</source>
-        <translation type="unfinished"></translation>
+        <translation>Element umbenennen</translation>
     </message>
     <message>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>Umbenennen</translation>
     </message>
     <message>
         <source>Enter item name</source>
-        <translation type="unfinished"></translation>
+        <translation>Namen eingeben</translation>
     </message>
     <message>
         <source>Rename Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Umbenennen fehlgeschlagen</translation>
     </message>
     <message>
         <source>Duplicate Movie</source>
-        <translation type="unfinished"></translation>
+        <translation>Film duplizieren</translation>
     </message>
     <message>
         <source>Duplicate</source>
-        <translation type="unfinished"></translation>
+        <translation>Duplizieren</translation>
     </message>
     <message>
         <source>Enter movie name</source>
-        <translation type="unfinished"></translation>
+        <translation>Filmnamen eingeben</translation>
     </message>
     <message>
         <source>Duplicate Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Duplizieren fehlgeschlagen</translation>
     </message>
     <message>
         <source>Remove Item(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Elemente entfernen</translation>
     </message>
     <message numerus="yes">
         <source>Do you really want to remove %n item(s)?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Möchten Sie %n Element wirklich entfernen?</numerusform>
+            <numerusform>Möchten Sie %n Elemente wirklich entfernen?</numerusform>
         </translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Entfernen</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Abbrechen</translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Remove Item</source>
-        <translation type="unfinished"></translation>
+        <translation>Element entfernen</translation>
     </message>
     <message>
         <source>Do you really want to remove item &quot;%1&quot;?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie „%1“ wirklich entfernen?</translation>
     </message>
     <message>
         <source>Error Occurs</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler</translation>
     </message>
     <message>
         <source>Copy Items Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopieren fehlgeschlagen</translation>
     </message>
     <message>
         <source>Move Items Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Verschieben fehlgeschlagen</translation>
     </message>
     <message>
         <source>Archive Project</source>
-        <translation type="unfinished"></translation>
+        <translation>Projekt archivieren</translation>
     </message>
     <message>
         <source>Do you want to archive the project &quot;%1&quot; and send it to the Archives library?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie das Projekt „%1“ archivieren und zu den Archiven hinzufügen?</translation>
     </message>
     <message>
         <source>Archive</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivieren</translation>
     </message>
     <message>
         <source>Archiving project...</source>
-        <translation type="unfinished"></translation>
+        <translation>Projekt wird archiviert …</translation>
     </message>
     <message>
         <source>Insufficient Space</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht genug Speicherplatz</translation>
     </message>
     <message>
         <source>There&apos;s not enough storage space to archive this project. About %1 more space is needed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zum Archivieren dieses Projekts reicht der Speicherplatz nicht. Es werden etwa %1 mehr benötigt.</translation>
     </message>
     <message>
         <source>Archive project error occurs (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Archivieren des Projekts (%1)</translation>
     </message>
     <message>
         <source>Archive Project Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivieren fehlgeschlagen</translation>
     </message>
     <message>
         <source>Archive Project Completed</source>
-        <translation type="unfinished"></translation>
+        <translation>Projekt archiviert</translation>
     </message>
     <message>
         <source>Importing archive...</source>
-        <translation type="unfinished"></translation>
+        <translation>Archiv wird importiert …</translation>
     </message>
     <message>
         <source>There&apos;s not enough storage space to import this archive. About %1 more space is needed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zum Importieren dieses Archivs reicht der Speicherplatz nicht. Es werden etwa %1 mehr benötigt.</translation>
     </message>
     <message>
         <source>Import Completed</source>
-        <translation type="unfinished"></translation>
+        <translation>Import abgeschlossen</translation>
     </message>
     <message>
         <source>Import archive error occurs (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Importieren des Archivs (%1)</translation>
     </message>
     <message>
         <source>Import Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Import fehlgeschlagen</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopieren</translation>
     </message>
     <message>
         <source>Move</source>
-        <translation type="unfinished"></translation>
+        <translation>Verschieben</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschen</translation>
     </message>
 </context>
 <context>
@@ -2077,44 +2079,44 @@ Current: Insert mode</source>
     </message>
     <message>
         <source>Working on a movie</source>
-        <translation type="unfinished"></translation>
+        <translation>Arbeitet an einem Film</translation>
     </message>
     <message>
         <source>Importing file...</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei wird importiert …</translation>
     </message>
     <message>
         <source>Sending file...</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei wird gesendet …</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Fonts</source>
-        <translation type="unfinished"></translation>
+        <translation>Schriftarten</translation>
     </message>
     <message>
         <source>Project archives</source>
-        <translation type="unfinished"></translation>
+        <translation>Projektarchive</translation>
     </message>
     <message>
         <source>Movies, pictures, sounds, fonts and project archives</source>
-        <translation type="unfinished"></translation>
+        <translation>Filme, Bilder, Töne, Schriftarten und Projektarchive</translation>
     </message>
     <message>
         <source>Select file(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateien auswählen</translation>
     </message>
     <message>
         <source>Save a Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopie speichern</translation>
     </message>
     <message>
         <source>%1 Feedback</source>
         <extracomment>The subject of the feedback mail; %1 is the application&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1-Feedback</translation>
     </message>
     <message>
         <source>How do you think about Klipzar? What features do you want to see in the next version of Klipzar? Or do you want to report a bug? All about Klipzar, please tell us.
@@ -2123,424 +2125,430 @@ Current: Insert mode</source>
 
 &lt;From %1 v%2 on %3 with Linux %4&gt;</source>
         <extracomment>The feedback mail&apos;s body the user writes into. The last line tells the maker the application&apos;s name (%1), its version (%2), the computer (%3) and the system&apos;s version (%4).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Wie gefällt Ihnen Klipzar? Welche Funktionen wünschen Sie sich in der nächsten Version? Oder möchten Sie einen Fehler melden? Erzählen Sie uns alles über Klipzar.
+
+
+
+&lt;Von %1 v%2 auf %3 mit Linux %4&gt;</translation>
     </message>
     <message>
         <source>%1 is not a file</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist keine Datei</translation>
     </message>
     <message>
         <source>Cannot create the folder %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Ordner %1 kann nicht angelegt werden</translation>
     </message>
     <message>
         <source>There&apos;s not enough storage space to save the output video. About %1 more space is needed. 
 
 You can make more storage available by deleting items in %2.</source>
         <extracomment>%1 is a size (&quot;1.5 MB&quot;), %2 the place to free it in (&quot;this computer&apos;s disk&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Zum Speichern des fertigen Videos reicht der Speicherplatz nicht. Es werden etwa %1 mehr benötigt. 
+
+Sie können Platz schaffen, indem Sie Elemente auf %2 löschen.</translation>
     </message>
     <message>
         <source>this computer&apos;s disk</source>
-        <translation type="unfinished"></translation>
+        <translation>der Festplatte dieses Computers</translation>
     </message>
     <message>
         <source>No enough storage space.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht genug Speicherplatz.</translation>
     </message>
     <message>
         <source>%1 - Archives</source>
         <extracomment>The upload page&apos;s title in the browser; %1 is the application&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 – Archive</translation>
     </message>
     <message>
         <source>%1 - Local Files</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 – Lokale Dateien</translation>
     </message>
     <message>
         <source>&lt;p&gt;Drag &amp;amp; drop files on this window or use the &quot;Upload Files&amp;hellip;&quot; button to upload new files.&lt;/p&gt;</source>
         <extracomment>HTML of the upload page a browser shows: keep the tags and the entities (&amp;amp;, &amp;hellip;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;Ziehen Sie Dateien in dieses Fenster oder laden Sie neue Dateien mit der Schaltfläche „Dateien hochladen&amp;hellip;“ hoch.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Upload Files&amp;hellip;</source>
         <extracomment>HTML: &amp;hellip; is the ellipsis.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Dateien hochladen&amp;hellip;</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualisieren</translation>
     </message>
     <message>
         <source>Uploading %1...</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wird hochgeladen …</translation>
     </message>
     <message>
         <source>Uploaded %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 hochgeladen</translation>
     </message>
     <message>
         <source>Uploading %1 failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Hochladen von %1 fehlgeschlagen</translation>
     </message>
     <message>
         <source>&quot;%1&quot; cannot be used as a file name.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ kann nicht als Dateiname verwendet werden.</translation>
     </message>
     <message>
         <source>Only project archives (.%1 files) can be uploaded here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hier können nur Projektarchive (.%1-Dateien) hochgeladen werden.</translation>
     </message>
     <message>
         <source>%1 is larger than %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist größer als %2.</translation>
     </message>
     <message>
         <source>%1 could not be saved: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 konnte nicht gespeichert werden: %2</translation>
     </message>
     <message>
         <source>An upload must give its length.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Upload muss seine Länge angeben.</translation>
     </message>
     <message>
         <source>No file was uploaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es wurde keine Datei hochgeladen.</translation>
     </message>
     <message>
         <source>Files larger than %1 cannot be uploaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateien über %1 können nicht hochgeladen werden.</translation>
     </message>
     <message>
         <source>There is not enough storage space for this upload.</source>
-        <translation type="unfinished"></translation>
+        <translation>Für diesen Upload reicht der Speicherplatz nicht.</translation>
     </message>
     <message>
         <source>Reading from the library...</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird aus der Bibliothek gelesen …</translation>
     </message>
     <message>
         <source>Record</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufnehmen</translation>
     </message>
     <message>
         <source>Take Photo</source>
-        <translation type="unfinished"></translation>
+        <translation>Foto aufnehmen</translation>
     </message>
     <message>
         <source>Record Video</source>
-        <translation type="unfinished"></translation>
+        <translation>Video aufnehmen</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Abbrechen</translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Stopp</translation>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle</translation>
     </message>
 </context>
 <context>
     <name>QtCameraSource</name>
     <message>
         <source>The photo could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Foto konnte nicht gelesen werden.</translation>
     </message>
     <message>
         <source>The recording could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Aufnahme konnte nicht geschrieben werden.</translation>
     </message>
 </context>
 <context>
     <name>QuickArchiveExporter</name>
     <message>
         <source>No project &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Projekt „%1“</translation>
     </message>
     <message>
         <source>Open file failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei konnte nicht geöffnet werden</translation>
     </message>
     <message>
         <source>Reading the video from the library failed (code=%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Video konnte nicht aus der Bibliothek gelesen werden (Code=%1)</translation>
     </message>
 </context>
 <context>
     <name>QuickArchiveImporter</name>
     <message>
         <source>Archives are unpacked into the projects only</source>
-        <translation type="unfinished"></translation>
+        <translation>Archive werden nur in die Projekte entpackt</translation>
     </message>
 </context>
 <context>
     <name>QuickAudioRecorder</name>
     <message>
         <source>No microphone</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Mikrofon</translation>
     </message>
     <message>
         <source>The microphone &quot;%1&quot; does not deliver 16-bit sound.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Mikrofon „%1“ liefert keinen 16-Bit-Ton.</translation>
     </message>
     <message>
         <source>The microphone &quot;%1&quot; cannot be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Mikrofon „%1“ kann nicht geöffnet werden.</translation>
     </message>
     <message>
         <source>The microphone &quot;%1&quot; is not connected any more.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Mikrofon „%1“ ist nicht mehr angeschlossen.</translation>
     </message>
     <message>
         <source>The recording cannot be written to &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Aufnahme kann nicht nach „%1“ geschrieben werden: %2</translation>
     </message>
     <message>
         <source>The microphone stopped. The recording was kept up to %1 s.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Mikrofon hat aufgehört. Die Aufnahme bleibt bis %1 s erhalten.</translation>
     </message>
     <message>
         <source>The disk is full. The recording was kept up to %1 s.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Datenträger ist voll. Die Aufnahme bleibt bis %1 s erhalten.</translation>
     </message>
     <message>
         <source>The recording cannot be written any further (%1). It was kept up to %2 s.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Aufnahme kann nicht weiter geschrieben werden (%1). Sie bleibt bis %2 s erhalten.</translation>
     </message>
     <message>
         <source>Nothing was recorded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es wurde nichts aufgenommen.</translation>
     </message>
 </context>
 <context>
     <name>QuickMainController</name>
     <message>
         <source>Color settings applied to all video segments</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbeinstellungen auf alle Videosegmente angewendet</translation>
     </message>
     <message numerus="yes">
         <source>Editing properties applied to %n video segments</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Bearbeitung auf %n Videosegment angewendet</numerusform>
+            <numerusform>Bearbeitung auf %n Videosegmente angewendet</numerusform>
         </translation>
     </message>
     <message>
         <source>Color settings applied to all image segments</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbeinstellungen auf alle Bildsegmente angewendet</translation>
     </message>
     <message numerus="yes">
         <source>Editing properties applied to %n image segments</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Bearbeitung auf %n Bildsegment angewendet</numerusform>
+            <numerusform>Bearbeitung auf %n Bildsegmente angewendet</numerusform>
         </translation>
     </message>
     <message>
         <source>Color settings applied to all self-draw segments</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbeinstellungen auf alle Zeichnungssegmente angewendet</translation>
     </message>
     <message numerus="yes">
         <source>Editing properties applied to %n self-draw segments</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Bearbeitung auf %n Zeichnungssegment angewendet</numerusform>
+            <numerusform>Bearbeitung auf %n Zeichnungssegmente angewendet</numerusform>
         </translation>
     </message>
     <message>
         <source>Color settings applied to all text segments</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbeinstellungen auf alle Textsegmente angewendet</translation>
     </message>
     <message numerus="yes">
         <source>Editing properties applied to %n text segments</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Bearbeitung auf %n Textsegment angewendet</numerusform>
+            <numerusform>Bearbeitung auf %n Textsegmente angewendet</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Editing properties applied to %n music segments</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Bearbeitung auf %n Musiksegment angewendet</numerusform>
+            <numerusform>Bearbeitung auf %n Musiksegmente angewendet</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Editing properties applied to %n voice segments</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Bearbeitung auf %n Sprachsegment angewendet</numerusform>
+            <numerusform>Bearbeitung auf %n Sprachsegmente angewendet</numerusform>
         </translation>
     </message>
     <message>
         <source>Color settings applied to all %1 segments</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbeinstellungen auf alle %1-Segmente angewendet</translation>
     </message>
     <message>
         <source>Klipzar only saves the address of the selected video, so the removal of the video in the future could result in project loading error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Klipzar speichert nur den Speicherort des gewählten Videos. Wird das Video später entfernt, lässt sich das Projekt womöglich nicht mehr laden.</translation>
     </message>
     <message>
         <source>For Your Attention</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinweis</translation>
     </message>
     <message>
         <source>Got it</source>
-        <translation type="unfinished"></translation>
+        <translation>Verstanden</translation>
     </message>
     <message>
         <source>Please wait a moment</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte einen Moment warten</translation>
     </message>
     <message>
         <source>No content to export</source>
-        <translation type="unfinished"></translation>
+        <translation>Nichts zu exportieren</translation>
     </message>
     <message>
         <source>The preview is busy. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Vorschau ist beschäftigt. Bitte versuchen Sie es erneut.</translation>
     </message>
     <message>
         <source>The project&apos;s folder lies too deep for an export. Please move or rename the project.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Projektordner liegt für einen Export zu tief. Bitte verschieben oder benennen Sie das Projekt um.</translation>
     </message>
     <message>
         <source>An error occurs when exporting the movie. (error code = %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Beim Exportieren des Films ist ein Fehler aufgetreten. (Fehlercode = %1)</translation>
     </message>
     <message>
         <source>Export canceled</source>
-        <translation type="unfinished"></translation>
+        <translation>Export abgebrochen</translation>
     </message>
     <message>
         <source>Please do not close %1 or lock your device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte schließen Sie %1 nicht und sperren Sie das Gerät nicht.</translation>
     </message>
     <message>
         <source>Save to Photos failed. Saved to File Sharing instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern in der Fotobibliothek fehlgeschlagen. Stattdessen unter „Lokale Dateien“ gespeichert.</translation>
     </message>
     <message>
         <source>Move timeline to the position to grab image</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitleiste an die Stelle schieben, deren Bild übernommen werden soll</translation>
     </message>
     <message>
         <source>Operation failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorgang fehlgeschlagen</translation>
     </message>
     <message>
         <source>Image saved to Photos successfully</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild in der Fotobibliothek gespeichert</translation>
     </message>
     <message>
         <source>Saved OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Gespeichert</translation>
     </message>
     <message>
         <source>Open file failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei konnte nicht geöffnet werden</translation>
     </message>
     <message>
         <source>Download file from iCloud failed (code=%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei konnte nicht aus der Cloud geladen werden (Code=%1)</translation>
     </message>
     <message>
         <source>Downloading from iCloud...</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird aus der Cloud geladen …</translation>
     </message>
     <message>
         <source>Move file failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei konnte nicht verschoben werden</translation>
     </message>
     <message>
         <source>Copy file failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei konnte nicht kopiert werden</translation>
     </message>
     <message>
         <source>Error Occurs</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler</translation>
     </message>
     <message>
         <source>Cannot move the recorded sound file</source>
-        <translation type="unfinished"></translation>
+        <translation>Die aufgenommene Tondatei kann nicht verschoben werden</translation>
     </message>
     <message>
         <source>Convert Project Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Projekt konnte nicht konvertiert werden</translation>
     </message>
     <message>
         <source>Open Project Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Projekt konnte nicht geöffnet werden</translation>
     </message>
     <message>
         <source>Current movie project is damaged.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Filmprojekt ist beschädigt.</translation>
     </message>
     <message>
         <source>Higher Version Project</source>
-        <translation type="unfinished"></translation>
+        <translation>Projekt einer neueren Version</translation>
     </message>
     <message>
         <source>Klipzar can not open the higher version movie project. Please update Klipzar to the latest version.</source>
-        <translation type="unfinished"></translation>
+        <translation>Klipzar kann Filmprojekte einer neueren Version nicht öffnen. Bitte aktualisieren Sie Klipzar auf die neueste Version.</translation>
     </message>
     <message>
         <source>Open properties error occurs (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Öffnen der Eigenschaften (%1)</translation>
     </message>
     <message>
         <source>The preview cannot draw on this display (OpenGL ES 3.0 is needed).</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Vorschau kann auf diesem Bildschirm nicht zeichnen (OpenGL ES 3.0 wird benötigt).</translation>
     </message>
     <message>
         <source>Opening...</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird geöffnet …</translation>
     </message>
     <message>
         <source>Open project error occurs (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Öffnen des Projekts (%1)</translation>
     </message>
     <message>
         <source>Failed to record operation</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorgang konnte nicht aufgezeichnet werden</translation>
     </message>
     <message>
         <source>Failed to save movie</source>
-        <translation type="unfinished"></translation>
+        <translation>Film konnte nicht gespeichert werden</translation>
     </message>
     <message>
         <source>No audio contained</source>
-        <translation type="unfinished"></translation>
+        <translation>Enthält keinen Ton</translation>
     </message>
     <message>
         <source>Load Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Ladefehler</translation>
     </message>
     <message>
         <source>File Not Found</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei nicht gefunden</translation>
     </message>
     <message>
         <source>&lt;Music&gt;</source>
         <extracomment>The label on the timeline of a music segment without title and artist.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&lt;Musik&gt;</translation>
     </message>
     <message>
         <source>&lt;No text&gt;</source>
         <extracomment>The label on the timeline of a text segment whose text is empty.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&lt;Kein Text&gt;</translation>
     </message>
     <message>
         <source>No operation to undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Nichts rückgängig zu machen</translation>
     </message>
     <message>
         <source>No operation to redo</source>
-        <translation type="unfinished"></translation>
+        <translation>Nichts zu wiederholen</translation>
     </message>
 </context>
 <context>
@@ -2561,481 +2569,481 @@ You can make more storage available by deleting items in %2.</source>
     <name>QuickSegment</name>
     <message>
         <source>Easing type: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschleunigung: %1</translation>
     </message>
     <message>
         <source>%1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1</translation>
     </message>
     <message>
         <source>Linear</source>
-        <translation type="unfinished"></translation>
+        <translation>Linear</translation>
     </message>
     <message>
         <source>Easing type: %1 In</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschleunigung: %1 In</translation>
     </message>
     <message>
         <source>%1 In</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 In</translation>
     </message>
     <message>
         <source>Smooth</source>
-        <translation type="unfinished"></translation>
+        <translation>Weich</translation>
     </message>
     <message>
         <source>Easing type: %1 Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschleunigung: %1 Out</translation>
     </message>
     <message>
         <source>%1 Out</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Out</translation>
     </message>
     <message>
         <source>Easing type: %1 InOut</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschleunigung: %1 InOut</translation>
     </message>
     <message>
         <source>%1 InOut</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 InOut</translation>
     </message>
     <message>
         <source>Circular</source>
-        <translation type="unfinished"></translation>
+        <translation>Kreisförmig</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Überschwingen</translation>
     </message>
     <message>
         <source>Elastic</source>
-        <translation type="unfinished"></translation>
+        <translation>Elastisch</translation>
     </message>
     <message>
         <source>Bounce</source>
-        <translation type="unfinished"></translation>
+        <translation>Abprallen</translation>
     </message>
 </context>
 <context>
     <name>QuickUtil</name>
     <message>
         <source>Opening music...</source>
-        <translation type="unfinished"></translation>
+        <translation>Musik wird geöffnet …</translation>
     </message>
 </context>
 <context>
     <name>ResourceImagesGridView</name>
     <message>
         <source>No images</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Bilder</translation>
     </message>
 </context>
 <context>
     <name>ResourceMusicListModel</name>
     <message>
         <source>Love</source>
-        <translation type="unfinished"></translation>
+        <translation>Liebe</translation>
     </message>
     <message>
         <source>Technology</source>
-        <translation type="unfinished"></translation>
+        <translation>Technik</translation>
     </message>
     <message>
         <source>Naughty</source>
-        <translation type="unfinished"></translation>
+        <translation>Frech</translation>
     </message>
     <message>
         <source>Flight</source>
-        <translation type="unfinished"></translation>
+        <translation>Flug</translation>
     </message>
     <message>
         <source>Cheerful</source>
-        <translation type="unfinished"></translation>
+        <translation>Fröhlich</translation>
     </message>
     <message>
         <source>Action</source>
-        <translation type="unfinished"></translation>
+        <translation>Action</translation>
     </message>
     <message>
         <source>Moutain</source>
-        <translation type="unfinished"></translation>
+        <translation>Berg</translation>
     </message>
     <message>
         <source>Doll</source>
-        <translation type="unfinished"></translation>
+        <translation>Puppe</translation>
     </message>
     <message>
         <source>Stadium</source>
-        <translation type="unfinished"></translation>
+        <translation>Stadion</translation>
     </message>
     <message>
         <source>Lakeside</source>
-        <translation type="unfinished"></translation>
+        <translation>Am See</translation>
     </message>
     <message>
         <source>Mechanical</source>
-        <translation type="unfinished"></translation>
+        <translation>Mechanisch</translation>
     </message>
     <message>
         <source>Faltering</source>
-        <translation type="unfinished"></translation>
+        <translation>Zögernd</translation>
     </message>
     <message>
         <source>Travel</source>
-        <translation type="unfinished"></translation>
+        <translation>Reise</translation>
     </message>
 </context>
 <context>
     <name>ResourceSoundFxListModel</name>
     <message>
         <source>Ambience</source>
-        <translation type="unfinished"></translation>
+        <translation>Atmosphäre</translation>
     </message>
     <message>
         <source>Disco</source>
-        <translation type="unfinished"></translation>
+        <translation>Disco</translation>
     </message>
     <message>
         <source>Ghost</source>
-        <translation type="unfinished"></translation>
+        <translation>Geist</translation>
     </message>
     <message>
         <source>Danger</source>
-        <translation type="unfinished"></translation>
+        <translation>Gefahr</translation>
     </message>
     <message>
         <source>Horror</source>
-        <translation type="unfinished"></translation>
+        <translation>Horror</translation>
     </message>
     <message>
         <source>Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarm</translation>
     </message>
     <message>
         <source>Launghing Ghost</source>
-        <translation type="unfinished"></translation>
+        <translation>Lachender Geist</translation>
     </message>
     <message>
         <source>Beep</source>
-        <translation type="unfinished"></translation>
+        <translation>Piepton</translation>
     </message>
     <message>
         <source>School Bell</source>
-        <translation type="unfinished"></translation>
+        <translation>Schulglocke</translation>
     </message>
     <message>
         <source>Church Bell</source>
-        <translation type="unfinished"></translation>
+        <translation>Kirchenglocke</translation>
     </message>
     <message>
         <source>Busy Office</source>
-        <translation type="unfinished"></translation>
+        <translation>Geschäftiges Büro</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Warnung</translation>
     </message>
     <message>
         <source>Big Impact</source>
-        <translation type="unfinished"></translation>
+        <translation>Großer Aufprall</translation>
     </message>
     <message>
         <source>People</source>
-        <translation type="unfinished"></translation>
+        <translation>Menschen</translation>
     </message>
     <message>
         <source>Applause</source>
-        <translation type="unfinished"></translation>
+        <translation>Applaus</translation>
     </message>
     <message>
         <source>Punching</source>
-        <translation type="unfinished"></translation>
+        <translation>Faustschlag</translation>
     </message>
     <message>
         <source>Cheer</source>
-        <translation type="unfinished"></translation>
+        <translation>Jubel</translation>
     </message>
     <message>
         <source>Scream</source>
-        <translation type="unfinished"></translation>
+        <translation>Schrei</translation>
     </message>
     <message>
         <source>Ehhh</source>
-        <translation type="unfinished"></translation>
+        <translation>Ähhh</translation>
     </message>
     <message>
         <source>Panic Screaming</source>
-        <translation type="unfinished"></translation>
+        <translation>Panisches Schreien</translation>
     </message>
     <message>
         <source>Laughing Crowd</source>
-        <translation type="unfinished"></translation>
+        <translation>Lachende Menge</translation>
     </message>
     <message>
         <source>Hmm</source>
-        <translation type="unfinished"></translation>
+        <translation>Hmm</translation>
     </message>
     <message>
         <source>What</source>
-        <translation type="unfinished"></translation>
+        <translation>Was?</translation>
     </message>
     <message>
         <source>Finger Snap</source>
-        <translation type="unfinished"></translation>
+        <translation>Fingerschnippen</translation>
     </message>
     <message>
         <source>Slap Face</source>
-        <translation type="unfinished"></translation>
+        <translation>Ohrfeige</translation>
     </message>
     <message>
         <source>Whistle</source>
-        <translation type="unfinished"></translation>
+        <translation>Pfiff</translation>
     </message>
     <message>
         <source>Event</source>
-        <translation type="unfinished"></translation>
+        <translation>Ereignis</translation>
     </message>
     <message>
         <source>Appears</source>
-        <translation type="unfinished"></translation>
+        <translation>Erscheinen</translation>
     </message>
     <message>
         <source>Surprise</source>
-        <translation type="unfinished"></translation>
+        <translation>Überraschung</translation>
     </message>
     <message>
         <source>Camera Shutter</source>
-        <translation type="unfinished"></translation>
+        <translation>Kameraverschluss</translation>
     </message>
     <message>
         <source>Clock Ticking</source>
-        <translation type="unfinished"></translation>
+        <translation>Tickende Uhr</translation>
     </message>
     <message>
         <source>Pop-up</source>
-        <translation type="unfinished"></translation>
+        <translation>Plopp</translation>
     </message>
     <message>
         <source>Timer Tick</source>
-        <translation type="unfinished"></translation>
+        <translation>Timer-Ticken</translation>
     </message>
     <message>
         <source>Gun Shot</source>
-        <translation type="unfinished"></translation>
+        <translation>Schuss</translation>
     </message>
     <message>
         <source>Elastic</source>
-        <translation type="unfinished"></translation>
+        <translation>Gummiband</translation>
     </message>
     <message>
         <source>Reception Bell</source>
-        <translation type="unfinished"></translation>
+        <translation>Empfangsglocke</translation>
     </message>
     <message>
         <source>Keyboard Typing</source>
-        <translation type="unfinished"></translation>
+        <translation>Tastaturtippen</translation>
     </message>
     <message>
         <source>Camera Shutter 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Kameraverschluss 2</translation>
     </message>
     <message>
         <source>Success</source>
-        <translation type="unfinished"></translation>
+        <translation>Erfolg</translation>
     </message>
     <message>
         <source>Knock</source>
-        <translation type="unfinished"></translation>
+        <translation>Klopfen</translation>
     </message>
     <message>
         <source>Smartphone Vibrating</source>
-        <translation type="unfinished"></translation>
+        <translation>Vibrierendes Smartphone</translation>
     </message>
     <message>
         <source>Laser</source>
-        <translation type="unfinished"></translation>
+        <translation>Laser</translation>
     </message>
     <message>
         <source>Friend Request</source>
-        <translation type="unfinished"></translation>
+        <translation>Freundschaftsanfrage</translation>
     </message>
     <message>
         <source>iPhone Typing</source>
-        <translation type="unfinished"></translation>
+        <translation>Tippen auf dem Handy</translation>
     </message>
     <message>
         <source>Phone Ringing</source>
-        <translation type="unfinished"></translation>
+        <translation>Telefonklingeln</translation>
     </message>
     <message>
         <source>Door Bell</source>
-        <translation type="unfinished"></translation>
+        <translation>Türklingel</translation>
     </message>
     <message>
         <source>Musical</source>
-        <translation type="unfinished"></translation>
+        <translation>Musikalisch</translation>
     </message>
     <message>
         <source>Monophonic Beat</source>
-        <translation type="unfinished"></translation>
+        <translation>Monophoner Beat</translation>
     </message>
     <message>
         <source>Drum</source>
-        <translation type="unfinished"></translation>
+        <translation>Trommel</translation>
     </message>
     <message>
         <source>Accordion</source>
-        <translation type="unfinished"></translation>
+        <translation>Akkordeon</translation>
     </message>
     <message>
         <source>Wind Chimes</source>
-        <translation type="unfinished"></translation>
+        <translation>Windspiel</translation>
     </message>
     <message>
         <source>Vibraphone</source>
-        <translation type="unfinished"></translation>
+        <translation>Vibrafon</translation>
     </message>
     <message>
         <source>Harp 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Harfe 2</translation>
     </message>
     <message>
         <source>Harp 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Harfe 1</translation>
     </message>
     <message>
         <source>Transition</source>
-        <translation type="unfinished"></translation>
+        <translation>Übergang</translation>
     </message>
     <message>
         <source>Slide Switch</source>
-        <translation type="unfinished"></translation>
+        <translation>Schiebeschalter</translation>
     </message>
     <message>
         <source>Stapler Staple</source>
-        <translation type="unfinished"></translation>
+        <translation>Tacker</translation>
     </message>
     <message>
         <source>Throwing Knife</source>
-        <translation type="unfinished"></translation>
+        <translation>Wurfmesser</translation>
     </message>
     <message>
         <source>Swoosh</source>
-        <translation type="unfinished"></translation>
+        <translation>Wusch</translation>
     </message>
     <message>
         <source>Breaking News</source>
-        <translation type="unfinished"></translation>
+        <translation>Eilmeldung</translation>
     </message>
     <message>
         <source>Fast Pass</source>
-        <translation type="unfinished"></translation>
+        <translation>Schnelles Vorbeifahren</translation>
     </message>
     <message>
         <source>Vehicle</source>
-        <translation type="unfinished"></translation>
+        <translation>Fahrzeug</translation>
     </message>
     <message>
         <source>Train Bell</source>
-        <translation type="unfinished"></translation>
+        <translation>Zugglocke</translation>
     </message>
     <message>
         <source>Police 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Polizei 1</translation>
     </message>
     <message>
         <source>Police 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Polizei 2</translation>
     </message>
     <message>
         <source>Car Screeching</source>
-        <translation type="unfinished"></translation>
+        <translation>Quietschende Reifen</translation>
     </message>
     <message>
         <source>Jet Fly Over</source>
-        <translation type="unfinished"></translation>
+        <translation>Düsenjet-Überflug</translation>
     </message>
     <message>
         <source>Vehicle Idle</source>
-        <translation type="unfinished"></translation>
+        <translation>Motor im Leerlauf</translation>
     </message>
     <message>
         <source>Jet Landing</source>
-        <translation type="unfinished"></translation>
+        <translation>Düsenjet-Landung</translation>
     </message>
     <message>
         <source>Helicopter</source>
-        <translation type="unfinished"></translation>
+        <translation>Hubschrauber</translation>
     </message>
     <message>
         <source>Ambulance</source>
-        <translation type="unfinished"></translation>
+        <translation>Krankenwagen</translation>
     </message>
     <message>
         <source>Animal</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiere</translation>
     </message>
     <message>
         <source>Thrush</source>
-        <translation type="unfinished"></translation>
+        <translation>Drossel</translation>
     </message>
     <message>
         <source>Dog Bark</source>
-        <translation type="unfinished"></translation>
+        <translation>Hundebellen</translation>
     </message>
     <message>
         <source>Monkey</source>
-        <translation type="unfinished"></translation>
+        <translation>Affe</translation>
     </message>
     <message>
         <source>Mouse</source>
-        <translation type="unfinished"></translation>
+        <translation>Maus</translation>
     </message>
     <message>
         <source>Sheep</source>
-        <translation type="unfinished"></translation>
+        <translation>Schaf</translation>
     </message>
     <message>
         <source>Rooster Crowing</source>
-        <translation type="unfinished"></translation>
+        <translation>Hahnenschrei</translation>
     </message>
     <message>
         <source>Hen</source>
-        <translation type="unfinished"></translation>
+        <translation>Henne</translation>
     </message>
     <message>
         <source>Crow</source>
-        <translation type="unfinished"></translation>
+        <translation>Krähe</translation>
     </message>
     <message>
         <source>Flys</source>
-        <translation type="unfinished"></translation>
+        <translation>Fliegen</translation>
     </message>
 </context>
 <context>
     <name>ResourceStickerListModel</name>
     <message>
         <source>Emoticons</source>
-        <translation type="unfinished"></translation>
+        <translation>Emoticons</translation>
     </message>
     <message>
         <source>Party</source>
-        <translation type="unfinished"></translation>
+        <translation>Party</translation>
     </message>
     <message>
         <source>Love</source>
-        <translation type="unfinished"></translation>
+        <translation>Liebe</translation>
     </message>
     <message>
         <source>Comic Words</source>
-        <translation type="unfinished"></translation>
+        <translation>Comic-Wörter</translation>
     </message>
 </context>
 <context>
     <name>RoundCornerEditingView</name>
     <message>
         <source>Round Corner</source>
-        <translation type="unfinished"></translation>
+        <translation>Abgerundete Ecken</translation>
     </message>
 </context>
 <context>
@@ -3043,355 +3051,355 @@ You can make more storage available by deleting items in %2.</source>
     <message numerus="yes">
         <source>Selected %1/%n segments</source>
         <extracomment>%1 of the %n segments of the edited kind are chosen.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1/%n Segment ausgewählt</numerusform>
+            <numerusform>%1/%n Segmenten ausgewählt</numerusform>
         </translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Abbrechen</translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Anwenden</translation>
     </message>
 </context>
 <context>
     <name>SegmentDraggingOperationView</name>
     <message>
         <source>Duplicate</source>
-        <translation type="unfinished"></translation>
+        <translation>Duplizieren</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Entfernen</translation>
     </message>
 </context>
 <context>
     <name>SegmentOperationDoubleTapTipView</name>
     <message>
         <source>Double tap on a segment to enter into the editing state, and double tap on it again to exit from the editing state.</source>
-        <translation type="unfinished"></translation>
+        <translation>Doppeltippen Sie auf ein Segment, um es zu bearbeiten, und erneut, um die Bearbeitung zu beenden.</translation>
     </message>
 </context>
 <context>
     <name>SegmentOperationPressAndDragTipView</name>
     <message>
         <source>Press and hold on a segment till the yellow frame appears, then you can drag it to the place you want.</source>
-        <translation type="unfinished"></translation>
+        <translation>Halten Sie ein Segment gedrückt, bis der gelbe Rahmen erscheint, und ziehen Sie es dann an die gewünschte Stelle.</translation>
     </message>
 </context>
 <context>
     <name>SelectionOperationView</name>
     <message>
         <source>Cancel selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Auswahl aufheben</translation>
     </message>
     <message>
         <source>Insert blank</source>
-        <translation type="unfinished"></translation>
+        <translation>Lücke einfügen</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschen</translation>
     </message>
 </context>
 <context>
     <name>SettingsPopup</name>
     <message>
         <source>Do you really want to reset the saved segment properties?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie die gespeicherten Segmenteigenschaften wirklich zurücksetzen?</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Abbrechen</translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Segment properties reset successfully</source>
-        <translation type="unfinished"></translation>
+        <translation>Segmenteigenschaften zurückgesetzt</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Fertig</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprache</translation>
     </message>
     <message>
         <source>Video Editor UI Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Layout des Editors</translation>
     </message>
     <message>
         <source>Desktop</source>
-        <translation type="unfinished"></translation>
+        <translation>Desktop</translation>
     </message>
     <message>
         <source>Classic</source>
-        <translation type="unfinished">Klassisch</translation>
+        <translation>Klassisch</translation>
     </message>
     <message>
         <source>Default Photo Duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Standarddauer für Fotos</translation>
     </message>
     <message>
         <source>Default Text Duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Standarddauer für Text</translation>
     </message>
     <message>
         <source>Default Self-Drawing Duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Standarddauer für Zeichnungen</translation>
     </message>
     <message>
         <source>Auto Save/Apply Segment Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Segmenteigenschaften merken und anwenden</translation>
     </message>
     <message>
         <source>Save segment properties and apply to the newly added segments</source>
-        <translation type="unfinished"></translation>
+        <translation>Segmenteigenschaften speichern und auf neu hinzugefügte Segmente anwenden</translation>
     </message>
     <message>
         <source>Reset Saved Segment Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Gespeicherte Segmenteigenschaften zurücksetzen</translation>
     </message>
     <message>
         <source>Auto Align When Moving Objects</source>
-        <translation type="unfinished"></translation>
+        <translation>Beim Verschieben automatisch ausrichten</translation>
     </message>
     <message>
         <source>Show guides when moving object to center/edges and use haptic feedback when snapping to guides.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfslinien zeigen, wenn ein Objekt zur Mitte oder zu den Rändern bewegt wird, und beim Einrasten spürbar rückmelden.</translation>
     </message>
     <message>
         <source>Hardware Acceleration</source>
-        <translation type="unfinished"></translation>
+        <translation>Hardwarebeschleunigung</translation>
     </message>
     <message>
         <source>Enabled: high performance, loss compatibility</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein: hohe Leistung, geringere Kompatibilität</translation>
     </message>
     <message>
         <source>Disabled: better compatibility, loss performance</source>
-        <translation type="unfinished"></translation>
+        <translation>Aus: bessere Kompatibilität, geringere Leistung</translation>
     </message>
 </context>
 <context>
     <name>ShadowEditingView</name>
     <message>
         <source>Shadow</source>
-        <translation type="unfinished"></translation>
+        <translation>Schatten</translation>
     </message>
     <message>
         <source>Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Radius</translation>
     </message>
 </context>
 <context>
     <name>SliderRow</name>
     <message>
         <source>Please enter a number</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte eine Zahl eingeben</translation>
     </message>
 </context>
 <context>
     <name>SliderView</name>
     <message>
         <source>Restore default values</source>
-        <translation type="unfinished"></translation>
+        <translation>Standardwerte wiederherstellen</translation>
     </message>
 </context>
 <context>
     <name>SpeedEditingView</name>
     <message>
         <source>Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Geschwindigkeit</translation>
     </message>
 </context>
 <context>
     <name>StrokeBorderEditingView</name>
     <message>
         <source>Border Size &amp; Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Rahmenbreite &amp; -farbe</translation>
     </message>
     <message>
         <source>Stroke</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontur</translation>
     </message>
     <message>
         <source>Tolerance</source>
-        <translation type="unfinished"></translation>
+        <translation>Toleranz</translation>
     </message>
     <message>
         <source>Intensity</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensität</translation>
     </message>
 </context>
 <context>
     <name>TextAlignmentEditingView</name>
     <message>
         <source>Alignment</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausrichtung</translation>
     </message>
     <message>
         <source>Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Links</translation>
     </message>
     <message>
         <source>Center</source>
-        <translation type="unfinished"></translation>
+        <translation>Zentriert</translation>
     </message>
     <message>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechts</translation>
     </message>
 </context>
 <context>
     <name>TextBackEditingView</name>
     <message>
         <source>Text Background</source>
-        <translation type="unfinished"></translation>
+        <translation>Texthintergrund</translation>
     </message>
     <message>
         <source>Spacing</source>
-        <translation type="unfinished"></translation>
+        <translation>Abstand</translation>
     </message>
     <message>
         <source>Round Corner</source>
-        <translation type="unfinished"></translation>
+        <translation>Abgerundete Ecken</translation>
     </message>
 </context>
 <context>
     <name>TextBorderEditingView</name>
     <message>
         <source>Border Size &amp; Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Rahmenbreite &amp; -farbe</translation>
     </message>
 </context>
 <context>
     <name>TextFontEditingView</name>
     <message>
         <source>Font</source>
-        <translation type="unfinished"></translation>
+        <translation>Schriftart</translation>
     </message>
 </context>
 <context>
     <name>TextSizeEditingView</name>
     <message>
         <source>Text Size &amp; Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Textgröße &amp; -farbe</translation>
     </message>
 </context>
 <context>
     <name>TextureGridView</name>
     <message>
         <source>Custom Picture...</source>
-        <translation type="unfinished"></translation>
+        <translation>Eigenes Bild …</translation>
     </message>
     <message>
         <source>Insert a Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Bild einfügen</translation>
     </message>
     <message>
         <source>Image files (*.jpg *.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilddateien (*.jpg *.png)</translation>
     </message>
 </context>
 <context>
     <name>TipView</name>
     <message>
         <source>Got it</source>
-        <translation type="unfinished"></translation>
+        <translation>Verstanden</translation>
     </message>
 </context>
 <context>
     <name>ToolButtonHelpTipView</name>
     <message>
         <source>Press and hold on a tool button to show the help tip for it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Halten Sie eine Werkzeugschaltfläche gedrückt, um ihren Hilfetipp zu sehen.</translation>
     </message>
 </context>
 <context>
     <name>TransitionsEditingView</name>
     <message>
         <source>Transitions</source>
-        <translation type="unfinished"></translation>
+        <translation>Übergänge</translation>
     </message>
     <message>
         <source>ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Beginn</translation>
     </message>
     <message>
         <source>Duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Dauer</translation>
     </message>
     <message>
         <source>Press ⊕ to add a transition</source>
-        <translation type="unfinished"></translation>
+        <translation>⊕ fügt einen Übergang hinzu</translation>
     </message>
     <message>
         <source>Duplicate</source>
-        <translation type="unfinished"></translation>
+        <translation>Duplizieren</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Entfernen</translation>
     </message>
     <message>
         <source>Add Transition</source>
-        <translation type="unfinished"></translation>
+        <translation>Übergang hinzufügen</translation>
     </message>
     <message>
         <source>Easing type</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschleunigung</translation>
     </message>
 </context>
 <context>
     <name>TransparencyEditingView</name>
     <message>
         <source>Transparency</source>
-        <translation type="unfinished"></translation>
+        <translation>Transparenz</translation>
     </message>
 </context>
 <context>
     <name>USBTransferPopup</name>
     <message>
         <source>USB Transfer</source>
-        <translation type="unfinished"></translation>
+        <translation>USB-Übertragung</translation>
     </message>
 </context>
 <context>
     <name>UserFeedbackPopup</name>
     <message>
         <source>Feedback</source>
-        <translation type="unfinished"></translation>
+        <translation>Feedback</translation>
     </message>
 </context>
 <context>
     <name>UserHelpPopup</name>
     <message>
         <source>Help Center</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfe</translation>
     </message>
 </context>
 <context>
@@ -3409,44 +3417,44 @@ You can make more storage available by deleting items in %2.</source>
     <name>VideoPickerPlayerView</name>
     <message>
         <source>Extract Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Audio extrahieren</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Abbrechen</translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Choose</source>
-        <translation type="unfinished"></translation>
+        <translation>Auswählen</translation>
     </message>
 </context>
 <context>
     <name>VideoPickerPopup</name>
     <message>
         <source>All Videos</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Videos</translation>
     </message>
     <message>
         <source>Cannot open video (code=%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Video kann nicht geöffnet werden (Code=%1)</translation>
     </message>
 </context>
 <context>
     <name>VideoUtilitiesEditingView</name>
     <message>
         <source>Video Utilities</source>
-        <translation type="unfinished"></translation>
+        <translation>Videowerkzeuge</translation>
     </message>
     <message>
         <source>Grab image from video</source>
-        <translation type="unfinished"></translation>
+        <translation>Standbild aus Video übernehmen</translation>
     </message>
 </context>
 <context>
     <name>VolumeEditingView</name>
     <message>
         <source>Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Lautstärke</translation>
     </message>
 </context>
 <context>
@@ -3454,57 +3462,57 @@ You can make more storage available by deleting items in %2.</source>
     <message>
         <source>the recording has reached the largest size a WAV file holds</source>
         <extracomment>Stands in &quot;The recording cannot be written any further (%1)&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>die Aufnahme hat die größte Länge erreicht, die eine WAV-Datei fasst</translation>
     </message>
 </context>
 <context>
     <name>WebBrowserPopup</name>
     <message>
         <source>This page needs a network connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Seite benötigt eine Netzwerkverbindung</translation>
     </message>
     <message>
         <source>Check that this computer is connected to the Internet, then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prüfen Sie, ob dieser Computer mit dem Internet verbunden ist, und versuchen Sie es erneut.</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurück</translation>
     </message>
     <message>
         <source>Try Again</source>
-        <translation type="unfinished"></translation>
+        <translation>Erneut versuchen</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Fertig</translation>
     </message>
 </context>
 <context>
     <name>WifiTransferPopup</name>
     <message>
         <source>Start server failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Server konnte nicht gestartet werden</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Fertig</translation>
     </message>
     <message>
         <source>Wi-Fi Transfer</source>
-        <translation type="unfinished"></translation>
+        <translation>WLAN-Übertragung</translation>
     </message>
     <message>
         <source>Make sure this computer and the other computer are on the same network. Do not leave this page or let this computer sleep during the transfer process.</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellen Sie sicher, dass beide Computer im selben Netzwerk sind. Verlassen Sie diese Seite nicht und lassen Sie diesen Computer während der Übertragung nicht in den Ruhezustand wechseln.</translation>
     </message>
     <message>
         <source>Access the following address in your computer browser.</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnen Sie die folgende Adresse im Browser des anderen Computers.</translation>
     </message>
     <message>
         <source>Preparing...</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird vorbereitet …</translation>
     </message>
 </context>
 <context>
@@ -3515,31 +3523,31 @@ You can make more storage available by deleting items in %2.</source>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Abbrechen</translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>What do you want to do with this project file?</source>
-        <translation type="unfinished"></translation>
+        <translation>Was möchten Sie mit dieser Projektdatei tun?</translation>
     </message>
     <message>
         <source>Unarchive</source>
-        <translation type="unfinished"></translation>
+        <translation>Entpacken</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>This movie is damaged, you cannot open it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser Film ist beschädigt und kann nicht geöffnet werden.</translation>
     </message>
     <message>
         <source>Open Movie Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Film konnte nicht geöffnet werden</translation>
     </message>
 </context>
 </TS>
