@@ -5,11 +5,11 @@
     <name>AppNaviBar</name>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Изменить</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Готово</translation>
     </message>
 </context>
 <context>
@@ -55,54 +55,54 @@
     <name>ChromaKeyEditingView</name>
     <message>
         <source>Chroma Key</source>
-        <translation type="unfinished"></translation>
+        <translation>Хромакей</translation>
     </message>
     <message>
         <source>On/Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Вкл./выкл.</translation>
     </message>
     <message>
         <source>Sensitivity</source>
-        <translation type="unfinished"></translation>
+        <translation>Чувствительность</translation>
     </message>
     <message>
         <source>Smoothing</source>
-        <translation type="unfinished"></translation>
+        <translation>Сглаживание</translation>
     </message>
     <message>
         <source>Key Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Цвет ключа</translation>
     </message>
 </context>
 <context>
     <name>ClassicSegmentToolBars</name>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Готово</translation>
     </message>
     <message>
         <source>Duplicate</source>
-        <translation type="unfinished"></translation>
+        <translation>Дублировать</translation>
     </message>
     <message>
         <source>Split</source>
-        <translation type="unfinished"></translation>
+        <translation>Разделить</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить</translation>
     </message>
     <message>
         <source>Add/Edit Transition</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавить/изменить переход</translation>
     </message>
     <message>
         <source>Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Громкость</translation>
     </message>
     <message>
         <source>Pitch</source>
-        <translation type="unfinished"></translation>
+        <translation>Высота тона</translation>
     </message>
     <message>
         <source>Change Speed</source>
@@ -110,7 +110,7 @@
     </message>
     <message>
         <source>Transparency</source>
-        <translation type="unfinished"></translation>
+        <translation>Прозрачность</translation>
     </message>
     <message>
         <source>Slow/Fast Motion</source>
@@ -118,27 +118,27 @@
     </message>
     <message>
         <source>Change Photo</source>
-        <translation type="unfinished"></translation>
+        <translation>Заменить фото</translation>
     </message>
     <message>
         <source>Edit Drawing</source>
-        <translation type="unfinished"></translation>
+        <translation>Изменить рисунок</translation>
     </message>
     <message>
         <source>Edit Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Изменить текст</translation>
     </message>
     <message>
         <source>Crop &amp; Feathering</source>
-        <translation type="unfinished"></translation>
+        <translation>Обрезка и растушёвка</translation>
     </message>
     <message>
         <source>Colors</source>
-        <translation type="unfinished"></translation>
+        <translation>Цвета</translation>
     </message>
     <message>
         <source>Chroma Key</source>
-        <translation type="unfinished"></translation>
+        <translation>Хромакей</translation>
     </message>
     <message>
         <source>Change Text Size/Color</source>
@@ -154,7 +154,7 @@
     </message>
     <message>
         <source>Round Corner</source>
-        <translation type="unfinished"></translation>
+        <translation>Скругление углов</translation>
     </message>
     <message>
         <source>Change Text Background</source>
@@ -166,55 +166,55 @@
     </message>
     <message>
         <source>Shadow</source>
-        <translation type="unfinished"></translation>
+        <translation>Тень</translation>
     </message>
     <message>
         <source>Rotate Clockwise</source>
-        <translation type="unfinished"></translation>
+        <translation>Повернуть по часовой стрелке</translation>
     </message>
     <message>
         <source>Rotate Counterclockwise</source>
-        <translation type="unfinished"></translation>
+        <translation>Повернуть против часовой стрелки</translation>
     </message>
     <message>
         <source>Flip Horizontally</source>
-        <translation type="unfinished"></translation>
+        <translation>Отразить по горизонтали</translation>
     </message>
     <message>
         <source>Flip Vertically</source>
-        <translation type="unfinished"></translation>
+        <translation>Отразить по вертикали</translation>
     </message>
     <message>
         <source>Grab image from video</source>
-        <translation type="unfinished"></translation>
+        <translation>Взять кадр из видео</translation>
     </message>
     <message>
         <source>Perspective (Four-point positioning)</source>
-        <translation type="unfinished"></translation>
+        <translation>Перспектива (по четырём точкам)</translation>
     </message>
     <message>
         <source>Geometry</source>
-        <translation type="unfinished"></translation>
+        <translation>Геометрия</translation>
     </message>
     <message>
         <source>Maintain aspect ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранять пропорции</translation>
     </message>
     <message>
         <source>Restore the default</source>
-        <translation type="unfinished"></translation>
+        <translation>Восстановить по умолчанию</translation>
     </message>
     <message>
         <source>Apply to all segments</source>
-        <translation type="unfinished"></translation>
+        <translation>Применить ко всем сегментам</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Назад</translation>
     </message>
     <message>
         <source>Add Transition</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавить переход</translation>
     </message>
     <message>
         <source>Text Alignment: Center</source>
@@ -240,7 +240,7 @@
     <name>ColorPickerView</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Отмена</translation>
+        <translation>Отмена</translation>
     </message>
     <message>
         <source>Choose</source>
@@ -251,127 +251,127 @@
     <name>ColorsView</name>
     <message>
         <source>Saturation</source>
-        <translation type="unfinished"></translation>
+        <translation>Насыщенность</translation>
     </message>
     <message>
         <source>Brightness</source>
-        <translation type="unfinished"></translation>
+        <translation>Яркость</translation>
     </message>
     <message>
         <source>Contrast</source>
-        <translation type="unfinished"></translation>
+        <translation>Контраст</translation>
     </message>
     <message>
         <source>Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Цветовая температура</translation>
     </message>
     <message>
         <source>Exposure</source>
-        <translation type="unfinished"></translation>
+        <translation>Экспозиция</translation>
     </message>
     <message>
         <source>Hue</source>
-        <translation type="unfinished"></translation>
+        <translation>Оттенок</translation>
     </message>
     <message>
         <source>Red</source>
-        <translation type="unfinished"></translation>
+        <translation>Красный</translation>
     </message>
     <message>
         <source>Green</source>
-        <translation type="unfinished"></translation>
+        <translation>Зелёный</translation>
     </message>
     <message>
         <source>Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Синий</translation>
     </message>
     <message>
         <source>[None]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Нет]</translation>
     </message>
     <message>
         <source>[Mono]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Моно]</translation>
     </message>
     <message>
         <source>[Cold]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Холодный]</translation>
     </message>
     <message>
         <source>[Warm]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Тёплый]</translation>
     </message>
     <message>
         <source>[Yellow]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Жёлтый]</translation>
     </message>
     <message>
         <source>Color scheme saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Цветовая схема сохранена</translation>
     </message>
     <message>
         <source>Cannot save the color scheme</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся сохранить цветовую схему</translation>
     </message>
     <message>
         <source>Remove Scheme</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить схему</translation>
     </message>
     <message>
         <source>Do you really want to remove scheme</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить схему</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">ОК</translation>
+        <translation>ОК</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Отмена</translation>
+        <translation>Отмена</translation>
     </message>
     <message>
         <source>Remove scheme failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось удалить схему</translation>
     </message>
     <message>
         <source>Schemes</source>
-        <translation type="unfinished"></translation>
+        <translation>Схемы</translation>
     </message>
     <message>
         <source>Colors</source>
-        <translation type="unfinished"></translation>
+        <translation>Цвета</translation>
     </message>
     <message>
         <source>Save as Scheme...</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить как схему…</translation>
     </message>
     <message>
         <source>Apply to all segments</source>
-        <translation type="unfinished"></translation>
+        <translation>Применить ко всем сегментам</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Готово</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Изменить</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Назад</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить</translation>
     </message>
     <message>
         <source>Save as Scheme</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить как схему</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить</translation>
     </message>
 </context>
 <context>
@@ -385,44 +385,44 @@
     <name>DeleteRowButton</name>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить</translation>
     </message>
 </context>
 <context>
     <name>DesktopInspectorSeam</name>
     <message>
         <source>Cropping...</source>
-        <translation type="unfinished"></translation>
+        <translation>Обрезка…</translation>
     </message>
     <message>
         <source>Editing...</source>
-        <translation type="unfinished"></translation>
+        <translation>Редактирование…</translation>
     </message>
     <message>
         <source>Drawing...</source>
-        <translation type="unfinished"></translation>
+        <translation>Рисование…</translation>
     </message>
 </context>
 <context>
     <name>DesktopMainView</name>
     <message>
         <source>Opening...</source>
-        <translation type="unfinished"></translation>
+        <translation>Открытие…</translation>
     </message>
     <message>
         <source>No editing segment</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет редактируемого сегмента</translation>
     </message>
     <message>
         <source>Hide</source>
-        <translation type="unfinished"></translation>
+        <translation>Скрыть</translation>
     </message>
 </context>
 <context>
     <name>DoneButtonEditingView</name>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Готово</translation>
     </message>
 </context>
 <context>
@@ -588,7 +588,7 @@
     </message>
     <message>
         <source>Edit Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Изменить текст</translation>
     </message>
     <message>
         <source>Text Alignment</source>
@@ -596,7 +596,7 @@
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Готово</translation>
     </message>
     <message>
         <source>Insert a Picture</source>
@@ -611,15 +611,15 @@
     </message>
     <message>
         <source>Photo</source>
-        <translation type="unfinished"></translation>
+        <translation>Фото</translation>
     </message>
     <message>
         <source>Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Текст</translation>
     </message>
     <message>
         <source>Self-Draw</source>
-        <translation type="unfinished"></translation>
+        <translation>Рисунок</translation>
     </message>
     <message>
         <source>Music</source>
@@ -654,7 +654,7 @@
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить</translation>
     </message>
     <message>
         <source>Overwrite Mode On</source>
@@ -683,27 +683,27 @@ Current: Insert mode</source>
     <name>EditButtonEditingView</name>
     <message>
         <source>Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Текст</translation>
     </message>
     <message>
         <source>Self-Draw</source>
-        <translation type="unfinished"></translation>
+        <translation>Рисунок</translation>
     </message>
     <message>
         <source>Photo</source>
-        <translation type="unfinished"></translation>
+        <translation>Фото</translation>
     </message>
     <message>
         <source>Edit Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Изменить текст</translation>
     </message>
     <message>
         <source>Edit Drawing</source>
-        <translation type="unfinished"></translation>
+        <translation>Изменить рисунок</translation>
     </message>
     <message>
         <source>Change Photo</source>
-        <translation type="unfinished"></translation>
+        <translation>Заменить фото</translation>
     </message>
 </context>
 <context>
@@ -764,15 +764,15 @@ Current: Insert mode</source>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Изменить</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Готово</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Отмена</translation>
+        <translation>Отмена</translation>
     </message>
 </context>
 <context>
@@ -818,70 +818,70 @@ Current: Insert mode</source>
     <name>GeometryField</name>
     <message>
         <source>Please enter a number</source>
-        <translation type="unfinished"></translation>
+        <translation>Введите число</translation>
     </message>
 </context>
 <context>
     <name>GeometryView</name>
     <message>
         <source>Geometry</source>
-        <translation type="unfinished"></translation>
+        <translation>Геометрия</translation>
     </message>
     <message>
         <source>Unlock aspect ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>Разблокировать пропорции</translation>
     </message>
     <message>
         <source>Lock aspect ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>Заблокировать пропорции</translation>
     </message>
     <message>
         <source>Rotate Clockwise</source>
-        <translation type="unfinished"></translation>
+        <translation>Повернуть по часовой стрелке</translation>
     </message>
     <message>
         <source>Rotate Counterclockwise</source>
-        <translation type="unfinished"></translation>
+        <translation>Повернуть против часовой стрелки</translation>
     </message>
     <message>
         <source>Crop &amp; Feathering</source>
-        <translation type="unfinished"></translation>
+        <translation>Обрезка и растушёвка</translation>
     </message>
     <message>
         <source>Flip Horizontally</source>
-        <translation type="unfinished"></translation>
+        <translation>Отразить по горизонтали</translation>
     </message>
     <message>
         <source>Flip Vertically</source>
-        <translation type="unfinished"></translation>
+        <translation>Отразить по вертикали</translation>
     </message>
     <message>
         <source>Maintain aspect ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранять пропорции</translation>
     </message>
     <message>
         <source>Restore the default</source>
-        <translation type="unfinished"></translation>
+        <translation>Восстановить по умолчанию</translation>
     </message>
     <message>
         <source>Perspective (Four-point positioning)</source>
-        <translation type="unfinished"></translation>
+        <translation>Перспектива (по четырём точкам)</translation>
     </message>
     <message>
         <source>Top Left Corner</source>
-        <translation type="unfinished"></translation>
+        <translation>Левый верхний угол</translation>
     </message>
     <message>
         <source>Top Right Corner</source>
-        <translation type="unfinished"></translation>
+        <translation>Правый верхний угол</translation>
     </message>
     <message>
         <source>Bottom Right Corner</source>
-        <translation type="unfinished"></translation>
+        <translation>Правый нижний угол</translation>
     </message>
     <message>
         <source>Bottom Left Corner</source>
-        <translation type="unfinished"></translation>
+        <translation>Левый нижний угол</translation>
     </message>
 </context>
 <context>
@@ -1003,31 +1003,31 @@ Current: Insert mode</source>
     <name>InspectorToolBar</name>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Готово</translation>
     </message>
     <message>
         <source>Duplicate</source>
-        <translation type="unfinished"></translation>
+        <translation>Дублировать</translation>
     </message>
     <message>
         <source>Split</source>
-        <translation type="unfinished"></translation>
+        <translation>Разделить</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить</translation>
     </message>
     <message>
         <source>Add/Edit Transition</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавить/изменить переход</translation>
     </message>
     <message>
         <source>Apply to all segments</source>
-        <translation type="unfinished"></translation>
+        <translation>Применить ко всем сегментам</translation>
     </message>
     <message>
         <source>Return</source>
-        <translation type="unfinished"></translation>
+        <translation>Назад</translation>
     </message>
 </context>
 <context>
@@ -1157,19 +1157,19 @@ Current: Insert mode</source>
     <name>LeftSideView</name>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройки</translation>
     </message>
     <message>
         <source>Local Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Локальные файлы</translation>
     </message>
     <message>
         <source>Help Center</source>
-        <translation type="unfinished"></translation>
+        <translation>Справка</translation>
     </message>
     <message>
         <source>Feedback</source>
-        <translation type="unfinished"></translation>
+        <translation>Отзыв</translation>
     </message>
 </context>
 <context>
@@ -1202,7 +1202,7 @@ Current: Insert mode</source>
     <name>LocalFilesPopup</name>
     <message>
         <source>Local Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Локальные файлы</translation>
     </message>
     <message>
         <source>Search files</source>
@@ -1278,7 +1278,7 @@ Current: Insert mode</source>
     <name>MainView</name>
     <message>
         <source>Opening...</source>
-        <translation type="unfinished"></translation>
+        <translation>Открытие…</translation>
     </message>
 </context>
 <context>
@@ -1318,7 +1318,7 @@ Current: Insert mode</source>
     <name>MediaExplorer</name>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Назад</translation>
     </message>
     <message>
         <source>Show pictures only</source>
@@ -1384,7 +1384,7 @@ Current: Insert mode</source>
     <name>MediaPickerPopup</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Отмена</translation>
+        <translation>Отмена</translation>
     </message>
 </context>
 <context>
@@ -1428,7 +1428,7 @@ Current: Insert mode</source>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Отмена</translation>
+        <translation>Отмена</translation>
     </message>
 </context>
 <context>
@@ -1442,7 +1442,7 @@ Current: Insert mode</source>
     <name>PitchEditingView</name>
     <message>
         <source>Pitch</source>
-        <translation type="unfinished"></translation>
+        <translation>Высота тона</translation>
     </message>
 </context>
 <context>
@@ -1457,7 +1457,7 @@ Current: Insert mode</source>
     </message>
     <message>
         <source>Edit Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Изменить текст</translation>
     </message>
     <message>
         <source>Add Text</source>
@@ -1469,7 +1469,7 @@ Current: Insert mode</source>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">ОК</translation>
+        <translation>ОК</translation>
     </message>
     <message>
         <source>Insert a Picture</source>
@@ -1516,7 +1516,7 @@ Current: Insert mode</source>
     <message>
         <source>Back</source>
         <extracomment>The easing curve that overshoots and comes back (as in &quot;ease in back&quot;), not the navigation button.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Назад</translation>
     </message>
     <message>
         <source>Elastic</source>
@@ -1539,111 +1539,111 @@ Current: Insert mode</source>
     <name>PopupMicrophoneViewBox</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Отмена</translation>
+        <translation>Отмена</translation>
     </message>
 </context>
 <context>
     <name>PopupMovieExportingViewBox</name>
     <message>
         <source>SD - 360P</source>
-        <translation type="unfinished"></translation>
+        <translation>SD – 360p</translation>
     </message>
     <message>
         <source>SD - 540P</source>
-        <translation type="unfinished"></translation>
+        <translation>SD – 540p</translation>
     </message>
     <message>
         <source>HD - 720P</source>
-        <translation type="unfinished"></translation>
+        <translation>HD – 720p</translation>
     </message>
     <message>
         <source>Full HD - 1080P</source>
-        <translation type="unfinished"></translation>
+        <translation>Full HD – 1080p</translation>
     </message>
     <message>
         <source>Quad HD - 2K</source>
-        <translation type="unfinished"></translation>
+        <translation>Quad HD – 2K</translation>
     </message>
     <message>
         <source>Ultra HD - 4K</source>
-        <translation type="unfinished"></translation>
+        <translation>Ultra HD – 4K</translation>
     </message>
     <message>
         <source>Export Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка экспорта</translation>
     </message>
     <message>
         <source>Export Interrupted</source>
-        <translation type="unfinished"></translation>
+        <translation>Экспорт прерван</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Экспорт</translation>
     </message>
     <message>
         <source>Resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>Разрешение</translation>
     </message>
     <message>
         <source>Frame Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Частота кадров</translation>
     </message>
     <message>
         <source>Exporting Movie...</source>
-        <translation type="unfinished"></translation>
+        <translation>Экспорт фильма…</translation>
     </message>
     <message>
         <source>Please do not close %1 or lock your device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не закрывайте %1 и не блокируйте устройство.</translation>
     </message>
     <message>
         <source>Estimated time remaining - %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Осталось примерно %1</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Отмена</translation>
+        <translation>Отмена</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Закрыть</translation>
     </message>
     <message>
         <source>Export Completed</source>
-        <translation type="unfinished"></translation>
+        <translation>Экспорт завершён</translation>
     </message>
     <message>
         <source>Share</source>
-        <translation type="unfinished"></translation>
+        <translation>Поделиться</translation>
     </message>
     <message>
         <source>Frames Per Second</source>
-        <translation type="unfinished"></translation>
+        <translation>Кадров в секунду</translation>
     </message>
 </context>
 <context>
     <name>PopupTransitionsViewBox</name>
     <message>
         <source>Transitions</source>
-        <translation type="unfinished"></translation>
+        <translation>Переходы</translation>
     </message>
 </context>
 <context>
     <name>PreviewControlBar</name>
     <message>
         <source>Preview Scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Масштаб просмотра</translation>
     </message>
 </context>
 <context>
     <name>PreviewTransformFrame</name>
     <message>
         <source>Maintain aspect ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранять пропорции</translation>
     </message>
     <message>
         <source>Restore the default</source>
-        <translation type="unfinished"></translation>
+        <translation>Восстановить по умолчанию</translation>
     </message>
     <message>
         <source>Fill the screen</source>
@@ -1651,7 +1651,7 @@ Current: Insert mode</source>
     </message>
     <message>
         <source>Edit Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Изменить текст</translation>
     </message>
     <message>
         <source>Original Size</source>
@@ -1659,14 +1659,14 @@ Current: Insert mode</source>
     </message>
     <message>
         <source>Edit Drawing</source>
-        <translation type="unfinished"></translation>
+        <translation>Изменить рисунок</translation>
     </message>
 </context>
 <context>
     <name>ProjectFoldersPopup</name>
     <message>
         <source>Movies</source>
-        <translation type="unfinished">Фильмы</translation>
+        <translation>Фильмы</translation>
     </message>
     <message>
         <source>Copy to %1</source>
@@ -1678,22 +1678,22 @@ Current: Insert mode</source>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Отмена</translation>
+        <translation>Отмена</translation>
     </message>
 </context>
 <context>
     <name>ProjectFoldersView</name>
     <message>
         <source>New Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Новая папка</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Копировать</translation>
     </message>
     <message>
         <source>Move</source>
-        <translation type="unfinished"></translation>
+        <translation>Переместить</translation>
     </message>
 </context>
 <context>
@@ -1704,7 +1704,7 @@ Current: Insert mode</source>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Готово</translation>
     </message>
     <message>
         <source>Aspect Ratio</source>
@@ -1736,11 +1736,11 @@ Current: Insert mode</source>
     </message>
     <message>
         <source>Frame Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Частота кадров</translation>
     </message>
     <message>
         <source>Frames Per Second</source>
-        <translation type="unfinished"></translation>
+        <translation>Кадров в секунду</translation>
     </message>
     <message>
         <source>Showcase</source>
@@ -1803,11 +1803,11 @@ Current: Insert mode</source>
     </message>
     <message>
         <source>New Movie</source>
-        <translation type="unfinished"></translation>
+        <translation>Новый фильм</translation>
     </message>
     <message>
         <source>New Movie %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Новый фильм %1</translation>
     </message>
     <message>
         <source>Failed to duplicate movie</source>
@@ -1868,198 +1868,198 @@ Current: Insert mode</source>
     <message numerus="yes">
         <source>(%n Items)</source>
         <extracomment>A folder&apos;s subtitle in the projects grid; a folder of one item says &quot;(1 Item)&quot;.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>(%n элемент)</numerusform>
+            <numerusform>(%n элемента)</numerusform>
+            <numerusform>(%n элементов)</numerusform>
         </translation>
     </message>
     <message>
         <source>(1 Item)</source>
-        <translation type="unfinished"></translation>
+        <translation>(1 элемент)</translation>
     </message>
     <message>
         <source>(Empty)</source>
-        <translation type="unfinished"></translation>
+        <translation>(Пусто)</translation>
     </message>
 </context>
 <context>
     <name>ProjectsListView</name>
     <message>
         <source>Movies</source>
-        <translation type="unfinished">Фильмы</translation>
+        <translation>Фильмы</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">ОК</translation>
+        <translation>ОК</translation>
     </message>
     <message>
         <source>New Project</source>
-        <translation type="unfinished"></translation>
+        <translation>Новый проект</translation>
     </message>
     <message>
         <source>Create</source>
-        <translation type="unfinished"></translation>
+        <translation>Создать</translation>
     </message>
     <message>
         <source>Enter project name</source>
-        <translation type="unfinished"></translation>
+        <translation>Введите название проекта</translation>
     </message>
     <message>
         <source>New Project Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось создать проект</translation>
     </message>
     <message>
         <source>New Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Новая папка</translation>
     </message>
     <message>
         <source>Enter folder name</source>
-        <translation type="unfinished"></translation>
+        <translation>Введите название папки</translation>
     </message>
     <message>
         <source>New Folder Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось создать папку</translation>
     </message>
     <message>
         <source>Rename Item</source>
-        <translation type="unfinished"></translation>
+        <translation>Переименовать</translation>
     </message>
     <message>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>Переименовать</translation>
     </message>
     <message>
         <source>Enter item name</source>
-        <translation type="unfinished"></translation>
+        <translation>Введите название</translation>
     </message>
     <message>
         <source>Rename Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось переименовать</translation>
     </message>
     <message>
         <source>Duplicate Movie</source>
-        <translation type="unfinished"></translation>
+        <translation>Дублировать фильм</translation>
     </message>
     <message>
         <source>Duplicate</source>
-        <translation type="unfinished"></translation>
+        <translation>Дублировать</translation>
     </message>
     <message>
         <source>Enter movie name</source>
-        <translation type="unfinished"></translation>
+        <translation>Введите название фильма</translation>
     </message>
     <message>
         <source>Duplicate Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось дублировать</translation>
     </message>
     <message>
         <source>Remove Item(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить элементы</translation>
     </message>
     <message numerus="yes">
         <source>Do you really want to remove %n item(s)?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Удалить %n элемент?</numerusform>
+            <numerusform>Удалить %n элемента?</numerusform>
+            <numerusform>Удалить %n элементов?</numerusform>
         </translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Отмена</translation>
+        <translation>Отмена</translation>
     </message>
     <message>
         <source>Remove Item</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить элемент</translation>
     </message>
     <message>
         <source>Do you really want to remove item &quot;%1&quot;?</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить «%1»?</translation>
     </message>
     <message>
         <source>Error Occurs</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка</translation>
     </message>
     <message>
         <source>Copy Items Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось скопировать</translation>
     </message>
     <message>
         <source>Move Items Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось переместить</translation>
     </message>
     <message>
         <source>Archive Project</source>
-        <translation type="unfinished"></translation>
+        <translation>Архивировать проект</translation>
     </message>
     <message>
         <source>Do you want to archive the project &quot;%1&quot; and send it to the Archives library?</source>
-        <translation type="unfinished"></translation>
+        <translation>Архивировать проект «%1» и добавить его в архивы?</translation>
     </message>
     <message>
         <source>Archive</source>
-        <translation type="unfinished"></translation>
+        <translation>Архивировать</translation>
     </message>
     <message>
         <source>Archiving project...</source>
-        <translation type="unfinished"></translation>
+        <translation>Архивирование проекта…</translation>
     </message>
     <message>
         <source>Insufficient Space</source>
-        <translation type="unfinished"></translation>
+        <translation>Недостаточно места</translation>
     </message>
     <message>
         <source>There&apos;s not enough storage space to archive this project. About %1 more space is needed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Недостаточно места для архивирования проекта. Нужно ещё около %1.</translation>
     </message>
     <message>
         <source>Archive project error occurs (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка архивирования проекта (%1)</translation>
     </message>
     <message>
         <source>Archive Project Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось архивировать проект</translation>
     </message>
     <message>
         <source>Archive Project Completed</source>
-        <translation type="unfinished"></translation>
+        <translation>Проект архивирован</translation>
     </message>
     <message>
         <source>Importing archive...</source>
-        <translation type="unfinished"></translation>
+        <translation>Импорт архива…</translation>
     </message>
     <message>
         <source>There&apos;s not enough storage space to import this archive. About %1 more space is needed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Недостаточно места для импорта архива. Нужно ещё около %1.</translation>
     </message>
     <message>
         <source>Import Completed</source>
-        <translation type="unfinished"></translation>
+        <translation>Импорт завершён</translation>
     </message>
     <message>
         <source>Import archive error occurs (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка импорта архива (%1)</translation>
     </message>
     <message>
         <source>Import Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка импорта</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Копировать</translation>
     </message>
     <message>
         <source>Move</source>
-        <translation type="unfinished"></translation>
+        <translation>Переместить</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить</translation>
     </message>
 </context>
 <context>
@@ -2095,7 +2095,7 @@ Current: Insert mode</source>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">ОК</translation>
+        <translation>ОК</translation>
     </message>
     <message>
         <source>Fonts</source>
@@ -2239,7 +2239,7 @@ You can make more storage available by deleting items in %2.</source>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Отмена</translation>
+        <translation>Отмена</translation>
     </message>
     <message>
         <source>Stop</source>
@@ -2430,7 +2430,7 @@ You can make more storage available by deleting items in %2.</source>
     </message>
     <message>
         <source>Please do not close %1 or lock your device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не закрывайте %1 и не блокируйте устройство.</translation>
     </message>
     <message>
         <source>Save to Photos failed. Saved to File Sharing instead.</source>
@@ -2474,7 +2474,7 @@ You can make more storage available by deleting items in %2.</source>
     </message>
     <message>
         <source>Error Occurs</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка</translation>
     </message>
     <message>
         <source>Cannot move the recorded sound file</source>
@@ -2510,7 +2510,7 @@ You can make more storage available by deleting items in %2.</source>
     </message>
     <message>
         <source>Opening...</source>
-        <translation type="unfinished"></translation>
+        <translation>Открытие…</translation>
     </message>
     <message>
         <source>Open project error occurs (%1)</source>
@@ -2617,7 +2617,7 @@ You can make more storage available by deleting items in %2.</source>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Назад</translation>
     </message>
     <message>
         <source>Elastic</source>
@@ -3047,7 +3047,7 @@ You can make more storage available by deleting items in %2.</source>
     <name>RoundCornerEditingView</name>
     <message>
         <source>Round Corner</source>
-        <translation type="unfinished"></translation>
+        <translation>Скругление углов</translation>
     </message>
 </context>
 <context>
@@ -3063,7 +3063,7 @@ You can make more storage available by deleting items in %2.</source>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Отмена</translation>
+        <translation>Отмена</translation>
     </message>
     <message>
         <source>All</source>
@@ -3082,11 +3082,11 @@ You can make more storage available by deleting items in %2.</source>
     <name>SegmentDraggingOperationView</name>
     <message>
         <source>Duplicate</source>
-        <translation type="unfinished"></translation>
+        <translation>Дублировать</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить</translation>
     </message>
 </context>
 <context>
@@ -3115,145 +3115,145 @@ You can make more storage available by deleting items in %2.</source>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить</translation>
     </message>
 </context>
 <context>
     <name>SettingsPopup</name>
     <message>
         <source>Do you really want to reset the saved segment properties?</source>
-        <translation type="unfinished"></translation>
+        <translation>Сбросить сохранённые свойства сегментов?</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">ОК</translation>
+        <translation>ОК</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Отмена</translation>
+        <translation>Отмена</translation>
     </message>
     <message>
         <source>Segment properties reset successfully</source>
-        <translation type="unfinished"></translation>
+        <translation>Свойства сегментов сброшены</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройки</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Готово</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Язык</translation>
     </message>
     <message>
         <source>Video Editor UI Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Макет редактора</translation>
     </message>
     <message>
         <source>Desktop</source>
-        <translation type="unfinished"></translation>
+        <translation>Настольный</translation>
     </message>
     <message>
         <source>Classic</source>
-        <translation type="unfinished">Классический</translation>
+        <translation>Классический</translation>
     </message>
     <message>
         <source>Default Photo Duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Длительность фото по умолчанию</translation>
     </message>
     <message>
         <source>Default Text Duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Длительность текста по умолчанию</translation>
     </message>
     <message>
         <source>Default Self-Drawing Duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Длительность рисунка по умолчанию</translation>
     </message>
     <message>
         <source>Auto Save/Apply Segment Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Запоминать и применять свойства сегментов</translation>
     </message>
     <message>
         <source>Save segment properties and apply to the newly added segments</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранять свойства сегментов и применять их к новым сегментам</translation>
     </message>
     <message>
         <source>Reset Saved Segment Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Сбросить сохранённые свойства сегментов</translation>
     </message>
     <message>
         <source>Auto Align When Moving Objects</source>
-        <translation type="unfinished"></translation>
+        <translation>Автовыравнивание при перемещении</translation>
     </message>
     <message>
         <source>Show guides when moving object to center/edges and use haptic feedback when snapping to guides.</source>
-        <translation type="unfinished"></translation>
+        <translation>Показывать направляющие при перемещении объекта к центру или краям и давать отклик при привязке.</translation>
     </message>
     <message>
         <source>Hardware Acceleration</source>
-        <translation type="unfinished"></translation>
+        <translation>Аппаратное ускорение</translation>
     </message>
     <message>
         <source>Enabled: high performance, loss compatibility</source>
-        <translation type="unfinished"></translation>
+        <translation>Вкл.: выше скорость, ниже совместимость</translation>
     </message>
     <message>
         <source>Disabled: better compatibility, loss performance</source>
-        <translation type="unfinished"></translation>
+        <translation>Выкл.: выше совместимость, ниже скорость</translation>
     </message>
 </context>
 <context>
     <name>ShadowEditingView</name>
     <message>
         <source>Shadow</source>
-        <translation type="unfinished"></translation>
+        <translation>Тень</translation>
     </message>
     <message>
         <source>Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Радиус</translation>
     </message>
 </context>
 <context>
     <name>SliderRow</name>
     <message>
         <source>Please enter a number</source>
-        <translation type="unfinished"></translation>
+        <translation>Введите число</translation>
     </message>
 </context>
 <context>
     <name>SliderView</name>
     <message>
         <source>Restore default values</source>
-        <translation type="unfinished"></translation>
+        <translation>Восстановить значения по умолчанию</translation>
     </message>
 </context>
 <context>
     <name>SpeedEditingView</name>
     <message>
         <source>Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Скорость</translation>
     </message>
 </context>
 <context>
     <name>StrokeBorderEditingView</name>
     <message>
         <source>Border Size &amp; Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Толщина и цвет рамки</translation>
     </message>
     <message>
         <source>Stroke</source>
-        <translation type="unfinished"></translation>
+        <translation>Обводка</translation>
     </message>
     <message>
         <source>Tolerance</source>
-        <translation type="unfinished"></translation>
+        <translation>Допуск</translation>
     </message>
     <message>
         <source>Intensity</source>
-        <translation type="unfinished"></translation>
+        <translation>Интенсивность</translation>
     </message>
 </context>
 <context>
@@ -3287,14 +3287,14 @@ You can make more storage available by deleting items in %2.</source>
     </message>
     <message>
         <source>Round Corner</source>
-        <translation type="unfinished"></translation>
+        <translation>Скругление углов</translation>
     </message>
 </context>
 <context>
     <name>TextBorderEditingView</name>
     <message>
         <source>Border Size &amp; Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Толщина и цвет рамки</translation>
     </message>
 </context>
 <context>
@@ -3344,46 +3344,46 @@ You can make more storage available by deleting items in %2.</source>
     <name>TransitionsEditingView</name>
     <message>
         <source>Transitions</source>
-        <translation type="unfinished"></translation>
+        <translation>Переходы</translation>
     </message>
     <message>
         <source>ID</source>
-        <translation type="unfinished"></translation>
+        <translation>№</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Начало</translation>
     </message>
     <message>
         <source>Duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Длительность</translation>
     </message>
     <message>
         <source>Press ⊕ to add a transition</source>
-        <translation type="unfinished"></translation>
+        <translation>Нажмите ⊕, чтобы добавить переход</translation>
     </message>
     <message>
         <source>Duplicate</source>
-        <translation type="unfinished"></translation>
+        <translation>Дублировать</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить</translation>
     </message>
     <message>
         <source>Add Transition</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавить переход</translation>
     </message>
     <message>
         <source>Easing type</source>
-        <translation type="unfinished"></translation>
+        <translation>Тип сглаживания</translation>
     </message>
 </context>
 <context>
     <name>TransparencyEditingView</name>
     <message>
         <source>Transparency</source>
-        <translation type="unfinished"></translation>
+        <translation>Прозрачность</translation>
     </message>
 </context>
 <context>
@@ -3397,14 +3397,14 @@ You can make more storage available by deleting items in %2.</source>
     <name>UserFeedbackPopup</name>
     <message>
         <source>Feedback</source>
-        <translation type="unfinished"></translation>
+        <translation>Отзыв</translation>
     </message>
 </context>
 <context>
     <name>UserHelpPopup</name>
     <message>
         <source>Help Center</source>
-        <translation type="unfinished"></translation>
+        <translation>Справка</translation>
     </message>
 </context>
 <context>
@@ -3426,7 +3426,7 @@ You can make more storage available by deleting items in %2.</source>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Отмена</translation>
+        <translation>Отмена</translation>
     </message>
     <message>
         <source>Choose</source>
@@ -3448,18 +3448,18 @@ You can make more storage available by deleting items in %2.</source>
     <name>VideoUtilitiesEditingView</name>
     <message>
         <source>Video Utilities</source>
-        <translation type="unfinished"></translation>
+        <translation>Видеоинструменты</translation>
     </message>
     <message>
         <source>Grab image from video</source>
-        <translation type="unfinished"></translation>
+        <translation>Взять кадр из видео</translation>
     </message>
 </context>
 <context>
     <name>VolumeEditingView</name>
     <message>
         <source>Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Громкость</translation>
     </message>
 </context>
 <context>
@@ -3482,7 +3482,7 @@ You can make more storage available by deleting items in %2.</source>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Назад</translation>
     </message>
     <message>
         <source>Try Again</source>
@@ -3490,7 +3490,7 @@ You can make more storage available by deleting items in %2.</source>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Готово</translation>
     </message>
 </context>
 <context>
@@ -3501,7 +3501,7 @@ You can make more storage available by deleting items in %2.</source>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Готово</translation>
     </message>
     <message>
         <source>Wi-Fi Transfer</source>
@@ -3528,7 +3528,7 @@ You can make more storage available by deleting items in %2.</source>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Отмена</translation>
+        <translation>Отмена</translation>
     </message>
     <message>
         <source>What do you want to do with this project file?</source>
@@ -3540,11 +3540,11 @@ You can make more storage available by deleting items in %2.</source>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">ОК</translation>
+        <translation>ОК</translation>
     </message>
     <message>
         <source>This movie is damaged, you cannot open it.</source>
