@@ -5,6 +5,8 @@
 #include <QCoreApplication>
 #include <QDebug>
 #include <QFileInfo>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QTranslator>
 
 namespace {
@@ -48,6 +50,10 @@ struct LanguageState
     QTranslator translator;
     // Whether the translator is installed. Removing it leaves its texts loaded, so that alone does not tell.
     bool installed = false;
+    // Qt's own texts in the same language (the file dialog's labels, the message box's standard buttons), from Qt's
+    // translations where the system has them; installed before ours, so that ours win where both have a text.
+    QTranslator qtTranslator;
+    bool qtInstalled = false;
     QString current = QStringLiteral("en_US");
 };
 
@@ -88,6 +94,10 @@ void MultiLanguage::setLanguage(const QString &code)
         language.installed = false;
         language.current = QStringLiteral("en_US");
     }
+    if (language.qtInstalled) {
+        QCoreApplication::removeTranslator(&language.qtTranslator);
+        language.qtInstalled = false;
+    }
 
     QString installed = code;
     QString file = translationFile(installed);
@@ -101,6 +111,9 @@ void MultiLanguage::setLanguage(const QString &code)
         qDebug("Load new translator failed");
         return;
     }
+    if (language.qtTranslator.load(QLocale(installed), QStringLiteral("qtbase"), QStringLiteral("_"),
+                                   QLibraryInfo::location(QLibraryInfo::TranslationsPath)))
+        language.qtInstalled = QCoreApplication::installTranslator(&language.qtTranslator);
     language.installed = QCoreApplication::installTranslator(&language.translator);
     if (!language.installed)
         qDebug("Install new translator failed");
