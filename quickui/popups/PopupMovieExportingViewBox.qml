@@ -183,7 +183,9 @@ PopupBox {
 
                             objectName: "exportTick" + modelData
                             visible: allowed && index <= box._intervals
-                            x: 12 + (slider.availableWidth - 24) * index / box._intervals - width / 2
+                            // Centred under its tick, but never past the row's ends.
+                            x: Math.max(0, Math.min(parent.width - width,
+                                                    12 + (slider.availableWidth - 24) * index / box._intervals - width / 2))
                             text: modelData
                             color: "#8a8a8a"
                             font.pixelSize: 11

@@ -108,7 +108,8 @@ CommonEditingView {
                                 {text: qsTr("Duration"), width: 80}]
 
                         Text {
-                            width: modelData.width
+                            // The last column's title may take more room than its numbers need.
+                            width: index === 2 ? Math.max(modelData.width, implicitWidth) : modelData.width
                             height: 25
                             text: modelData.text
                             horizontalAlignment: Text.AlignLeft

@@ -3177,7 +3177,7 @@ Sie können Platz schaffen, indem Sie Elemente auf %2 löschen.</translation>
     </message>
     <message>
         <source>Reset Saved Segment Properties</source>
-        <translation>Gespeicherte Segmenteigenschaften zurücksetzen</translation>
+        <translation>Gespeicherte Eigenschaften zurücksetzen</translation>
     </message>
     <message>
         <source>Auto Align When Moving Objects</source>

@@ -2,9 +2,10 @@
 // settings switch it: German, Russian (the longest texts), Arabic (right to left), then English again. After each
 // switch the screens the user meets show the texts of the language in effect, at once: the editor's control bar, the
 // segment inspector (desktop layout), the export popup, the projects grid and the settings; with Arabic the window
-// reads right to left and a settings row's title stands at the row's start (the right), beside nothing but its own
-// value. On every one of those screens each text item lies within its parent's bounds, is not cut, and has room for
-// its text. ctest runs it in the desktop layout (a pad) and in the classic one (a phone).
+// reads right to left: the editor's inspector stands at the left of the preview, a settings row's title at the row's
+// start (the right) and its value at its end. On every one of those screens each text item lies within its parent's
+// bounds, is not cut, and has room for its text. ctest runs it in the desktop layout (a pad) and in the classic one
+// (a phone).
 #include "app/contextobjects.h"
 #include "app/multilanguage.h"
 #include "app/quickapp.h"
@@ -99,7 +100,8 @@ QStringList clippedTexts(QQuickItem *root)
     QStringList faults;
     for (QQuickItem *text : textItems(root)) {
         const QString shown = text->property("text").toString();
-        const QString where = text->objectName().isEmpty() ? QString() : QStringLiteral(" (%1)").arg(text->objectName());
+        const QString where =
+            text->objectName().isEmpty() ? QString() : QStringLiteral(" (%1)").arg(text->objectName());
         if (text->property("truncated").toBool()) {
             faults << QStringLiteral("\"%1\"%2 is cut").arg(shown, where);
             continue;
@@ -203,16 +205,18 @@ void TestLanguages::expectShown(QQuickItem *below, const QList<Shown> &texts, co
         else if (!shown.contains(wanted))
             missing << QStringLiteral("\"%1\" not shown").arg(wanted);
     }
-    QVERIFY2(missing.isEmpty(), qPrintable(QStringLiteral("%1 in %2: %3; shown: %4")
-                                               .arg(QLatin1String(screen), m_language, missing.join(QLatin1String(", ")),
-                                                    shown.join(QLatin1String(" | ")))));
+    QVERIFY2(missing.isEmpty(),
+             qPrintable(QStringLiteral("%1 in %2: %3; shown: %4")
+                            .arg(QLatin1String(screen), m_language, missing.join(QLatin1String(", ")),
+                                 shown.join(QLatin1String(" | ")))));
 }
 
 void TestLanguages::expectNothingClipped(QQuickItem *below, const char *screen)
 {
     const QStringList faults = clippedTexts(below);
     QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("%1 in %2: %3")
-                                              .arg(QLatin1String(screen), m_language, faults.join(QLatin1String("; ")))));
+                                              .arg(QLatin1String(screen), m_language,
+                                                   faults.join(QLatin1String("; ")))));
 }
 
 bool TestLanguages::openEditor()
@@ -281,6 +285,15 @@ void TestLanguages::switchingWhileTheEditorIsOpenChangesEveryScreen()
                                 {"EditButtonEditingView", "Change Photo"}},
                     "the inspector");
         expectNothingClipped(inspector, "the inspector");
+        // The editor's areas read in the language's direction: the inspector at the end, after the preview.
+        QQuickItem *inspectorArea = m_ui.find(QStringLiteral("inspectorArea"));
+        QQuickItem *previewArea = m_ui.find(QStringLiteral("previewArea"));
+        QVERIFY(inspectorArea && previewArea);
+        const qreal inspectorX = inspectorArea->mapToScene(QPointF(0, 0)).x();
+        const qreal previewX = previewArea->mapToScene(QPointF(0, 0)).x();
+        QVERIFY2(rightToLeft ? inspectorX + inspectorArea->width() <= previewX
+                             : inspectorX >= previewX + previewArea->width(),
+                 qPrintable(QStringLiteral("inspector at %1, preview at %2").arg(inspectorX).arg(previewX)));
         m_ui.key(Qt::Key_Escape);
         QTRY_VERIFY(inspector->opacity() == 0 || !inspector->isVisible());
     }
