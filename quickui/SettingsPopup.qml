@@ -229,6 +229,8 @@ PopupView {
                     height: visible ? 80 : 0
                     title: qsTr("Video Editor UI Layout")
                     onClicked: popup._openMenu(layoutRow, Qt.point(layoutRow.width / 2, layoutRow.height / 2),
+                                               //: The editor's two layouts: Desktop (preview, media and inspector side by
+                                               //: side) and Classic (the tools in the navigation bar).
                                                [{ text: qsTr("Desktop"), value: 1 }, { text: qsTr("Classic"), value: 0 }],
                                                function (value) { settings.videoEditorUI = value })
 

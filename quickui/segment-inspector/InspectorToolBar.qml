@@ -137,6 +137,7 @@ Rectangle {
         enabled: bar.commandsEnabled
         iconSource: "qrc:/images/toolbar/return.svg"
         iconSize: 24
+        //: Leaves the keyframe mode, back to the segment's rows.
         tipText: qsTr("Return")
         LayoutMirroring.enabled: Qt.application.layoutDirection === Qt.RightToLeft
         onClicked: bar.returnClicked()

@@ -378,6 +378,7 @@
     <name>CropView</name>
     <message>
         <source>Feathering </source>
+        <extracomment>Followed by a percentage on the crop frame (&quot;Feathering 20%&quot;): keep the space at the end.</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -619,6 +620,7 @@
     </message>
     <message>
         <source>Self-Draw</source>
+        <extracomment>A kind of segment: a picture the user draws on the preview.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -627,6 +629,7 @@
     </message>
     <message>
         <source>Voice</source>
+        <extracomment>A kind of segment: a voice-over recorded with the microphone.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1033,6 +1036,7 @@ Current: Insert mode</source>
     </message>
     <message>
         <source>Return</source>
+        <extracomment>Leaves the keyframe mode, back to the segment&apos;s rows.</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1750,6 +1754,7 @@ Current: Insert mode</source>
     </message>
     <message>
         <source>Showcase</source>
+        <extracomment>The project settings&apos; section about the cover picture the projects grid shows for this movie.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -2706,6 +2711,7 @@ You can make more storage available by deleting items in %2.</source>
     </message>
     <message>
         <source>Moutain</source>
+        <extracomment>Title of a built-in music track: Mountain.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -2761,6 +2767,7 @@ You can make more storage available by deleting items in %2.</source>
     </message>
     <message>
         <source>Launghing Ghost</source>
+        <extracomment>A built-in sound effect: a laughing ghost.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -3057,6 +3064,7 @@ You can make more storage available by deleting items in %2.</source>
     </message>
     <message>
         <source>Flys</source>
+        <extracomment>A built-in sound effect: buzzing flies.</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3193,6 +3201,7 @@ You can make more storage available by deleting items in %2.</source>
     </message>
     <message>
         <source>Desktop</source>
+        <extracomment>The editor&apos;s two layouts: Desktop (preview, media and inspector side by side) and Classic (the tools in the navigation bar).</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -3284,6 +3293,7 @@ You can make more storage available by deleting items in %2.</source>
     </message>
     <message>
         <source>Stroke</source>
+        <extracomment>The border row&apos;s switch: the border follows the outline of the picture&apos;s visible content.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>

@@ -378,6 +378,7 @@
     <name>CropView</name>
     <message>
         <source>Feathering </source>
+        <extracomment>Followed by a percentage on the crop frame (&quot;Feathering 20%&quot;): keep the space at the end.</extracomment>
         <translation>Weiche Kante </translation>
     </message>
 </context>
@@ -619,6 +620,7 @@
     </message>
     <message>
         <source>Self-Draw</source>
+        <extracomment>A kind of segment: a picture the user draws on the preview.</extracomment>
         <translation>Zeichnung</translation>
     </message>
     <message>
@@ -627,6 +629,7 @@
     </message>
     <message>
         <source>Voice</source>
+        <extracomment>A kind of segment: a voice-over recorded with the microphone.</extracomment>
         <translation>Sprachaufnahme</translation>
     </message>
     <message>
@@ -1027,6 +1030,7 @@ Aktuell: Einfügen</translation>
     </message>
     <message>
         <source>Return</source>
+        <extracomment>Leaves the keyframe mode, back to the segment&apos;s rows.</extracomment>
         <translation>Zurück</translation>
     </message>
 </context>
@@ -1744,6 +1748,7 @@ Aktuell: Einfügen</translation>
     </message>
     <message>
         <source>Showcase</source>
+        <extracomment>The project settings&apos; section about the cover picture the projects grid shows for this movie.</extracomment>
         <translation>Vorschaubild</translation>
     </message>
     <message>
@@ -2666,6 +2671,7 @@ Sie können Platz schaffen, indem Sie Elemente auf %2 löschen.</translation>
     </message>
     <message>
         <source>Moutain</source>
+        <extracomment>Title of a built-in music track: Mountain.</extracomment>
         <translation>Berg</translation>
     </message>
     <message>
@@ -2721,6 +2727,7 @@ Sie können Platz schaffen, indem Sie Elemente auf %2 löschen.</translation>
     </message>
     <message>
         <source>Launghing Ghost</source>
+        <extracomment>A built-in sound effect: a laughing ghost.</extracomment>
         <translation>Lachender Geist</translation>
     </message>
     <message>
@@ -3017,6 +3024,7 @@ Sie können Platz schaffen, indem Sie Elemente auf %2 löschen.</translation>
     </message>
     <message>
         <source>Flys</source>
+        <extracomment>A built-in sound effect: buzzing flies.</extracomment>
         <translation>Fliegen</translation>
     </message>
 </context>
@@ -3149,6 +3157,7 @@ Sie können Platz schaffen, indem Sie Elemente auf %2 löschen.</translation>
     </message>
     <message>
         <source>Desktop</source>
+        <extracomment>The editor&apos;s two layouts: Desktop (preview, media and inspector side by side) and Classic (the tools in the navigation bar).</extracomment>
         <translation>Desktop</translation>
     </message>
     <message>
@@ -3240,6 +3249,7 @@ Sie können Platz schaffen, indem Sie Elemente auf %2 löschen.</translation>
     </message>
     <message>
         <source>Stroke</source>
+        <extracomment>The border row&apos;s switch: the border follows the outline of the picture&apos;s visible content.</extracomment>
         <translation>Kontur</translation>
     </message>
     <message>

@@ -378,6 +378,7 @@
     <name>CropView</name>
     <message>
         <source>Feathering </source>
+        <extracomment>Followed by a percentage on the crop frame (&quot;Feathering 20%&quot;): keep the space at the end.</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -619,6 +620,7 @@
     </message>
     <message>
         <source>Self-Draw</source>
+        <extracomment>A kind of segment: a picture the user draws on the preview.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -627,6 +629,7 @@
     </message>
     <message>
         <source>Voice</source>
+        <extracomment>A kind of segment: a voice-over recorded with the microphone.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1025,6 +1028,7 @@ Current: Insert mode</source>
     </message>
     <message>
         <source>Return</source>
+        <extracomment>Leaves the keyframe mode, back to the segment&apos;s rows.</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1742,6 +1746,7 @@ Current: Insert mode</source>
     </message>
     <message>
         <source>Showcase</source>
+        <extracomment>The project settings&apos; section about the cover picture the projects grid shows for this movie.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -2658,6 +2663,7 @@ You can make more storage available by deleting items in %2.</source>
     </message>
     <message>
         <source>Moutain</source>
+        <extracomment>Title of a built-in music track: Mountain.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -2713,6 +2719,7 @@ You can make more storage available by deleting items in %2.</source>
     </message>
     <message>
         <source>Launghing Ghost</source>
+        <extracomment>A built-in sound effect: a laughing ghost.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -3009,6 +3016,7 @@ You can make more storage available by deleting items in %2.</source>
     </message>
     <message>
         <source>Flys</source>
+        <extracomment>A built-in sound effect: buzzing flies.</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3141,6 +3149,7 @@ You can make more storage available by deleting items in %2.</source>
     </message>
     <message>
         <source>Desktop</source>
+        <extracomment>The editor&apos;s two layouts: Desktop (preview, media and inspector side by side) and Classic (the tools in the navigation bar).</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -3232,6 +3241,7 @@ You can make more storage available by deleting items in %2.</source>
     </message>
     <message>
         <source>Stroke</source>
+        <extracomment>The border row&apos;s switch: the border follows the outline of the picture&apos;s visible content.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>

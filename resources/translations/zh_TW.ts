@@ -378,6 +378,7 @@
     <name>CropView</name>
     <message>
         <source>Feathering </source>
+        <extracomment>Followed by a percentage on the crop frame (&quot;Feathering 20%&quot;): keep the space at the end.</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -619,6 +620,7 @@
     </message>
     <message>
         <source>Self-Draw</source>
+        <extracomment>A kind of segment: a picture the user draws on the preview.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -627,6 +629,7 @@
     </message>
     <message>
         <source>Voice</source>
+        <extracomment>A kind of segment: a voice-over recorded with the microphone.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1023,6 +1026,7 @@ Current: Insert mode</source>
     </message>
     <message>
         <source>Return</source>
+        <extracomment>Leaves the keyframe mode, back to the segment&apos;s rows.</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1740,6 +1744,7 @@ Current: Insert mode</source>
     </message>
     <message>
         <source>Showcase</source>
+        <extracomment>The project settings&apos; section about the cover picture the projects grid shows for this movie.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -2646,6 +2651,7 @@ You can make more storage available by deleting items in %2.</source>
     </message>
     <message>
         <source>Moutain</source>
+        <extracomment>Title of a built-in music track: Mountain.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -2701,6 +2707,7 @@ You can make more storage available by deleting items in %2.</source>
     </message>
     <message>
         <source>Launghing Ghost</source>
+        <extracomment>A built-in sound effect: a laughing ghost.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -2997,6 +3004,7 @@ You can make more storage available by deleting items in %2.</source>
     </message>
     <message>
         <source>Flys</source>
+        <extracomment>A built-in sound effect: buzzing flies.</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3128,6 +3136,7 @@ You can make more storage available by deleting items in %2.</source>
     </message>
     <message>
         <source>Desktop</source>
+        <extracomment>The editor&apos;s two layouts: Desktop (preview, media and inspector side by side) and Classic (the tools in the navigation bar).</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -3219,6 +3228,7 @@ You can make more storage available by deleting items in %2.</source>
     </message>
     <message>
         <source>Stroke</source>
+        <extracomment>The border row&apos;s switch: the border follows the outline of the picture&apos;s visible content.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
