@@ -159,6 +159,9 @@ private:
     // Nothing below root is cut or out of its box.
     void expectNothingClipped(QQuickItem *root, const char *screen);
     bool openEditor();
+    // Presses Escape until closed() holds: a key pressed while the window is busy may come before the popup
+    // has the focus.
+    bool escape(const std::function<bool()> &closed);
     bool leaveEditor();
     // The item a popup shows itself in: its background and content.
     static QQuickItem *popupItem(QObject *popup)
@@ -167,6 +170,23 @@ private:
         return content ? content->parentItem() : nullptr;
     }
     QQuickItem *root() const { return m_window->contentItem(); }
+    // The popups on show and the item with the focus, to tell what took a click.
+    QString openPopups() const
+    {
+        QStringList popups;
+        std::function<void(QObject *)> collect = [&](QObject *object) {
+            if (object->inherits("QQuickPopup") && object->property("visible").toBool())
+                popups << object->objectName() + QLatin1Char('/')
+                              + QString::fromLatin1(object->metaObject()->className());
+            for (QObject *child : object->children())
+                collect(child);
+        };
+        collect(m_window);
+        QQuickItem *focus = m_window->activeFocusItem();
+        return QStringLiteral("popups on show: %1; focus %2, window active %3")
+            .arg(popups.join(QLatin1String(", ")), focus ? focus->objectName() : QStringLiteral("none"))
+            .arg(m_window->isActive());
+    }
 
     QQuickWindow *m_window;
     ContextObjects *m_objects;
@@ -192,6 +212,11 @@ void TestLanguages::switchTo(const QString &code)
     UserSettings::instance()->setLanguage(code);
     m_objects->app.switchLanguage();
     m_language = code;
+    // The new texts' layouts settle in the next frame; clicks before it would aim at the old places.
+    QSignalSpy frame(m_window, &QQuickWindow::frameSwapped);
+    m_window->update();
+    QVERIFY(frame.wait(5000));
+    QVERIFY(KlzTest::putAwayTips(m_ui));
 }
 
 void TestLanguages::expectShown(QQuickItem *below, const QList<Shown> &texts, const char *screen)
@@ -233,6 +258,19 @@ bool TestLanguages::openEditor()
         });
 }
 
+bool TestLanguages::escape(const std::function<bool()> &closed)
+{
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        m_window->requestActivate();
+        if (!QTest::qWaitForWindowActive(m_window))
+            return false;
+        m_ui.key(Qt::Key_Escape);
+        if (QTest::qWaitFor(closed, 3000))
+            return true;
+    }
+    return false;
+}
+
 bool TestLanguages::leaveEditor()
 {
     const bool clicked = desktopLayout() ? m_ui.click(m_ui.find(QStringLiteral("previewHideButton")))
@@ -257,6 +295,8 @@ void TestLanguages::switchingWhileTheEditorIsOpenChangesEveryScreen()
     QFETCH(bool, rightToLeft);
     QVERIFY(KlzTest::openEditor(m_ui));
     switchTo(code);
+    if (QTest::currentTestFailed())
+        return;
     QCOMPARE(MultiLanguage().currentLanguage(), code);
     QCOMPARE(QGuiApplication::layoutDirection(), rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
     QTRY_COMPARE(m_window->property("mirrored").toBool(), rightToLeft);
@@ -265,13 +305,16 @@ void TestLanguages::switchingWhileTheEditorIsOpenChangesEveryScreen()
         // The control bar's scale menu.
         QVERIFY(m_ui.click(m_ui.find(QStringLiteral("previewScaleButton"))));
         QObject *menu = nullptr;
-        QTRY_VERIFY((menu = m_ui.findObject(QStringLiteral("previewScaleMenu"), m_window))
-                    && menu->property("opened").toBool());
+        QTRY_VERIFY2((menu = m_ui.findObject(QStringLiteral("previewScaleMenu"), m_window))
+                         && menu->property("opened").toBool(),
+                     qPrintable(openPopups()));
         expectShown(popupItem(menu), {{"PreviewControlBar", "Preview Scale"}}, "the control bar's scale menu");
         expectNothingClipped(popupItem(menu), "the control bar's scale menu");
-        m_ui.key(Qt::Key_Escape);
-        QTRY_VERIFY(!m_ui.findObject(QStringLiteral("previewScaleMenu"), m_window)
-                    || !m_ui.findObject(QStringLiteral("previewScaleMenu"), m_window)->property("visible").toBool());
+        QVERIFY2(escape([this] {
+                     QObject *shown = m_ui.findObject(QStringLiteral("previewScaleMenu"), m_window);
+                     return !shown || !shown->property("visible").toBool();
+                 }),
+                 qPrintable(openPopups()));
 
         // The picture edited: the inspector's rows.
         QQuickItem *segmentView = m_ui.find(QStringLiteral("segmentView-picture"));
@@ -294,14 +337,14 @@ void TestLanguages::switchingWhileTheEditorIsOpenChangesEveryScreen()
         QVERIFY2(rightToLeft ? inspectorX + inspectorArea->width() <= previewX
                              : inspectorX >= previewX + previewArea->width(),
                  qPrintable(QStringLiteral("inspector at %1, preview at %2").arg(inspectorX).arg(previewX)));
-        m_ui.key(Qt::Key_Escape);
-        QTRY_VERIFY(inspector->opacity() == 0 || !inspector->isVisible());
+        QVERIFY2(escape([inspector] { return inspector->opacity() == 0 || !inspector->isVisible(); }),
+                 qPrintable(openPopups()));
     }
 
     // The export popup, before an export starts.
     QVERIFY(desktopLayout() ? m_ui.click(m_ui.find(QStringLiteral("previewShareButton")))
                             : m_ui.click(m_ui.find(QStringLiteral("naviShareButton"))));
-    QVERIFY(m_ui.waitFor(QStringLiteral("exportStartButton")));
+    QVERIFY2(m_ui.waitFor(QStringLiteral("exportStartButton")), qPrintable(openPopups()));
     QObject *exportPopup = m_ui.findObject(QStringLiteral("popupMovieExportingViewBox"), m_window);
     QVERIFY(exportPopup);
     QQuickItem *exportContent = popupItem(exportPopup);
@@ -311,8 +354,8 @@ void TestLanguages::switchingWhileTheEditorIsOpenChangesEveryScreen()
                  {"PopupMovieExportingViewBox", "Export"}},
                 "the export popup");
     expectNothingClipped(exportContent, "the export popup");
-    m_ui.key(Qt::Key_Escape);
-    QVERIFY(m_ui.waitUntilGone(QStringLiteral("exportStartButton")));
+    QVERIFY2(escape([this] { return !m_ui.find(QStringLiteral("exportStartButton")); }),
+             qPrintable(openPopups()));
 
     // The projects grid under the editor, and the settings over it.
     QVERIFY(leaveEditor());
