@@ -113,6 +113,7 @@ FileListPopup {
                 }
 
                 Text {
+                    anchors.left: parent.left
                     text: util.fileSizeString(row.size)
                     color: "#656565"
                     font.pixelSize: 11

@@ -117,6 +117,7 @@ Item {
     Text {
         id: caption
 
+        anchors.left: parent.left
         width: 18
         anchors.verticalCenter: parent.verticalCenter
         text: field.label

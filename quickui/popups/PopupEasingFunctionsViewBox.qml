@@ -44,6 +44,7 @@ PopupBox {
             height: 30
 
             Text {
+                anchors.left: parent.left
                 anchors.verticalCenter: parent.verticalCenter
                 text: qsTr("Easing Type")
                 color: "#36C8FF"

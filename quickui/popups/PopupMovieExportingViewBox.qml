@@ -149,12 +149,14 @@ PopupBox {
                     horizontalAlignment: Text.AlignHCenter
                 }
                 Text {
+                    anchors.left: parent.left
                     text: qsTr("Resolution")
                     color: "white"
                     font.pixelSize: 15
                 }
                 Text {
                     objectName: "exportResolutionDetail"
+                    anchors.left: parent.left
                     text: box._detailLabel()
                     color: "#b0b0b0"
                     font.pixelSize: 13
@@ -202,6 +204,7 @@ PopupBox {
 
                     contentItem: Item {
                         Text {
+                            anchors.left: parent.left
                             anchors.verticalCenter: parent.verticalCenter
                             text: qsTr("Frame Rate")
                             color: "white"

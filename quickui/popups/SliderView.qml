@@ -243,6 +243,7 @@ Item {
             height: 26
 
             Text {
+                anchors.left: parent.left
                 anchors.verticalCenter: parent.verticalCenter
                 text: view.title
                 color: "#36C8FF"
@@ -343,6 +344,7 @@ Item {
             visible: view._hasSwitch && !view.forChromaKey
 
             Text {
+                anchors.left: parent.left
                 anchors.verticalCenter: parent.verticalCenter
                 text: view.switchTitle
                 color: "white"
@@ -354,6 +356,7 @@ Item {
         Text {
             id: label2
 
+            anchors.left: parent.left
             text: view.title2
             color: "white"
             font.pixelSize: 13
@@ -382,6 +385,7 @@ Item {
         }
 
         Text {
+            anchors.left: parent.left
             text: view.title3
             color: "white"
             font.pixelSize: 13
@@ -412,6 +416,7 @@ Item {
             visible: view.forChromaKey
 
             Text {
+                anchors.left: parent.left
                 anchors.verticalCenter: parent.verticalCenter
                 text: view.title4
                 color: "white"

@@ -25,6 +25,7 @@ CommonEditingView {
         Text {
             id: label
 
+            anchors.left: parent.left
             text: row.editType === 1 ? qsTr("Text") : row.editType === 0 ? qsTr("Self-Draw") : qsTr("Photo")
             color: "#36C8FF"
             font.pixelSize: 14

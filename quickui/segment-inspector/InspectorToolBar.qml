@@ -67,7 +67,8 @@ Rectangle {
     Component.onCompleted: Qt.callLater(computeOverflow)
 
     Row {
-        x: 4
+        anchors.left: parent.left
+        anchors.leftMargin: 4
         anchors.verticalCenter: parent.verticalCenter
         spacing: 8
         visible: !bar.transitionEditing
@@ -129,7 +130,8 @@ Rectangle {
 
     TooltipButton {
         objectName: "inspectorReturnButton"
-        x: 4
+        anchors.left: parent.left
+        anchors.leftMargin: 4
         anchors.verticalCenter: parent.verticalCenter
         width: 44
         height: 44

@@ -86,6 +86,7 @@ CommonEditingView {
             spacing: 8
 
             Text {
+                anchors.left: parent.left
                 text: qsTr("Transitions")
                 color: "#36C8FF"
                 font.pixelSize: 14
@@ -214,6 +215,7 @@ CommonEditingView {
                 visible: row.selectedTransitionId > 0
 
                 Text {
+                    anchors.left: parent.left
                     anchors.verticalCenter: parent.verticalCenter
                     text: qsTr("Easing type")
                     color: "#36C8FF"

@@ -93,8 +93,27 @@ QRectF paintedRect(QQuickItem *text)
     return QRectF(x, 0, width, height);
 }
 
-// What is wrong with the texts below root, one line each: cut with an ellipsis, running out of their own box, or
-// standing outside their parent's.
+// Where the item and its visible children paint, in its own coordinates; empty for a placeholder or a mouse area.
+// A text paints its glyphs only.
+QRectF drawnRect(QQuickItem *item)
+{
+    if (!item->isVisible() || item->opacity() <= 0)
+        return QRectF();
+    if (item->inherits("QQuickText"))
+        return item->property("text").toString().isEmpty() ? QRectF() : paintedRect(item);
+    QRectF drawn = (item->flags() & QQuickItem::ItemHasContents) && item->width() > 0 && item->height() > 0
+                       ? item->boundingRect()
+                       : QRectF();
+    for (QQuickItem *child : item->childItems()) {
+        const QRectF inChild = drawnRect(child);
+        if (!inChild.isEmpty())
+            drawn |= child->mapRectToItem(item, inChild);
+    }
+    return drawn;
+}
+
+// What is wrong with the texts below root, one line each: cut with an ellipsis, running out of their own box,
+// standing outside their parent's or under a sibling.
 QStringList clippedTexts(QQuickItem *root)
 {
     QStringList faults;
@@ -128,6 +147,38 @@ QStringList clippedTexts(QQuickItem *root)
                                                               : parent->objectName())
                           .arg(parent->width())
                           .arg(parent->height());
+            continue;
+        }
+        // A sibling that draws something where the glyphs stand hides them or is hidden by them; only a background
+        // (painted before the text, holding all of it) may.
+        const QList<QQuickItem *> siblings = parent->childItems();
+        const int textIndex = siblings.indexOf(text);
+        for (int i = 0; i < siblings.size(); ++i) {
+            QQuickItem *sibling = siblings.at(i);
+            const QRectF drawn = sibling == text ? QRectF() : drawnRect(sibling);
+            if (drawn.isEmpty())
+                continue;
+            const QRectF siblingRect = sibling->mapRectToItem(parent, drawn);
+            const bool paintedBefore = sibling->z() < text->z() || (sibling->z() == text->z() && i < textIndex);
+            if (paintedBefore && siblingRect.contains(inParent))
+                continue;
+            const QRectF common = siblingRect.intersected(inParent);
+            if (common.width() > 1 && common.height() > 1) {
+                faults << QStringLiteral("\"%1\"%2 at (%3, %4, %5 x %6) lies under %7 at (%8, %9, %10 x %11)")
+                              .arg(shown, where)
+                              .arg(inParent.x())
+                              .arg(inParent.y())
+                              .arg(inParent.width())
+                              .arg(inParent.height())
+                              .arg(sibling->objectName().isEmpty()
+                                       ? QString::fromLatin1(sibling->metaObject()->className())
+                                       : sibling->objectName())
+                              .arg(siblingRect.x())
+                              .arg(siblingRect.y())
+                              .arg(siblingRect.width())
+                              .arg(siblingRect.height());
+                break;
+            }
         }
     }
     return faults;
@@ -238,7 +289,14 @@ void TestLanguages::expectShown(QQuickItem *below, const QList<Shown> &texts, co
 
 void TestLanguages::expectNothingClipped(QQuickItem *below, const char *screen)
 {
-    const QStringList faults = clippedTexts(below);
+    // Items a popup made while opening are placed in the next frame.
+    QSignalSpy frame(m_window, &QQuickWindow::frameSwapped);
+    m_window->update();
+    QVERIFY(frame.wait(5000));
+    QStringList faults = clippedTexts(below);
+    faults.removeDuplicates();
+    for (const QString &fault : faults)
+        qWarning().noquote() << screen << m_language << fault;
     QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("%1 in %2: %3")
                                               .arg(QLatin1String(screen), m_language,
                                                    faults.join(QLatin1String("; ")))));
@@ -337,6 +395,25 @@ void TestLanguages::switchingWhileTheEditorIsOpenChangesEveryScreen()
         QVERIFY2(rightToLeft ? inspectorX + inspectorArea->width() <= previewX
                              : inspectorX >= previewX + previewArea->width(),
                  qPrintable(QStringLiteral("inspector at %1, preview at %2").arg(inspectorX).arg(previewX)));
+        // Its tool bar's buttons, the overflow button among them, each in a place of its own.
+        QList<QQuickItem *> tools;
+        QList<QQuickItem *> below;
+        collectItems(m_window->contentItem(), below);
+        for (QQuickItem *item : below) {
+            if (item->objectName().startsWith(QLatin1String("inspectorTool")) && item->width() > 0)
+                tools << item;
+        }
+        QVERIFY(tools.size() > 1);
+        for (int i = 0; i < tools.size(); ++i) {
+            for (int j = i + 1; j < tools.size(); ++j) {
+                const QRectF a = tools[i]->mapRectToScene(tools[i]->boundingRect());
+                const QRectF b = tools[j]->mapRectToScene(tools[j]->boundingRect());
+                QVERIFY2(a.intersected(b).width() < 1,
+                         qPrintable(QStringLiteral("%1 at %2 and %3 at %4 overlap")
+                                        .arg(tools[i]->objectName()).arg(a.x())
+                                        .arg(tools[j]->objectName()).arg(b.x())));
+            }
+        }
         QVERIFY2(escape([inspector] { return inspector->opacity() == 0 || !inspector->isVisible(); }),
                  qPrintable(openPopups()));
     }
