@@ -16,39 +16,39 @@
     <name>ArchivesPopup</name>
     <message>
         <source>Archives</source>
-        <translation type="unfinished"></translation>
+        <translation>Архивы</translation>
     </message>
     <message>
         <source>Search archives</source>
-        <translation type="unfinished"></translation>
+        <translation>Поиск в архивах</translation>
     </message>
     <message>
         <source>No archives</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет архивов</translation>
     </message>
     <message>
         <source>How to export and import movie projects?</source>
-        <translation type="unfinished"></translation>
+        <translation>Как экспортировать и импортировать проекты фильмов?</translation>
     </message>
     <message>
         <source>Add Archives</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавить архивы</translation>
     </message>
     <message>
         <source>Open Archive</source>
-        <translation type="unfinished"></translation>
+        <translation>Открыть архив</translation>
     </message>
     <message>
         <source>Unarchive Project</source>
-        <translation type="unfinished"></translation>
+        <translation>Распаковать проект</translation>
     </message>
     <message>
         <source>Open in...</source>
-        <translation type="unfinished"></translation>
+        <translation>Открыть в…</translation>
     </message>
     <message>
         <source>Save a Copy...</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить копию…</translation>
     </message>
 </context>
 <context>
@@ -106,7 +106,7 @@
     </message>
     <message>
         <source>Change Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Изменить скорость</translation>
     </message>
     <message>
         <source>Transparency</source>
@@ -114,7 +114,7 @@
     </message>
     <message>
         <source>Slow/Fast Motion</source>
-        <translation type="unfinished"></translation>
+        <translation>Замедление/ускорение</translation>
     </message>
     <message>
         <source>Change Photo</source>
@@ -142,15 +142,15 @@
     </message>
     <message>
         <source>Change Text Size/Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Изменить размер/цвет текста</translation>
     </message>
     <message>
         <source>Select Font for Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Выбрать шрифт текста</translation>
     </message>
     <message>
         <source>Border</source>
-        <translation type="unfinished"></translation>
+        <translation>Рамка</translation>
     </message>
     <message>
         <source>Round Corner</source>
@@ -158,11 +158,11 @@
     </message>
     <message>
         <source>Change Text Background</source>
-        <translation type="unfinished"></translation>
+        <translation>Изменить фон текста</translation>
     </message>
     <message>
         <source>Text Alignment: Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Выравнивание текста: по левому краю</translation>
     </message>
     <message>
         <source>Shadow</source>
@@ -218,22 +218,22 @@
     </message>
     <message>
         <source>Text Alignment: Center</source>
-        <translation type="unfinished"></translation>
+        <translation>Выравнивание текста: по центру</translation>
     </message>
     <message>
         <source>Text Alignment: Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Выравнивание текста: по правому краю</translation>
     </message>
 </context>
 <context>
     <name>ColorMatrixView</name>
     <message>
         <source>Recently Used</source>
-        <translation type="unfinished"></translation>
+        <translation>Недавние</translation>
     </message>
     <message>
         <source>More Colors...</source>
-        <translation type="unfinished"></translation>
+        <translation>Другие цвета…</translation>
     </message>
 </context>
 <context>
@@ -244,7 +244,7 @@
     </message>
     <message>
         <source>Choose</source>
-        <translation type="unfinished"></translation>
+        <translation>Выбрать</translation>
     </message>
 </context>
 <context>
@@ -379,7 +379,7 @@
     <message>
         <source>Feathering </source>
         <extracomment>Followed by a percentage on the crop frame (&quot;Feathering 20%&quot;): keep the space at the end.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Растушёвка </translation>
     </message>
 </context>
 <context>
@@ -430,162 +430,162 @@
     <name>DrawingCommonToolsView</name>
     <message>
         <source>Free Pencil</source>
-        <translation type="unfinished"></translation>
+        <translation>Карандаш</translation>
     </message>
     <message>
         <source>Eraser</source>
-        <translation type="unfinished"></translation>
+        <translation>Ластик</translation>
     </message>
     <message>
         <source>Texture</source>
-        <translation type="unfinished"></translation>
+        <translation>Текстура</translation>
     </message>
     <message>
         <source>Spray</source>
-        <translation type="unfinished"></translation>
+        <translation>Распылитель</translation>
     </message>
     <message>
         <source>Clear Painting</source>
-        <translation type="unfinished"></translation>
+        <translation>Очистить рисунок</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Отменить</translation>
     </message>
     <message>
         <source>Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>Повторить</translation>
     </message>
     <message>
         <source>Line Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Толщина линии</translation>
     </message>
     <message>
         <source>Straight Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Прямая линия</translation>
     </message>
     <message>
         <source>Dashed Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Штриховая линия</translation>
     </message>
     <message>
         <source>Dotted Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Пунктирная линия</translation>
     </message>
     <message>
         <source>Arrow Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Стрелка</translation>
     </message>
     <message>
         <source>Rectangle Outline</source>
-        <translation type="unfinished"></translation>
+        <translation>Прямоугольник (контур)</translation>
     </message>
     <message>
         <source>Filled Rectangle</source>
-        <translation type="unfinished"></translation>
+        <translation>Прямоугольник (заливка)</translation>
     </message>
     <message>
         <source>Round Rectangle Outline</source>
-        <translation type="unfinished"></translation>
+        <translation>Скруглённый прямоугольник (контур)</translation>
     </message>
     <message>
         <source>Filled Round Rectangle</source>
-        <translation type="unfinished"></translation>
+        <translation>Скруглённый прямоугольник (заливка)</translation>
     </message>
     <message>
         <source>Circle Outline</source>
-        <translation type="unfinished"></translation>
+        <translation>Круг (контур)</translation>
     </message>
     <message>
         <source>Filled Circle</source>
-        <translation type="unfinished"></translation>
+        <translation>Круг (заливка)</translation>
     </message>
     <message>
         <source>Ellipse Outline</source>
-        <translation type="unfinished"></translation>
+        <translation>Эллипс (контур)</translation>
     </message>
     <message>
         <source>Filled Ellipse</source>
-        <translation type="unfinished"></translation>
+        <translation>Эллипс (заливка)</translation>
     </message>
     <message>
         <source>Triangle Outline</source>
-        <translation type="unfinished"></translation>
+        <translation>Треугольник (контур)</translation>
     </message>
     <message>
         <source>Filled Triangle</source>
-        <translation type="unfinished"></translation>
+        <translation>Треугольник (заливка)</translation>
     </message>
     <message>
         <source>Rhombus Outline</source>
-        <translation type="unfinished"></translation>
+        <translation>Ромб (контур)</translation>
     </message>
     <message>
         <source>Filled Rhombus</source>
-        <translation type="unfinished"></translation>
+        <translation>Ромб (заливка)</translation>
     </message>
     <message>
         <source>Pentagram Outline</source>
-        <translation type="unfinished"></translation>
+        <translation>Пентаграмма (контур)</translation>
     </message>
     <message>
         <source>Filled Pentagram</source>
-        <translation type="unfinished"></translation>
+        <translation>Пентаграмма (заливка)</translation>
     </message>
     <message>
         <source>Pentagon Outline</source>
-        <translation type="unfinished"></translation>
+        <translation>Пятиугольник (контур)</translation>
     </message>
     <message>
         <source>Filled Pentagon</source>
-        <translation type="unfinished"></translation>
+        <translation>Пятиугольник (заливка)</translation>
     </message>
     <message>
         <source>Heart Outline</source>
-        <translation type="unfinished"></translation>
+        <translation>Сердце (контур)</translation>
     </message>
     <message>
         <source>Filled Heart</source>
-        <translation type="unfinished"></translation>
+        <translation>Сердце (заливка)</translation>
     </message>
     <message>
         <source>Save to Album</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить в альбом</translation>
     </message>
     <message>
         <source>Insert Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Вставить текст</translation>
     </message>
     <message>
         <source>Insert Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Вставить изображение</translation>
     </message>
     <message>
         <source>Stroke Hardness</source>
-        <translation type="unfinished"></translation>
+        <translation>Жёсткость кисти</translation>
     </message>
     <message>
         <source>Linear Gradient</source>
-        <translation type="unfinished"></translation>
+        <translation>Линейный градиент</translation>
     </message>
     <message>
         <source>Radial Gradient</source>
-        <translation type="unfinished"></translation>
+        <translation>Радиальный градиент</translation>
     </message>
     <message>
         <source>Switch between pencil and eraser</source>
-        <translation type="unfinished"></translation>
+        <translation>Переключить карандаш и ластик</translation>
     </message>
 </context>
 <context>
     <name>DrawingTuningView</name>
     <message>
         <source>Text Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Размер текста</translation>
     </message>
     <message>
         <source>Picture Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Размер изображения</translation>
     </message>
     <message>
         <source>Edit Text</source>
@@ -593,7 +593,7 @@
     </message>
     <message>
         <source>Text Alignment</source>
-        <translation type="unfinished"></translation>
+        <translation>Выравнивание текста</translation>
     </message>
     <message>
         <source>Done</source>
@@ -601,14 +601,14 @@
     </message>
     <message>
         <source>Insert a Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Вставить изображение</translation>
     </message>
 </context>
 <context>
     <name>EditAreaPopups</name>
     <message>
         <source>Video</source>
-        <translation type="unfinished"></translation>
+        <translation>Видео</translation>
     </message>
     <message>
         <source>Photo</source>
@@ -625,35 +625,35 @@
     </message>
     <message>
         <source>Music</source>
-        <translation type="unfinished"></translation>
+        <translation>Музыка</translation>
     </message>
     <message>
         <source>Voice</source>
         <extracomment>A kind of segment: a voice-over recorded with the microphone.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Голос</translation>
     </message>
     <message>
         <source>Audio from %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Звук из %1</translation>
     </message>
     <message>
         <source>Select Media Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Выберите тип медиа</translation>
     </message>
 </context>
 <context>
     <name>EditAreaView</name>
     <message>
         <source>Move timeline to the position to split</source>
-        <translation type="unfinished"></translation>
+        <translation>Переместите шкалу времени к месту разделения</translation>
     </message>
     <message>
         <source>Duplicate and shorten the transition(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Дублировать и укоротить переходы</translation>
     </message>
     <message>
         <source>Don&apos;t shorten the transition(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Не укорачивать переходы</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -661,25 +661,27 @@
     </message>
     <message>
         <source>Overwrite Mode On</source>
-        <translation type="unfinished"></translation>
+        <translation>Режим замены включён</translation>
     </message>
     <message>
         <source>Insert Mode On</source>
-        <translation type="unfinished"></translation>
+        <translation>Режим вставки включён</translation>
     </message>
     <message>
         <source>Toggle Insert/Overwrite Mode
 Current: Overwrite mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Переключить режим вставки/замены
+Сейчас: замена</translation>
     </message>
     <message>
         <source>Toggle Insert/Overwrite Mode
 Current: Insert mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Переключить режим вставки/замены
+Сейчас: вставка</translation>
     </message>
     <message>
         <source>How to deal with the existing transition(s)?</source>
-        <translation type="unfinished"></translation>
+        <translation>Что сделать с имеющимися переходами?</translation>
     </message>
 </context>
 <context>
@@ -713,56 +715,56 @@ Current: Insert mode</source>
     <name>EditableGradientView</name>
     <message>
         <source>Choose Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Выбрать цвет</translation>
     </message>
     <message>
         <source>No Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Без цвета</translation>
     </message>
 </context>
 <context>
     <name>EditorSession</name>
     <message>
         <source>Saving...</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранение…</translation>
     </message>
     <message>
         <source>Failed to save movie</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось сохранить фильм</translation>
     </message>
     <message>
         <source>The changes of this session could not be written to the disk. Free some space and leave again to save them, or leave without saving them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Изменения этого сеанса не удалось записать на диск. Освободите место и выйдите снова, чтобы сохранить их, или выйдите без сохранения.</translation>
     </message>
     <message>
         <source>Stay in the Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Остаться в редакторе</translation>
     </message>
     <message>
         <source>Leave Without Saving</source>
-        <translation type="unfinished"></translation>
+        <translation>Выйти без сохранения</translation>
     </message>
 </context>
 <context>
     <name>FileListPopup</name>
     <message>
         <source>USB Transfer</source>
-        <translation type="unfinished"></translation>
+        <translation>Передача по USB</translation>
     </message>
     <message>
         <source>Wi-Fi Transfer</source>
-        <translation type="unfinished"></translation>
+        <translation>Передача по Wi-Fi</translation>
     </message>
     <message>
         <source>Import Files...</source>
-        <translation type="unfinished"></translation>
+        <translation>Импортировать файлы…</translation>
     </message>
     <message numerus="yes">
         <source>%n file(s) added</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Добавлен %n файл</numerusform>
+            <numerusform>Добавлено %n файла</numerusform>
+            <numerusform>Добавлено %n файлов</numerusform>
         </translation>
     </message>
     <message>
@@ -782,39 +784,39 @@ Current: Insert mode</source>
     <name>FontsView</name>
     <message>
         <source>%1 cannot be read as a font and was not added.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 не читается как шрифт и не был добавлен.</translation>
     </message>
     <message>
         <source>Import Fonts</source>
-        <translation type="unfinished"></translation>
+        <translation>Импорт шрифтов</translation>
     </message>
     <message numerus="yes">
         <source>%n font(s) added</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Добавлен %n шрифт</numerusform>
+            <numerusform>Добавлено %n шрифта</numerusform>
+            <numerusform>Добавлено %n шрифтов</numerusform>
         </translation>
     </message>
     <message>
         <source>Fonts</source>
-        <translation type="unfinished"></translation>
+        <translation>Шрифты</translation>
     </message>
     <message>
         <source>My Fonts</source>
-        <translation type="unfinished"></translation>
+        <translation>Мои шрифты</translation>
     </message>
     <message>
         <source>Reload My Fonts</source>
-        <translation type="unfinished"></translation>
+        <translation>Перезагрузить мои шрифты</translation>
     </message>
     <message>
         <source>No fonts</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет шрифтов</translation>
     </message>
     <message>
         <source>How to install fonts?</source>
-        <translation type="unfinished"></translation>
+        <translation>Как установить шрифты?</translation>
     </message>
 </context>
 <context>
@@ -891,115 +893,115 @@ Current: Insert mode</source>
     <name>GifImagesGridView</name>
     <message>
         <source>No images</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет изображений</translation>
     </message>
 </context>
 <context>
     <name>GiphyGifsListModel</name>
     <message>
         <source>The GIF service sent the request on to an address that is not secure</source>
-        <translation type="unfinished"></translation>
+        <translation>Сервис GIF перенаправил запрос на небезопасный адрес</translation>
     </message>
     <message>
         <source>The GIF service&apos;s answer is too large</source>
-        <translation type="unfinished"></translation>
+        <translation>Ответ сервиса GIF слишком большой</translation>
     </message>
     <message>
         <source>The GIF service does not answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Сервис GIF не отвечает</translation>
     </message>
     <message>
         <source>Network failed (Status code=%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка сети (код состояния=%1)</translation>
     </message>
     <message>
         <source>Parse data error (code=%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка разбора данных (код=%1)</translation>
     </message>
     <message>
         <source>Network error (code=%1 %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка сети (код=%1 %2)</translation>
     </message>
     <message>
         <source>Network error (code=%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка сети (код=%1)</translation>
     </message>
     <message>
         <source>Download error: the address is not secure</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка загрузки: адрес небезопасен</translation>
     </message>
     <message>
         <source>Downloading file...</source>
-        <translation type="unfinished"></translation>
+        <translation>Загрузка файла…</translation>
     </message>
     <message>
         <source>Download error: the file is larger than %1 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка загрузки: файл больше %1 МБ</translation>
     </message>
     <message>
         <source>Download error: the server stopped answering</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка загрузки: сервер перестал отвечать</translation>
     </message>
     <message>
         <source>Download error (code=%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка загрузки (код=%1)</translation>
     </message>
     <message>
         <source>Download failed (Status code=%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось загрузить (код состояния=%1)</translation>
     </message>
     <message>
         <source>Download error: the file is not a GIF or a picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка загрузки: файл не является GIF или изображением</translation>
     </message>
     <message>
         <source>Download error: the file cannot be stored</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка загрузки: не удаётся сохранить файл</translation>
     </message>
 </context>
 <context>
     <name>GiphyGifsView</name>
     <message>
         <source>Search GIPHY</source>
-        <translation type="unfinished"></translation>
+        <translation>Поиск в GIPHY</translation>
     </message>
     <message>
         <source>GIF search is not set up: its service key goes into the setting &quot;GiphyApiKey&quot; or the environment variable KLIPZAR_GIPHY_API_KEY.</source>
-        <translation type="unfinished"></translation>
+        <translation>Поиск GIF не настроен: ключ сервиса указывается в параметре «GiphyApiKey» или в переменной окружения KLIPZAR_GIPHY_API_KEY.</translation>
     </message>
     <message>
         <source>GIFs</source>
-        <translation type="unfinished"></translation>
+        <translation>GIF</translation>
     </message>
     <message>
         <source>Stickers</source>
-        <translation type="unfinished"></translation>
+        <translation>Стикеры</translation>
     </message>
 </context>
 <context>
     <name>ImagePickerPopup</name>
     <message>
         <source>All Pictures</source>
-        <translation type="unfinished"></translation>
+        <translation>Все изображения</translation>
     </message>
     <message>
         <source>Stickers</source>
-        <translation type="unfinished"></translation>
+        <translation>Стикеры</translation>
     </message>
     <message>
         <source>GIPHY</source>
-        <translation type="unfinished"></translation>
+        <translation>GIPHY</translation>
     </message>
     <message>
         <source>Cannot open photo (code=%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся открыть фото (код=%1)</translation>
     </message>
 </context>
 <context>
     <name>InputDialog</name>
     <message>
         <source>New item</source>
-        <translation type="unfinished"></translation>
+        <translation>Новый элемент</translation>
     </message>
 </context>
 <context>
@@ -1038,123 +1040,123 @@ Current: Insert mode</source>
     <name>KeyframeSpanEditing</name>
     <message>
         <source>No enough space for another transition</source>
-        <translation type="unfinished"></translation>
+        <translation>Недостаточно места для ещё одного перехода</translation>
     </message>
     <message>
         <source>Fade In &amp; Fade Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Появление и исчезание</translation>
     </message>
     <message>
         <source>Fade In</source>
-        <translation type="unfinished"></translation>
+        <translation>Появление</translation>
     </message>
     <message>
         <source>Fade Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Исчезание</translation>
     </message>
     <message>
         <source>Left In &amp; Right Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Вход слева и выход вправо</translation>
     </message>
     <message>
         <source>Right In &amp; Left Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Вход справа и выход влево</translation>
     </message>
     <message>
         <source>Left In</source>
-        <translation type="unfinished"></translation>
+        <translation>Вход слева</translation>
     </message>
     <message>
         <source>Left Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Выход влево</translation>
     </message>
     <message>
         <source>Right In</source>
-        <translation type="unfinished"></translation>
+        <translation>Вход справа</translation>
     </message>
     <message>
         <source>Right Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Выход вправо</translation>
     </message>
     <message>
         <source>Up In &amp; Down Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Вход сверху и выход вниз</translation>
     </message>
     <message>
         <source>Down In &amp; Up Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Вход снизу и выход вверх</translation>
     </message>
     <message>
         <source>Up In</source>
-        <translation type="unfinished"></translation>
+        <translation>Вход сверху</translation>
     </message>
     <message>
         <source>Up Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Выход вверх</translation>
     </message>
     <message>
         <source>Down In</source>
-        <translation type="unfinished"></translation>
+        <translation>Вход снизу</translation>
     </message>
     <message>
         <source>Down Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Выход вниз</translation>
     </message>
     <message>
         <source>Shrink In &amp; Shrink Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Сжатие на входе и выходе</translation>
     </message>
     <message>
         <source>Grow In &amp; Grow Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Рост на входе и выходе</translation>
     </message>
     <message>
         <source>Shrink In</source>
-        <translation type="unfinished"></translation>
+        <translation>Вход со сжатием</translation>
     </message>
     <message>
         <source>Shrink Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Выход со сжатием</translation>
     </message>
     <message>
         <source>Grow In</source>
-        <translation type="unfinished"></translation>
+        <translation>Вход с ростом</translation>
     </message>
     <message>
         <source>Grow Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Выход с ростом</translation>
     </message>
     <message>
         <source>Open In &amp; Close Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Открытие и закрытие</translation>
     </message>
     <message>
         <source>Open In</source>
-        <translation type="unfinished"></translation>
+        <translation>Открытие</translation>
     </message>
     <message>
         <source>Close Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Закрытие</translation>
     </message>
     <message>
         <source>Wipe In &amp; Wipe Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Вытеснение на входе и выходе</translation>
     </message>
     <message>
         <source>Wipe In</source>
-        <translation type="unfinished"></translation>
+        <translation>Вход с вытеснением</translation>
     </message>
     <message>
         <source>Wipe Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Выход с вытеснением</translation>
     </message>
     <message>
         <source>Custom Transition</source>
-        <translation type="unfinished"></translation>
+        <translation>Свой переход</translation>
     </message>
     <message>
         <source>Easing type applied to all transitions</source>
-        <translation type="unfinished"></translation>
+        <translation>Тип сглаживания применён ко всем переходам</translation>
     </message>
 </context>
 <context>
@@ -1180,26 +1182,26 @@ Current: Insert mode</source>
     <name>LibraryImagesPicker</name>
     <message>
         <source>Stickers</source>
-        <translation type="unfinished"></translation>
+        <translation>Стикеры</translation>
     </message>
     <message>
         <source>GIPHY GIFs</source>
-        <translation type="unfinished"></translation>
+        <translation>GIF из GIPHY</translation>
     </message>
     <message>
         <source>GIPHY Stickers</source>
-        <translation type="unfinished"></translation>
+        <translation>Стикеры из GIPHY</translation>
     </message>
 </context>
 <context>
     <name>LibraryMusicPicker</name>
     <message>
         <source>Music</source>
-        <translation type="unfinished"></translation>
+        <translation>Музыка</translation>
     </message>
     <message>
         <source>Sound FX</source>
-        <translation type="unfinished"></translation>
+        <translation>Звуковые эффекты</translation>
     </message>
 </context>
 <context>
@@ -1210,72 +1212,72 @@ Current: Insert mode</source>
     </message>
     <message>
         <source>Search files</source>
-        <translation type="unfinished"></translation>
+        <translation>Поиск файлов</translation>
     </message>
     <message>
         <source>No files</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет файлов</translation>
     </message>
     <message>
         <source>All media files imported from other apps or computer are displayed here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Здесь показаны все медиафайлы, импортированные из других приложений или с компьютера.</translation>
     </message>
     <message>
         <source>Read more about local files</source>
-        <translation type="unfinished"></translation>
+        <translation>Подробнее о локальных файлах</translation>
     </message>
     <message>
         <source>Add Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавить файлы</translation>
     </message>
     <message>
         <source>Unarchive Project</source>
-        <translation type="unfinished"></translation>
+        <translation>Распаковать проект</translation>
     </message>
     <message>
         <source>Open in...</source>
-        <translation type="unfinished"></translation>
+        <translation>Открыть в…</translation>
     </message>
     <message>
         <source>Save a Copy...</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить копию…</translation>
     </message>
     <message>
         <source>Open File</source>
-        <translation type="unfinished"></translation>
+        <translation>Открыть файл</translation>
     </message>
 </context>
 <context>
     <name>LocalFilesView</name>
     <message>
         <source>Search files</source>
-        <translation type="unfinished"></translation>
+        <translation>Поиск файлов</translation>
     </message>
     <message>
         <source>No files</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет файлов</translation>
     </message>
 </context>
 <context>
     <name>LocalMusicModel</name>
     <message>
         <source>Music access denied</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет доступа к музыке</translation>
     </message>
     <message>
         <source>iTunes Music</source>
-        <translation type="unfinished"></translation>
+        <translation>Музыкальная библиотека</translation>
     </message>
     <message>
         <source>Opening music...</source>
-        <translation type="unfinished"></translation>
+        <translation>Открытие музыки…</translation>
     </message>
 </context>
 <context>
     <name>LocalMusicPicker</name>
     <message>
         <source>No music</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет музыки</translation>
     </message>
 </context>
 <context>
@@ -1289,33 +1291,33 @@ Current: Insert mode</source>
     <name>MediaAlbumListView</name>
     <message>
         <source>No videos</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет видео</translation>
     </message>
     <message>
         <source>No images</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет изображений</translation>
     </message>
 </context>
 <context>
     <name>MediaAlbumsModel</name>
     <message>
         <source>Media access denied</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет доступа к медиафайлам</translation>
     </message>
 </context>
 <context>
     <name>MediaDropArea</name>
     <message>
         <source>Cannot open photo (code=%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся открыть фото (код=%1)</translation>
     </message>
     <message>
         <source>Cannot open music (code=%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся открыть музыку (код=%1)</translation>
     </message>
     <message>
         <source>Cannot open video (code=%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся открыть видео (код=%1)</translation>
     </message>
 </context>
 <context>
@@ -1326,62 +1328,62 @@ Current: Insert mode</source>
     </message>
     <message>
         <source>Show pictures only</source>
-        <translation type="unfinished"></translation>
+        <translation>Показывать только изображения</translation>
     </message>
     <message>
         <source>Show videos only</source>
-        <translation type="unfinished"></translation>
+        <translation>Показывать только видео</translation>
     </message>
     <message>
         <source>Show music only</source>
-        <translation type="unfinished"></translation>
+        <translation>Показывать только музыку</translation>
     </message>
     <message>
         <source>Show media from the system Photos and Music app</source>
-        <translation type="unfinished"></translation>
+        <translation>Показывать медиафайлы из системных библиотек фото и музыки</translation>
     </message>
     <message>
         <source>Show media from the In-App Library</source>
-        <translation type="unfinished"></translation>
+        <translation>Показывать медиафайлы из встроенной библиотеки</translation>
     </message>
     <message>
         <source>Show media from the Local Files (iTunes File Sharing) folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Показывать медиафайлы из папки «Локальные файлы»</translation>
     </message>
 </context>
 <context>
     <name>MediaExplorerActivationTipView</name>
     <message>
         <source>Drag this handle down to show the Media Explorer, and drag it up to hide the Media Explorer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Потяните этот маркер вниз, чтобы показать обозреватель медиа, и вверх, чтобы скрыть его.</translation>
     </message>
 </context>
 <context>
     <name>MediaExplorerHelpTipView</name>
     <message>
         <source>You can drag a footage from the Media Explorer and drop it directly at the desired location on a track.</source>
-        <translation type="unfinished"></translation>
+        <translation>Материал можно перетащить из обозревателя медиа прямо в нужное место дорожки.</translation>
     </message>
 </context>
 <context>
     <name>MediaGridCell</name>
     <message>
         <source>Unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Недоступно</translation>
     </message>
 </context>
 <context>
     <name>MediaImagesGridView</name>
     <message>
         <source>No images</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет изображений</translation>
     </message>
 </context>
 <context>
     <name>MediaImagesPicker</name>
     <message>
         <source>Cannot open photo (code=%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся открыть фото (код=%1)</translation>
     </message>
 </context>
 <context>
@@ -1395,40 +1397,40 @@ Current: Insert mode</source>
     <name>MediaVideosGridView</name>
     <message>
         <source>No videos</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет видео</translation>
     </message>
 </context>
 <context>
     <name>MediaVideosPicker</name>
     <message>
         <source>Cannot open video (code=%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся открыть видео (код=%1)</translation>
     </message>
 </context>
 <context>
     <name>MusicListView</name>
     <message>
         <source>No music</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет музыки</translation>
     </message>
 </context>
 <context>
     <name>MusicPickerPopup</name>
     <message>
         <source>Local Music</source>
-        <translation type="unfinished"></translation>
+        <translation>Локальная музыка</translation>
     </message>
     <message>
         <source>Cannot open music (code=%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся открыть музыку (код=%1)</translation>
     </message>
     <message>
         <source>Music</source>
-        <translation type="unfinished"></translation>
+        <translation>Музыка</translation>
     </message>
     <message>
         <source>Sound FX</source>
-        <translation type="unfinished"></translation>
+        <translation>Звуковые эффекты</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -1439,7 +1441,7 @@ Current: Insert mode</source>
     <name>NativeWebView</name>
     <message>
         <source>This page cannot be shown here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Эту страницу нельзя показать здесь.</translation>
     </message>
 </context>
 <context>
@@ -1453,11 +1455,11 @@ Current: Insert mode</source>
     <name>PlaybackDrawingMode</name>
     <message>
         <source>The drawing could not be saved: the disk may be full or the project&apos;s folder not writable. The previous drawing is kept; free some space and press Done again, or cancel the drawing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось сохранить рисунок: возможно, диск заполнен или папка проекта недоступна для записи. Предыдущий рисунок сохранён; освободите место и снова нажмите «Готово» или отмените рисунок.</translation>
     </message>
     <message>
         <source>Failed to Save Drawing</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось сохранить рисунок</translation>
     </message>
     <message>
         <source>Edit Text</source>
@@ -1465,11 +1467,11 @@ Current: Insert mode</source>
     </message>
     <message>
         <source>Add Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавить текст</translation>
     </message>
     <message>
         <source>Enter text here</source>
-        <translation type="unfinished"></translation>
+        <translation>Введите текст</translation>
     </message>
     <message>
         <source>OK</source>
@@ -1477,45 +1479,45 @@ Current: Insert mode</source>
     </message>
     <message>
         <source>Insert a Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Вставить изображение</translation>
     </message>
     <message>
         <source>Image files (*.jpg *.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>Изображения (*.jpg *.png)</translation>
     </message>
 </context>
 <context>
     <name>PopupDrawingModeViewBox</name>
     <message>
         <source>Solid color</source>
-        <translation type="unfinished"></translation>
+        <translation>Сплошной цвет</translation>
     </message>
     <message>
         <source>Pattern</source>
-        <translation type="unfinished"></translation>
+        <translation>Узор</translation>
     </message>
     <message>
         <source>Linear gradient</source>
-        <translation type="unfinished"></translation>
+        <translation>Линейный градиент</translation>
     </message>
     <message>
         <source>Radial gradient</source>
-        <translation type="unfinished"></translation>
+        <translation>Радиальный градиент</translation>
     </message>
 </context>
 <context>
     <name>PopupEasingFunctionsViewBox</name>
     <message>
         <source>Linear</source>
-        <translation type="unfinished"></translation>
+        <translation>Линейное</translation>
     </message>
     <message>
         <source>Smooth</source>
-        <translation type="unfinished"></translation>
+        <translation>Плавное</translation>
     </message>
     <message>
         <source>Circular</source>
-        <translation type="unfinished"></translation>
+        <translation>Круговое</translation>
     </message>
     <message>
         <source>Back</source>
@@ -1524,19 +1526,19 @@ Current: Insert mode</source>
     </message>
     <message>
         <source>Elastic</source>
-        <translation type="unfinished"></translation>
+        <translation>Упругое</translation>
     </message>
     <message>
         <source>Bounce</source>
-        <translation type="unfinished"></translation>
+        <translation>Отскок</translation>
     </message>
     <message>
         <source>Easing Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Тип сглаживания</translation>
     </message>
     <message>
         <source>Apply to all transitions</source>
-        <translation type="unfinished"></translation>
+        <translation>Применить ко всем переходам</translation>
     </message>
 </context>
 <context>
@@ -1651,7 +1653,7 @@ Current: Insert mode</source>
     </message>
     <message>
         <source>Fill the screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Заполнить экран</translation>
     </message>
     <message>
         <source>Edit Text</source>
@@ -1659,7 +1661,7 @@ Current: Insert mode</source>
     </message>
     <message>
         <source>Original Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Исходный размер</translation>
     </message>
     <message>
         <source>Edit Drawing</source>
@@ -1674,11 +1676,11 @@ Current: Insert mode</source>
     </message>
     <message>
         <source>Copy to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Копировать в %1</translation>
     </message>
     <message>
         <source>Move to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Переместить в %1</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -1704,7 +1706,7 @@ Current: Insert mode</source>
     <name>ProjectSettingsPopup</name>
     <message>
         <source>Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Параметры проекта</translation>
     </message>
     <message>
         <source>Done</source>
@@ -1712,31 +1714,31 @@ Current: Insert mode</source>
     </message>
     <message>
         <source>Aspect Ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>Соотношение сторон</translation>
     </message>
     <message>
         <source>Landscape</source>
-        <translation type="unfinished"></translation>
+        <translation>Альбомная</translation>
     </message>
     <message>
         <source>Portrait</source>
-        <translation type="unfinished"></translation>
+        <translation>Портретная</translation>
     </message>
     <message>
         <source>Video</source>
-        <translation type="unfinished"></translation>
+        <translation>Видео</translation>
     </message>
     <message>
         <source>Background Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Цвет фона</translation>
     </message>
     <message>
         <source>Choose Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Выбрать цвет</translation>
     </message>
     <message>
         <source>No Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Без цвета</translation>
     </message>
     <message>
         <source>Frame Rate</source>
@@ -1749,62 +1751,62 @@ Current: Insert mode</source>
     <message>
         <source>Showcase</source>
         <extracomment>The project settings&apos; section about the cover picture the projects grid shows for this movie.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Обложка</translation>
     </message>
     <message>
         <source>Fixed Cover Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Постоянная обложка</translation>
     </message>
     <message>
         <source>Display fixed cover image in Movies page</source>
-        <translation type="unfinished"></translation>
+        <translation>Показывать постоянную обложку на странице «Фильмы»</translation>
     </message>
 </context>
 <context>
     <name>ProjectsListModel</name>
     <message>
         <source>Please enter a name</source>
-        <translation type="unfinished"></translation>
+        <translation>Введите название</translation>
     </message>
     <message>
         <source>A name cannot begin with a dot</source>
-        <translation type="unfinished"></translation>
+        <translation>Название не может начинаться с точки</translation>
     </message>
     <message>
         <source>A name cannot contain &quot;/&quot; or &quot;\&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Название не может содержать «/» или «\\»</translation>
     </message>
     <message>
         <source>A name cannot contain control characters</source>
-        <translation type="unfinished"></translation>
+        <translation>Название не может содержать управляющие символы</translation>
     </message>
     <message>
         <source>The name is too long</source>
-        <translation type="unfinished"></translation>
+        <translation>Слишком длинное название</translation>
     </message>
     <message>
         <source>Please wait until the running operation has ended</source>
-        <translation type="unfinished"></translation>
+        <translation>Дождитесь завершения текущей операции</translation>
     </message>
     <message>
         <source>Failed to remove the item(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось удалить элементы</translation>
     </message>
     <message>
         <source>Rename failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось переименовать</translation>
     </message>
     <message>
         <source>An item with the name &quot;%1&quot; already exists</source>
-        <translation type="unfinished"></translation>
+        <translation>Элемент с названием «%1» уже существует</translation>
     </message>
     <message>
         <source>%1 Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 копия</translation>
     </message>
     <message>
         <source>%1 Copy %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 копия %2</translation>
     </message>
     <message>
         <source>New Movie</source>
@@ -1816,59 +1818,59 @@ Current: Insert mode</source>
     </message>
     <message>
         <source>Failed to duplicate movie</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось дублировать фильм</translation>
     </message>
     <message>
         <source>The named movie already exists</source>
-        <translation type="unfinished"></translation>
+        <translation>Фильм с таким названием уже существует</translation>
     </message>
     <message>
         <source>Duplicating movie...</source>
-        <translation type="unfinished"></translation>
+        <translation>Дублирование фильма…</translation>
     </message>
     <message>
         <source>Create new folder exception occurs</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось создать папку</translation>
     </message>
     <message>
         <source>Failed to create movie file</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось создать файл фильма</translation>
     </message>
     <message>
         <source>Failed to move movie</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось переместить фильм</translation>
     </message>
     <message>
         <source>No folder &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет папки «%1»</translation>
     </message>
     <message>
         <source>Copying items...</source>
-        <translation type="unfinished"></translation>
+        <translation>Копирование элементов…</translation>
     </message>
     <message>
         <source>Moving items...</source>
-        <translation type="unfinished"></translation>
+        <translation>Перемещение элементов…</translation>
     </message>
     <message numerus="yes">
         <source>%n item(s) copied</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Скопирован %n элемент</numerusform>
+            <numerusform>Скопировано %n элемента</numerusform>
+            <numerusform>Скопировано %n элементов</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n item(s) moved</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Перемещён %n элемент</numerusform>
+            <numerusform>Перемещено %n элемента</numerusform>
+            <numerusform>Перемещено %n элементов</numerusform>
         </translation>
     </message>
     <message>
         <source>Failed to open project file</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось открыть файл проекта</translation>
     </message>
     <message numerus="yes">
         <source>(%n Items)</source>
@@ -2088,15 +2090,15 @@ Current: Insert mode</source>
     </message>
     <message>
         <source>Working on a movie</source>
-        <translation type="unfinished"></translation>
+        <translation>Работа над фильмом</translation>
     </message>
     <message>
         <source>Importing file...</source>
-        <translation type="unfinished"></translation>
+        <translation>Импорт файла…</translation>
     </message>
     <message>
         <source>Sending file...</source>
-        <translation type="unfinished"></translation>
+        <translation>Отправка файла…</translation>
     </message>
     <message>
         <source>OK</source>
@@ -2104,28 +2106,28 @@ Current: Insert mode</source>
     </message>
     <message>
         <source>Fonts</source>
-        <translation type="unfinished"></translation>
+        <translation>Шрифты</translation>
     </message>
     <message>
         <source>Project archives</source>
-        <translation type="unfinished"></translation>
+        <translation>Архивы проектов</translation>
     </message>
     <message>
         <source>Movies, pictures, sounds, fonts and project archives</source>
-        <translation type="unfinished"></translation>
+        <translation>Фильмы, изображения, звуки, шрифты и архивы проектов</translation>
     </message>
     <message>
         <source>Select file(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Выберите файлы</translation>
     </message>
     <message>
         <source>Save a Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить копию</translation>
     </message>
     <message>
         <source>%1 Feedback</source>
         <extracomment>The subject of the feedback mail; %1 is the application&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Отзыв о %1</translation>
     </message>
     <message>
         <source>How do you think about Klipzar? What features do you want to see in the next version of Klipzar? Or do you want to report a bug? All about Klipzar, please tell us.
@@ -2134,113 +2136,119 @@ Current: Insert mode</source>
 
 &lt;From %1 v%2 on %3 with Linux %4&gt;</source>
         <extracomment>The feedback mail&apos;s body the user writes into. The last line tells the maker the application&apos;s name (%1), its version (%2), the computer (%3) and the system&apos;s version (%4).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Как вам Klipzar? Какие функции вы хотели бы видеть в следующей версии Klipzar? Или хотите сообщить об ошибке? Расскажите нам всё о Klipzar.
+
+
+
+&lt;Из %1 v%2 на %3 с Linux %4&gt;</translation>
     </message>
     <message>
         <source>%1 is not a file</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 не является файлом</translation>
     </message>
     <message>
         <source>Cannot create the folder %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся создать папку %1</translation>
     </message>
     <message>
         <source>There&apos;s not enough storage space to save the output video. About %1 more space is needed. 
 
 You can make more storage available by deleting items in %2.</source>
         <extracomment>%1 is a size (&quot;1.5 MB&quot;), %2 the place to free it in (&quot;this computer&apos;s disk&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Недостаточно места для сохранения видео. Нужно ещё около %1. 
+
+Освободить место можно, удалив файлы на %2.</translation>
     </message>
     <message>
         <source>this computer&apos;s disk</source>
-        <translation type="unfinished"></translation>
+        <translation>диске этого компьютера</translation>
     </message>
     <message>
         <source>No enough storage space.</source>
-        <translation type="unfinished"></translation>
+        <translation>Недостаточно места.</translation>
     </message>
     <message>
         <source>%1 - Archives</source>
         <extracomment>The upload page&apos;s title in the browser; %1 is the application&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 — Архивы</translation>
     </message>
     <message>
         <source>%1 - Local Files</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 — Локальные файлы</translation>
     </message>
     <message>
         <source>&lt;p&gt;Drag &amp;amp; drop files on this window or use the &quot;Upload Files&amp;hellip;&quot; button to upload new files.&lt;/p&gt;</source>
         <extracomment>HTML of the upload page a browser shows: keep the tags and the entities (&amp;amp;, &amp;hellip;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;Перетащите файлы в это окно или нажмите кнопку «Загрузить файлы&amp;hellip;», чтобы загрузить новые файлы.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Upload Files&amp;hellip;</source>
         <extracomment>HTML: &amp;hellip; is the ellipsis.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Загрузить файлы&amp;hellip;</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Обновить</translation>
     </message>
     <message>
         <source>Uploading %1...</source>
-        <translation type="unfinished"></translation>
+        <translation>Загрузка %1…</translation>
     </message>
     <message>
         <source>Uploaded %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 загружен</translation>
     </message>
     <message>
         <source>Uploading %1 failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось загрузить %1</translation>
     </message>
     <message>
         <source>&quot;%1&quot; cannot be used as a file name.</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» нельзя использовать как имя файла.</translation>
     </message>
     <message>
         <source>Only project archives (.%1 files) can be uploaded here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сюда можно загружать только архивы проектов (файлы .%1).</translation>
     </message>
     <message>
         <source>%1 is larger than %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 больше %2.</translation>
     </message>
     <message>
         <source>%1 could not be saved: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось сохранить %1: %2</translation>
     </message>
     <message>
         <source>An upload must give its length.</source>
-        <translation type="unfinished"></translation>
+        <translation>Загрузка должна указывать свой размер.</translation>
     </message>
     <message>
         <source>No file was uploaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл не был загружен.</translation>
     </message>
     <message>
         <source>Files larger than %1 cannot be uploaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Файлы больше %1 загрузить нельзя.</translation>
     </message>
     <message>
         <source>There is not enough storage space for this upload.</source>
-        <translation type="unfinished"></translation>
+        <translation>Недостаточно места для этой загрузки.</translation>
     </message>
     <message>
         <source>Reading from the library...</source>
-        <translation type="unfinished"></translation>
+        <translation>Чтение из библиотеки…</translation>
     </message>
     <message>
         <source>Record</source>
-        <translation type="unfinished"></translation>
+        <translation>Запись</translation>
     </message>
     <message>
         <source>Take Photo</source>
-        <translation type="unfinished"></translation>
+        <translation>Снять фото</translation>
     </message>
     <message>
         <source>Record Video</source>
-        <translation type="unfinished"></translation>
+        <translation>Записать видео</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -2248,190 +2256,190 @@ You can make more storage available by deleting items in %2.</source>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Стоп</translation>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Все</translation>
     </message>
 </context>
 <context>
     <name>QtCameraSource</name>
     <message>
         <source>The photo could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось прочитать фото.</translation>
     </message>
     <message>
         <source>The recording could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось записать видео.</translation>
     </message>
 </context>
 <context>
     <name>QuickArchiveExporter</name>
     <message>
         <source>No project &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет проекта «%1»</translation>
     </message>
     <message>
         <source>Open file failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось открыть файл</translation>
     </message>
     <message>
         <source>Reading the video from the library failed (code=%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось прочитать видео из библиотеки (код=%1)</translation>
     </message>
 </context>
 <context>
     <name>QuickArchiveImporter</name>
     <message>
         <source>Archives are unpacked into the projects only</source>
-        <translation type="unfinished"></translation>
+        <translation>Архивы распаковываются только в проекты</translation>
     </message>
 </context>
 <context>
     <name>QuickAudioRecorder</name>
     <message>
         <source>No microphone</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет микрофона</translation>
     </message>
     <message>
         <source>The microphone &quot;%1&quot; does not deliver 16-bit sound.</source>
-        <translation type="unfinished"></translation>
+        <translation>Микрофон «%1» не выдаёт 16-битный звук.</translation>
     </message>
     <message>
         <source>The microphone &quot;%1&quot; cannot be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся открыть микрофон «%1».</translation>
     </message>
     <message>
         <source>The microphone &quot;%1&quot; is not connected any more.</source>
-        <translation type="unfinished"></translation>
+        <translation>Микрофон «%1» больше не подключён.</translation>
     </message>
     <message>
         <source>The recording cannot be written to &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся записать запись в «%1»: %2</translation>
     </message>
     <message>
         <source>The microphone stopped. The recording was kept up to %1 s.</source>
-        <translation type="unfinished"></translation>
+        <translation>Микрофон остановился. Запись сохранена до %1 с.</translation>
     </message>
     <message>
         <source>The disk is full. The recording was kept up to %1 s.</source>
-        <translation type="unfinished"></translation>
+        <translation>Диск заполнен. Запись сохранена до %1 с.</translation>
     </message>
     <message>
         <source>The recording cannot be written any further (%1). It was kept up to %2 s.</source>
-        <translation type="unfinished"></translation>
+        <translation>Дальнейшая запись невозможна (%1). Запись сохранена до %2 с.</translation>
     </message>
     <message>
         <source>Nothing was recorded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ничего не записано.</translation>
     </message>
 </context>
 <context>
     <name>QuickMainController</name>
     <message>
         <source>Color settings applied to all video segments</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройки цвета применены ко всем видеосегментам</translation>
     </message>
     <message numerus="yes">
         <source>Editing properties applied to %n video segments</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Свойства применены к %n видеосегменту</numerusform>
+            <numerusform>Свойства применены к %n видеосегментам</numerusform>
+            <numerusform>Свойства применены к %n видеосегментам</numerusform>
         </translation>
     </message>
     <message>
         <source>Color settings applied to all image segments</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройки цвета применены ко всем сегментам изображений</translation>
     </message>
     <message numerus="yes">
         <source>Editing properties applied to %n image segments</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Свойства применены к %n сегменту изображения</numerusform>
+            <numerusform>Свойства применены к %n сегментам изображений</numerusform>
+            <numerusform>Свойства применены к %n сегментам изображений</numerusform>
         </translation>
     </message>
     <message>
         <source>Color settings applied to all self-draw segments</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройки цвета применены ко всем сегментам рисунков</translation>
     </message>
     <message numerus="yes">
         <source>Editing properties applied to %n self-draw segments</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Свойства применены к %n сегменту рисунка</numerusform>
+            <numerusform>Свойства применены к %n сегментам рисунков</numerusform>
+            <numerusform>Свойства применены к %n сегментам рисунков</numerusform>
         </translation>
     </message>
     <message>
         <source>Color settings applied to all text segments</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройки цвета применены ко всем текстовым сегментам</translation>
     </message>
     <message numerus="yes">
         <source>Editing properties applied to %n text segments</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Свойства применены к %n текстовому сегменту</numerusform>
+            <numerusform>Свойства применены к %n текстовым сегментам</numerusform>
+            <numerusform>Свойства применены к %n текстовым сегментам</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Editing properties applied to %n music segments</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Свойства применены к %n музыкальному сегменту</numerusform>
+            <numerusform>Свойства применены к %n музыкальным сегментам</numerusform>
+            <numerusform>Свойства применены к %n музыкальным сегментам</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Editing properties applied to %n voice segments</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Свойства применены к %n голосовому сегменту</numerusform>
+            <numerusform>Свойства применены к %n голосовым сегментам</numerusform>
+            <numerusform>Свойства применены к %n голосовым сегментам</numerusform>
         </translation>
     </message>
     <message>
         <source>Color settings applied to all %1 segments</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройки цвета применены ко всем сегментам «%1»</translation>
     </message>
     <message>
         <source>Klipzar only saves the address of the selected video, so the removal of the video in the future could result in project loading error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Klipzar хранит только адрес выбранного видео, поэтому если видео позже удалить, проект может не открыться.</translation>
     </message>
     <message>
         <source>For Your Attention</source>
-        <translation type="unfinished"></translation>
+        <translation>Обратите внимание</translation>
     </message>
     <message>
         <source>Got it</source>
-        <translation type="unfinished"></translation>
+        <translation>Понятно</translation>
     </message>
     <message>
         <source>Please wait a moment</source>
-        <translation type="unfinished"></translation>
+        <translation>Подождите немного</translation>
     </message>
     <message>
         <source>No content to export</source>
-        <translation type="unfinished"></translation>
+        <translation>Нечего экспортировать</translation>
     </message>
     <message>
         <source>The preview is busy. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Просмотр занят. Повторите попытку.</translation>
     </message>
     <message>
         <source>The project&apos;s folder lies too deep for an export. Please move or rename the project.</source>
-        <translation type="unfinished"></translation>
+        <translation>Папка проекта вложена слишком глубоко для экспорта. Переместите или переименуйте проект.</translation>
     </message>
     <message>
         <source>An error occurs when exporting the movie. (error code = %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>При экспорте фильма произошла ошибка. (код ошибки = %1)</translation>
     </message>
     <message>
         <source>Export canceled</source>
-        <translation type="unfinished"></translation>
+        <translation>Экспорт отменён</translation>
     </message>
     <message>
         <source>Please do not close %1 or lock your device.</source>
@@ -2439,43 +2447,43 @@ You can make more storage available by deleting items in %2.</source>
     </message>
     <message>
         <source>Save to Photos failed. Saved to File Sharing instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось сохранить в «Фото». Сохранено в «Локальные файлы».</translation>
     </message>
     <message>
         <source>Move timeline to the position to grab image</source>
-        <translation type="unfinished"></translation>
+        <translation>Переместите шкалу времени к кадру, который нужно взять</translation>
     </message>
     <message>
         <source>Operation failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Операция не выполнена</translation>
     </message>
     <message>
         <source>Image saved to Photos successfully</source>
-        <translation type="unfinished"></translation>
+        <translation>Изображение сохранено в «Фото»</translation>
     </message>
     <message>
         <source>Saved OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранено</translation>
     </message>
     <message>
         <source>Open file failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось открыть файл</translation>
     </message>
     <message>
         <source>Download file from iCloud failed (code=%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось загрузить файл из облака (код=%1)</translation>
     </message>
     <message>
         <source>Downloading from iCloud...</source>
-        <translation type="unfinished"></translation>
+        <translation>Загрузка из облака…</translation>
     </message>
     <message>
         <source>Move file failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось переместить файл</translation>
     </message>
     <message>
         <source>Copy file failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось скопировать файл</translation>
     </message>
     <message>
         <source>Error Occurs</source>
@@ -2483,35 +2491,35 @@ You can make more storage available by deleting items in %2.</source>
     </message>
     <message>
         <source>Cannot move the recorded sound file</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся переместить записанный звуковой файл</translation>
     </message>
     <message>
         <source>Convert Project Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось преобразовать проект</translation>
     </message>
     <message>
         <source>Open Project Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось открыть проект</translation>
     </message>
     <message>
         <source>Current movie project is damaged.</source>
-        <translation type="unfinished"></translation>
+        <translation>Текущий проект фильма повреждён.</translation>
     </message>
     <message>
         <source>Higher Version Project</source>
-        <translation type="unfinished"></translation>
+        <translation>Проект более новой версии</translation>
     </message>
     <message>
         <source>Klipzar can not open the higher version movie project. Please update Klipzar to the latest version.</source>
-        <translation type="unfinished"></translation>
+        <translation>Klipzar не может открыть проект фильма более новой версии. Обновите Klipzar до последней версии.</translation>
     </message>
     <message>
         <source>Open properties error occurs (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка открытия свойств (%1)</translation>
     </message>
     <message>
         <source>The preview cannot draw on this display (OpenGL ES 3.0 is needed).</source>
-        <translation type="unfinished"></translation>
+        <translation>Просмотр не может рисовать на этом дисплее (нужен OpenGL ES 3.0).</translation>
     </message>
     <message>
         <source>Opening...</source>
@@ -2519,45 +2527,45 @@ You can make more storage available by deleting items in %2.</source>
     </message>
     <message>
         <source>Open project error occurs (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка открытия проекта (%1)</translation>
     </message>
     <message>
         <source>Failed to record operation</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось записать операцию</translation>
     </message>
     <message>
         <source>Failed to save movie</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось сохранить фильм</translation>
     </message>
     <message>
         <source>No audio contained</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет звука</translation>
     </message>
     <message>
         <source>Load Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка загрузки</translation>
     </message>
     <message>
         <source>File Not Found</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл не найден</translation>
     </message>
     <message>
         <source>&lt;Music&gt;</source>
         <extracomment>The label on the timeline of a music segment without title and artist.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&lt;Музыка&gt;</translation>
     </message>
     <message>
         <source>&lt;No text&gt;</source>
         <extracomment>The label on the timeline of a text segment whose text is empty.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&lt;Нет текста&gt;</translation>
     </message>
     <message>
         <source>No operation to undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Нечего отменять</translation>
     </message>
     <message>
         <source>No operation to redo</source>
-        <translation type="unfinished"></translation>
+        <translation>Нечего повторять</translation>
     </message>
 </context>
 <context>
@@ -2578,47 +2586,47 @@ You can make more storage available by deleting items in %2.</source>
     <name>QuickSegment</name>
     <message>
         <source>Easing type: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Тип сглаживания: %1</translation>
     </message>
     <message>
         <source>%1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1</translation>
     </message>
     <message>
         <source>Linear</source>
-        <translation type="unfinished"></translation>
+        <translation>Линейное</translation>
     </message>
     <message>
         <source>Easing type: %1 In</source>
-        <translation type="unfinished"></translation>
+        <translation>Тип сглаживания: %1 — вход</translation>
     </message>
     <message>
         <source>%1 In</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 — вход</translation>
     </message>
     <message>
         <source>Smooth</source>
-        <translation type="unfinished"></translation>
+        <translation>Плавное</translation>
     </message>
     <message>
         <source>Easing type: %1 Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Тип сглаживания: %1 — выход</translation>
     </message>
     <message>
         <source>%1 Out</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 — выход</translation>
     </message>
     <message>
         <source>Easing type: %1 InOut</source>
-        <translation type="unfinished"></translation>
+        <translation>Тип сглаживания: %1 — вход и выход</translation>
     </message>
     <message>
         <source>%1 InOut</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 — вход и выход</translation>
     </message>
     <message>
         <source>Circular</source>
-        <translation type="unfinished"></translation>
+        <translation>Круговое</translation>
     </message>
     <message>
         <source>Back</source>
@@ -2626,429 +2634,429 @@ You can make more storage available by deleting items in %2.</source>
     </message>
     <message>
         <source>Elastic</source>
-        <translation type="unfinished"></translation>
+        <translation>Упругое</translation>
     </message>
     <message>
         <source>Bounce</source>
-        <translation type="unfinished"></translation>
+        <translation>Отскок</translation>
     </message>
 </context>
 <context>
     <name>QuickUtil</name>
     <message>
         <source>Opening music...</source>
-        <translation type="unfinished"></translation>
+        <translation>Открытие музыки…</translation>
     </message>
 </context>
 <context>
     <name>ResourceImagesGridView</name>
     <message>
         <source>No images</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет изображений</translation>
     </message>
 </context>
 <context>
     <name>ResourceMusicListModel</name>
     <message>
         <source>Love</source>
-        <translation type="unfinished"></translation>
+        <translation>Любовь</translation>
     </message>
     <message>
         <source>Technology</source>
-        <translation type="unfinished"></translation>
+        <translation>Технологии</translation>
     </message>
     <message>
         <source>Naughty</source>
-        <translation type="unfinished"></translation>
+        <translation>Озорство</translation>
     </message>
     <message>
         <source>Flight</source>
-        <translation type="unfinished"></translation>
+        <translation>Полёт</translation>
     </message>
     <message>
         <source>Cheerful</source>
-        <translation type="unfinished"></translation>
+        <translation>Радость</translation>
     </message>
     <message>
         <source>Action</source>
-        <translation type="unfinished"></translation>
+        <translation>Экшен</translation>
     </message>
     <message>
         <source>Moutain</source>
         <extracomment>Title of a built-in music track: Mountain.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Горы</translation>
     </message>
     <message>
         <source>Doll</source>
-        <translation type="unfinished"></translation>
+        <translation>Кукла</translation>
     </message>
     <message>
         <source>Stadium</source>
-        <translation type="unfinished"></translation>
+        <translation>Стадион</translation>
     </message>
     <message>
         <source>Lakeside</source>
-        <translation type="unfinished"></translation>
+        <translation>У озера</translation>
     </message>
     <message>
         <source>Mechanical</source>
-        <translation type="unfinished"></translation>
+        <translation>Механика</translation>
     </message>
     <message>
         <source>Faltering</source>
-        <translation type="unfinished"></translation>
+        <translation>Запинка</translation>
     </message>
     <message>
         <source>Travel</source>
-        <translation type="unfinished"></translation>
+        <translation>Путешествие</translation>
     </message>
 </context>
 <context>
     <name>ResourceSoundFxListModel</name>
     <message>
         <source>Ambience</source>
-        <translation type="unfinished"></translation>
+        <translation>Атмосфера</translation>
     </message>
     <message>
         <source>Disco</source>
-        <translation type="unfinished"></translation>
+        <translation>Диско</translation>
     </message>
     <message>
         <source>Ghost</source>
-        <translation type="unfinished"></translation>
+        <translation>Призрак</translation>
     </message>
     <message>
         <source>Danger</source>
-        <translation type="unfinished"></translation>
+        <translation>Опасность</translation>
     </message>
     <message>
         <source>Horror</source>
-        <translation type="unfinished"></translation>
+        <translation>Ужасы</translation>
     </message>
     <message>
         <source>Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Тревога</translation>
     </message>
     <message>
         <source>Launghing Ghost</source>
         <extracomment>A built-in sound effect: a laughing ghost.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Смеющийся призрак</translation>
     </message>
     <message>
         <source>Beep</source>
-        <translation type="unfinished"></translation>
+        <translation>Писк</translation>
     </message>
     <message>
         <source>School Bell</source>
-        <translation type="unfinished"></translation>
+        <translation>Школьный звонок</translation>
     </message>
     <message>
         <source>Church Bell</source>
-        <translation type="unfinished"></translation>
+        <translation>Церковный колокол</translation>
     </message>
     <message>
         <source>Busy Office</source>
-        <translation type="unfinished"></translation>
+        <translation>Шумный офис</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Предупреждение</translation>
     </message>
     <message>
         <source>Big Impact</source>
-        <translation type="unfinished"></translation>
+        <translation>Сильный удар</translation>
     </message>
     <message>
         <source>People</source>
-        <translation type="unfinished"></translation>
+        <translation>Люди</translation>
     </message>
     <message>
         <source>Applause</source>
-        <translation type="unfinished"></translation>
+        <translation>Аплодисменты</translation>
     </message>
     <message>
         <source>Punching</source>
-        <translation type="unfinished"></translation>
+        <translation>Удар кулаком</translation>
     </message>
     <message>
         <source>Cheer</source>
-        <translation type="unfinished"></translation>
+        <translation>Ликование</translation>
     </message>
     <message>
         <source>Scream</source>
-        <translation type="unfinished"></translation>
+        <translation>Крик</translation>
     </message>
     <message>
         <source>Ehhh</source>
-        <translation type="unfinished"></translation>
+        <translation>Эээ</translation>
     </message>
     <message>
         <source>Panic Screaming</source>
-        <translation type="unfinished"></translation>
+        <translation>Панический крик</translation>
     </message>
     <message>
         <source>Laughing Crowd</source>
-        <translation type="unfinished"></translation>
+        <translation>Смех толпы</translation>
     </message>
     <message>
         <source>Hmm</source>
-        <translation type="unfinished"></translation>
+        <translation>Хмм</translation>
     </message>
     <message>
         <source>What</source>
-        <translation type="unfinished"></translation>
+        <translation>Что?</translation>
     </message>
     <message>
         <source>Finger Snap</source>
-        <translation type="unfinished"></translation>
+        <translation>Щелчок пальцами</translation>
     </message>
     <message>
         <source>Slap Face</source>
-        <translation type="unfinished"></translation>
+        <translation>Пощёчина</translation>
     </message>
     <message>
         <source>Whistle</source>
-        <translation type="unfinished"></translation>
+        <translation>Свист</translation>
     </message>
     <message>
         <source>Event</source>
-        <translation type="unfinished"></translation>
+        <translation>События</translation>
     </message>
     <message>
         <source>Appears</source>
-        <translation type="unfinished"></translation>
+        <translation>Появление</translation>
     </message>
     <message>
         <source>Surprise</source>
-        <translation type="unfinished"></translation>
+        <translation>Сюрприз</translation>
     </message>
     <message>
         <source>Camera Shutter</source>
-        <translation type="unfinished"></translation>
+        <translation>Затвор камеры</translation>
     </message>
     <message>
         <source>Clock Ticking</source>
-        <translation type="unfinished"></translation>
+        <translation>Тиканье часов</translation>
     </message>
     <message>
         <source>Pop-up</source>
-        <translation type="unfinished"></translation>
+        <translation>Всплывание</translation>
     </message>
     <message>
         <source>Timer Tick</source>
-        <translation type="unfinished"></translation>
+        <translation>Тиканье таймера</translation>
     </message>
     <message>
         <source>Gun Shot</source>
-        <translation type="unfinished"></translation>
+        <translation>Выстрел</translation>
     </message>
     <message>
         <source>Elastic</source>
-        <translation type="unfinished"></translation>
+        <translation>Упругий</translation>
     </message>
     <message>
         <source>Reception Bell</source>
-        <translation type="unfinished"></translation>
+        <translation>Звонок на ресепшене</translation>
     </message>
     <message>
         <source>Keyboard Typing</source>
-        <translation type="unfinished"></translation>
+        <translation>Набор на клавиатуре</translation>
     </message>
     <message>
         <source>Camera Shutter 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Затвор камеры 2</translation>
     </message>
     <message>
         <source>Success</source>
-        <translation type="unfinished"></translation>
+        <translation>Успех</translation>
     </message>
     <message>
         <source>Knock</source>
-        <translation type="unfinished"></translation>
+        <translation>Стук</translation>
     </message>
     <message>
         <source>Smartphone Vibrating</source>
-        <translation type="unfinished"></translation>
+        <translation>Вибрация смартфона</translation>
     </message>
     <message>
         <source>Laser</source>
-        <translation type="unfinished"></translation>
+        <translation>Лазер</translation>
     </message>
     <message>
         <source>Friend Request</source>
-        <translation type="unfinished"></translation>
+        <translation>Запрос в друзья</translation>
     </message>
     <message>
         <source>iPhone Typing</source>
-        <translation type="unfinished"></translation>
+        <translation>Набор на телефоне</translation>
     </message>
     <message>
         <source>Phone Ringing</source>
-        <translation type="unfinished"></translation>
+        <translation>Звонок телефона</translation>
     </message>
     <message>
         <source>Door Bell</source>
-        <translation type="unfinished"></translation>
+        <translation>Дверной звонок</translation>
     </message>
     <message>
         <source>Musical</source>
-        <translation type="unfinished"></translation>
+        <translation>Музыкальные</translation>
     </message>
     <message>
         <source>Monophonic Beat</source>
-        <translation type="unfinished"></translation>
+        <translation>Монофонический бит</translation>
     </message>
     <message>
         <source>Drum</source>
-        <translation type="unfinished"></translation>
+        <translation>Барабан</translation>
     </message>
     <message>
         <source>Accordion</source>
-        <translation type="unfinished"></translation>
+        <translation>Аккордеон</translation>
     </message>
     <message>
         <source>Wind Chimes</source>
-        <translation type="unfinished"></translation>
+        <translation>Музыка ветра</translation>
     </message>
     <message>
         <source>Vibraphone</source>
-        <translation type="unfinished"></translation>
+        <translation>Вибрафон</translation>
     </message>
     <message>
         <source>Harp 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Арфа 2</translation>
     </message>
     <message>
         <source>Harp 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Арфа 1</translation>
     </message>
     <message>
         <source>Transition</source>
-        <translation type="unfinished"></translation>
+        <translation>Переходы</translation>
     </message>
     <message>
         <source>Slide Switch</source>
-        <translation type="unfinished"></translation>
+        <translation>Переключатель</translation>
     </message>
     <message>
         <source>Stapler Staple</source>
-        <translation type="unfinished"></translation>
+        <translation>Степлер</translation>
     </message>
     <message>
         <source>Throwing Knife</source>
-        <translation type="unfinished"></translation>
+        <translation>Метательный нож</translation>
     </message>
     <message>
         <source>Swoosh</source>
-        <translation type="unfinished"></translation>
+        <translation>Свуш</translation>
     </message>
     <message>
         <source>Breaking News</source>
-        <translation type="unfinished"></translation>
+        <translation>Срочные новости</translation>
     </message>
     <message>
         <source>Fast Pass</source>
-        <translation type="unfinished"></translation>
+        <translation>Быстрый проезд</translation>
     </message>
     <message>
         <source>Vehicle</source>
-        <translation type="unfinished"></translation>
+        <translation>Транспорт</translation>
     </message>
     <message>
         <source>Train Bell</source>
-        <translation type="unfinished"></translation>
+        <translation>Звонок поезда</translation>
     </message>
     <message>
         <source>Police 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Полиция 1</translation>
     </message>
     <message>
         <source>Police 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Полиция 2</translation>
     </message>
     <message>
         <source>Car Screeching</source>
-        <translation type="unfinished"></translation>
+        <translation>Визг шин</translation>
     </message>
     <message>
         <source>Jet Fly Over</source>
-        <translation type="unfinished"></translation>
+        <translation>Пролёт реактивного самолёта</translation>
     </message>
     <message>
         <source>Vehicle Idle</source>
-        <translation type="unfinished"></translation>
+        <translation>Двигатель на холостом ходу</translation>
     </message>
     <message>
         <source>Jet Landing</source>
-        <translation type="unfinished"></translation>
+        <translation>Посадка реактивного самолёта</translation>
     </message>
     <message>
         <source>Helicopter</source>
-        <translation type="unfinished"></translation>
+        <translation>Вертолёт</translation>
     </message>
     <message>
         <source>Ambulance</source>
-        <translation type="unfinished"></translation>
+        <translation>Скорая помощь</translation>
     </message>
     <message>
         <source>Animal</source>
-        <translation type="unfinished"></translation>
+        <translation>Животные</translation>
     </message>
     <message>
         <source>Thrush</source>
-        <translation type="unfinished"></translation>
+        <translation>Дрозд</translation>
     </message>
     <message>
         <source>Dog Bark</source>
-        <translation type="unfinished"></translation>
+        <translation>Лай собаки</translation>
     </message>
     <message>
         <source>Monkey</source>
-        <translation type="unfinished"></translation>
+        <translation>Обезьяна</translation>
     </message>
     <message>
         <source>Mouse</source>
-        <translation type="unfinished"></translation>
+        <translation>Мышь</translation>
     </message>
     <message>
         <source>Sheep</source>
-        <translation type="unfinished"></translation>
+        <translation>Овца</translation>
     </message>
     <message>
         <source>Rooster Crowing</source>
-        <translation type="unfinished"></translation>
+        <translation>Крик петуха</translation>
     </message>
     <message>
         <source>Hen</source>
-        <translation type="unfinished"></translation>
+        <translation>Курица</translation>
     </message>
     <message>
         <source>Crow</source>
-        <translation type="unfinished"></translation>
+        <translation>Ворона</translation>
     </message>
     <message>
         <source>Flys</source>
         <extracomment>A built-in sound effect: buzzing flies.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Мухи</translation>
     </message>
 </context>
 <context>
     <name>ResourceStickerListModel</name>
     <message>
         <source>Emoticons</source>
-        <translation type="unfinished"></translation>
+        <translation>Смайлики</translation>
     </message>
     <message>
         <source>Party</source>
-        <translation type="unfinished"></translation>
+        <translation>Вечеринка</translation>
     </message>
     <message>
         <source>Love</source>
-        <translation type="unfinished"></translation>
+        <translation>Любовь</translation>
     </message>
     <message>
         <source>Comic Words</source>
-        <translation type="unfinished"></translation>
+        <translation>Комикс-слова</translation>
     </message>
 </context>
 <context>
@@ -3063,10 +3071,10 @@ You can make more storage available by deleting items in %2.</source>
     <message numerus="yes">
         <source>Selected %1/%n segments</source>
         <extracomment>%1 of the %n segments of the edited kind are chosen.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Выбран %1/%n сегмент</numerusform>
+            <numerusform>Выбрано %1/%n сегмента</numerusform>
+            <numerusform>Выбрано %1/%n сегментов</numerusform>
         </translation>
     </message>
     <message>
@@ -3075,15 +3083,15 @@ You can make more storage available by deleting items in %2.</source>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Все</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Ничего</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Применить</translation>
     </message>
 </context>
 <context>
@@ -3101,25 +3109,25 @@ You can make more storage available by deleting items in %2.</source>
     <name>SegmentOperationDoubleTapTipView</name>
     <message>
         <source>Double tap on a segment to enter into the editing state, and double tap on it again to exit from the editing state.</source>
-        <translation type="unfinished"></translation>
+        <translation>Дважды коснитесь сегмента, чтобы начать его редактирование, и ещё раз дважды, чтобы закончить.</translation>
     </message>
 </context>
 <context>
     <name>SegmentOperationPressAndDragTipView</name>
     <message>
         <source>Press and hold on a segment till the yellow frame appears, then you can drag it to the place you want.</source>
-        <translation type="unfinished"></translation>
+        <translation>Нажмите и удерживайте сегмент, пока не появится жёлтая рамка, затем перетащите его в нужное место.</translation>
     </message>
 </context>
 <context>
     <name>SelectionOperationView</name>
     <message>
         <source>Cancel selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Снять выделение</translation>
     </message>
     <message>
         <source>Insert blank</source>
-        <translation type="unfinished"></translation>
+        <translation>Вставить пустой промежуток</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -3270,30 +3278,30 @@ You can make more storage available by deleting items in %2.</source>
     <name>TextAlignmentEditingView</name>
     <message>
         <source>Alignment</source>
-        <translation type="unfinished"></translation>
+        <translation>Выравнивание</translation>
     </message>
     <message>
         <source>Left</source>
-        <translation type="unfinished"></translation>
+        <translation>По левому краю</translation>
     </message>
     <message>
         <source>Center</source>
-        <translation type="unfinished"></translation>
+        <translation>По центру</translation>
     </message>
     <message>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation>По правому краю</translation>
     </message>
 </context>
 <context>
     <name>TextBackEditingView</name>
     <message>
         <source>Text Background</source>
-        <translation type="unfinished"></translation>
+        <translation>Фон текста</translation>
     </message>
     <message>
         <source>Spacing</source>
-        <translation type="unfinished"></translation>
+        <translation>Отступ</translation>
     </message>
     <message>
         <source>Round Corner</source>
@@ -3311,43 +3319,43 @@ You can make more storage available by deleting items in %2.</source>
     <name>TextFontEditingView</name>
     <message>
         <source>Font</source>
-        <translation type="unfinished"></translation>
+        <translation>Шрифт</translation>
     </message>
 </context>
 <context>
     <name>TextSizeEditingView</name>
     <message>
         <source>Text Size &amp; Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Размер и цвет текста</translation>
     </message>
 </context>
 <context>
     <name>TextureGridView</name>
     <message>
         <source>Custom Picture...</source>
-        <translation type="unfinished"></translation>
+        <translation>Своё изображение…</translation>
     </message>
     <message>
         <source>Insert a Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Вставить изображение</translation>
     </message>
     <message>
         <source>Image files (*.jpg *.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>Изображения (*.jpg *.png)</translation>
     </message>
 </context>
 <context>
     <name>TipView</name>
     <message>
         <source>Got it</source>
-        <translation type="unfinished"></translation>
+        <translation>Понятно</translation>
     </message>
 </context>
 <context>
     <name>ToolButtonHelpTipView</name>
     <message>
         <source>Press and hold on a tool button to show the help tip for it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Нажмите и удерживайте кнопку инструмента, чтобы увидеть подсказку.</translation>
     </message>
 </context>
 <context>
@@ -3400,7 +3408,7 @@ You can make more storage available by deleting items in %2.</source>
     <name>USBTransferPopup</name>
     <message>
         <source>USB Transfer</source>
-        <translation type="unfinished"></translation>
+        <translation>Передача по USB</translation>
     </message>
 </context>
 <context>
@@ -3432,7 +3440,7 @@ You can make more storage available by deleting items in %2.</source>
     <name>VideoPickerPlayerView</name>
     <message>
         <source>Extract Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Извлечь звук</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -3440,18 +3448,18 @@ You can make more storage available by deleting items in %2.</source>
     </message>
     <message>
         <source>Choose</source>
-        <translation type="unfinished"></translation>
+        <translation>Выбрать</translation>
     </message>
 </context>
 <context>
     <name>VideoPickerPopup</name>
     <message>
         <source>All Videos</source>
-        <translation type="unfinished"></translation>
+        <translation>Все видео</translation>
     </message>
     <message>
         <source>Cannot open video (code=%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся открыть видео (код=%1)</translation>
     </message>
 </context>
 <context>
@@ -3477,18 +3485,18 @@ You can make more storage available by deleting items in %2.</source>
     <message>
         <source>the recording has reached the largest size a WAV file holds</source>
         <extracomment>Stands in &quot;The recording cannot be written any further (%1)&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>запись достигла наибольшего размера, который вмещает файл WAV</translation>
     </message>
 </context>
 <context>
     <name>WebBrowserPopup</name>
     <message>
         <source>This page needs a network connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Для этой страницы нужно подключение к сети</translation>
     </message>
     <message>
         <source>Check that this computer is connected to the Internet, then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Убедитесь, что компьютер подключён к Интернету, и повторите попытку.</translation>
     </message>
     <message>
         <source>Back</source>
@@ -3496,7 +3504,7 @@ You can make more storage available by deleting items in %2.</source>
     </message>
     <message>
         <source>Try Again</source>
-        <translation type="unfinished"></translation>
+        <translation>Повторить</translation>
     </message>
     <message>
         <source>Done</source>
@@ -3507,7 +3515,7 @@ You can make more storage available by deleting items in %2.</source>
     <name>WifiTransferPopup</name>
     <message>
         <source>Start server failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось запустить сервер</translation>
     </message>
     <message>
         <source>Done</source>
@@ -3515,19 +3523,19 @@ You can make more storage available by deleting items in %2.</source>
     </message>
     <message>
         <source>Wi-Fi Transfer</source>
-        <translation type="unfinished"></translation>
+        <translation>Передача по Wi-Fi</translation>
     </message>
     <message>
         <source>Make sure this computer and the other computer are on the same network. Do not leave this page or let this computer sleep during the transfer process.</source>
-        <translation type="unfinished"></translation>
+        <translation>Убедитесь, что этот и другой компьютер находятся в одной сети. Не уходите с этой страницы и не переводите компьютер в спящий режим во время передачи.</translation>
     </message>
     <message>
         <source>Access the following address in your computer browser.</source>
-        <translation type="unfinished"></translation>
+        <translation>Откройте этот адрес в браузере другого компьютера.</translation>
     </message>
     <message>
         <source>Preparing...</source>
-        <translation type="unfinished"></translation>
+        <translation>Подготовка…</translation>
     </message>
 </context>
 <context>
@@ -3542,11 +3550,11 @@ You can make more storage available by deleting items in %2.</source>
     </message>
     <message>
         <source>What do you want to do with this project file?</source>
-        <translation type="unfinished"></translation>
+        <translation>Что сделать с этим файлом проекта?</translation>
     </message>
     <message>
         <source>Unarchive</source>
-        <translation type="unfinished"></translation>
+        <translation>Распаковать</translation>
     </message>
     <message>
         <source>Save</source>
@@ -3558,11 +3566,11 @@ You can make more storage available by deleting items in %2.</source>
     </message>
     <message>
         <source>This movie is damaged, you cannot open it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Этот фильм повреждён, его нельзя открыть.</translation>
     </message>
     <message>
         <source>Open Movie Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось открыть фильм</translation>
     </message>
 </context>
 </TS>
