@@ -5,373 +5,373 @@
     <name>AppNaviBar</name>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Concluído</translation>
     </message>
 </context>
 <context>
     <name>ArchivesPopup</name>
     <message>
         <source>Archives</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivos</translation>
     </message>
     <message>
         <source>Search archives</source>
-        <translation type="unfinished"></translation>
+        <translation>Pesquisar arquivos</translation>
     </message>
     <message>
         <source>No archives</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum arquivo</translation>
     </message>
     <message>
         <source>How to export and import movie projects?</source>
-        <translation type="unfinished"></translation>
+        <translation>Como exportar e importar projetos de filme?</translation>
     </message>
     <message>
         <source>Add Archives</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar arquivos</translation>
     </message>
     <message>
         <source>Open Archive</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir arquivo</translation>
     </message>
     <message>
         <source>Unarchive Project</source>
-        <translation type="unfinished"></translation>
+        <translation>Desarquivar projeto</translation>
     </message>
     <message>
         <source>Open in...</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir em…</translation>
     </message>
     <message>
         <source>Save a Copy...</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar uma cópia…</translation>
     </message>
 </context>
 <context>
     <name>ChromaKeyEditingView</name>
     <message>
         <source>Chroma Key</source>
-        <translation type="unfinished"></translation>
+        <translation>Chroma key</translation>
     </message>
     <message>
         <source>On/Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Ligar/Desligar</translation>
     </message>
     <message>
         <source>Sensitivity</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensibilidade</translation>
     </message>
     <message>
         <source>Smoothing</source>
-        <translation type="unfinished"></translation>
+        <translation>Suavização</translation>
     </message>
     <message>
         <source>Key Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Cor-chave</translation>
     </message>
 </context>
 <context>
     <name>ClassicSegmentToolBars</name>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Concluído</translation>
     </message>
     <message>
         <source>Duplicate</source>
-        <translation type="unfinished"></translation>
+        <translation>Duplicar</translation>
     </message>
     <message>
         <source>Split</source>
-        <translation type="unfinished"></translation>
+        <translation>Dividir</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Remover</translation>
     </message>
     <message>
         <source>Add/Edit Transition</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar/editar transição</translation>
     </message>
     <message>
         <source>Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Volume</translation>
     </message>
     <message>
         <source>Pitch</source>
-        <translation type="unfinished"></translation>
+        <translation>Tom</translation>
     </message>
     <message>
         <source>Change Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Alterar velocidade</translation>
     </message>
     <message>
         <source>Transparency</source>
-        <translation type="unfinished"></translation>
+        <translation>Transparência</translation>
     </message>
     <message>
         <source>Slow/Fast Motion</source>
-        <translation type="unfinished"></translation>
+        <translation>Câmera lenta/rápida</translation>
     </message>
     <message>
         <source>Change Photo</source>
-        <translation type="unfinished"></translation>
+        <translation>Trocar foto</translation>
     </message>
     <message>
         <source>Edit Drawing</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar desenho</translation>
     </message>
     <message>
         <source>Edit Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar texto</translation>
     </message>
     <message>
         <source>Crop &amp; Feathering</source>
-        <translation type="unfinished"></translation>
+        <translation>Corte e esmaecimento</translation>
     </message>
     <message>
         <source>Colors</source>
-        <translation type="unfinished"></translation>
+        <translation>Cores</translation>
     </message>
     <message>
         <source>Chroma Key</source>
-        <translation type="unfinished"></translation>
+        <translation>Chroma key</translation>
     </message>
     <message>
         <source>Change Text Size/Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Alterar tamanho/cor do texto</translation>
     </message>
     <message>
         <source>Select Font for Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecionar fonte do texto</translation>
     </message>
     <message>
         <source>Border</source>
-        <translation type="unfinished"></translation>
+        <translation>Borda</translation>
     </message>
     <message>
         <source>Round Corner</source>
-        <translation type="unfinished"></translation>
+        <translation>Cantos arredondados</translation>
     </message>
     <message>
         <source>Change Text Background</source>
-        <translation type="unfinished"></translation>
+        <translation>Alterar fundo do texto</translation>
     </message>
     <message>
         <source>Text Alignment: Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Alinhamento do texto: esquerda</translation>
     </message>
     <message>
         <source>Shadow</source>
-        <translation type="unfinished"></translation>
+        <translation>Sombra</translation>
     </message>
     <message>
         <source>Rotate Clockwise</source>
-        <translation type="unfinished"></translation>
+        <translation>Girar no sentido horário</translation>
     </message>
     <message>
         <source>Rotate Counterclockwise</source>
-        <translation type="unfinished"></translation>
+        <translation>Girar no sentido anti-horário</translation>
     </message>
     <message>
         <source>Flip Horizontally</source>
-        <translation type="unfinished"></translation>
+        <translation>Espelhar horizontalmente</translation>
     </message>
     <message>
         <source>Flip Vertically</source>
-        <translation type="unfinished"></translation>
+        <translation>Espelhar verticalmente</translation>
     </message>
     <message>
         <source>Grab image from video</source>
-        <translation type="unfinished"></translation>
+        <translation>Capturar imagem do vídeo</translation>
     </message>
     <message>
         <source>Perspective (Four-point positioning)</source>
-        <translation type="unfinished"></translation>
+        <translation>Perspectiva (posicionamento em quatro pontos)</translation>
     </message>
     <message>
         <source>Geometry</source>
-        <translation type="unfinished"></translation>
+        <translation>Geometria</translation>
     </message>
     <message>
         <source>Maintain aspect ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>Manter proporção</translation>
     </message>
     <message>
         <source>Restore the default</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurar o padrão</translation>
     </message>
     <message>
         <source>Apply to all segments</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplicar a todos os segmentos</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Recuo</translation>
     </message>
     <message>
         <source>Add Transition</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar transição</translation>
     </message>
     <message>
         <source>Text Alignment: Center</source>
-        <translation type="unfinished"></translation>
+        <translation>Alinhamento do texto: centro</translation>
     </message>
     <message>
         <source>Text Alignment: Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Alinhamento do texto: direita</translation>
     </message>
 </context>
 <context>
     <name>ColorMatrixView</name>
     <message>
         <source>Recently Used</source>
-        <translation type="unfinished"></translation>
+        <translation>Usadas recentemente</translation>
     </message>
     <message>
         <source>More Colors...</source>
-        <translation type="unfinished"></translation>
+        <translation>Mais cores…</translation>
     </message>
 </context>
 <context>
     <name>ColorPickerView</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Cancelar</translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Choose</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolher</translation>
     </message>
 </context>
 <context>
     <name>ColorsView</name>
     <message>
         <source>Saturation</source>
-        <translation type="unfinished"></translation>
+        <translation>Saturação</translation>
     </message>
     <message>
         <source>Brightness</source>
-        <translation type="unfinished"></translation>
+        <translation>Brilho</translation>
     </message>
     <message>
         <source>Contrast</source>
-        <translation type="unfinished"></translation>
+        <translation>Contraste</translation>
     </message>
     <message>
         <source>Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura</translation>
     </message>
     <message>
         <source>Exposure</source>
-        <translation type="unfinished"></translation>
+        <translation>Exposição</translation>
     </message>
     <message>
         <source>Hue</source>
-        <translation type="unfinished"></translation>
+        <translation>Matiz</translation>
     </message>
     <message>
         <source>Red</source>
-        <translation type="unfinished"></translation>
+        <translation>Vermelho</translation>
     </message>
     <message>
         <source>Green</source>
-        <translation type="unfinished"></translation>
+        <translation>Verde</translation>
     </message>
     <message>
         <source>Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Azul</translation>
     </message>
     <message>
         <source>[None]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Nenhum]</translation>
     </message>
     <message>
         <source>[Mono]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Mono]</translation>
     </message>
     <message>
         <source>[Cold]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Frio]</translation>
     </message>
     <message>
         <source>[Warm]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Quente]</translation>
     </message>
     <message>
         <source>[Yellow]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Amarelo]</translation>
     </message>
     <message>
         <source>Color scheme saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Esquema de cores salvo</translation>
     </message>
     <message>
         <source>Cannot save the color scheme</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível salvar o esquema de cores</translation>
     </message>
     <message>
         <source>Remove Scheme</source>
-        <translation type="unfinished"></translation>
+        <translation>Remover esquema</translation>
     </message>
     <message>
         <source>Do you really want to remove scheme</source>
-        <translation type="unfinished"></translation>
+        <translation>Deseja realmente remover o esquema</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Cancelar</translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Remove scheme failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha ao remover o esquema</translation>
     </message>
     <message>
         <source>Schemes</source>
-        <translation type="unfinished"></translation>
+        <translation>Esquemas</translation>
     </message>
     <message>
         <source>Colors</source>
-        <translation type="unfinished"></translation>
+        <translation>Cores</translation>
     </message>
     <message>
         <source>Save as Scheme...</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar como esquema…</translation>
     </message>
     <message>
         <source>Apply to all segments</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplicar a todos os segmentos</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Concluído</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Recuo</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Excluir</translation>
     </message>
     <message>
         <source>Save as Scheme</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar como esquema</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar</translation>
     </message>
 </context>
 <context>
@@ -379,1686 +379,1688 @@
     <message>
         <source>Feathering </source>
         <extracomment>Followed by a percentage on the crop frame (&quot;Feathering 20%&quot;): keep the space at the end.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Esmaecimento </translation>
     </message>
 </context>
 <context>
     <name>DeleteRowButton</name>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Excluir</translation>
     </message>
 </context>
 <context>
     <name>DesktopInspectorSeam</name>
     <message>
         <source>Cropping...</source>
-        <translation type="unfinished"></translation>
+        <translation>Cortando…</translation>
     </message>
     <message>
         <source>Editing...</source>
-        <translation type="unfinished"></translation>
+        <translation>Editando…</translation>
     </message>
     <message>
         <source>Drawing...</source>
-        <translation type="unfinished"></translation>
+        <translation>Desenhando…</translation>
     </message>
 </context>
 <context>
     <name>DesktopMainView</name>
     <message>
         <source>Opening...</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrindo…</translation>
     </message>
     <message>
         <source>No editing segment</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum segmento em edição</translation>
     </message>
     <message>
         <source>Hide</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocultar</translation>
     </message>
 </context>
 <context>
     <name>DoneButtonEditingView</name>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Concluído</translation>
     </message>
 </context>
 <context>
     <name>DrawingCommonToolsView</name>
     <message>
         <source>Free Pencil</source>
-        <translation type="unfinished"></translation>
+        <translation>Lápis livre</translation>
     </message>
     <message>
         <source>Eraser</source>
-        <translation type="unfinished"></translation>
+        <translation>Borracha</translation>
     </message>
     <message>
         <source>Texture</source>
-        <translation type="unfinished"></translation>
+        <translation>Textura</translation>
     </message>
     <message>
         <source>Spray</source>
-        <translation type="unfinished"></translation>
+        <translation>Spray</translation>
     </message>
     <message>
         <source>Clear Painting</source>
-        <translation type="unfinished"></translation>
+        <translation>Limpar desenho</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Desfazer</translation>
     </message>
     <message>
         <source>Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>Refazer</translation>
     </message>
     <message>
         <source>Line Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Espessura da linha</translation>
     </message>
     <message>
         <source>Straight Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Linha reta</translation>
     </message>
     <message>
         <source>Dashed Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Linha tracejada</translation>
     </message>
     <message>
         <source>Dotted Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Linha pontilhada</translation>
     </message>
     <message>
         <source>Arrow Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Seta</translation>
     </message>
     <message>
         <source>Rectangle Outline</source>
-        <translation type="unfinished"></translation>
+        <translation>Retângulo (contorno)</translation>
     </message>
     <message>
         <source>Filled Rectangle</source>
-        <translation type="unfinished"></translation>
+        <translation>Retângulo (preenchido)</translation>
     </message>
     <message>
         <source>Round Rectangle Outline</source>
-        <translation type="unfinished"></translation>
+        <translation>Retângulo arredondado (contorno)</translation>
     </message>
     <message>
         <source>Filled Round Rectangle</source>
-        <translation type="unfinished"></translation>
+        <translation>Retângulo arredondado (preenchido)</translation>
     </message>
     <message>
         <source>Circle Outline</source>
-        <translation type="unfinished"></translation>
+        <translation>Círculo (contorno)</translation>
     </message>
     <message>
         <source>Filled Circle</source>
-        <translation type="unfinished"></translation>
+        <translation>Círculo (preenchido)</translation>
     </message>
     <message>
         <source>Ellipse Outline</source>
-        <translation type="unfinished"></translation>
+        <translation>Elipse (contorno)</translation>
     </message>
     <message>
         <source>Filled Ellipse</source>
-        <translation type="unfinished"></translation>
+        <translation>Elipse (preenchida)</translation>
     </message>
     <message>
         <source>Triangle Outline</source>
-        <translation type="unfinished"></translation>
+        <translation>Triângulo (contorno)</translation>
     </message>
     <message>
         <source>Filled Triangle</source>
-        <translation type="unfinished"></translation>
+        <translation>Triângulo (preenchido)</translation>
     </message>
     <message>
         <source>Rhombus Outline</source>
-        <translation type="unfinished"></translation>
+        <translation>Losango (contorno)</translation>
     </message>
     <message>
         <source>Filled Rhombus</source>
-        <translation type="unfinished"></translation>
+        <translation>Losango (preenchido)</translation>
     </message>
     <message>
         <source>Pentagram Outline</source>
-        <translation type="unfinished"></translation>
+        <translation>Pentagrama (contorno)</translation>
     </message>
     <message>
         <source>Filled Pentagram</source>
-        <translation type="unfinished"></translation>
+        <translation>Pentagrama (preenchido)</translation>
     </message>
     <message>
         <source>Pentagon Outline</source>
-        <translation type="unfinished"></translation>
+        <translation>Pentágono (contorno)</translation>
     </message>
     <message>
         <source>Filled Pentagon</source>
-        <translation type="unfinished"></translation>
+        <translation>Pentágono (preenchido)</translation>
     </message>
     <message>
         <source>Heart Outline</source>
-        <translation type="unfinished"></translation>
+        <translation>Coração (contorno)</translation>
     </message>
     <message>
         <source>Filled Heart</source>
-        <translation type="unfinished"></translation>
+        <translation>Coração (preenchido)</translation>
     </message>
     <message>
         <source>Save to Album</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar no álbum</translation>
     </message>
     <message>
         <source>Insert Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserir texto</translation>
     </message>
     <message>
         <source>Insert Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserir imagem</translation>
     </message>
     <message>
         <source>Stroke Hardness</source>
-        <translation type="unfinished"></translation>
+        <translation>Dureza do traço</translation>
     </message>
     <message>
         <source>Linear Gradient</source>
-        <translation type="unfinished"></translation>
+        <translation>Gradiente linear</translation>
     </message>
     <message>
         <source>Radial Gradient</source>
-        <translation type="unfinished"></translation>
+        <translation>Gradiente radial</translation>
     </message>
     <message>
         <source>Switch between pencil and eraser</source>
-        <translation type="unfinished"></translation>
+        <translation>Alternar entre lápis e borracha</translation>
     </message>
 </context>
 <context>
     <name>DrawingTuningView</name>
     <message>
         <source>Text Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamanho do texto</translation>
     </message>
     <message>
         <source>Picture Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamanho da imagem</translation>
     </message>
     <message>
         <source>Edit Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar texto</translation>
     </message>
     <message>
         <source>Text Alignment</source>
-        <translation type="unfinished"></translation>
+        <translation>Alinhamento do texto</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Concluído</translation>
     </message>
     <message>
         <source>Insert a Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserir uma imagem</translation>
     </message>
 </context>
 <context>
     <name>EditAreaPopups</name>
     <message>
         <source>Video</source>
-        <translation type="unfinished"></translation>
+        <translation>Vídeo</translation>
     </message>
     <message>
         <source>Photo</source>
-        <translation type="unfinished"></translation>
+        <translation>Foto</translation>
     </message>
     <message>
         <source>Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto</translation>
     </message>
     <message>
         <source>Self-Draw</source>
         <extracomment>A kind of segment: a picture the user draws on the preview.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Desenho</translation>
     </message>
     <message>
         <source>Music</source>
-        <translation type="unfinished"></translation>
+        <translation>Música</translation>
     </message>
     <message>
         <source>Voice</source>
         <extracomment>A kind of segment: a voice-over recorded with the microphone.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Narração</translation>
     </message>
     <message>
         <source>Audio from %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Áudio de %1</translation>
     </message>
     <message>
         <source>Select Media Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecionar tipo de mídia</translation>
     </message>
 </context>
 <context>
     <name>EditAreaView</name>
     <message>
         <source>Move timeline to the position to split</source>
-        <translation type="unfinished"></translation>
+        <translation>Mova a linha do tempo até o ponto de divisão</translation>
     </message>
     <message>
         <source>Duplicate and shorten the transition(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Duplicar e encurtar as transições</translation>
     </message>
     <message>
         <source>Don&apos;t shorten the transition(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Não encurtar as transições</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Excluir</translation>
     </message>
     <message>
         <source>Overwrite Mode On</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo de substituição ativado</translation>
     </message>
     <message>
         <source>Insert Mode On</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo de inserção ativado</translation>
     </message>
     <message>
         <source>Toggle Insert/Overwrite Mode
 Current: Overwrite mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Alternar modo inserir/substituir
+Atual: substituir</translation>
     </message>
     <message>
         <source>Toggle Insert/Overwrite Mode
 Current: Insert mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Alternar modo inserir/substituir
+Atual: inserir</translation>
     </message>
     <message>
         <source>How to deal with the existing transition(s)?</source>
-        <translation type="unfinished"></translation>
+        <translation>O que fazer com as transições existentes?</translation>
     </message>
 </context>
 <context>
     <name>EditButtonEditingView</name>
     <message>
         <source>Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto</translation>
     </message>
     <message>
         <source>Self-Draw</source>
-        <translation type="unfinished"></translation>
+        <translation>Desenho</translation>
     </message>
     <message>
         <source>Photo</source>
-        <translation type="unfinished"></translation>
+        <translation>Foto</translation>
     </message>
     <message>
         <source>Edit Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar texto</translation>
     </message>
     <message>
         <source>Edit Drawing</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar desenho</translation>
     </message>
     <message>
         <source>Change Photo</source>
-        <translation type="unfinished"></translation>
+        <translation>Trocar foto</translation>
     </message>
 </context>
 <context>
     <name>EditableGradientView</name>
     <message>
         <source>Choose Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolher cor</translation>
     </message>
     <message>
         <source>No Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Sem cor</translation>
     </message>
 </context>
 <context>
     <name>EditorSession</name>
     <message>
         <source>Saving...</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvando…</translation>
     </message>
     <message>
         <source>Failed to save movie</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha ao salvar o filme</translation>
     </message>
     <message>
         <source>The changes of this session could not be written to the disk. Free some space and leave again to save them, or leave without saving them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível gravar no disco as alterações desta sessão. Libere espaço e saia novamente para salvá-las, ou saia sem salvá-las.</translation>
     </message>
     <message>
         <source>Stay in the Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Permanecer no editor</translation>
     </message>
     <message>
         <source>Leave Without Saving</source>
-        <translation type="unfinished"></translation>
+        <translation>Sair sem salvar</translation>
     </message>
 </context>
 <context>
     <name>FileListPopup</name>
     <message>
         <source>USB Transfer</source>
-        <translation type="unfinished"></translation>
+        <translation>Transferência por USB</translation>
     </message>
     <message>
         <source>Wi-Fi Transfer</source>
-        <translation type="unfinished"></translation>
+        <translation>Transferência por Wi-Fi</translation>
     </message>
     <message>
         <source>Import Files...</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar arquivos…</translation>
     </message>
     <message numerus="yes">
         <source>%n file(s) added</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n arquivo adicionado</numerusform>
+            <numerusform>%n arquivos adicionados</numerusform>
         </translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Concluído</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Cancelar</translation>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
     <name>FontsView</name>
     <message>
         <source>%1 cannot be read as a font and was not added.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 não pode ser lido como fonte e não foi adicionado.</translation>
     </message>
     <message>
         <source>Import Fonts</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar fontes</translation>
     </message>
     <message numerus="yes">
         <source>%n font(s) added</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n fonte adicionada</numerusform>
+            <numerusform>%n fontes adicionadas</numerusform>
         </translation>
     </message>
     <message>
         <source>Fonts</source>
-        <translation type="unfinished"></translation>
+        <translation>Fontes</translation>
     </message>
     <message>
         <source>My Fonts</source>
-        <translation type="unfinished"></translation>
+        <translation>Minhas fontes</translation>
     </message>
     <message>
         <source>Reload My Fonts</source>
-        <translation type="unfinished"></translation>
+        <translation>Recarregar minhas fontes</translation>
     </message>
     <message>
         <source>No fonts</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhuma fonte</translation>
     </message>
     <message>
         <source>How to install fonts?</source>
-        <translation type="unfinished"></translation>
+        <translation>Como instalar fontes?</translation>
     </message>
 </context>
 <context>
     <name>GeometryField</name>
     <message>
         <source>Please enter a number</source>
-        <translation type="unfinished"></translation>
+        <translation>Digite um número</translation>
     </message>
 </context>
 <context>
     <name>GeometryView</name>
     <message>
         <source>Geometry</source>
-        <translation type="unfinished"></translation>
+        <translation>Geometria</translation>
     </message>
     <message>
         <source>Unlock aspect ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>Desbloquear proporção</translation>
     </message>
     <message>
         <source>Lock aspect ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloquear proporção</translation>
     </message>
     <message>
         <source>Rotate Clockwise</source>
-        <translation type="unfinished"></translation>
+        <translation>Girar no sentido horário</translation>
     </message>
     <message>
         <source>Rotate Counterclockwise</source>
-        <translation type="unfinished"></translation>
+        <translation>Girar no sentido anti-horário</translation>
     </message>
     <message>
         <source>Crop &amp; Feathering</source>
-        <translation type="unfinished"></translation>
+        <translation>Corte e esmaecimento</translation>
     </message>
     <message>
         <source>Flip Horizontally</source>
-        <translation type="unfinished"></translation>
+        <translation>Espelhar horizontalmente</translation>
     </message>
     <message>
         <source>Flip Vertically</source>
-        <translation type="unfinished"></translation>
+        <translation>Espelhar verticalmente</translation>
     </message>
     <message>
         <source>Maintain aspect ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>Manter proporção</translation>
     </message>
     <message>
         <source>Restore the default</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurar o padrão</translation>
     </message>
     <message>
         <source>Perspective (Four-point positioning)</source>
-        <translation type="unfinished"></translation>
+        <translation>Perspectiva (posicionamento em quatro pontos)</translation>
     </message>
     <message>
         <source>Top Left Corner</source>
-        <translation type="unfinished"></translation>
+        <translation>Canto superior esquerdo</translation>
     </message>
     <message>
         <source>Top Right Corner</source>
-        <translation type="unfinished"></translation>
+        <translation>Canto superior direito</translation>
     </message>
     <message>
         <source>Bottom Right Corner</source>
-        <translation type="unfinished"></translation>
+        <translation>Canto inferior direito</translation>
     </message>
     <message>
         <source>Bottom Left Corner</source>
-        <translation type="unfinished"></translation>
+        <translation>Canto inferior esquerdo</translation>
     </message>
 </context>
 <context>
     <name>GifImagesGridView</name>
     <message>
         <source>No images</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhuma imagem</translation>
     </message>
 </context>
 <context>
     <name>GiphyGifsListModel</name>
     <message>
         <source>The GIF service sent the request on to an address that is not secure</source>
-        <translation type="unfinished"></translation>
+        <translation>O serviço de GIF redirecionou a solicitação para um endereço não seguro</translation>
     </message>
     <message>
         <source>The GIF service&apos;s answer is too large</source>
-        <translation type="unfinished"></translation>
+        <translation>A resposta do serviço de GIF é grande demais</translation>
     </message>
     <message>
         <source>The GIF service does not answer</source>
-        <translation type="unfinished"></translation>
+        <translation>O serviço de GIF não responde</translation>
     </message>
     <message>
         <source>Network failed (Status code=%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha de rede (código de status=%1)</translation>
     </message>
     <message>
         <source>Parse data error (code=%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro ao analisar dados (código=%1)</translation>
     </message>
     <message>
         <source>Network error (code=%1 %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro de rede (código=%1 %2)</translation>
     </message>
     <message>
         <source>Network error (code=%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro de rede (código=%1)</translation>
     </message>
     <message>
         <source>Download error: the address is not secure</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro de download: o endereço não é seguro</translation>
     </message>
     <message>
         <source>Downloading file...</source>
-        <translation type="unfinished"></translation>
+        <translation>Baixando arquivo…</translation>
     </message>
     <message>
         <source>Download error: the file is larger than %1 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro de download: o arquivo é maior que %1 MB</translation>
     </message>
     <message>
         <source>Download error: the server stopped answering</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro de download: o servidor parou de responder</translation>
     </message>
     <message>
         <source>Download error (code=%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro de download (código=%1)</translation>
     </message>
     <message>
         <source>Download failed (Status code=%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha no download (código de status=%1)</translation>
     </message>
     <message>
         <source>Download error: the file is not a GIF or a picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro de download: o arquivo não é um GIF nem uma imagem</translation>
     </message>
     <message>
         <source>Download error: the file cannot be stored</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro de download: não é possível armazenar o arquivo</translation>
     </message>
 </context>
 <context>
     <name>GiphyGifsView</name>
     <message>
         <source>Search GIPHY</source>
-        <translation type="unfinished"></translation>
+        <translation>Pesquisar no GIPHY</translation>
     </message>
     <message>
         <source>GIF search is not set up: its service key goes into the setting &quot;GiphyApiKey&quot; or the environment variable KLIPZAR_GIPHY_API_KEY.</source>
-        <translation type="unfinished"></translation>
+        <translation>A pesquisa de GIF não está configurada: a chave do serviço vai na configuração &quot;GiphyApiKey&quot; ou na variável de ambiente KLIPZAR_GIPHY_API_KEY.</translation>
     </message>
     <message>
         <source>GIFs</source>
-        <translation type="unfinished"></translation>
+        <translation>GIFs</translation>
     </message>
     <message>
         <source>Stickers</source>
-        <translation type="unfinished"></translation>
+        <translation>Figurinhas</translation>
     </message>
 </context>
 <context>
     <name>ImagePickerPopup</name>
     <message>
         <source>All Pictures</source>
-        <translation type="unfinished"></translation>
+        <translation>Todas as imagens</translation>
     </message>
     <message>
         <source>Stickers</source>
-        <translation type="unfinished"></translation>
+        <translation>Figurinhas</translation>
     </message>
     <message>
         <source>GIPHY</source>
-        <translation type="unfinished"></translation>
+        <translation>GIPHY</translation>
     </message>
     <message>
         <source>Cannot open photo (code=%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível abrir a foto (código=%1)</translation>
     </message>
 </context>
 <context>
     <name>InputDialog</name>
     <message>
         <source>New item</source>
-        <translation type="unfinished"></translation>
+        <translation>Novo item</translation>
     </message>
 </context>
 <context>
     <name>InspectorToolBar</name>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Concluído</translation>
     </message>
     <message>
         <source>Duplicate</source>
-        <translation type="unfinished"></translation>
+        <translation>Duplicar</translation>
     </message>
     <message>
         <source>Split</source>
-        <translation type="unfinished"></translation>
+        <translation>Dividir</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Remover</translation>
     </message>
     <message>
         <source>Add/Edit Transition</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar/editar transição</translation>
     </message>
     <message>
         <source>Apply to all segments</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplicar a todos os segmentos</translation>
     </message>
     <message>
         <source>Return</source>
         <extracomment>Leaves the keyframe mode, back to the segment&apos;s rows.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Voltar</translation>
     </message>
 </context>
 <context>
     <name>KeyframeSpanEditing</name>
     <message>
         <source>No enough space for another transition</source>
-        <translation type="unfinished"></translation>
+        <translation>Não há espaço para outra transição</translation>
     </message>
     <message>
         <source>Fade In &amp; Fade Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Aparecer e desaparecer</translation>
     </message>
     <message>
         <source>Fade In</source>
-        <translation type="unfinished"></translation>
+        <translation>Aparecer</translation>
     </message>
     <message>
         <source>Fade Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Desaparecer</translation>
     </message>
     <message>
         <source>Left In &amp; Right Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrar pela esquerda e sair pela direita</translation>
     </message>
     <message>
         <source>Right In &amp; Left Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrar pela direita e sair pela esquerda</translation>
     </message>
     <message>
         <source>Left In</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrar pela esquerda</translation>
     </message>
     <message>
         <source>Left Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Sair pela esquerda</translation>
     </message>
     <message>
         <source>Right In</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrar pela direita</translation>
     </message>
     <message>
         <source>Right Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Sair pela direita</translation>
     </message>
     <message>
         <source>Up In &amp; Down Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrar por cima e sair por baixo</translation>
     </message>
     <message>
         <source>Down In &amp; Up Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrar por baixo e sair por cima</translation>
     </message>
     <message>
         <source>Up In</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrar por cima</translation>
     </message>
     <message>
         <source>Up Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Sair por cima</translation>
     </message>
     <message>
         <source>Down In</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrar por baixo</translation>
     </message>
     <message>
         <source>Down Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Sair por baixo</translation>
     </message>
     <message>
         <source>Shrink In &amp; Shrink Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Encolher na entrada e na saída</translation>
     </message>
     <message>
         <source>Grow In &amp; Grow Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Crescer na entrada e na saída</translation>
     </message>
     <message>
         <source>Shrink In</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrar encolhendo</translation>
     </message>
     <message>
         <source>Shrink Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Sair encolhendo</translation>
     </message>
     <message>
         <source>Grow In</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrar crescendo</translation>
     </message>
     <message>
         <source>Grow Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Sair crescendo</translation>
     </message>
     <message>
         <source>Open In &amp; Close Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir e fechar</translation>
     </message>
     <message>
         <source>Open In</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir</translation>
     </message>
     <message>
         <source>Close Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Fechar</translation>
     </message>
     <message>
         <source>Wipe In &amp; Wipe Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Cortina na entrada e na saída</translation>
     </message>
     <message>
         <source>Wipe In</source>
-        <translation type="unfinished"></translation>
+        <translation>Cortina na entrada</translation>
     </message>
     <message>
         <source>Wipe Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Cortina na saída</translation>
     </message>
     <message>
         <source>Custom Transition</source>
-        <translation type="unfinished"></translation>
+        <translation>Transição personalizada</translation>
     </message>
     <message>
         <source>Easing type applied to all transitions</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de suavização aplicado a todas as transições</translation>
     </message>
 </context>
 <context>
     <name>LeftSideView</name>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurações</translation>
     </message>
     <message>
         <source>Local Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivos locais</translation>
     </message>
     <message>
         <source>Help Center</source>
-        <translation type="unfinished"></translation>
+        <translation>Central de ajuda</translation>
     </message>
     <message>
         <source>Feedback</source>
-        <translation type="unfinished"></translation>
+        <translation>Feedback</translation>
     </message>
 </context>
 <context>
     <name>LibraryImagesPicker</name>
     <message>
         <source>Stickers</source>
-        <translation type="unfinished"></translation>
+        <translation>Figurinhas</translation>
     </message>
     <message>
         <source>GIPHY GIFs</source>
-        <translation type="unfinished"></translation>
+        <translation>GIFs do GIPHY</translation>
     </message>
     <message>
         <source>GIPHY Stickers</source>
-        <translation type="unfinished"></translation>
+        <translation>Figurinhas do GIPHY</translation>
     </message>
 </context>
 <context>
     <name>LibraryMusicPicker</name>
     <message>
         <source>Music</source>
-        <translation type="unfinished"></translation>
+        <translation>Música</translation>
     </message>
     <message>
         <source>Sound FX</source>
-        <translation type="unfinished"></translation>
+        <translation>Efeitos sonoros</translation>
     </message>
 </context>
 <context>
     <name>LocalFilesPopup</name>
     <message>
         <source>Local Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivos locais</translation>
     </message>
     <message>
         <source>Search files</source>
-        <translation type="unfinished"></translation>
+        <translation>Pesquisar arquivos</translation>
     </message>
     <message>
         <source>No files</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum arquivo</translation>
     </message>
     <message>
         <source>All media files imported from other apps or computer are displayed here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos os arquivos de mídia importados de outros apps ou do computador aparecem aqui.</translation>
     </message>
     <message>
         <source>Read more about local files</source>
-        <translation type="unfinished"></translation>
+        <translation>Saiba mais sobre arquivos locais</translation>
     </message>
     <message>
         <source>Add Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar arquivos</translation>
     </message>
     <message>
         <source>Unarchive Project</source>
-        <translation type="unfinished"></translation>
+        <translation>Desarquivar projeto</translation>
     </message>
     <message>
         <source>Open in...</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir em…</translation>
     </message>
     <message>
         <source>Save a Copy...</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar uma cópia…</translation>
     </message>
     <message>
         <source>Open File</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir arquivo</translation>
     </message>
 </context>
 <context>
     <name>LocalFilesView</name>
     <message>
         <source>Search files</source>
-        <translation type="unfinished"></translation>
+        <translation>Pesquisar arquivos</translation>
     </message>
     <message>
         <source>No files</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum arquivo</translation>
     </message>
 </context>
 <context>
     <name>LocalMusicModel</name>
     <message>
         <source>Music access denied</source>
-        <translation type="unfinished"></translation>
+        <translation>Acesso à música negado</translation>
     </message>
     <message>
         <source>iTunes Music</source>
-        <translation type="unfinished"></translation>
+        <translation>Biblioteca de músicas</translation>
     </message>
     <message>
         <source>Opening music...</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrindo música…</translation>
     </message>
 </context>
 <context>
     <name>LocalMusicPicker</name>
     <message>
         <source>No music</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhuma música</translation>
     </message>
 </context>
 <context>
     <name>MainView</name>
     <message>
         <source>Opening...</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrindo…</translation>
     </message>
 </context>
 <context>
     <name>MediaAlbumListView</name>
     <message>
         <source>No videos</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum vídeo</translation>
     </message>
     <message>
         <source>No images</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhuma imagem</translation>
     </message>
 </context>
 <context>
     <name>MediaAlbumsModel</name>
     <message>
         <source>Media access denied</source>
-        <translation type="unfinished"></translation>
+        <translation>Acesso à mídia negado</translation>
     </message>
 </context>
 <context>
     <name>MediaDropArea</name>
     <message>
         <source>Cannot open photo (code=%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível abrir a foto (código=%1)</translation>
     </message>
     <message>
         <source>Cannot open music (code=%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível abrir a música (código=%1)</translation>
     </message>
     <message>
         <source>Cannot open video (code=%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível abrir o vídeo (código=%1)</translation>
     </message>
 </context>
 <context>
     <name>MediaExplorer</name>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Voltar</translation>
     </message>
     <message>
         <source>Show pictures only</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar só imagens</translation>
     </message>
     <message>
         <source>Show videos only</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar só vídeos</translation>
     </message>
     <message>
         <source>Show music only</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar só músicas</translation>
     </message>
     <message>
         <source>Show media from the system Photos and Music app</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar mídia das bibliotecas de fotos e músicas do sistema</translation>
     </message>
     <message>
         <source>Show media from the In-App Library</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar mídia da biblioteca integrada</translation>
     </message>
     <message>
         <source>Show media from the Local Files (iTunes File Sharing) folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar mídia da pasta &quot;Arquivos locais&quot;</translation>
     </message>
 </context>
 <context>
     <name>MediaExplorerActivationTipView</name>
     <message>
         <source>Drag this handle down to show the Media Explorer, and drag it up to hide the Media Explorer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Arraste esta alça para baixo para mostrar o explorador de mídia e para cima para ocultá-lo.</translation>
     </message>
 </context>
 <context>
     <name>MediaExplorerHelpTipView</name>
     <message>
         <source>You can drag a footage from the Media Explorer and drop it directly at the desired location on a track.</source>
-        <translation type="unfinished"></translation>
+        <translation>Você pode arrastar um clipe do explorador de mídia e soltá-lo direto no ponto desejado de uma trilha.</translation>
     </message>
 </context>
 <context>
     <name>MediaGridCell</name>
     <message>
         <source>Unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Indisponível</translation>
     </message>
 </context>
 <context>
     <name>MediaImagesGridView</name>
     <message>
         <source>No images</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhuma imagem</translation>
     </message>
 </context>
 <context>
     <name>MediaImagesPicker</name>
     <message>
         <source>Cannot open photo (code=%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível abrir a foto (código=%1)</translation>
     </message>
 </context>
 <context>
     <name>MediaPickerPopup</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Cancelar</translation>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
     <name>MediaVideosGridView</name>
     <message>
         <source>No videos</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum vídeo</translation>
     </message>
 </context>
 <context>
     <name>MediaVideosPicker</name>
     <message>
         <source>Cannot open video (code=%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível abrir o vídeo (código=%1)</translation>
     </message>
 </context>
 <context>
     <name>MusicListView</name>
     <message>
         <source>No music</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhuma música</translation>
     </message>
 </context>
 <context>
     <name>MusicPickerPopup</name>
     <message>
         <source>Local Music</source>
-        <translation type="unfinished"></translation>
+        <translation>Músicas locais</translation>
     </message>
     <message>
         <source>Cannot open music (code=%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível abrir a música (código=%1)</translation>
     </message>
     <message>
         <source>Music</source>
-        <translation type="unfinished"></translation>
+        <translation>Música</translation>
     </message>
     <message>
         <source>Sound FX</source>
-        <translation type="unfinished"></translation>
+        <translation>Efeitos sonoros</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Cancelar</translation>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
     <name>NativeWebView</name>
     <message>
         <source>This page cannot be shown here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta página não pode ser exibida aqui.</translation>
     </message>
 </context>
 <context>
     <name>PitchEditingView</name>
     <message>
         <source>Pitch</source>
-        <translation type="unfinished"></translation>
+        <translation>Tom</translation>
     </message>
 </context>
 <context>
     <name>PlaybackDrawingMode</name>
     <message>
         <source>The drawing could not be saved: the disk may be full or the project&apos;s folder not writable. The previous drawing is kept; free some space and press Done again, or cancel the drawing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível salvar o desenho: o disco pode estar cheio ou a pasta do projeto sem permissão de gravação. O desenho anterior foi mantido; libere espaço e toque em Concluído novamente, ou cancele o desenho.</translation>
     </message>
     <message>
         <source>Failed to Save Drawing</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha ao salvar o desenho</translation>
     </message>
     <message>
         <source>Edit Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar texto</translation>
     </message>
     <message>
         <source>Add Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar texto</translation>
     </message>
     <message>
         <source>Enter text here</source>
-        <translation type="unfinished"></translation>
+        <translation>Digite o texto aqui</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Insert a Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserir uma imagem</translation>
     </message>
     <message>
         <source>Image files (*.jpg *.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivos de imagem (*.jpg *.png)</translation>
     </message>
 </context>
 <context>
     <name>PopupDrawingModeViewBox</name>
     <message>
         <source>Solid color</source>
-        <translation type="unfinished"></translation>
+        <translation>Cor sólida</translation>
     </message>
     <message>
         <source>Pattern</source>
-        <translation type="unfinished"></translation>
+        <translation>Padrão</translation>
     </message>
     <message>
         <source>Linear gradient</source>
-        <translation type="unfinished"></translation>
+        <translation>Gradiente linear</translation>
     </message>
     <message>
         <source>Radial gradient</source>
-        <translation type="unfinished"></translation>
+        <translation>Gradiente radial</translation>
     </message>
 </context>
 <context>
     <name>PopupEasingFunctionsViewBox</name>
     <message>
         <source>Linear</source>
-        <translation type="unfinished"></translation>
+        <translation>Linear</translation>
     </message>
     <message>
         <source>Smooth</source>
-        <translation type="unfinished"></translation>
+        <translation>Suave</translation>
     </message>
     <message>
         <source>Circular</source>
-        <translation type="unfinished"></translation>
+        <translation>Circular</translation>
     </message>
     <message>
         <source>Back</source>
         <extracomment>The easing curve that overshoots and comes back (as in &quot;ease in back&quot;), not the navigation button.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Recuo</translation>
     </message>
     <message>
         <source>Elastic</source>
-        <translation type="unfinished"></translation>
+        <translation>Elástico</translation>
     </message>
     <message>
         <source>Bounce</source>
-        <translation type="unfinished"></translation>
+        <translation>Quique</translation>
     </message>
     <message>
         <source>Easing Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de suavização</translation>
     </message>
     <message>
         <source>Apply to all transitions</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplicar a todas as transições</translation>
     </message>
 </context>
 <context>
     <name>PopupMicrophoneViewBox</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Cancelar</translation>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
     <name>PopupMovieExportingViewBox</name>
     <message>
         <source>SD - 360P</source>
-        <translation type="unfinished"></translation>
+        <translation>SD - 360p</translation>
     </message>
     <message>
         <source>SD - 540P</source>
-        <translation type="unfinished"></translation>
+        <translation>SD - 540p</translation>
     </message>
     <message>
         <source>HD - 720P</source>
-        <translation type="unfinished"></translation>
+        <translation>HD - 720p</translation>
     </message>
     <message>
         <source>Full HD - 1080P</source>
-        <translation type="unfinished"></translation>
+        <translation>Full HD - 1080p</translation>
     </message>
     <message>
         <source>Quad HD - 2K</source>
-        <translation type="unfinished"></translation>
+        <translation>Quad HD - 2K</translation>
     </message>
     <message>
         <source>Ultra HD - 4K</source>
-        <translation type="unfinished"></translation>
+        <translation>Ultra HD - 4K</translation>
     </message>
     <message>
         <source>Export Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha na exportação</translation>
     </message>
     <message>
         <source>Export Interrupted</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportação interrompida</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar</translation>
     </message>
     <message>
         <source>Resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>Resolução</translation>
     </message>
     <message>
         <source>Frame Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Taxa de quadros</translation>
     </message>
     <message>
         <source>Exporting Movie...</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportando filme…</translation>
     </message>
     <message>
         <source>Please do not close %1 or lock your device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não feche o %1 nem bloqueie o dispositivo.</translation>
     </message>
     <message>
         <source>Estimated time remaining - %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo restante estimado: %1</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Cancelar</translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fechar</translation>
     </message>
     <message>
         <source>Export Completed</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportação concluída</translation>
     </message>
     <message>
         <source>Share</source>
-        <translation type="unfinished"></translation>
+        <translation>Compartilhar</translation>
     </message>
     <message>
         <source>Frames Per Second</source>
-        <translation type="unfinished"></translation>
+        <translation>Quadros por segundo</translation>
     </message>
 </context>
 <context>
     <name>PopupTransitionsViewBox</name>
     <message>
         <source>Transitions</source>
-        <translation type="unfinished"></translation>
+        <translation>Transições</translation>
     </message>
 </context>
 <context>
     <name>PreviewControlBar</name>
     <message>
         <source>Preview Scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Escala da prévia</translation>
     </message>
 </context>
 <context>
     <name>PreviewTransformFrame</name>
     <message>
         <source>Maintain aspect ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>Manter proporção</translation>
     </message>
     <message>
         <source>Restore the default</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurar o padrão</translation>
     </message>
     <message>
         <source>Fill the screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Preencher a tela</translation>
     </message>
     <message>
         <source>Edit Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar texto</translation>
     </message>
     <message>
         <source>Original Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamanho original</translation>
     </message>
     <message>
         <source>Edit Drawing</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar desenho</translation>
     </message>
 </context>
 <context>
     <name>ProjectFoldersPopup</name>
     <message>
         <source>Movies</source>
-        <translation type="unfinished">Filmes</translation>
+        <translation>Filmes</translation>
     </message>
     <message>
         <source>Copy to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar para %1</translation>
     </message>
     <message>
         <source>Move to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover para %1</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Cancelar</translation>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
     <name>ProjectFoldersView</name>
     <message>
         <source>New Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Nova pasta</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar</translation>
     </message>
     <message>
         <source>Move</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover</translation>
     </message>
 </context>
 <context>
     <name>ProjectSettingsPopup</name>
     <message>
         <source>Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuração</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Concluído</translation>
     </message>
     <message>
         <source>Aspect Ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>Proporção</translation>
     </message>
     <message>
         <source>Landscape</source>
-        <translation type="unfinished"></translation>
+        <translation>Paisagem</translation>
     </message>
     <message>
         <source>Portrait</source>
-        <translation type="unfinished"></translation>
+        <translation>Retrato</translation>
     </message>
     <message>
         <source>Video</source>
-        <translation type="unfinished"></translation>
+        <translation>Vídeo</translation>
     </message>
     <message>
         <source>Background Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Cor de fundo</translation>
     </message>
     <message>
         <source>Choose Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolher cor</translation>
     </message>
     <message>
         <source>No Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Sem cor</translation>
     </message>
     <message>
         <source>Frame Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Taxa de quadros</translation>
     </message>
     <message>
         <source>Frames Per Second</source>
-        <translation type="unfinished"></translation>
+        <translation>Quadros por segundo</translation>
     </message>
     <message>
         <source>Showcase</source>
         <extracomment>The project settings&apos; section about the cover picture the projects grid shows for this movie.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Capa</translation>
     </message>
     <message>
         <source>Fixed Cover Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagem de capa fixa</translation>
     </message>
     <message>
         <source>Display fixed cover image in Movies page</source>
-        <translation type="unfinished"></translation>
+        <translation>Exibir imagem de capa fixa na página Filmes</translation>
     </message>
 </context>
 <context>
     <name>ProjectsListModel</name>
     <message>
         <source>Please enter a name</source>
-        <translation type="unfinished"></translation>
+        <translation>Digite um nome</translation>
     </message>
     <message>
         <source>A name cannot begin with a dot</source>
-        <translation type="unfinished"></translation>
+        <translation>Um nome não pode começar com ponto</translation>
     </message>
     <message>
         <source>A name cannot contain &quot;/&quot; or &quot;\&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Um nome não pode conter &quot;/&quot; ou &quot;\\&quot;</translation>
     </message>
     <message>
         <source>A name cannot contain control characters</source>
-        <translation type="unfinished"></translation>
+        <translation>Um nome não pode conter caracteres de controle</translation>
     </message>
     <message>
         <source>The name is too long</source>
-        <translation type="unfinished"></translation>
+        <translation>O nome é longo demais</translation>
     </message>
     <message>
         <source>Please wait until the running operation has ended</source>
-        <translation type="unfinished"></translation>
+        <translation>Aguarde o término da operação em andamento</translation>
     </message>
     <message>
         <source>Failed to remove the item(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha ao remover os itens</translation>
     </message>
     <message>
         <source>Rename failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha ao renomear</translation>
     </message>
     <message>
         <source>An item with the name &quot;%1&quot; already exists</source>
-        <translation type="unfinished"></translation>
+        <translation>Já existe um item com o nome &quot;%1&quot;</translation>
     </message>
     <message>
         <source>%1 Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 cópia</translation>
     </message>
     <message>
         <source>%1 Copy %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 cópia %2</translation>
     </message>
     <message>
         <source>New Movie</source>
-        <translation type="unfinished"></translation>
+        <translation>Novo filme</translation>
     </message>
     <message>
         <source>New Movie %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Novo filme %1</translation>
     </message>
     <message>
         <source>Failed to duplicate movie</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha ao duplicar o filme</translation>
     </message>
     <message>
         <source>The named movie already exists</source>
-        <translation type="unfinished"></translation>
+        <translation>Já existe um filme com esse nome</translation>
     </message>
     <message>
         <source>Duplicating movie...</source>
-        <translation type="unfinished"></translation>
+        <translation>Duplicando filme…</translation>
     </message>
     <message>
         <source>Create new folder exception occurs</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível criar a pasta</translation>
     </message>
     <message>
         <source>Failed to create movie file</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha ao criar o arquivo do filme</translation>
     </message>
     <message>
         <source>Failed to move movie</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha ao mover o filme</translation>
     </message>
     <message>
         <source>No folder &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Não existe a pasta &quot;%1&quot;</translation>
     </message>
     <message>
         <source>Copying items...</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiando itens…</translation>
     </message>
     <message>
         <source>Moving items...</source>
-        <translation type="unfinished"></translation>
+        <translation>Movendo itens…</translation>
     </message>
     <message numerus="yes">
         <source>%n item(s) copied</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n item copiado</numerusform>
+            <numerusform>%n itens copiados</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n item(s) moved</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n item movido</numerusform>
+            <numerusform>%n itens movidos</numerusform>
         </translation>
     </message>
     <message>
         <source>Failed to open project file</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha ao abrir o arquivo do projeto</translation>
     </message>
     <message numerus="yes">
         <source>(%n Items)</source>
         <extracomment>A folder&apos;s subtitle in the projects grid; a folder of one item says &quot;(1 Item)&quot;.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>(%n item)</numerusform>
+            <numerusform>(%n itens)</numerusform>
         </translation>
     </message>
     <message>
         <source>(1 Item)</source>
-        <translation type="unfinished"></translation>
+        <translation>(1 item)</translation>
     </message>
     <message>
         <source>(Empty)</source>
-        <translation type="unfinished"></translation>
+        <translation>(Vazia)</translation>
     </message>
 </context>
 <context>
     <name>ProjectsListView</name>
     <message>
         <source>Movies</source>
-        <translation type="unfinished">Filmes</translation>
+        <translation>Filmes</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>New Project</source>
-        <translation type="unfinished"></translation>
+        <translation>Novo projeto</translation>
     </message>
     <message>
         <source>Create</source>
-        <translation type="unfinished"></translation>
+        <translation>Criar</translation>
     </message>
     <message>
         <source>Enter project name</source>
-        <translation type="unfinished"></translation>
+        <translation>Digite o nome do projeto</translation>
     </message>
     <message>
         <source>New Project Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha ao criar o projeto</translation>
     </message>
     <message>
         <source>New Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Nova pasta</translation>
     </message>
     <message>
         <source>Enter folder name</source>
-        <translation type="unfinished"></translation>
+        <translation>Digite o nome da pasta</translation>
     </message>
     <message>
         <source>New Folder Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha ao criar a pasta</translation>
     </message>
     <message>
         <source>Rename Item</source>
-        <translation type="unfinished"></translation>
+        <translation>Renomear item</translation>
     </message>
     <message>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>Renomear</translation>
     </message>
     <message>
         <source>Enter item name</source>
-        <translation type="unfinished"></translation>
+        <translation>Digite o nome do item</translation>
     </message>
     <message>
         <source>Rename Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha ao renomear</translation>
     </message>
     <message>
         <source>Duplicate Movie</source>
-        <translation type="unfinished"></translation>
+        <translation>Duplicar filme</translation>
     </message>
     <message>
         <source>Duplicate</source>
-        <translation type="unfinished"></translation>
+        <translation>Duplicar</translation>
     </message>
     <message>
         <source>Enter movie name</source>
-        <translation type="unfinished"></translation>
+        <translation>Digite o nome do filme</translation>
     </message>
     <message>
         <source>Duplicate Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha ao duplicar</translation>
     </message>
     <message>
         <source>Remove Item(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Remover itens</translation>
     </message>
     <message numerus="yes">
         <source>Do you really want to remove %n item(s)?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Deseja realmente remover %n item?</numerusform>
+            <numerusform>Deseja realmente remover %n itens?</numerusform>
         </translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Remover</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Cancelar</translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Remove Item</source>
-        <translation type="unfinished"></translation>
+        <translation>Remover item</translation>
     </message>
     <message>
         <source>Do you really want to remove item &quot;%1&quot;?</source>
-        <translation type="unfinished"></translation>
+        <translation>Deseja realmente remover o item &quot;%1&quot;?</translation>
     </message>
     <message>
         <source>Error Occurs</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocorreu um erro</translation>
     </message>
     <message>
         <source>Copy Items Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha ao copiar os itens</translation>
     </message>
     <message>
         <source>Move Items Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha ao mover os itens</translation>
     </message>
     <message>
         <source>Archive Project</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivar projeto</translation>
     </message>
     <message>
         <source>Do you want to archive the project &quot;%1&quot; and send it to the Archives library?</source>
-        <translation type="unfinished"></translation>
+        <translation>Deseja arquivar o projeto &quot;%1&quot; e enviá-lo para a biblioteca de arquivos?</translation>
     </message>
     <message>
         <source>Archive</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivar</translation>
     </message>
     <message>
         <source>Archiving project...</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivando projeto…</translation>
     </message>
     <message>
         <source>Insufficient Space</source>
-        <translation type="unfinished"></translation>
+        <translation>Espaço insuficiente</translation>
     </message>
     <message>
         <source>There&apos;s not enough storage space to archive this project. About %1 more space is needed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não há espaço de armazenamento suficiente para arquivar este projeto. São necessários cerca de %1 a mais.</translation>
     </message>
     <message>
         <source>Archive project error occurs (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro ao arquivar o projeto (%1)</translation>
     </message>
     <message>
         <source>Archive Project Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha ao arquivar o projeto</translation>
     </message>
     <message>
         <source>Archive Project Completed</source>
-        <translation type="unfinished"></translation>
+        <translation>Projeto arquivado</translation>
     </message>
     <message>
         <source>Importing archive...</source>
-        <translation type="unfinished"></translation>
+        <translation>Importando arquivo…</translation>
     </message>
     <message>
         <source>There&apos;s not enough storage space to import this archive. About %1 more space is needed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não há espaço de armazenamento suficiente para importar este arquivo. São necessários cerca de %1 a mais.</translation>
     </message>
     <message>
         <source>Import Completed</source>
-        <translation type="unfinished"></translation>
+        <translation>Importação concluída</translation>
     </message>
     <message>
         <source>Import archive error occurs (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro ao importar o arquivo (%1)</translation>
     </message>
     <message>
         <source>Import Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha na importação</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar</translation>
     </message>
     <message>
         <source>Move</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Excluir</translation>
     </message>
 </context>
 <context>
@@ -2082,44 +2084,44 @@ Current: Insert mode</source>
     </message>
     <message>
         <source>Working on a movie</source>
-        <translation type="unfinished"></translation>
+        <translation>Trabalhando em um filme</translation>
     </message>
     <message>
         <source>Importing file...</source>
-        <translation type="unfinished"></translation>
+        <translation>Importando arquivo…</translation>
     </message>
     <message>
         <source>Sending file...</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviando arquivo…</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Fonts</source>
-        <translation type="unfinished"></translation>
+        <translation>Fontes</translation>
     </message>
     <message>
         <source>Project archives</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivos de projeto</translation>
     </message>
     <message>
         <source>Movies, pictures, sounds, fonts and project archives</source>
-        <translation type="unfinished"></translation>
+        <translation>Filmes, imagens, sons, fontes e arquivos de projeto</translation>
     </message>
     <message>
         <source>Select file(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecionar arquivos</translation>
     </message>
     <message>
         <source>Save a Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar uma cópia</translation>
     </message>
     <message>
         <source>%1 Feedback</source>
         <extracomment>The subject of the feedback mail; %1 is the application&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Feedback do %1</translation>
     </message>
     <message>
         <source>How do you think about Klipzar? What features do you want to see in the next version of Klipzar? Or do you want to report a bug? All about Klipzar, please tell us.
@@ -2128,424 +2130,430 @@ Current: Insert mode</source>
 
 &lt;From %1 v%2 on %3 with Linux %4&gt;</source>
         <extracomment>The feedback mail&apos;s body the user writes into. The last line tells the maker the application&apos;s name (%1), its version (%2), the computer (%3) and the system&apos;s version (%4).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>O que você acha do Klipzar? Que recursos gostaria de ver na próxima versão do Klipzar? Ou quer relatar um bug? Conte-nos tudo sobre o Klipzar.
+
+
+
+&lt;Do %1 v%2 em %3 com Linux %4&gt;</translation>
     </message>
     <message>
         <source>%1 is not a file</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 não é um arquivo</translation>
     </message>
     <message>
         <source>Cannot create the folder %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível criar a pasta %1</translation>
     </message>
     <message>
         <source>There&apos;s not enough storage space to save the output video. About %1 more space is needed. 
 
 You can make more storage available by deleting items in %2.</source>
         <extracomment>%1 is a size (&quot;1.5 MB&quot;), %2 the place to free it in (&quot;this computer&apos;s disk&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Não há espaço de armazenamento suficiente para salvar o vídeo final. São necessários cerca de %1 a mais. 
+
+Você pode liberar espaço excluindo itens em %2.</translation>
     </message>
     <message>
         <source>this computer&apos;s disk</source>
-        <translation type="unfinished"></translation>
+        <translation>o disco deste computador</translation>
     </message>
     <message>
         <source>No enough storage space.</source>
-        <translation type="unfinished"></translation>
+        <translation>Espaço de armazenamento insuficiente.</translation>
     </message>
     <message>
         <source>%1 - Archives</source>
         <extracomment>The upload page&apos;s title in the browser; %1 is the application&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 - Arquivos</translation>
     </message>
     <message>
         <source>%1 - Local Files</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - Arquivos locais</translation>
     </message>
     <message>
         <source>&lt;p&gt;Drag &amp;amp; drop files on this window or use the &quot;Upload Files&amp;hellip;&quot; button to upload new files.&lt;/p&gt;</source>
         <extracomment>HTML of the upload page a browser shows: keep the tags and the entities (&amp;amp;, &amp;hellip;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;Arraste e solte arquivos nesta janela ou use o botão &quot;Enviar arquivos&amp;hellip;&quot; para enviar novos arquivos.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Upload Files&amp;hellip;</source>
         <extracomment>HTML: &amp;hellip; is the ellipsis.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Enviar arquivos&amp;hellip;</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Atualizar</translation>
     </message>
     <message>
         <source>Uploading %1...</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviando %1…</translation>
     </message>
     <message>
         <source>Uploaded %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 enviado</translation>
     </message>
     <message>
         <source>Uploading %1 failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha ao enviar %1</translation>
     </message>
     <message>
         <source>&quot;%1&quot; cannot be used as a file name.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; não pode ser usado como nome de arquivo.</translation>
     </message>
     <message>
         <source>Only project archives (.%1 files) can be uploaded here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Só é possível enviar arquivos de projeto (arquivos .%1) aqui.</translation>
     </message>
     <message>
         <source>%1 is larger than %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 é maior que %2.</translation>
     </message>
     <message>
         <source>%1 could not be saved: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível salvar %1: %2</translation>
     </message>
     <message>
         <source>An upload must give its length.</source>
-        <translation type="unfinished"></translation>
+        <translation>Um envio precisa informar seu tamanho.</translation>
     </message>
     <message>
         <source>No file was uploaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum arquivo foi enviado.</translation>
     </message>
     <message>
         <source>Files larger than %1 cannot be uploaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivos maiores que %1 não podem ser enviados.</translation>
     </message>
     <message>
         <source>There is not enough storage space for this upload.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não há espaço de armazenamento suficiente para este envio.</translation>
     </message>
     <message>
         <source>Reading from the library...</source>
-        <translation type="unfinished"></translation>
+        <translation>Lendo da biblioteca…</translation>
     </message>
     <message>
         <source>Record</source>
-        <translation type="unfinished"></translation>
+        <translation>Gravar</translation>
     </message>
     <message>
         <source>Take Photo</source>
-        <translation type="unfinished"></translation>
+        <translation>Tirar foto</translation>
     </message>
     <message>
         <source>Record Video</source>
-        <translation type="unfinished"></translation>
+        <translation>Gravar vídeo</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Cancelar</translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Parar</translation>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos</translation>
     </message>
 </context>
 <context>
     <name>QtCameraSource</name>
     <message>
         <source>The photo could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível ler a foto.</translation>
     </message>
     <message>
         <source>The recording could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível gravar a gravação.</translation>
     </message>
 </context>
 <context>
     <name>QuickArchiveExporter</name>
     <message>
         <source>No project &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Não existe o projeto &quot;%1&quot;</translation>
     </message>
     <message>
         <source>Open file failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha ao abrir o arquivo</translation>
     </message>
     <message>
         <source>Reading the video from the library failed (code=%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha ao ler o vídeo da biblioteca (código=%1)</translation>
     </message>
 </context>
 <context>
     <name>QuickArchiveImporter</name>
     <message>
         <source>Archives are unpacked into the projects only</source>
-        <translation type="unfinished"></translation>
+        <translation>Os arquivos só são desarquivados nos projetos</translation>
     </message>
 </context>
 <context>
     <name>QuickAudioRecorder</name>
     <message>
         <source>No microphone</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum microfone</translation>
     </message>
     <message>
         <source>The microphone &quot;%1&quot; does not deliver 16-bit sound.</source>
-        <translation type="unfinished"></translation>
+        <translation>O microfone &quot;%1&quot; não fornece som de 16 bits.</translation>
     </message>
     <message>
         <source>The microphone &quot;%1&quot; cannot be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível abrir o microfone &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>The microphone &quot;%1&quot; is not connected any more.</source>
-        <translation type="unfinished"></translation>
+        <translation>O microfone &quot;%1&quot; não está mais conectado.</translation>
     </message>
     <message>
         <source>The recording cannot be written to &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível gravar a gravação em &quot;%1&quot;: %2</translation>
     </message>
     <message>
         <source>The microphone stopped. The recording was kept up to %1 s.</source>
-        <translation type="unfinished"></translation>
+        <translation>O microfone parou. A gravação foi mantida até %1 s.</translation>
     </message>
     <message>
         <source>The disk is full. The recording was kept up to %1 s.</source>
-        <translation type="unfinished"></translation>
+        <translation>O disco está cheio. A gravação foi mantida até %1 s.</translation>
     </message>
     <message>
         <source>The recording cannot be written any further (%1). It was kept up to %2 s.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível continuar gravando (%1). A gravação foi mantida até %2 s.</translation>
     </message>
     <message>
         <source>Nothing was recorded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nada foi gravado.</translation>
     </message>
 </context>
 <context>
     <name>QuickMainController</name>
     <message>
         <source>Color settings applied to all video segments</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurações de cor aplicadas a todos os segmentos de vídeo</translation>
     </message>
     <message numerus="yes">
         <source>Editing properties applied to %n video segments</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Propriedades aplicadas a %n segmento de vídeo</numerusform>
+            <numerusform>Propriedades aplicadas a %n segmentos de vídeo</numerusform>
         </translation>
     </message>
     <message>
         <source>Color settings applied to all image segments</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurações de cor aplicadas a todos os segmentos de imagem</translation>
     </message>
     <message numerus="yes">
         <source>Editing properties applied to %n image segments</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Propriedades aplicadas a %n segmento de imagem</numerusform>
+            <numerusform>Propriedades aplicadas a %n segmentos de imagem</numerusform>
         </translation>
     </message>
     <message>
         <source>Color settings applied to all self-draw segments</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurações de cor aplicadas a todos os segmentos de desenho</translation>
     </message>
     <message numerus="yes">
         <source>Editing properties applied to %n self-draw segments</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Propriedades aplicadas a %n segmento de desenho</numerusform>
+            <numerusform>Propriedades aplicadas a %n segmentos de desenho</numerusform>
         </translation>
     </message>
     <message>
         <source>Color settings applied to all text segments</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurações de cor aplicadas a todos os segmentos de texto</translation>
     </message>
     <message numerus="yes">
         <source>Editing properties applied to %n text segments</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Propriedades aplicadas a %n segmento de texto</numerusform>
+            <numerusform>Propriedades aplicadas a %n segmentos de texto</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Editing properties applied to %n music segments</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Propriedades aplicadas a %n segmento de música</numerusform>
+            <numerusform>Propriedades aplicadas a %n segmentos de música</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Editing properties applied to %n voice segments</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Propriedades aplicadas a %n segmento de voz</numerusform>
+            <numerusform>Propriedades aplicadas a %n segmentos de voz</numerusform>
         </translation>
     </message>
     <message>
         <source>Color settings applied to all %1 segments</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurações de cor aplicadas a todos os segmentos de %1</translation>
     </message>
     <message>
         <source>Klipzar only saves the address of the selected video, so the removal of the video in the future could result in project loading error.</source>
-        <translation type="unfinished"></translation>
+        <translation>O Klipzar salva só o local do vídeo selecionado; se o vídeo for removido no futuro, o projeto poderá não carregar.</translation>
     </message>
     <message>
         <source>For Your Attention</source>
-        <translation type="unfinished"></translation>
+        <translation>Atenção</translation>
     </message>
     <message>
         <source>Got it</source>
-        <translation type="unfinished"></translation>
+        <translation>Entendi</translation>
     </message>
     <message>
         <source>Please wait a moment</source>
-        <translation type="unfinished"></translation>
+        <translation>Aguarde um momento</translation>
     </message>
     <message>
         <source>No content to export</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum conteúdo para exportar</translation>
     </message>
     <message>
         <source>The preview is busy. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>A prévia está ocupada. Tente novamente.</translation>
     </message>
     <message>
         <source>The project&apos;s folder lies too deep for an export. Please move or rename the project.</source>
-        <translation type="unfinished"></translation>
+        <translation>A pasta do projeto está em um nível muito profundo para exportar. Mova ou renomeie o projeto.</translation>
     </message>
     <message>
         <source>An error occurs when exporting the movie. (error code = %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocorreu um erro ao exportar o filme. (código de erro = %1)</translation>
     </message>
     <message>
         <source>Export canceled</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportação cancelada</translation>
     </message>
     <message>
         <source>Please do not close %1 or lock your device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não feche o %1 nem bloqueie o dispositivo.</translation>
     </message>
     <message>
         <source>Save to Photos failed. Saved to File Sharing instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha ao salvar em Fotos. Salvo em Arquivos locais.</translation>
     </message>
     <message>
         <source>Move timeline to the position to grab image</source>
-        <translation type="unfinished"></translation>
+        <translation>Mova a linha do tempo até o ponto da imagem a capturar</translation>
     </message>
     <message>
         <source>Operation failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha na operação</translation>
     </message>
     <message>
         <source>Image saved to Photos successfully</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagem salva em Fotos</translation>
     </message>
     <message>
         <source>Saved OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvo</translation>
     </message>
     <message>
         <source>Open file failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha ao abrir o arquivo</translation>
     </message>
     <message>
         <source>Download file from iCloud failed (code=%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha ao baixar o arquivo da nuvem (código=%1)</translation>
     </message>
     <message>
         <source>Downloading from iCloud...</source>
-        <translation type="unfinished"></translation>
+        <translation>Baixando da nuvem…</translation>
     </message>
     <message>
         <source>Move file failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha ao mover o arquivo</translation>
     </message>
     <message>
         <source>Copy file failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha ao copiar o arquivo</translation>
     </message>
     <message>
         <source>Error Occurs</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocorreu um erro</translation>
     </message>
     <message>
         <source>Cannot move the recorded sound file</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível mover o arquivo de som gravado</translation>
     </message>
     <message>
         <source>Convert Project Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha ao converter o projeto</translation>
     </message>
     <message>
         <source>Open Project Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha ao abrir o projeto</translation>
     </message>
     <message>
         <source>Current movie project is damaged.</source>
-        <translation type="unfinished"></translation>
+        <translation>O projeto de filme atual está danificado.</translation>
     </message>
     <message>
         <source>Higher Version Project</source>
-        <translation type="unfinished"></translation>
+        <translation>Projeto de versão mais recente</translation>
     </message>
     <message>
         <source>Klipzar can not open the higher version movie project. Please update Klipzar to the latest version.</source>
-        <translation type="unfinished"></translation>
+        <translation>O Klipzar não pode abrir um projeto de filme de uma versão mais recente. Atualize o Klipzar para a versão mais recente.</translation>
     </message>
     <message>
         <source>Open properties error occurs (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro ao abrir as propriedades (%1)</translation>
     </message>
     <message>
         <source>The preview cannot draw on this display (OpenGL ES 3.0 is needed).</source>
-        <translation type="unfinished"></translation>
+        <translation>A prévia não consegue desenhar nesta tela (é necessário OpenGL ES 3.0).</translation>
     </message>
     <message>
         <source>Opening...</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrindo…</translation>
     </message>
     <message>
         <source>Open project error occurs (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro ao abrir o projeto (%1)</translation>
     </message>
     <message>
         <source>Failed to record operation</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha ao registrar a operação</translation>
     </message>
     <message>
         <source>Failed to save movie</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha ao salvar o filme</translation>
     </message>
     <message>
         <source>No audio contained</source>
-        <translation type="unfinished"></translation>
+        <translation>Não contém áudio</translation>
     </message>
     <message>
         <source>Load Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro de carregamento</translation>
     </message>
     <message>
         <source>File Not Found</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivo não encontrado</translation>
     </message>
     <message>
         <source>&lt;Music&gt;</source>
         <extracomment>The label on the timeline of a music segment without title and artist.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&lt;Música&gt;</translation>
     </message>
     <message>
         <source>&lt;No text&gt;</source>
         <extracomment>The label on the timeline of a text segment whose text is empty.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&lt;Sem texto&gt;</translation>
     </message>
     <message>
         <source>No operation to undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhuma operação para desfazer</translation>
     </message>
     <message>
         <source>No operation to redo</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhuma operação para refazer</translation>
     </message>
 </context>
 <context>
@@ -2566,484 +2574,484 @@ You can make more storage available by deleting items in %2.</source>
     <name>QuickSegment</name>
     <message>
         <source>Easing type: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de suavização: %1</translation>
     </message>
     <message>
         <source>%1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1</translation>
     </message>
     <message>
         <source>Linear</source>
-        <translation type="unfinished"></translation>
+        <translation>Linear</translation>
     </message>
     <message>
         <source>Easing type: %1 In</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de suavização: %1 na entrada</translation>
     </message>
     <message>
         <source>%1 In</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 na entrada</translation>
     </message>
     <message>
         <source>Smooth</source>
-        <translation type="unfinished"></translation>
+        <translation>Suave</translation>
     </message>
     <message>
         <source>Easing type: %1 Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de suavização: %1 na saída</translation>
     </message>
     <message>
         <source>%1 Out</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 na saída</translation>
     </message>
     <message>
         <source>Easing type: %1 InOut</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de suavização: %1 na entrada e saída</translation>
     </message>
     <message>
         <source>%1 InOut</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 na entrada e saída</translation>
     </message>
     <message>
         <source>Circular</source>
-        <translation type="unfinished"></translation>
+        <translation>Circular</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Recuo</translation>
     </message>
     <message>
         <source>Elastic</source>
-        <translation type="unfinished"></translation>
+        <translation>Elástico</translation>
     </message>
     <message>
         <source>Bounce</source>
-        <translation type="unfinished"></translation>
+        <translation>Quique</translation>
     </message>
 </context>
 <context>
     <name>QuickUtil</name>
     <message>
         <source>Opening music...</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrindo música…</translation>
     </message>
 </context>
 <context>
     <name>ResourceImagesGridView</name>
     <message>
         <source>No images</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhuma imagem</translation>
     </message>
 </context>
 <context>
     <name>ResourceMusicListModel</name>
     <message>
         <source>Love</source>
-        <translation type="unfinished"></translation>
+        <translation>Amor</translation>
     </message>
     <message>
         <source>Technology</source>
-        <translation type="unfinished"></translation>
+        <translation>Tecnologia</translation>
     </message>
     <message>
         <source>Naughty</source>
-        <translation type="unfinished"></translation>
+        <translation>Travesso</translation>
     </message>
     <message>
         <source>Flight</source>
-        <translation type="unfinished"></translation>
+        <translation>Voo</translation>
     </message>
     <message>
         <source>Cheerful</source>
-        <translation type="unfinished"></translation>
+        <translation>Alegre</translation>
     </message>
     <message>
         <source>Action</source>
-        <translation type="unfinished"></translation>
+        <translation>Ação</translation>
     </message>
     <message>
         <source>Moutain</source>
         <extracomment>Title of a built-in music track: Mountain.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Montanha</translation>
     </message>
     <message>
         <source>Doll</source>
-        <translation type="unfinished"></translation>
+        <translation>Boneca</translation>
     </message>
     <message>
         <source>Stadium</source>
-        <translation type="unfinished"></translation>
+        <translation>Estádio</translation>
     </message>
     <message>
         <source>Lakeside</source>
-        <translation type="unfinished"></translation>
+        <translation>Beira do lago</translation>
     </message>
     <message>
         <source>Mechanical</source>
-        <translation type="unfinished"></translation>
+        <translation>Mecânico</translation>
     </message>
     <message>
         <source>Faltering</source>
-        <translation type="unfinished"></translation>
+        <translation>Hesitante</translation>
     </message>
     <message>
         <source>Travel</source>
-        <translation type="unfinished"></translation>
+        <translation>Viagem</translation>
     </message>
 </context>
 <context>
     <name>ResourceSoundFxListModel</name>
     <message>
         <source>Ambience</source>
-        <translation type="unfinished"></translation>
+        <translation>Ambiente</translation>
     </message>
     <message>
         <source>Disco</source>
-        <translation type="unfinished"></translation>
+        <translation>Discoteca</translation>
     </message>
     <message>
         <source>Ghost</source>
-        <translation type="unfinished"></translation>
+        <translation>Fantasma</translation>
     </message>
     <message>
         <source>Danger</source>
-        <translation type="unfinished"></translation>
+        <translation>Perigo</translation>
     </message>
     <message>
         <source>Horror</source>
-        <translation type="unfinished"></translation>
+        <translation>Terror</translation>
     </message>
     <message>
         <source>Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarme</translation>
     </message>
     <message>
         <source>Launghing Ghost</source>
         <extracomment>A built-in sound effect: a laughing ghost.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Fantasma rindo</translation>
     </message>
     <message>
         <source>Beep</source>
-        <translation type="unfinished"></translation>
+        <translation>Bipe</translation>
     </message>
     <message>
         <source>School Bell</source>
-        <translation type="unfinished"></translation>
+        <translation>Sinal da escola</translation>
     </message>
     <message>
         <source>Church Bell</source>
-        <translation type="unfinished"></translation>
+        <translation>Sino de igreja</translation>
     </message>
     <message>
         <source>Busy Office</source>
-        <translation type="unfinished"></translation>
+        <translation>Escritório movimentado</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Aviso</translation>
     </message>
     <message>
         <source>Big Impact</source>
-        <translation type="unfinished"></translation>
+        <translation>Grande impacto</translation>
     </message>
     <message>
         <source>People</source>
-        <translation type="unfinished"></translation>
+        <translation>Pessoas</translation>
     </message>
     <message>
         <source>Applause</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplausos</translation>
     </message>
     <message>
         <source>Punching</source>
-        <translation type="unfinished"></translation>
+        <translation>Soco</translation>
     </message>
     <message>
         <source>Cheer</source>
-        <translation type="unfinished"></translation>
+        <translation>Torcida</translation>
     </message>
     <message>
         <source>Scream</source>
-        <translation type="unfinished"></translation>
+        <translation>Grito</translation>
     </message>
     <message>
         <source>Ehhh</source>
-        <translation type="unfinished"></translation>
+        <translation>Éééé</translation>
     </message>
     <message>
         <source>Panic Screaming</source>
-        <translation type="unfinished"></translation>
+        <translation>Gritos de pânico</translation>
     </message>
     <message>
         <source>Laughing Crowd</source>
-        <translation type="unfinished"></translation>
+        <translation>Multidão rindo</translation>
     </message>
     <message>
         <source>Hmm</source>
-        <translation type="unfinished"></translation>
+        <translation>Hum</translation>
     </message>
     <message>
         <source>What</source>
-        <translation type="unfinished"></translation>
+        <translation>O quê?</translation>
     </message>
     <message>
         <source>Finger Snap</source>
-        <translation type="unfinished"></translation>
+        <translation>Estalar de dedos</translation>
     </message>
     <message>
         <source>Slap Face</source>
-        <translation type="unfinished"></translation>
+        <translation>Tapa na cara</translation>
     </message>
     <message>
         <source>Whistle</source>
-        <translation type="unfinished"></translation>
+        <translation>Assobio</translation>
     </message>
     <message>
         <source>Event</source>
-        <translation type="unfinished"></translation>
+        <translation>Eventos</translation>
     </message>
     <message>
         <source>Appears</source>
-        <translation type="unfinished"></translation>
+        <translation>Aparição</translation>
     </message>
     <message>
         <source>Surprise</source>
-        <translation type="unfinished"></translation>
+        <translation>Surpresa</translation>
     </message>
     <message>
         <source>Camera Shutter</source>
-        <translation type="unfinished"></translation>
+        <translation>Obturador da câmera</translation>
     </message>
     <message>
         <source>Clock Ticking</source>
-        <translation type="unfinished"></translation>
+        <translation>Tique-taque do relógio</translation>
     </message>
     <message>
         <source>Pop-up</source>
-        <translation type="unfinished"></translation>
+        <translation>Pop</translation>
     </message>
     <message>
         <source>Timer Tick</source>
-        <translation type="unfinished"></translation>
+        <translation>Tique-taque do timer</translation>
     </message>
     <message>
         <source>Gun Shot</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiro</translation>
     </message>
     <message>
         <source>Elastic</source>
-        <translation type="unfinished"></translation>
+        <translation>Elástico</translation>
     </message>
     <message>
         <source>Reception Bell</source>
-        <translation type="unfinished"></translation>
+        <translation>Sineta de recepção</translation>
     </message>
     <message>
         <source>Keyboard Typing</source>
-        <translation type="unfinished"></translation>
+        <translation>Digitação no teclado</translation>
     </message>
     <message>
         <source>Camera Shutter 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Obturador da câmera 2</translation>
     </message>
     <message>
         <source>Success</source>
-        <translation type="unfinished"></translation>
+        <translation>Sucesso</translation>
     </message>
     <message>
         <source>Knock</source>
-        <translation type="unfinished"></translation>
+        <translation>Batida na porta</translation>
     </message>
     <message>
         <source>Smartphone Vibrating</source>
-        <translation type="unfinished"></translation>
+        <translation>Celular vibrando</translation>
     </message>
     <message>
         <source>Laser</source>
-        <translation type="unfinished"></translation>
+        <translation>Laser</translation>
     </message>
     <message>
         <source>Friend Request</source>
-        <translation type="unfinished"></translation>
+        <translation>Pedido de amizade</translation>
     </message>
     <message>
         <source>iPhone Typing</source>
-        <translation type="unfinished"></translation>
+        <translation>Digitação no celular</translation>
     </message>
     <message>
         <source>Phone Ringing</source>
-        <translation type="unfinished"></translation>
+        <translation>Telefone tocando</translation>
     </message>
     <message>
         <source>Door Bell</source>
-        <translation type="unfinished"></translation>
+        <translation>Campainha</translation>
     </message>
     <message>
         <source>Musical</source>
-        <translation type="unfinished"></translation>
+        <translation>Musicais</translation>
     </message>
     <message>
         <source>Monophonic Beat</source>
-        <translation type="unfinished"></translation>
+        <translation>Batida monofônica</translation>
     </message>
     <message>
         <source>Drum</source>
-        <translation type="unfinished"></translation>
+        <translation>Tambor</translation>
     </message>
     <message>
         <source>Accordion</source>
-        <translation type="unfinished"></translation>
+        <translation>Acordeão</translation>
     </message>
     <message>
         <source>Wind Chimes</source>
-        <translation type="unfinished"></translation>
+        <translation>Sinos de vento</translation>
     </message>
     <message>
         <source>Vibraphone</source>
-        <translation type="unfinished"></translation>
+        <translation>Vibrafone</translation>
     </message>
     <message>
         <source>Harp 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Harpa 2</translation>
     </message>
     <message>
         <source>Harp 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Harpa 1</translation>
     </message>
     <message>
         <source>Transition</source>
-        <translation type="unfinished"></translation>
+        <translation>Transições</translation>
     </message>
     <message>
         <source>Slide Switch</source>
-        <translation type="unfinished"></translation>
+        <translation>Chave deslizante</translation>
     </message>
     <message>
         <source>Stapler Staple</source>
-        <translation type="unfinished"></translation>
+        <translation>Grampeador</translation>
     </message>
     <message>
         <source>Throwing Knife</source>
-        <translation type="unfinished"></translation>
+        <translation>Faca de arremesso</translation>
     </message>
     <message>
         <source>Swoosh</source>
-        <translation type="unfinished"></translation>
+        <translation>Zum</translation>
     </message>
     <message>
         <source>Breaking News</source>
-        <translation type="unfinished"></translation>
+        <translation>Plantão de notícias</translation>
     </message>
     <message>
         <source>Fast Pass</source>
-        <translation type="unfinished"></translation>
+        <translation>Passagem rápida</translation>
     </message>
     <message>
         <source>Vehicle</source>
-        <translation type="unfinished"></translation>
+        <translation>Veículos</translation>
     </message>
     <message>
         <source>Train Bell</source>
-        <translation type="unfinished"></translation>
+        <translation>Sino de trem</translation>
     </message>
     <message>
         <source>Police 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Polícia 1</translation>
     </message>
     <message>
         <source>Police 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Polícia 2</translation>
     </message>
     <message>
         <source>Car Screeching</source>
-        <translation type="unfinished"></translation>
+        <translation>Pneus cantando</translation>
     </message>
     <message>
         <source>Jet Fly Over</source>
-        <translation type="unfinished"></translation>
+        <translation>Jato passando</translation>
     </message>
     <message>
         <source>Vehicle Idle</source>
-        <translation type="unfinished"></translation>
+        <translation>Motor em marcha lenta</translation>
     </message>
     <message>
         <source>Jet Landing</source>
-        <translation type="unfinished"></translation>
+        <translation>Pouso de jato</translation>
     </message>
     <message>
         <source>Helicopter</source>
-        <translation type="unfinished"></translation>
+        <translation>Helicóptero</translation>
     </message>
     <message>
         <source>Ambulance</source>
-        <translation type="unfinished"></translation>
+        <translation>Ambulância</translation>
     </message>
     <message>
         <source>Animal</source>
-        <translation type="unfinished"></translation>
+        <translation>Animais</translation>
     </message>
     <message>
         <source>Thrush</source>
-        <translation type="unfinished"></translation>
+        <translation>Sabiá</translation>
     </message>
     <message>
         <source>Dog Bark</source>
-        <translation type="unfinished"></translation>
+        <translation>Latido</translation>
     </message>
     <message>
         <source>Monkey</source>
-        <translation type="unfinished"></translation>
+        <translation>Macaco</translation>
     </message>
     <message>
         <source>Mouse</source>
-        <translation type="unfinished"></translation>
+        <translation>Rato</translation>
     </message>
     <message>
         <source>Sheep</source>
-        <translation type="unfinished"></translation>
+        <translation>Ovelha</translation>
     </message>
     <message>
         <source>Rooster Crowing</source>
-        <translation type="unfinished"></translation>
+        <translation>Canto do galo</translation>
     </message>
     <message>
         <source>Hen</source>
-        <translation type="unfinished"></translation>
+        <translation>Galinha</translation>
     </message>
     <message>
         <source>Crow</source>
-        <translation type="unfinished"></translation>
+        <translation>Corvo</translation>
     </message>
     <message>
         <source>Flys</source>
         <extracomment>A built-in sound effect: buzzing flies.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Moscas</translation>
     </message>
 </context>
 <context>
     <name>ResourceStickerListModel</name>
     <message>
         <source>Emoticons</source>
-        <translation type="unfinished"></translation>
+        <translation>Emoticons</translation>
     </message>
     <message>
         <source>Party</source>
-        <translation type="unfinished"></translation>
+        <translation>Festa</translation>
     </message>
     <message>
         <source>Love</source>
-        <translation type="unfinished"></translation>
+        <translation>Amor</translation>
     </message>
     <message>
         <source>Comic Words</source>
-        <translation type="unfinished"></translation>
+        <translation>Onomatopeias de quadrinhos</translation>
     </message>
 </context>
 <context>
     <name>RoundCornerEditingView</name>
     <message>
         <source>Round Corner</source>
-        <translation type="unfinished"></translation>
+        <translation>Cantos arredondados</translation>
     </message>
 </context>
 <context>
@@ -3051,357 +3059,357 @@ You can make more storage available by deleting items in %2.</source>
     <message numerus="yes">
         <source>Selected %1/%n segments</source>
         <extracomment>%1 of the %n segments of the edited kind are chosen.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1/%n segmento selecionado</numerusform>
+            <numerusform>%1/%n segmentos selecionados</numerusform>
         </translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Cancelar</translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplicar</translation>
     </message>
 </context>
 <context>
     <name>SegmentDraggingOperationView</name>
     <message>
         <source>Duplicate</source>
-        <translation type="unfinished"></translation>
+        <translation>Duplicar</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Remover</translation>
     </message>
 </context>
 <context>
     <name>SegmentOperationDoubleTapTipView</name>
     <message>
         <source>Double tap on a segment to enter into the editing state, and double tap on it again to exit from the editing state.</source>
-        <translation type="unfinished"></translation>
+        <translation>Toque duas vezes em um segmento para editá-lo e toque duas vezes de novo para sair da edição.</translation>
     </message>
 </context>
 <context>
     <name>SegmentOperationPressAndDragTipView</name>
     <message>
         <source>Press and hold on a segment till the yellow frame appears, then you can drag it to the place you want.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mantenha um segmento pressionado até aparecer a moldura amarela e arraste-o para onde quiser.</translation>
     </message>
 </context>
 <context>
     <name>SelectionOperationView</name>
     <message>
         <source>Cancel selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar seleção</translation>
     </message>
     <message>
         <source>Insert blank</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserir espaço vazio</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Excluir</translation>
     </message>
 </context>
 <context>
     <name>SettingsPopup</name>
     <message>
         <source>Do you really want to reset the saved segment properties?</source>
-        <translation type="unfinished"></translation>
+        <translation>Deseja realmente redefinir as propriedades de segmento salvas?</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Cancelar</translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Segment properties reset successfully</source>
-        <translation type="unfinished"></translation>
+        <translation>Propriedades de segmento redefinidas</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurações</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Concluído</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Idioma</translation>
     </message>
     <message>
         <source>Video Editor UI Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Layout do editor de vídeo</translation>
     </message>
     <message>
         <source>Desktop</source>
         <extracomment>The editor&apos;s two layouts: Desktop (preview, media and inspector side by side) and Classic (the tools in the navigation bar).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Desktop</translation>
     </message>
     <message>
         <source>Classic</source>
-        <translation type="unfinished">Clássico</translation>
+        <translation>Clássico</translation>
     </message>
     <message>
         <source>Default Photo Duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Duração padrão de fotos</translation>
     </message>
     <message>
         <source>Default Text Duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Duração padrão de textos</translation>
     </message>
     <message>
         <source>Default Self-Drawing Duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Duração padrão de desenhos</translation>
     </message>
     <message>
         <source>Auto Save/Apply Segment Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar/aplicar propriedades de segmento</translation>
     </message>
     <message>
         <source>Save segment properties and apply to the newly added segments</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar as propriedades de segmento e aplicá-las aos novos segmentos</translation>
     </message>
     <message>
         <source>Reset Saved Segment Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Redefinir propriedades salvas</translation>
     </message>
     <message>
         <source>Auto Align When Moving Objects</source>
-        <translation type="unfinished"></translation>
+        <translation>Alinhar ao mover objetos</translation>
     </message>
     <message>
         <source>Show guides when moving object to center/edges and use haptic feedback when snapping to guides.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar guias ao mover um objeto para o centro ou as bordas e usar retorno tátil ao encaixar nas guias.</translation>
     </message>
     <message>
         <source>Hardware Acceleration</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceleração por hardware</translation>
     </message>
     <message>
         <source>Enabled: high performance, loss compatibility</source>
-        <translation type="unfinished"></translation>
+        <translation>Ativada: alto desempenho, menor compatibilidade</translation>
     </message>
     <message>
         <source>Disabled: better compatibility, loss performance</source>
-        <translation type="unfinished"></translation>
+        <translation>Desativada: melhor compatibilidade, menor desempenho</translation>
     </message>
 </context>
 <context>
     <name>ShadowEditingView</name>
     <message>
         <source>Shadow</source>
-        <translation type="unfinished"></translation>
+        <translation>Sombra</translation>
     </message>
     <message>
         <source>Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Raio</translation>
     </message>
 </context>
 <context>
     <name>SliderRow</name>
     <message>
         <source>Please enter a number</source>
-        <translation type="unfinished"></translation>
+        <translation>Digite um número</translation>
     </message>
 </context>
 <context>
     <name>SliderView</name>
     <message>
         <source>Restore default values</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurar valores padrão</translation>
     </message>
 </context>
 <context>
     <name>SpeedEditingView</name>
     <message>
         <source>Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocidade</translation>
     </message>
 </context>
 <context>
     <name>StrokeBorderEditingView</name>
     <message>
         <source>Border Size &amp; Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamanho e cor da borda</translation>
     </message>
     <message>
         <source>Stroke</source>
         <extracomment>The border row&apos;s switch: the border follows the outline of the picture&apos;s visible content.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Contorno</translation>
     </message>
     <message>
         <source>Tolerance</source>
-        <translation type="unfinished"></translation>
+        <translation>Tolerância</translation>
     </message>
     <message>
         <source>Intensity</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensidade</translation>
     </message>
 </context>
 <context>
     <name>TextAlignmentEditingView</name>
     <message>
         <source>Alignment</source>
-        <translation type="unfinished"></translation>
+        <translation>Alinhamento</translation>
     </message>
     <message>
         <source>Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Esquerda</translation>
     </message>
     <message>
         <source>Center</source>
-        <translation type="unfinished"></translation>
+        <translation>Centro</translation>
     </message>
     <message>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Direita</translation>
     </message>
 </context>
 <context>
     <name>TextBackEditingView</name>
     <message>
         <source>Text Background</source>
-        <translation type="unfinished"></translation>
+        <translation>Fundo do texto</translation>
     </message>
     <message>
         <source>Spacing</source>
-        <translation type="unfinished"></translation>
+        <translation>Espaçamento</translation>
     </message>
     <message>
         <source>Round Corner</source>
-        <translation type="unfinished"></translation>
+        <translation>Cantos arredondados</translation>
     </message>
 </context>
 <context>
     <name>TextBorderEditingView</name>
     <message>
         <source>Border Size &amp; Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamanho e cor da borda</translation>
     </message>
 </context>
 <context>
     <name>TextFontEditingView</name>
     <message>
         <source>Font</source>
-        <translation type="unfinished"></translation>
+        <translation>Fonte</translation>
     </message>
 </context>
 <context>
     <name>TextSizeEditingView</name>
     <message>
         <source>Text Size &amp; Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamanho e cor do texto</translation>
     </message>
 </context>
 <context>
     <name>TextureGridView</name>
     <message>
         <source>Custom Picture...</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagem personalizada…</translation>
     </message>
     <message>
         <source>Insert a Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserir uma imagem</translation>
     </message>
     <message>
         <source>Image files (*.jpg *.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivos de imagem (*.jpg *.png)</translation>
     </message>
 </context>
 <context>
     <name>TipView</name>
     <message>
         <source>Got it</source>
-        <translation type="unfinished"></translation>
+        <translation>Entendi</translation>
     </message>
 </context>
 <context>
     <name>ToolButtonHelpTipView</name>
     <message>
         <source>Press and hold on a tool button to show the help tip for it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mantenha pressionado um botão de ferramenta para ver a dica dele.</translation>
     </message>
 </context>
 <context>
     <name>TransitionsEditingView</name>
     <message>
         <source>Transitions</source>
-        <translation type="unfinished"></translation>
+        <translation>Transições</translation>
     </message>
     <message>
         <source>ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Nº</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Início</translation>
     </message>
     <message>
         <source>Duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Duração</translation>
     </message>
     <message>
         <source>Press ⊕ to add a transition</source>
-        <translation type="unfinished"></translation>
+        <translation>Toque em ⊕ para adicionar uma transição</translation>
     </message>
     <message>
         <source>Duplicate</source>
-        <translation type="unfinished"></translation>
+        <translation>Duplicar</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Remover</translation>
     </message>
     <message>
         <source>Add Transition</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar transição</translation>
     </message>
     <message>
         <source>Easing type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de suavização</translation>
     </message>
 </context>
 <context>
     <name>TransparencyEditingView</name>
     <message>
         <source>Transparency</source>
-        <translation type="unfinished"></translation>
+        <translation>Transparência</translation>
     </message>
 </context>
 <context>
     <name>USBTransferPopup</name>
     <message>
         <source>USB Transfer</source>
-        <translation type="unfinished"></translation>
+        <translation>Transferência por USB</translation>
     </message>
 </context>
 <context>
     <name>UserFeedbackPopup</name>
     <message>
         <source>Feedback</source>
-        <translation type="unfinished"></translation>
+        <translation>Feedback</translation>
     </message>
 </context>
 <context>
     <name>UserHelpPopup</name>
     <message>
         <source>Help Center</source>
-        <translation type="unfinished"></translation>
+        <translation>Central de ajuda</translation>
     </message>
 </context>
 <context>
@@ -3419,44 +3427,44 @@ You can make more storage available by deleting items in %2.</source>
     <name>VideoPickerPlayerView</name>
     <message>
         <source>Extract Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Extrair áudio</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Cancelar</translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Choose</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolher</translation>
     </message>
 </context>
 <context>
     <name>VideoPickerPopup</name>
     <message>
         <source>All Videos</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos os vídeos</translation>
     </message>
     <message>
         <source>Cannot open video (code=%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível abrir o vídeo (código=%1)</translation>
     </message>
 </context>
 <context>
     <name>VideoUtilitiesEditingView</name>
     <message>
         <source>Video Utilities</source>
-        <translation type="unfinished"></translation>
+        <translation>Utilitários de vídeo</translation>
     </message>
     <message>
         <source>Grab image from video</source>
-        <translation type="unfinished"></translation>
+        <translation>Capturar imagem do vídeo</translation>
     </message>
 </context>
 <context>
     <name>VolumeEditingView</name>
     <message>
         <source>Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Volume</translation>
     </message>
 </context>
 <context>
@@ -3464,57 +3472,57 @@ You can make more storage available by deleting items in %2.</source>
     <message>
         <source>the recording has reached the largest size a WAV file holds</source>
         <extracomment>Stands in &quot;The recording cannot be written any further (%1)&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>a gravação atingiu o tamanho máximo que um arquivo WAV comporta</translation>
     </message>
 </context>
 <context>
     <name>WebBrowserPopup</name>
     <message>
         <source>This page needs a network connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta página precisa de conexão de rede</translation>
     </message>
     <message>
         <source>Check that this computer is connected to the Internet, then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verifique se este computador está conectado à Internet e tente novamente.</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Voltar</translation>
     </message>
     <message>
         <source>Try Again</source>
-        <translation type="unfinished"></translation>
+        <translation>Tentar novamente</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Concluído</translation>
     </message>
 </context>
 <context>
     <name>WifiTransferPopup</name>
     <message>
         <source>Start server failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha ao iniciar o servidor</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Concluído</translation>
     </message>
     <message>
         <source>Wi-Fi Transfer</source>
-        <translation type="unfinished"></translation>
+        <translation>Transferência por Wi-Fi</translation>
     </message>
     <message>
         <source>Make sure this computer and the other computer are on the same network. Do not leave this page or let this computer sleep during the transfer process.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verifique se este computador e o outro estão na mesma rede. Não saia desta página nem deixe este computador entrar em suspensão durante a transferência.</translation>
     </message>
     <message>
         <source>Access the following address in your computer browser.</source>
-        <translation type="unfinished"></translation>
+        <translation>Acesse o endereço a seguir no navegador do outro computador.</translation>
     </message>
     <message>
         <source>Preparing...</source>
-        <translation type="unfinished"></translation>
+        <translation>Preparando…</translation>
     </message>
 </context>
 <context>
@@ -3525,31 +3533,31 @@ You can make more storage available by deleting items in %2.</source>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Cancelar</translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>What do you want to do with this project file?</source>
-        <translation type="unfinished"></translation>
+        <translation>O que deseja fazer com este arquivo de projeto?</translation>
     </message>
     <message>
         <source>Unarchive</source>
-        <translation type="unfinished"></translation>
+        <translation>Desarquivar</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>This movie is damaged, you cannot open it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este filme está danificado e não pode ser aberto.</translation>
     </message>
     <message>
         <source>Open Movie Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha ao abrir o filme</translation>
     </message>
 </context>
 </TS>
