@@ -200,6 +200,10 @@ PopupBox {
                     objectName: "exportFrameRateRow"
                     width: parent.width
                     height: 40
+                    // The texts are centred in the whole row: a script with taller lines (Chinese, Japanese, Korean)
+                    // needs more than the style's padding leaves.
+                    topPadding: 0
+                    bottomPadding: 0
                     onClicked: box._openFrameRateMenu(frameRateValue)
 
                     contentItem: Item {

@@ -240,18 +240,26 @@ Item {
             id: titleLine
 
             width: parent.width
-            height: 26
+            height: Math.max(26, titleText.implicitHeight)
 
+            // The title takes what the chroma key's controls leave of the line, on a second line when a language
+            // needs more.
             Text {
+                id: titleText
+
                 anchors.left: parent.left
                 anchors.verticalCenter: parent.verticalCenter
+                width: parent.width - (chromaKeyControls.visible ? chromaKeyControls.width + 8 : 0)
                 text: view.title
                 color: "#36C8FF"
                 font.pixelSize: 14
+                wrapMode: Text.Wrap
             }
 
             // The chroma key's switch and options sit on the title's line.
             Row {
+                id: chromaKeyControls
+
                 anchors.right: parent.right
                 anchors.verticalCenter: parent.verticalCenter
                 spacing: 8

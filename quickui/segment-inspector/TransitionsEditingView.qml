@@ -172,6 +172,9 @@ CommonEditingView {
                 Text {
                     objectName: "transitionsHint"
                     anchors.centerIn: parent
+                    width: parent.width - 20
+                    horizontalAlignment: Text.AlignHCenter
+                    wrapMode: Text.Wrap
                     visible: row.transitions.length === 0
                     text: qsTr("Press ⊕ to add a transition")
                     color: "#8a8a8a"

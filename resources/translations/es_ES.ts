@@ -59,7 +59,7 @@
     </message>
     <message>
         <source>On/Off</source>
-        <translation>Activar/Desactivar</translation>
+        <translation>Activar</translation>
     </message>
     <message>
         <source>Sensitivity</source>

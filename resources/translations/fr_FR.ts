@@ -55,11 +55,11 @@
     <name>ChromaKeyEditingView</name>
     <message>
         <source>Chroma Key</source>
-        <translation>Incrustation (chroma key)</translation>
+        <translation>Incrustation</translation>
     </message>
     <message>
         <source>On/Off</source>
-        <translation>Activé/Désactivé</translation>
+        <translation>Activer</translation>
     </message>
     <message>
         <source>Sensitivity</source>
@@ -138,7 +138,7 @@
     </message>
     <message>
         <source>Chroma Key</source>
-        <translation>Incrustation (chroma key)</translation>
+        <translation>Incrustation</translation>
     </message>
     <message>
         <source>Change Text Size/Color</source>

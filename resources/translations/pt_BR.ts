@@ -59,7 +59,7 @@
     </message>
     <message>
         <source>On/Off</source>
-        <translation>Ligar/Desligar</translation>
+        <translation>Ativar</translation>
     </message>
     <message>
         <source>Sensitivity</source>

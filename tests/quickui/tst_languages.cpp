@@ -1,5 +1,6 @@
 // The interface in other languages, in the real application window, switched while the editor is open as the
-// settings switch it: German, Russian (the longest texts), Arabic (right to left), then English again. After each
+// settings switch it: German, Russian (the longest texts), Arabic (right to left), the other eight (Chinese, Japanese
+// and Korean with their taller lines among them), then English again. After each
 // switch the screens the user meets show the texts of the language in effect, at once: the editor's control bar, the
 // segment inspector (desktop layout), the export popup, the projects grid and the settings; with Arabic the window
 // reads right to left: the editor's inspector stands at the left of the preview, a settings row's title at the row's
@@ -213,6 +214,9 @@ private:
     // Presses Escape until closed() holds: a key pressed while the window is busy may come before the popup
     // has the focus.
     bool escape(const std::function<bool()> &closed);
+    // Clicks the item until opened() holds: on a busy machine a help tip may show itself late, under the pointer,
+    // and take the click.
+    bool clickUntil(QQuickItem *item, const std::function<bool()> &opened);
     bool leaveEditor();
     // The item a popup shows itself in: its background and content.
     static QQuickItem *popupItem(QObject *popup)
@@ -329,6 +333,17 @@ bool TestLanguages::escape(const std::function<bool()> &closed)
     return false;
 }
 
+bool TestLanguages::clickUntil(QQuickItem *item, const std::function<bool()> &opened)
+{
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        if (!KlzTest::putAwayTips(m_ui) || !m_ui.click(item))
+            return false;
+        if (QTest::qWaitFor(opened, 3000))
+            return true;
+    }
+    return false;
+}
+
 bool TestLanguages::leaveEditor()
 {
     const bool clicked = desktopLayout() ? m_ui.click(m_ui.find(QStringLiteral("previewHideButton")))
@@ -344,6 +359,14 @@ void TestLanguages::switchingWhileTheEditorIsOpenChangesEveryScreen_data()
     QTest::newRow("German") << QStringLiteral("de_DE") << false;
     QTest::newRow("Russian") << QStringLiteral("ru_RU") << false;
     QTest::newRow("Arabic") << QStringLiteral("ar") << true;
+    QTest::newRow("French") << QStringLiteral("fr_FR") << false;
+    QTest::newRow("Spanish") << QStringLiteral("es_ES") << false;
+    QTest::newRow("Italian") << QStringLiteral("it_IT") << false;
+    QTest::newRow("Portuguese") << QStringLiteral("pt_BR") << false;
+    QTest::newRow("Japanese") << QStringLiteral("ja_JP") << false;
+    QTest::newRow("Korean") << QStringLiteral("ko_KR") << false;
+    QTest::newRow("Simplified Chinese") << QStringLiteral("zh_CN") << false;
+    QTest::newRow("Traditional Chinese") << QStringLiteral("zh_TW") << false;
     QTest::newRow("English") << QStringLiteral("en_US") << false;
 }
 
@@ -361,11 +384,13 @@ void TestLanguages::switchingWhileTheEditorIsOpenChangesEveryScreen()
 
     if (desktopLayout()) {
         // The control bar's scale menu.
-        QVERIFY(m_ui.click(m_ui.find(QStringLiteral("previewScaleButton"))));
         QObject *menu = nullptr;
-        QTRY_VERIFY2((menu = m_ui.findObject(QStringLiteral("previewScaleMenu"), m_window))
-                         && menu->property("opened").toBool(),
-                     qPrintable(openPopups()));
+        QVERIFY2(clickUntil(m_ui.find(QStringLiteral("previewScaleButton")),
+                            [this, &menu] {
+                                menu = m_ui.findObject(QStringLiteral("previewScaleMenu"), m_window);
+                                return menu && menu->property("opened").toBool();
+                            }),
+                 qPrintable(openPopups()));
         expectShown(popupItem(menu), {{"PreviewControlBar", "Preview Scale"}}, "the control bar's scale menu");
         expectNothingClipped(popupItem(menu), "the control bar's scale menu");
         QVERIFY2(escape([this] {
@@ -382,7 +407,7 @@ void TestLanguages::switchingWhileTheEditorIsOpenChangesEveryScreen()
         QQuickItem *inspector = m_ui.waitFor(QStringLiteral("segmentInspectorView"));
         QVERIFY(inspector);
         QTRY_COMPARE(inspector->opacity(), 1.0);
-        expectShown(inspector, {{"TransparencyEditingView", "Transparency"}, {"EditButtonEditingView", "Photo"},
+        expectShown(inspector, {{"TransparencyEditingView", "Transparency"}, {"GeometryView", "Geometry"},
                                 {"EditButtonEditingView", "Change Photo"}},
                     "the inspector");
         expectNothingClipped(inspector, "the inspector");
