@@ -3516,7 +3516,7 @@ You can make more storage available by deleting items in %2.</source>
     <name>app</name>
     <message>
         <source>Movies</source>
-        <translation>影片</translation>
+        <translation>電影</translation>
     </message>
     <message>
         <source>Cancel</source>
