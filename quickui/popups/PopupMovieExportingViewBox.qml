@@ -185,9 +185,12 @@ PopupBox {
 
                             objectName: "exportTick" + modelData
                             visible: allowed && index <= box._intervals
-                            // Centred under its tick, but never past the row's ends.
-                            x: Math.max(0, Math.min(parent.width - width,
-                                                    12 + (slider.availableWidth - 24) * index / box._intervals - width / 2))
+                            readonly property real _fromStart: Math.max(0, Math.min(parent.width - width,
+                                    12 + (slider.availableWidth - 24) * index / box._intervals - width / 2))
+
+                            // Centred under its tick, but never past the row's ends; right to left the slider starts
+                            // at the right, and so do its ticks.
+                            x: slider.mirrored ? parent.width - width - _fromStart : _fromStart
                             text: modelData
                             color: "#8a8a8a"
                             font.pixelSize: 11

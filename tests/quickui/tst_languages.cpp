@@ -456,6 +456,14 @@ void TestLanguages::switchingWhileTheEditorIsOpenChangesEveryScreen()
                  {"PopupMovieExportingViewBox", "Export"}},
                 "the export popup");
     expectNothingClipped(exportContent, "the export popup");
+    // The resolution slider's ticks read in its direction: the smallest where the slider starts.
+    QQuickItem *smallest = m_ui.find(QStringLiteral("exportTick540P"));
+    QQuickItem *largest = m_ui.find(QStringLiteral("exportTick1080P"));
+    QVERIFY(smallest && largest);
+    const qreal smallestX = smallest->mapToScene(QPointF(0, 0)).x();
+    const qreal largestX = largest->mapToScene(QPointF(0, 0)).x();
+    QVERIFY2(rightToLeft ? smallestX > largestX : smallestX < largestX,
+             qPrintable(QStringLiteral("540P at %1, 1080P at %2").arg(smallestX).arg(largestX)));
     QVERIFY2(escape([this] { return !m_ui.find(QStringLiteral("exportStartButton")); }),
              qPrintable(openPopups()));
 
