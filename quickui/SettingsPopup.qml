@@ -128,7 +128,8 @@ PopupView {
             anchors.right: parent.right
             anchors.rightMargin: 15 + screenObserver.safeAreaRightMargin
             y: 14
-            text: durationRow.value.toFixed(1) + "s"
+            //: A default duration in seconds, such as "2.0s".
+            text: qsTr("%1s").arg(durationRow.value.toFixed(1))
             color: "#A2A2A2"
             font.pixelSize: 15
         }

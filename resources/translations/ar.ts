@@ -3260,6 +3260,11 @@ You can make more storage available by deleting items in %2.</source>
         <source>Disabled: better compatibility, loss performance</source>
         <translation>معطّل: توافق أفضل، أداء أقل</translation>
     </message>
+    <message>
+        <source>%1s</source>
+        <extracomment>A default duration in seconds, such as &quot;2.0s&quot;.</extracomment>
+        <translation>%1 ث</translation>
+    </message>
 </context>
 <context>
     <name>ShadowEditingView</name>

@@ -3208,6 +3208,11 @@ Sie können Platz schaffen, indem Sie Elemente auf %2 löschen.</translation>
         <source>Disabled: better compatibility, loss performance</source>
         <translation>Aus: bessere Kompatibilität, geringere Leistung</translation>
     </message>
+    <message>
+        <source>%1s</source>
+        <extracomment>A default duration in seconds, such as &quot;2.0s&quot;.</extracomment>
+        <translation>%1 s</translation>
+    </message>
 </context>
 <context>
     <name>ShadowEditingView</name>

@@ -3208,6 +3208,11 @@ Vous pouvez libérer de l’espace en supprimant des éléments sur %2.</transla
         <source>Disabled: better compatibility, loss performance</source>
         <translation>Désactivée : meilleure compatibilité, performances réduites</translation>
     </message>
+    <message>
+        <source>%1s</source>
+        <extracomment>A default duration in seconds, such as &quot;2.0s&quot;.</extracomment>
+        <translation>%1 s</translation>
+    </message>
 </context>
 <context>
     <name>ShadowEditingView</name>

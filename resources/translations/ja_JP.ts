@@ -3195,6 +3195,11 @@ You can make more storage available by deleting items in %2.</source>
         <source>Disabled: better compatibility, loss performance</source>
         <translation>無効: 互換性が向上、性能は低下</translation>
     </message>
+    <message>
+        <source>%1s</source>
+        <extracomment>A default duration in seconds, such as &quot;2.0s&quot;.</extracomment>
+        <translation>%1秒</translation>
+    </message>
 </context>
 <context>
     <name>ShadowEditingView</name>

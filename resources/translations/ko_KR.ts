@@ -3195,6 +3195,11 @@ You can make more storage available by deleting items in %2.</source>
         <source>Disabled: better compatibility, loss performance</source>
         <translation>사용 안 함: 더 나은 호환성, 낮은 성능</translation>
     </message>
+    <message>
+        <source>%1s</source>
+        <extracomment>A default duration in seconds, such as &quot;2.0s&quot;.</extracomment>
+        <translation>%1초</translation>
+    </message>
 </context>
 <context>
     <name>ShadowEditingView</name>

@@ -3208,6 +3208,11 @@ Você pode liberar espaço excluindo itens em %2.</translation>
         <source>Disabled: better compatibility, loss performance</source>
         <translation>Desativada: melhor compatibilidade, menor desempenho</translation>
     </message>
+    <message>
+        <source>%1s</source>
+        <extracomment>A default duration in seconds, such as &quot;2.0s&quot;.</extracomment>
+        <translation>%1 s</translation>
+    </message>
 </context>
 <context>
     <name>ShadowEditingView</name>
