@@ -5,6 +5,8 @@
 #include <QCoreApplication>
 #include <QDebug>
 #include <QFileInfo>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QTranslator>
 
 namespace {
@@ -31,6 +33,14 @@ const Language kLanguages[] = {
     {"zh_TW", "繁體中文", "經典"},
 };
 
+// Qt sets the application's direction itself whenever a translation is installed or removed, from this text of its
+// own; every translation carries it with the answer it gives "QT_LAYOUT_DIRECTION" of QObject, so that Qt and the
+// language switch agree.
+const char *const kQtLayoutDirection[] = QT_TRANSLATE_NOOP3(
+    "QGuiApplication", "QT_LAYOUT_DIRECTION",
+    "Translate this string to the string 'LTR' in left-to-right languages or to 'RTL' in right-to-left languages "
+    "(such as Hebrew and Arabic) to get proper widget layout.");
+
 // The order in which a translation of "Classic" is recognised.
 const char *const kRecognitionOrder[] = {"zh_CN", "zh_TW", "ja_JP", "ko_KR", "fr_FR", "de_DE",
                                          "es_ES", "it_IT", "pt_BR", "ru_RU", "ar"};
@@ -40,6 +50,10 @@ struct LanguageState
     QTranslator translator;
     // Whether the translator is installed. Removing it leaves its texts loaded, so that alone does not tell.
     bool installed = false;
+    // Qt's own texts in the same language (the file dialog's labels, the message box's standard buttons), from Qt's
+    // translations where the system has them; installed before ours, so that ours win where both have a text.
+    QTranslator qtTranslator;
+    bool qtInstalled = false;
     QString current = QStringLiteral("en_US");
 };
 
@@ -80,6 +94,10 @@ void MultiLanguage::setLanguage(const QString &code)
         language.installed = false;
         language.current = QStringLiteral("en_US");
     }
+    if (language.qtInstalled) {
+        QCoreApplication::removeTranslator(&language.qtTranslator);
+        language.qtInstalled = false;
+    }
 
     QString installed = code;
     QString file = translationFile(installed);
@@ -93,6 +111,9 @@ void MultiLanguage::setLanguage(const QString &code)
         qDebug("Load new translator failed");
         return;
     }
+    if (language.qtTranslator.load(QLocale(installed), QStringLiteral("qtbase"), QStringLiteral("_"),
+                                   QLibraryInfo::location(QLibraryInfo::TranslationsPath)))
+        language.qtInstalled = QCoreApplication::installTranslator(&language.qtTranslator);
     language.installed = QCoreApplication::installTranslator(&language.translator);
     if (!language.installed)
         qDebug("Install new translator failed");
@@ -122,4 +143,11 @@ QString MultiLanguage::languageDisplayText(const QString &code)
     if (code.startsWith(QLatin1String("ar")))
         return QString::fromUtf8(findLanguage(QStringLiteral("ar"))->name);
     return code;
+}
+
+Qt::LayoutDirection MultiLanguage::layoutDirection()
+{
+    //: LTR in languages read from left to right, RTL in those read from right to left (Arabic).
+    return QCoreApplication::translate("QObject", "QT_LAYOUT_DIRECTION") == QLatin1String("RTL") ? Qt::RightToLeft
+                                                                                                 : Qt::LeftToRight;
 }

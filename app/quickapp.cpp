@@ -19,8 +19,10 @@
 #include <QCursor>
 #include <QDebug>
 #include <QFont>
+#include <QGuiApplication>
 #include <QMetaEnum>
 #include <QMouseEvent>
+#include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSettings>
@@ -295,6 +297,10 @@ void QuickApp::switchLanguage()
     const QString preferred = UserSettings::instance()->language();
     MultiLanguage language;
     language.setLanguage(preferred != QLatin1String("auto") ? preferred : Util::systemLanguage());
+    QGuiApplication::setLayoutDirection(MultiLanguage::layoutDirection());
+    // Every text the QML computed is computed again in the new language, all at once.
+    if (QQmlEngine *engine = m_rootWindow ? qmlEngine(m_rootWindow) : nullptr)
+        engine->retranslate();
     emit languageChanged();
 }
 

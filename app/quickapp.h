@@ -151,7 +151,8 @@ public:
     // Copies the files (URL texts) into the working directory on the global thread pool; the number copied
     // arrives as copyFilesIntoAppCompleted, after the user fonts were reloaded when fonts were among them.
     Q_INVOKABLE void copyFilesIntoApp(const QVariantList &fileList);
-    // Installs the preferred language (the system's for "auto"), then emits languageChanged.
+    // Installs the preferred language (the system's for "auto") with its reading direction, has the root window's
+    // QML engine compute every translated text again, then emits languageChanged for what the QML keeps itself.
     Q_INVOKABLE void switchLanguage();
     // Registers every font file of the working directory (plain files with a font suffix).
     Q_INVOKABLE void loadUserFonts();

@@ -50,7 +50,7 @@ void installLanguageAndFont()
     font.setFamily(QString::fromUtf8(family));
     QApplication::setFont(font);
 
-    if (QCoreApplication::translate("QObject", "QT_LAYOUT_DIRECTION") == QLatin1String("RTL"))
+    if (MultiLanguage::layoutDirection() == Qt::RightToLeft)
         QGuiApplication::setLayoutDirection(Qt::RightToLeft);
 
     qDebug() << "Device pixel ratio =" << Metrics::devicePixelRatio();

@@ -13,22 +13,35 @@
 
 namespace {
 
-// The word of a kind in the messages: "music" and "voice" only in the message of a selection.
-QString kindWord(const QString &type, bool sounds)
+// The messages of the batch edits, one per kind, so that each language words the kind as it needs; sounds have no
+// colours.
+struct KindMessages
 {
-    if (type == QLatin1String("MOVIE"))
-        return QuickMainController::tr("video");
-    if (type == QLatin1String("IMAGE"))
-        return QuickMainController::tr("image");
-    if (type == QLatin1String("DRAWING"))
-        return QuickMainController::tr("self-draw");
-    if (type == QLatin1String("TEXT"))
-        return QuickMainController::tr("text");
-    if (sounds && type == QLatin1String("MUSIC"))
-        return QuickMainController::tr("music");
-    if (sounds && type == QLatin1String("VOICE"))
-        return QuickMainController::tr("voice");
-    return type;
+    const char *type;
+    const char *colorsApplied;
+    const char *propertiesApplied; // counted
+};
+
+const KindMessages kKindMessages[] = {
+    {"MOVIE", QT_TRANSLATE_NOOP("QuickMainController", "Color settings applied to all video segments"),
+     QT_TRANSLATE_N_NOOP("QuickMainController", "Editing properties applied to %n video segments")},
+    {"IMAGE", QT_TRANSLATE_NOOP("QuickMainController", "Color settings applied to all image segments"),
+     QT_TRANSLATE_N_NOOP("QuickMainController", "Editing properties applied to %n image segments")},
+    {"DRAWING", QT_TRANSLATE_NOOP("QuickMainController", "Color settings applied to all self-draw segments"),
+     QT_TRANSLATE_N_NOOP("QuickMainController", "Editing properties applied to %n self-draw segments")},
+    {"TEXT", QT_TRANSLATE_NOOP("QuickMainController", "Color settings applied to all text segments"),
+     QT_TRANSLATE_N_NOOP("QuickMainController", "Editing properties applied to %n text segments")},
+    {"MUSIC", nullptr, QT_TRANSLATE_N_NOOP("QuickMainController", "Editing properties applied to %n music segments")},
+    {"VOICE", nullptr, QT_TRANSLATE_N_NOOP("QuickMainController", "Editing properties applied to %n voice segments")},
+};
+
+const KindMessages *kindMessages(const QString &type)
+{
+    for (const KindMessages &kind : kKindMessages) {
+        if (type == QLatin1String(kind.type))
+            return &kind;
+    }
+    return nullptr;
 }
 
 void copyColorAdjustments(const Segment *from, Segment *to)
@@ -138,7 +151,10 @@ void QuickMainController::handleColorsApplyToAllSegmentsRequested(int saturation
         pushColorAdjustments(segment);
     }
     emit issueUpdate();
-    emit showTextMessage(tr("Color settings applied to all %1 segments").arg(kindWord(type, false)));
+    const KindMessages *kind = kindMessages(type);
+    //: Only for a kind without colours; %1 is its name as the project file writes it ("MUSIC").
+    emit showTextMessage(kind && kind->colorsApplied ? tr(kind->colorsApplied)
+                                                     : tr("Color settings applied to all %1 segments").arg(type));
 }
 
 void QuickMainController::applyPropertiesToSegments(QVariantList segments, QuickSegment *currentSegment)
@@ -174,8 +190,8 @@ void QuickMainController::applyPropertiesToSegments(QVariantList segments, Quick
         setSegmentAVProperties(target);
     }
     emit issueUpdate();
-    emit showTextMessage(
-        tr("Editing properties applied to %1 %2 segments").arg(segments.size()).arg(kindWord(type, true)));
+    if (const KindMessages *kind = kindMessages(type))
+        emit showTextMessage(tr(kind->propertiesApplied, nullptr, segments.size()));
 }
 
 void QuickMainController::showVideoAddressWarningIfPossible()

@@ -138,12 +138,14 @@ float QuickMainController::coverLabelFontSize()
 
 QString QuickMainController::musicPlaceholderText()
 {
-    return QStringLiteral("<Music>");
+    //: The label on the timeline of a music segment without title and artist.
+    return tr("<Music>");
 }
 
 QString QuickMainController::noTextPlaceholderText()
 {
-    return QStringLiteral("<No text>");
+    //: The label on the timeline of a text segment whose text is empty.
+    return tr("<No text>");
 }
 
 // ---- What the engine read of the media ----

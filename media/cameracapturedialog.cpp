@@ -5,7 +5,7 @@
 #include "app/platform/nativedialogs.h"
 
 #include <QCameraInfo>
-#include <QCoreApplication>
+#include <QObject>
 #include <QDebug>
 #include <QDir>
 #include <QHBoxLayout>
@@ -19,11 +19,6 @@
 #include <memory>
 
 namespace {
-QString translated(const char *text)
-{
-    return QCoreApplication::translate("QObject", text);
-}
-
 // The one camera window and its observer, from presentation until the window closes.
 QPointer<CameraCaptureDialog> g_dialog;
 std::unique_ptr<ImagePickerControllerObserver> g_observer;
@@ -33,17 +28,17 @@ CameraCaptureDialog::CameraCaptureDialog(CameraSource *source, bool isVideo, QWi
     : QDialog(parent)
     , m_source(source)
     , m_isVideo(isVideo)
-    , m_captureButton(new QPushButton(isVideo ? translated("Record") : translated("Take Photo"), this))
+    , m_captureButton(new QPushButton(isVideo ? QObject::tr("Record") : QObject::tr("Take Photo"), this))
     , m_status(new QLabel(this))
 {
     m_source->setParent(this);
-    setWindowTitle(isVideo ? translated("Record Video") : translated("Take Photo"));
+    setWindowTitle(isVideo ? QObject::tr("Record Video") : QObject::tr("Take Photo"));
     QWidget *viewfinder = m_source->createViewfinder(this);
     viewfinder->setObjectName(QStringLiteral("cameraViewfinder"));
     viewfinder->setMinimumSize(480, 270);
     m_captureButton->setObjectName(QStringLiteral("cameraCaptureButton"));
     m_captureButton->setDefault(true);
-    auto *cancel = new QPushButton(translated("Cancel"), this);
+    auto *cancel = new QPushButton(QObject::tr("Cancel"), this);
     cancel->setObjectName(QStringLiteral("cameraCancelButton"));
     m_status->setObjectName(QStringLiteral("cameraStatus"));
 
@@ -74,7 +69,7 @@ CameraCaptureDialog::CameraCaptureDialog(CameraSource *source, bool isVideo, QWi
     connect(m_source, &CameraSource::failed, this, [this](const QString &message) {
         m_status->setText(message);
         m_recording = false;
-        m_captureButton->setText(m_isVideo ? translated("Record") : translated("Take Photo"));
+        m_captureButton->setText(m_isVideo ? QObject::tr("Record") : QObject::tr("Take Photo"));
         m_captureButton->setEnabled(true);
     });
     m_source->start();
@@ -93,7 +88,7 @@ void CameraCaptureDialog::capture()
         m_source->capturePhoto();
     } else if (!m_recording) {
         m_recording = true;
-        m_captureButton->setText(translated("Stop"));
+        m_captureButton->setText(QObject::tr("Stop"));
         m_source->startRecording();
     } else {
         m_captureButton->setEnabled(false);

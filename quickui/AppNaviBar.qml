@@ -29,7 +29,7 @@ NaviBar {
     function updateRightItemAsEdit() {
         var item = currentRightItem()
         if (item && item.isEditButton)
-            item.text = qsTr("Edit")
+            item.text = Qt.binding(function () { return qsTr("Edit") })
     }
 
     function updatePlayPauseToolButton(playing) {

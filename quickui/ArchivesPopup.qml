@@ -87,6 +87,7 @@ FileListPopup {
                 Text {
                     width: parent.width
                     text: row.name
+                    horizontalAlignment: Text.AlignLeft
                     color: "white"
                     font.pixelSize: 15
                     elide: Text.ElideMiddle
@@ -95,6 +96,7 @@ FileListPopup {
                 // Its date and time of day: "Today 14:05".
                 Text {
                     objectName: "archiveRowDate"
+                    anchors.left: parent.left
                     text: row.dateTime + " " + row.modified.toLocaleTimeString(Qt.locale(), Locale.ShortFormat)
                     color: "#656565"
                     font.pixelSize: 11

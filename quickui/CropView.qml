@@ -385,6 +385,7 @@ Item {
             anchors.centerIn: parent
             color: "white"
             font.pixelSize: 13
+            //: Followed by a percentage on the crop frame ("Feathering 20%"): keep the space at the end.
             text: qsTr("Feathering ") + Math.round(cropView._featheringValue(label.side) * 200) + "%"
         }
     }

@@ -107,6 +107,19 @@ Popup {
                                                        Math.min(inspectorAreaViewMaxWidth, inspector))
     }
 
+    // Right to left, the areas stand mirrored: the inspector at the left, the media area at the preview's right. x is
+    // the place left to right of an item `width` wide inside one `within` wide.
+    readonly property bool _mirrored: Qt.application.layoutDirection === Qt.RightToLeft
+
+    function _leading(x, width, within) {
+        return _mirrored ? within - x - width : x
+    }
+
+    // A splitter's drag in the direction that widens what stands at its start.
+    function _along(distance) {
+        return _mirrored ? -distance : distance
+    }
+
     function _clamp(value, low, high) {
         return Math.max(low, Math.min(high, value))
     }
@@ -258,6 +271,7 @@ Popup {
             id: rootArea
 
             objectName: "rootArea"
+            x: screen._leading(0, width, content.width)
             y: screenObserver.safeAreaTopMargin
             width: content.width - screen.inspectorWidth - screen.splitterStickBarInset
             height: content.height - y
@@ -273,6 +287,7 @@ Popup {
                     id: mediaArea
 
                     objectName: "mediaArea"
+                    x: screen._leading(0, width, topArea.width)
                     width: size
                     height: parent.height
                     visible: width > 0
@@ -290,8 +305,11 @@ Popup {
                     id: previewArea
 
                     objectName: "previewArea"
-                    x: mediaArea.collapsed ? 0 : mediaArea.width + screen.splitterStickBarInset
-                    width: parent.width - x
+                    readonly property real _start: mediaArea.collapsed ? 0
+                                                                        : mediaArea.width + screen.splitterStickBarInset
+
+                    x: screen._leading(_start, width, topArea.width)
+                    width: parent.width - _start
                     height: parent.height - controlBar.height
                     clip: true
                     // The preview keeps at least 200 points: a narrower one takes the room back from the media area.
@@ -345,14 +363,14 @@ Popup {
 
                 SplitterBar {
                     objectName: "topSplitter"
-                    x: screen.mediaAreaWidth - screen.splitterStickBarInset
+                    x: screen._leading(screen.mediaAreaWidth - screen.splitterStickBarInset, width, topArea.width)
                     width: screen.splitterStickBarSize
                     height: parent.height
                     vertical: true
                     stickSize: Qt.size(6, 118)
                     trackThickness: screen.splitterStickBarInset
                     onDragStarted: mediaArea.dragStarted()
-                    onDragMoved: mediaArea.dragMoved(distance)
+                    onDragMoved: mediaArea.dragMoved(screen._along(distance))
                     onDragEnded: mediaArea.dragEnded()
                 }
             }
@@ -395,7 +413,7 @@ Popup {
 
         SplitterBar {
             objectName: "mainSplitter"
-            x: rootArea.width - screen.splitterStickBarInset
+            x: screen._leading(rootArea.width - screen.splitterStickBarInset, width, content.width)
             y: rootArea.y
             width: screen.splitterStickBarSize
             height: rootArea.height
@@ -403,14 +421,14 @@ Popup {
             stickSize: Qt.size(6, 118)
             trackThickness: screen.splitterStickBarInset
             onDragStarted: screen._inspectorDragStartWidth = screen.inspectorWidth
-            onDragMoved: screen._dragInspector(distance)
+            onDragMoved: screen._dragInspector(screen._along(distance))
         }
 
         Rectangle {
             id: inspectorArea
 
             objectName: "inspectorArea"
-            x: rootArea.width + screen.splitterStickBarInset
+            x: screen._leading(rootArea.width + screen.splitterStickBarInset, width, content.width)
             y: rootArea.y
             width: screen.inspectorWidth
             height: rootArea.height

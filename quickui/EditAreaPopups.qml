@@ -127,8 +127,10 @@ Item {
         menu.addCommand(1, qsTr("Video"))
         menu.addCommand(2, qsTr("Photo"))
         menu.addCommand(3, qsTr("Text"))
+        //: A kind of segment: a picture the user draws on the preview.
         menu.addCommand(4, qsTr("Self-Draw"))
         menu.addCommand(5, qsTr("Music"))
+        //: A kind of segment: a voice-over recorded with the microphone.
         menu.addCommand(6, qsTr("Voice"))
         menu.commandClicked.connect(function (cmdId) {
             const later = function (action) { Later.after(popups, 100, action) }

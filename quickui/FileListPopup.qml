@@ -110,7 +110,7 @@ PopupView {
 
         function onAppBringToForeground() { filesModel.refresh() }
         function onCopyFilesIntoAppCompleted(n) {
-            app.showTextMessage(qsTr("%1 file(s) added").arg(n), 2000)
+            app.showTextMessage(qsTr("%n file(s) added", "", n), 2000)
             filesModel.refresh()
         }
     }
@@ -123,7 +123,7 @@ PopupView {
         function onCloudSpaceUploadDownloadComplete(uploadOrDownload, fileNum) {
             if (uploadOrDownload || fileNum <= 0)
                 return
-            app.showTextMessage(qsTr("%1 file(s) added").arg(fileNum), 2000)
+            app.showTextMessage(qsTr("%n file(s) added", "", fileNum), 2000)
             filesModel.refresh()
         }
     }

@@ -157,6 +157,7 @@ Rectangle {
                     anchors.right: parent.right
                     anchors.verticalCenter: parent.verticalCenter
                     text: model.title
+                    horizontalAlignment: Text.AlignLeft
                     color: "white"
                     font.pixelSize: 16
                     elide: Text.ElideRight

@@ -104,6 +104,7 @@ FileListPopup {
                 Text {
                     width: parent.width
                     text: row.name
+                    horizontalAlignment: Text.AlignLeft
                     color: "white"
                     font.pixelSize: 15
                     wrapMode: Text.WrapAnywhere
@@ -112,6 +113,7 @@ FileListPopup {
                 }
 
                 Text {
+                    anchors.left: parent.left
                     text: util.fileSizeString(row.size)
                     color: "#656565"
                     font.pixelSize: 11

@@ -8,7 +8,8 @@ ToolButton {
 
     property url iconSource
 
-    implicitWidth: 80
+    // Wider than 80 only for a label that needs it.
+    implicitWidth: Math.max(80, label.implicitWidth + leftPadding + rightPadding)
     implicitHeight: 50
     padding: 4
     hoverEnabled: true
@@ -28,6 +29,8 @@ ToolButton {
         }
 
         Text {
+            id: label
+
             width: parent.width
             text: button.text
             color: button.down ? "#36C8FF" : "white"

@@ -79,6 +79,7 @@ FocusScope {
                     anchors.rightMargin: 8
                     anchors.verticalCenter: parent.verticalCenter
                     text: row.name
+                    horizontalAlignment: Text.AlignLeft
                     color: "white"
                     font.pixelSize: 15
                     elide: Text.ElideMiddle

@@ -363,6 +363,7 @@ PopupView {
                     }
                 }
 
+                //: The project settings' section about the cover picture the projects grid shows for this movie.
                 SectionHeader { title: qsTr("Showcase") }
 
                 SettingsRow {

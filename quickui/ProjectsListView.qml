@@ -250,7 +250,7 @@ FocusScope {
             return
         var answer = multipleItems
             ? nativeUI.showMessageDialog(qsTr("Remove Item(s)"),
-                                         qsTr("Do you really want to remove %1 item(s)?").arg(items.length),
+                                         qsTr("Do you really want to remove %n item(s)?", "", items.length),
                                          qsTr("Remove"), qsTr("Cancel"), "")
             : nativeUI.showMessageDialog(qsTr("Remove Item"),
                                          qsTr("Do you really want to remove item \"%1\"?").arg(items[0]),

@@ -16,7 +16,8 @@ SelectionCommandBar {
     property int candidateCount: 0
 
     objectName: "segmentBatchSelectionView"
-    title: qsTr("Selected %1/%2 segments").arg(selectedCount).arg(candidateCount)
+    //: %1 of the %n segments of the edited kind are chosen.
+    title: qsTr("Selected %1/%n segments", "", candidateCount).arg(selectedCount)
     commands: [
         {cmdId: SegmentBatchSelectionView.BATCH_SELECTION_CMD_CANCEL, text: qsTr("Cancel")},
         {cmdId: SegmentBatchSelectionView.BATCH_SELECTION_CMD_SELECT_ALL, text: qsTr("All")},

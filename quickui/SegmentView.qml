@@ -262,6 +262,14 @@ Item {
         objectName: "frontCover"
         anchors.fill: parent
         quickSegment: view.segment
+
+        // The cover's picture holds the placeholder of an untitled music or empty text in the language it was
+        // painted in.
+        Connections {
+            target: app
+
+            function onLanguageChanged() { frontCover.update() }
+        }
     }
 
     CocoaBusyIndicator {

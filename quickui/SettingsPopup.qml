@@ -43,8 +43,6 @@ PopupView {
             settings.language = code
             popup._refreshLanguageText()
             app.switchLanguage()
-            app.showTextMessage(qsTr("Language changed. Please restart the application to fully apply the changes."),
-                                5000)
         })
     }
 
@@ -118,6 +116,7 @@ PopupView {
             anchors.right: valueText.left
             y: 14
             text: durationRow.title
+            horizontalAlignment: Text.AlignLeft
             color: "white"
             font.pixelSize: 15
             elide: Text.ElideRight
@@ -129,7 +128,8 @@ PopupView {
             anchors.right: parent.right
             anchors.rightMargin: 15 + screenObserver.safeAreaRightMargin
             y: 14
-            text: durationRow.value.toFixed(1) + "s"
+            //: A default duration in seconds, such as "2.0s".
+            text: qsTr("%1s").arg(durationRow.value.toFixed(1))
             color: "#A2A2A2"
             font.pixelSize: 15
         }
@@ -230,6 +230,8 @@ PopupView {
                     height: visible ? 80 : 0
                     title: qsTr("Video Editor UI Layout")
                     onClicked: popup._openMenu(layoutRow, Qt.point(layoutRow.width / 2, layoutRow.height / 2),
+                                               //: The editor's two layouts: Desktop (preview, media and inspector side by
+                                               //: side) and Classic (the tools in the navigation bar).
                                                [{ text: qsTr("Desktop"), value: 1 }, { text: qsTr("Classic"), value: 0 }],
                                                function (value) { settings.videoEditorUI = value })
 

@@ -13,7 +13,8 @@ AbstractButton {
     property real trailingRoom: 90
 
     width: parent ? parent.width : 0
-    height: 80
+    // Room for a title of two lines over a detail of three, where a language needs them.
+    height: Math.max(80, texts.implicitHeight + 24)
     focusPolicy: Qt.StrongFocus
     hoverEnabled: true
     Keys.onReturnPressed: clicked()
@@ -28,6 +29,8 @@ AbstractButton {
     contentItem: Item {}
 
     Column {
+        id: texts
+
         anchors.left: parent.left
         anchors.leftMargin: 15 + screenObserver.safeAreaLeftMargin
         anchors.right: parent.right
@@ -38,8 +41,11 @@ AbstractButton {
         Text {
             width: parent.width
             text: row.title
+            horizontalAlignment: Text.AlignLeft
             color: "white"
             font.pixelSize: 15
+            wrapMode: Text.Wrap
+            maximumLineCount: 2
             elide: Text.ElideRight
         }
 
@@ -47,6 +53,7 @@ AbstractButton {
             width: parent.width
             visible: row.detail !== ""
             text: row.detail
+            horizontalAlignment: Text.AlignLeft
             color: "#A2A2A2"
             font.pixelSize: 12
             wrapMode: Text.Wrap

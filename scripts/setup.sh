@@ -10,6 +10,8 @@ PACKAGES=(
   qtbase5-dev qtbase5-dev-tools qtbase5-private-dev qtdeclarative5-dev qtmultimedia5-dev
   libqt5multimedia5-plugins qtquickcontrols2-5-dev libqt5svg5-dev libqt5webview5-dev
   qttools5-dev-tools qt5-image-formats-plugins
+  # Qt's own texts (file dialogs, message boxes) in the interface's languages
+  qttranslations5-l10n
   # the media preview's player (Qt Multimedia on GStreamer): H.264, HEVC, ProRes, MP3, AAC and the rest
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-libav
   # QML modules the interface imports

@@ -1,5 +1,6 @@
 #include "views/wavfilewriter.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QtEndian>
 
@@ -110,7 +111,9 @@ bool WavFileWriter::append(const char *data, qint64 bytes)
     updateHeader();
     if (complete) {
         m_failed = true;
-        m_error = QStringLiteral("the recording has reached the largest size a WAV file holds");
+        //: Stands in "The recording cannot be written any further (%1)".
+        m_error = QCoreApplication::translate("WavFileWriter",
+                                              "the recording has reached the largest size a WAV file holds");
     } else {
         fail(error);
     }

@@ -61,7 +61,7 @@ void hold()
     if (idle.held || idle.requesting || !serviceAvailable())
         return;
     QDBusMessage call = screenSaverCall(QStringLiteral("Inhibit"));
-    call << QCoreApplication::applicationName() << QStringLiteral("Working on a movie");
+    call << QCoreApplication::applicationName() << QObject::tr("Working on a movie");
     idle.requesting = true;
     auto *watcher = new QDBusPendingCallWatcher(QDBusConnection::sessionBus().asyncCall(call),
                                                 QCoreApplication::instance());

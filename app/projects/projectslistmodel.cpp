@@ -6,8 +6,10 @@
 #include "project/storage/projectmanager.h"
 #include "project/storage/projectname.h"
 
+#include <QCoreApplication>
 #include <QDebug>
 #include <QDir>
+#include <QEvent>
 #include <QEventLoop>
 #include <QFile>
 #include <QPointer>
@@ -60,7 +62,11 @@ QString withReason(const QString &text, const QString &reason)
 }
 } // namespace
 
-ProjectsListModel::ProjectsListModel(QObject *parent) : QAbstractListModel(parent) {}
+ProjectsListModel::ProjectsListModel(QObject *parent) : QAbstractListModel(parent)
+{
+    // Qt tells the application object, and only it, that the translation changed.
+    QCoreApplication::instance()->installEventFilter(this);
+}
 
 ProjectsListModel::~ProjectsListModel()
 {
@@ -99,6 +105,16 @@ QVariant ProjectsListModel::data(const QModelIndex &index, int role) const
     default:
         return QVariant();
     }
+}
+
+bool ProjectsListModel::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange && watched == QCoreApplication::instance() && !m_items.isEmpty()) {
+        for (Item &row : m_items)
+            updateItemTexts(row);
+        emit dataChanged(index(0), index(m_items.size() - 1), {NameRole, SubtitleRole});
+    }
+    return QAbstractListModel::eventFilter(watched, event);
 }
 
 QHash<int, QByteArray> ProjectsListModel::roleNames() const
@@ -560,8 +576,8 @@ bool ProjectsListModel::copyOrMoveProjectsToFolder(const QStringList &items, con
 
     const QPair<bool, int> result = task.result();
     if (result.first) {
-        emit showTextMessage(copyOrMove ? tr("%1 item(s) copied").arg(result.second)
-                                        : tr("%1 item(s) moved").arg(result.second));
+        emit showTextMessage(copyOrMove ? tr("%n item(s) copied", nullptr, result.second)
+                                        : tr("%n item(s) moved", nullptr, result.second));
     } else {
         fail(withReason(failure, task.errorText()));
     }

@@ -124,6 +124,10 @@ public:
     Q_INVOKABLE QString currentProjectDirectory() const;
     Q_INVOKABLE int indexOfProject(const QString &projectName) const;
 
+protected:
+    // The rows' subtitles ("(3 Items)", "Today") follow the application's language.
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 signals:
     void showWaitingHUD(const QString &text);
     void hideWaitingHUD();

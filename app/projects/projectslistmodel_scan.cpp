@@ -116,7 +116,8 @@ void ProjectsListModel::updateItemTexts(Item &row)
         row.name = row.fileInfo.fileName();
         const int n = row.children.size() - 1;
         if (n >= 2)
-            row.subtitle = tr("(%1 Items)").arg(n);
+            //: A folder's subtitle in the projects grid; a folder of one item says "(1 Item)".
+            row.subtitle = tr("(%n Items)", nullptr, n);
         else if (n == 1)
             row.subtitle = tr("(1 Item)");
         else

@@ -20,11 +20,6 @@
 #include <algorithm>
 
 namespace {
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("QObject", text);
-}
-
 // The one request of the process. serial tells a finished piece of work whether its request is still the current
 // one; a replaced request reports nothing.
 struct PickerRequest
@@ -51,8 +46,8 @@ struct CopyFailure
 
 void showFailure(const CopyFailure &failure)
 {
-    nativeMessageDialogAsync(failure.name.toUtf8().constData(), failure.reason.toUtf8().constData(), "OK", "", "",
-                             nullptr, nullptr);
+    nativeMessageDialogAsync(failure.name.toUtf8().constData(), failure.reason.toUtf8().constData(),
+                             QObject::tr("OK").toUtf8().constData(), "", "", nullptr, nullptr);
 }
 
 void finishRequest(quint64 serial, bool exported, int fileCount)
@@ -226,14 +221,14 @@ QStringList nativeDocumentPickerNameFilters(int filterType)
         return QStringLiteral("%1 (%2)").arg(label, globs.join(QLatin1Char(' ')));
     };
     if (filterType == NativeDocumentPickerFonts)
-        return {filter(tr("Fonts"), fontGlobs())};
+        return {filter(QObject::tr("Fonts"), fontGlobs())};
     if (filterType == NativeDocumentPickerArchives)
-        return {filter(tr("Project archives"), {archiveGlob()})};
+        return {filter(QObject::tr("Project archives"), {archiveGlob()})};
     QStringList all = globsOfMimeTypes({QStringLiteral("video/"), QStringLiteral("image/"), QStringLiteral("audio/")});
     all += fontGlobs();
     all += archiveGlob();
     all.removeDuplicates();
-    return {filter(tr("Movies, pictures, sounds, fonts and project archives"), all)};
+    return {filter(QObject::tr("Movies, pictures, sounds, fonts and project archives"), all)};
 }
 
 void nativeImportWithDocumentPicker(int filterType, const QString &directory,
@@ -242,8 +237,8 @@ void nativeImportWithDocumentPicker(int filterType, const QString &directory,
 {
     auto *dialog = new QFileDialog;
     dialog->setNameFilters(nativeDocumentPickerNameFilters(filterType));
-    const quint64 serial = beginRequest(dialog, "documentPickerImport", tr("Select file(s)"), QFileDialog::AcceptOpen,
-                                        QFileDialog::ExistingFiles, busy, completion, receiver);
+    const quint64 serial = beginRequest(dialog, "documentPickerImport", QObject::tr("Select file(s)"),
+                                        QFileDialog::AcceptOpen, QFileDialog::ExistingFiles, busy, completion, receiver);
     QObject::connect(dialog, &QFileDialog::filesSelected, dialog, [serial, directory](const QStringList &files) {
         qDebug().noquote() << "Documents picked:" << files.join(QStringLiteral(", "));
         runCopies<ImportResult>([files, directory] { return importFiles(files, directory); },
@@ -261,8 +256,8 @@ void nativeExportWithDocumentPicker(const QString &path, NativeDocumentPickerBus
                                     NativeDocumentPickerCompletionCallback completion, void *receiver)
 {
     auto *dialog = new QFileDialog;
-    const quint64 serial = beginRequest(dialog, "documentPickerExport", tr("Save a Copy"), QFileDialog::AcceptSave,
-                                        QFileDialog::AnyFile, busy, completion, receiver);
+    const quint64 serial = beginRequest(dialog, "documentPickerExport", QObject::tr("Save a Copy"),
+                                        QFileDialog::AcceptSave, QFileDialog::AnyFile, busy, completion, receiver);
     dialog->selectFile(QFileInfo(path).fileName());
     QObject::connect(dialog, &QFileDialog::fileSelected, dialog, [serial, path](const QString &target) {
         qDebug().noquote() << "Document exported to" << target;

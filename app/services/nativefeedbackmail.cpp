@@ -21,10 +21,13 @@ QUrl nativeFeedbackMailUrl(const QString &version)
 {
     const QString recipient =
         QSettings().value(QStringLiteral("FeedbackMailRecipient"), QStringLiteral("feedback@korvane.com")).toString();
-    const QString subject = QStringLiteral("%1 Feedback").arg(QStringLiteral("Klipzar"));
-    QString body = QStringLiteral("How do you think about Klipzar? What features do you want to see in the next "
-                                  "version of Klipzar? Or do you want to report a bug? All about Klipzar, please "
-                                  "tell us.\n\n\n\n<From %1 v%2 on %3 with Linux %4>")
+    //: The subject of the feedback mail; %1 is the application's name.
+    const QString subject = QObject::tr("%1 Feedback").arg(QStringLiteral("Klipzar"));
+    //: The feedback mail's body the user writes into. The last line tells the maker the application's name (%1),
+    //: its version (%2), the computer (%3) and the system's version (%4).
+    QString body = QObject::tr("How do you think about Klipzar? What features do you want to see in the next "
+                               "version of Klipzar? Or do you want to report a bug? All about Klipzar, please "
+                               "tell us.\n\n\n\n<From %1 v%2 on %3 with Linux %4>")
                        .arg(nativeAppDisplayName(), version, nativeDeviceModel(), nativeSystemVersion());
     body.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
     const QByteArray address = "mailto:" + encoded(recipient).replace("%40", "@") + "?subject=" + encoded(subject)

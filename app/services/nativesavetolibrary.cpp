@@ -47,11 +47,11 @@ bool nativeSaveVideoToAlbum(const char *path, char *message, int messageSize, QI
     if (!source.open(QIODevice::ReadOnly))
         return fail(source.errorString(), message, messageSize, path);
     if (!movie.isFile())
-        return fail(QStringLiteral("%1 is not a file").arg(movie.absoluteFilePath()), message, messageSize, path);
+        return fail(QObject::tr("%1 is not a file").arg(movie.absoluteFilePath()), message, messageSize, path);
 
     const QString folder = nativeSavedMoviesFolder();
     if (folder.isEmpty() || !QDir().mkpath(folder))
-        return fail(QStringLiteral("Cannot create the folder %1").arg(folder), message, messageSize, path);
+        return fail(QObject::tr("Cannot create the folder %1").arg(folder), message, messageSize, path);
 
     const qint64 free = nativeFileSystemFreeSpace(folder);
     if (free >= 0 && movie.size() > free) {

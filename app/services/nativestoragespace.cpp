@@ -4,7 +4,7 @@
 #include "app/platform/nativetext.h"
 #include "app/services/util.h"
 
-#include <QCoreApplication>
+#include <QObject>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -33,10 +33,6 @@ qint64 measureFreeSpace(const QString &path)
     return qint64(facts.f_bavail) * qint64(facts.f_frsize);
 }
 
-QString translated(const char *text)
-{
-    return QCoreApplication::translate("QObject", text);
-}
 } // namespace
 
 qint64 nativeFileSystemFreeSpace(const QString &path)
@@ -70,11 +66,12 @@ void nativeCheckStorageSpace(const char *error, char *message, int messageSize, 
 
     QString text;
     if (free > 0 && size > 0 && free < size) {
-        text = translated("There's not enough storage space to save the output video. About %1 more space is "
-                          "needed. \n\nYou can make more storage available by deleting items in %2.")
-                   .arg(nativeSizeString(quint64(size - free)), translated("this computer's disk"));
+        //: %1 is a size ("1.5 MB"), %2 the place to free it in ("this computer's disk").
+        text = QObject::tr("There's not enough storage space to save the output video. About %1 more space is "
+                           "needed. \n\nYou can make more storage available by deleting items in %2.")
+                   .arg(nativeSizeString(quint64(size - free)), QObject::tr("this computer's disk"));
     } else {
-        text = translated("No enough storage space.");
+        text = QObject::tr("No enough storage space.");
     }
     nativeCopyUtf8(text.toUtf8(), message, messageSize);
 }

@@ -2,16 +2,11 @@
 
 #include "app/services/util.h"
 
-#include <QCoreApplication>
+#include <QObject>
 #include <QJsonDocument>
 #include <QJsonObject>
 
 namespace {
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("QObject", text);
-}
-
 // The page, with placeholders filled in by wifiTransferPageHtml. The script builds every element from text
 // (textContent), never from the server's names as HTML.
 const char kPage[] = R"HTML(<!DOCTYPE html>
@@ -155,11 +150,14 @@ QString escaped(const QString &text)
 WifiTransferPageTexts wifiTransferPageTexts(const QString &displayName, bool archivesOnly)
 {
     WifiTransferPageTexts texts;
-    texts.title = (archivesOnly ? tr("%1 - Archives") : tr("%1 - Local Files")).arg(displayName);
-    texts.prologue = tr("<p>Drag &amp; drop files on this window or use the \"Upload Files&hellip;\" button to "
-                        "upload new files.</p>");
-    texts.uploadLabel = tr("Upload Files&hellip;");
-    texts.refreshLabel = tr("Refresh");
+    //: The upload page's title in the browser; %1 is the application's name.
+    texts.title = (archivesOnly ? QObject::tr("%1 - Archives") : QObject::tr("%1 - Local Files")).arg(displayName);
+    //: HTML of the upload page a browser shows: keep the tags and the entities (&amp;, &hellip;).
+    texts.prologue = QObject::tr("<p>Drag &amp; drop files on this window or use the \"Upload Files&hellip;\" "
+                                 "button to upload new files.</p>");
+    //: HTML: &hellip; is the ellipsis.
+    texts.uploadLabel = QObject::tr("Upload Files&hellip;");
+    texts.refreshLabel = QObject::tr("Refresh");
     if (archivesOnly)
         texts.acceptedSuffix = QLatin1Char('.') + Util::archiveProjectFileExtension();
     return texts;
@@ -168,9 +166,9 @@ WifiTransferPageTexts wifiTransferPageTexts(const QString &displayName, bool arc
 QByteArray wifiTransferPageHtml(const WifiTransferPageTexts &texts)
 {
     const QJsonObject scriptTexts{
-        {QStringLiteral("uploading"), tr("Uploading %1...")},
-        {QStringLiteral("uploaded"), tr("Uploaded %1")},
-        {QStringLiteral("failed"), tr("Uploading %1 failed")},
+        {QStringLiteral("uploading"), QObject::tr("Uploading %1...")},
+        {QStringLiteral("uploaded"), QObject::tr("Uploaded %1")},
+        {QStringLiteral("failed"), QObject::tr("Uploading %1 failed")},
     };
     // The texts go into a script element: "</" must not end it early.
     QString textsJson = QString::fromUtf8(QJsonDocument(scriptTexts).toJson(QJsonDocument::Compact));

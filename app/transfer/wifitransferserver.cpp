@@ -4,7 +4,7 @@
 #include "app/transfer/wifitransferpage.h"
 #include "app/transfer/wifitransferupload.h"
 
-#include <QCoreApplication>
+#include <QObject>
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
@@ -25,11 +25,6 @@
 #include <vector>
 
 namespace {
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("QObject", text);
-}
-
 // Room for the form's boundaries and part headers around the files of an upload.
 constexpr qint64 kFormOverheadBytes = 64 * 1024;
 // The memory pool of one connection (its headers must fit) and the form parser's buffer.
@@ -137,13 +132,14 @@ QString failureMessage(WifiTransferUpload::Failure failure, const QString &name,
 {
     switch (failure) {
     case WifiTransferUpload::BadName:
-        return tr("\"%1\" cannot be used as a file name.").arg(name);
+        return QObject::tr("\"%1\" cannot be used as a file name.").arg(name);
     case WifiTransferUpload::NotAllowed:
-        return tr("Only project archives (.%1 files) can be uploaded here.").arg(QStringLiteral("klipzarproject"));
+        return QObject::tr("Only project archives (.%1 files) can be uploaded here.")
+            .arg(QStringLiteral("klipzarproject"));
     case WifiTransferUpload::TooLarge:
-        return tr("%1 is larger than %2.").arg(name, nativeSizeString(quint64(maxFileSize)));
+        return QObject::tr("%1 is larger than %2.").arg(name, nativeSizeString(quint64(maxFileSize)));
     case WifiTransferUpload::WriteFailed:
-        return tr("%1 could not be saved: %2").arg(name, reason);
+        return QObject::tr("%1 could not be saved: %2").arg(name, reason);
     case WifiTransferUpload::None:
         break;
     }
@@ -329,24 +325,24 @@ MHD_Result WifiTransferServer::Private::beginUpload(MHD_Connection *connection, 
 {
     const char *lengthText = header(connection, MHD_HTTP_HEADER_CONTENT_LENGTH);
     if (!lengthText)
-        return sendMessage(connection, MHD_HTTP_LENGTH_REQUIRED, tr("An upload must give its length."));
+        return sendMessage(connection, MHD_HTTP_LENGTH_REQUIRED, QObject::tr("An upload must give its length."));
     bool numeric = false;
     const qint64 length = QByteArray(lengthText).toLongLong(&numeric);
     if (!numeric || length < 0)
-        return sendMessage(connection, MHD_HTTP_BAD_REQUEST, tr("No file was uploaded."));
+        return sendMessage(connection, MHD_HTTP_BAD_REQUEST, QObject::tr("No file was uploaded."));
     if (length > options.maxFileSize + kFormOverheadBytes)
         return sendMessage(connection, MHD_HTTP_CONTENT_TOO_LARGE,
-                           tr("Files larger than %1 cannot be uploaded.")
+                           QObject::tr("Files larger than %1 cannot be uploaded.")
                                .arg(nativeSizeString(quint64(options.maxFileSize))));
     const qint64 free = nativeFileSystemFreeSpace(options.directory);
     if (free >= 0 && length > free - WifiTransferServer::kReserveBytes)
         return sendMessage(connection, MHD_HTTP_INSUFFICIENT_STORAGE,
-                           tr("There is not enough storage space for this upload."));
+                           QObject::tr("There is not enough storage space for this upload."));
     auto exchange = std::make_unique<Exchange>();
     exchange->server = this;
     exchange->form = MHD_create_post_processor(connection, kFormBufferBytes, &Private::formPart, exchange.get());
     if (!exchange->form)
-        return sendMessage(connection, MHD_HTTP_UNSUPPORTED_MEDIA_TYPE, tr("No file was uploaded."));
+        return sendMessage(connection, MHD_HTTP_UNSUPPORTED_MEDIA_TYPE, QObject::tr("No file was uploaded."));
     *state = exchange.release();
     return MHD_YES;
 }
@@ -394,7 +390,7 @@ MHD_Result WifiTransferServer::Private::finishUpload(MHD_Connection *connection,
                            failureMessage(exchange->failure, exchange->failedName, exchange->failedReason,
                                           options.maxFileSize));
     if (exchange->malformed || exchange->files.empty())
-        return sendMessage(connection, MHD_HTTP_BAD_REQUEST, tr("No file was uploaded."));
+        return sendMessage(connection, MHD_HTTP_BAD_REQUEST, QObject::tr("No file was uploaded."));
     QJsonArray stored;
     for (const auto &upload : exchange->files) {
         const QString name = upload->store();
@@ -407,7 +403,8 @@ MHD_Result WifiTransferServer::Private::finishUpload(MHD_Connection *connection,
         stored.append(name);
     }
     if (!wantsJson(connection))
-        return sendBytes(connection, MHD_HTTP_OK, tr("Uploaded %1").arg(stored.first().toString()).toUtf8() + '\n',
+        return sendBytes(connection, MHD_HTTP_OK,
+                         QObject::tr("Uploaded %1").arg(stored.first().toString()).toUtf8() + '\n',
                          "text/plain; charset=utf-8");
     return sendBytes(connection, MHD_HTTP_OK,
                      QJsonDocument(QJsonObject{{QStringLiteral("stored"), stored}}).toJson(QJsonDocument::Compact),

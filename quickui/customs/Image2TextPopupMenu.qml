@@ -54,11 +54,13 @@ PopupListMenu {
                 anchors.verticalCenter: parent.verticalCenter
 
                 Text {
+                    anchors.left: parent.left
                     text: model.text
                     color: row.enabled ? "white" : "#66ffffff"
                     font.pixelSize: menu.fontSize
                 }
                 Text {
+                    anchors.left: parent.left
                     text: model.text2
                     color: "#656565"
                     font.pixelSize: menu.fontSize - 1

@@ -65,16 +65,9 @@ PopupMenuFrame {
         background.repaint()
     }
 
-    contentWidth: Math.max(maxItemTextWidth, title !== "" ? titleMetrics.advanceWidth : 0) + 20
+    contentWidth: Math.max(maxItemTextWidth + 20, title !== "" ? titleText.implicitWidth : 0)
     contentHeight: (title !== "" ? itemHeight : 0) + items.length * itemHeight + separators.length * separatorHeight
 
-    TextMetrics {
-        id: titleMetrics
-
-        font.pixelSize: menu.fontSize
-        font.italic: true
-        text: menu.title
-    }
 
     background: PopoverBackground {
         fillColor: menu.backColor
@@ -95,6 +88,8 @@ PopupMenuFrame {
         Keys.onUpPressed: if (menu.items.length) menu.items[menu.items.length - 1].forceActiveFocus(Qt.TabFocusReason)
 
         Text {
+            id: titleText
+
             objectName: "textPopupMenuTitle"
             width: parent.width
             height: menu.title !== "" ? menu.itemHeight : 0

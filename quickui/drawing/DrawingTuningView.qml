@@ -202,6 +202,7 @@ Rectangle {
                     color: "white"
                     font.pixelSize: 13
                     text: tuning._width.toFixed(1) + " px"
+                    horizontalAlignment: Text.AlignLeft
                 }
 
                 CustomIconButton {
@@ -360,6 +361,7 @@ Rectangle {
                 color: "white"
                 font.pixelSize: 13
                 text: tuning._hardness.toFixed(2)
+                horizontalAlignment: Text.AlignLeft
             }
 
             CustomIconButton {

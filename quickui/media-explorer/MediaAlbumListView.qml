@@ -55,11 +55,13 @@ ListView {
             anchors.verticalCenter: parent.verticalCenter
 
             Text {
+                anchors.left: parent.left
                 text: model.title
                 color: "white"
                 font.pixelSize: list.usage === 1 ? 14 : 15
             }
             Text {
+                anchors.left: parent.left
                 text: model.count
                 color: "#656565"
                 font.pixelSize: list.usage === 1 ? 8 : 10

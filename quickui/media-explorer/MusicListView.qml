@@ -108,6 +108,7 @@ ListView {
             anchors.rightMargin: 8
             anchors.verticalCenter: parent.verticalCenter
             text: model.name
+            horizontalAlignment: Text.AlignLeft
             color: "white"
             font.pixelSize: list.usage === 1 ? 13 : 15
             font.bold: list.usage === 0

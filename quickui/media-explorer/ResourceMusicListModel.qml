@@ -8,6 +8,7 @@ ListModel {
     ListElement { name: qsTr("Flight"); resPath: ":/music/v1/Flight.mp3"; duration: 38.32 }
     ListElement { name: qsTr("Cheerful"); resPath: ":/music/v1/Cheerful.mp3"; duration: 32.06 }
     ListElement { name: qsTr("Action"); resPath: ":/music/v1/Action.mp3"; duration: 36.55 }
+    //: Title of a built-in music track: Mountain.
     ListElement { name: qsTr("Moutain"); resPath: ":/music/v2/Moutain.mp3"; duration: 47.97 }
     ListElement { name: qsTr("Doll"); resPath: ":/music/v2/Doll.mp3"; duration: 44.14 }
     ListElement { name: qsTr("Stadium"); resPath: ":/music/v2/Stadium.mp3"; duration: 46.17 }

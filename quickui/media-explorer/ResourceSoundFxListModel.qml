@@ -12,6 +12,7 @@ ListModel {
             ListElement { name: qsTr("Danger"); resPath: ":/soundfx/ambience/Danger.mp3"; duration: 5.15 },
             ListElement { name: qsTr("Horror"); resPath: ":/soundfx/ambience/Horror.mp3"; duration: 3.06 },
             ListElement { name: qsTr("Alarm"); resPath: ":/soundfx/ambience/Alarm.mp3"; duration: 1.49 },
+            //: A built-in sound effect: a laughing ghost.
             ListElement { name: qsTr("Launghing Ghost"); resPath: ":/soundfx/ambience/Laughing Ghost.mp3"; duration: 14.77 },
             ListElement { name: qsTr("Beep"); resPath: ":/soundfx/ambience/Beep.mp3"; duration: 1.07 },
             ListElement { name: qsTr("School Bell"); resPath: ":/soundfx/ambience/School Bell.mp3"; duration: 10.05 },
@@ -111,6 +112,7 @@ ListModel {
             ListElement { name: qsTr("Rooster Crowing"); resPath: ":/soundfx/animal/Rooster Crowing.mp3"; duration: 4.07 },
             ListElement { name: qsTr("Hen"); resPath: ":/soundfx/animal/Hen.mp3"; duration: 1.31 },
             ListElement { name: qsTr("Crow"); resPath: ":/soundfx/animal/Crow.mp3"; duration: 2.72 },
+            //: A built-in sound effect: buzzing flies.
             ListElement { name: qsTr("Flys"); resPath: ":/soundfx/animal/Flys.mp3"; duration: 6.08 }
         ]
     }

@@ -108,6 +108,7 @@ Item {
             Text {
                 id: label
 
+                anchors.left: parent.left
                 text: qsTr("Recently Used")
                 color: "#A2A2A2"
                 font.pixelSize: 13

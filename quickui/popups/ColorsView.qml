@@ -33,11 +33,11 @@ Item {
     readonly property var keys: ["saturation", "brightness", "contrast", "whiteBalance", "exposure", "hue", "red",
                                  "green", "blue"]
     readonly property var builtInSchemes: [
-        {name: "[None]", values: [0, 0, 0, 0, 0, 0, 0, 0, 0]},
-        {name: "[Mono]", values: [-100, 0, 0, 0, 0, 0, 0, 0, 0]},
-        {name: "[Cold]", values: [0, 0, 0, -100, 0, 0, 0, 0, 0]},
-        {name: "[Warm]", values: [0, 0, 0, 100, 0, 0, 0, 0, 0]},
-        {name: "[Yellow]", values: [0, 0, 0, 0, 0, 0, 50, 50, -100]}]
+        {name: QT_TR_NOOP("[None]"), values: [0, 0, 0, 0, 0, 0, 0, 0, 0]},
+        {name: QT_TR_NOOP("[Mono]"), values: [-100, 0, 0, 0, 0, 0, 0, 0, 0]},
+        {name: QT_TR_NOOP("[Cold]"), values: [0, 0, 0, -100, 0, 0, 0, 0, 0]},
+        {name: QT_TR_NOOP("[Warm]"), values: [0, 0, 0, 100, 0, 0, 0, 0, 0]},
+        {name: QT_TR_NOOP("[Yellow]"), values: [0, 0, 0, 0, 0, 0, 50, 50, -100]}]
 
     signal colorSaturationChanging(int value)
     signal colorBrightnessChanging(int value)
@@ -173,6 +173,7 @@ Item {
         height: 30
 
         Text {
+            anchors.left: parent.left
             anchors.verticalCenter: parent.verticalCenter
             text: view.displayingSchemes ? qsTr("Schemes") : qsTr("Colors")
             color: "#36C8FF"
@@ -275,21 +276,24 @@ Item {
                     height: metrics.popupColorsScrollViewCollapseItemHeight()
                     onClicked: item.expanded = !item.expanded
 
+                    // It points at the name, and down while the row is open.
                     Text {
                         id: triangle
 
+                        anchors.left: parent.left
                         anchors.verticalCenter: parent.verticalCenter
-                        text: "\u25B6"
+                        text: triangle.LayoutMirroring.enabled ? "\u25C0" : "\u25B6"
                         color: "#8f8f8f"
                         font.pixelSize: 10
-                        rotation: item.expanded ? 90 : 0
+                        rotation: item.expanded ? (triangle.LayoutMirroring.enabled ? -90 : 90) : 0
 
                         Behavior on rotation {
                             NumberAnimation { duration: app.animationEnabled ? 200 : 0 }
                         }
                     }
                     Text {
-                        x: 18
+                        anchors.left: parent.left
+                        anchors.leftMargin: 18
                         anchors.verticalCenter: parent.verticalCenter
                         text: view.names[index]
                         color: "white"
@@ -365,8 +369,10 @@ Item {
                     onClicked: view._chooseScheme(model.name, model.builtIn)
                 }
                 Text {
+                    anchors.left: parent.left
                     anchors.verticalCenter: parent.verticalCenter
-                    text: model.name
+                    // A built-in scheme's name is its key; the user's schemes are shown as they were named.
+                    text: model.builtIn ? qsTr(model.name) : model.name
                     color: "white"
                     font.pixelSize: 14
                 }

@@ -7,7 +7,7 @@ import "../later.js" as Later
 // The font chooser of titles: the system fonts ("Fonts", one row per family and style under the family's header)
 // and the user's own ("My Fonts", with their file names), each row drawn in its font. A tap selects the row and
 // raises fontSelected(name, style). The "+" button of My Fonts imports font files through the file dialog; once
-// the copies are done the list is reloaded and "%1 font(s) added" shown, and a file that is no readable font is
+// the copies are done the list is reloaded and "%n font(s) added" shown, and a file that is no readable font is
 // refused with a message naming it. On creation the current font is looked up among the user's fonts first.
 Item {
     id: view
@@ -92,7 +92,7 @@ Item {
                                      qsTr("Import Fonts"))
             const added = fileNum - rejected.length
             if (added > 0)
-                app.showTextMessage(qsTr("%1 font(s) added").arg(added))
+                app.showTextMessage(qsTr("%n font(s) added", "", added))
         }
     }
 
@@ -160,6 +160,7 @@ Item {
                 width: parent.width - 40
                 elide: Text.ElideRight
                 text: model.familyName + " - " + model.styleName
+                horizontalAlignment: Text.AlignLeft
                 color: "white"
                 font.family: model.familyName
                 font.styleName: model.styleName
@@ -206,6 +207,7 @@ Item {
                     width: parent.width
                     elide: Text.ElideRight
                     text: model.familyName + "-" + model.styleName
+                    horizontalAlignment: Text.AlignLeft
                     color: "white"
                     font.family: model.familyName
                     font.styleName: model.styleName
@@ -215,6 +217,7 @@ Item {
                     width: parent.width
                     elide: Text.ElideMiddle
                     text: model.fileName
+                    horizontalAlignment: Text.AlignLeft
                     color: "#8f8f8f"
                     font.pixelSize: 11
                 }

@@ -117,9 +117,11 @@ Item {
     Text {
         id: caption
 
+        anchors.left: parent.left
         width: 18
         anchors.verticalCenter: parent.verticalCenter
         text: field.label
+        horizontalAlignment: Text.AlignLeft
         color: "white"
         font.pixelSize: 13
     }

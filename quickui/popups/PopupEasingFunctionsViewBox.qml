@@ -12,12 +12,13 @@ PopupBox {
     property int easingFunction: 0
     property bool fromToolbar: false
     readonly property var families: [
-        {label: "Linear", codes: [0, 0, 1], icons: ["", "", "linear"]},
-        {label: "Smooth", codes: [2, 3, 4], icons: ["in_default", "out_default", "in_out_default"]},
-        {label: "Circular", codes: [5, 6, 7], icons: ["in_circular", "out_circular", "in_out_circular"]},
-        {label: "Back", codes: [8, 9, 10], icons: ["in_back", "out_back", "in_out_back"]},
-        {label: "Elastic", codes: [11, 12, 13], icons: ["in_elastic", "out_elastic", "in_out_elastic"]},
-        {label: "Bounce", codes: [14, 15, 16], icons: ["in_bounce", "out_bounce", "in_out_bounce"]}]
+        {label: QT_TR_NOOP("Linear"), codes: [0, 0, 1], icons: ["", "", "linear"]},
+        {label: QT_TR_NOOP("Smooth"), codes: [2, 3, 4], icons: ["in_default", "out_default", "in_out_default"]},
+        {label: QT_TR_NOOP("Circular"), codes: [5, 6, 7], icons: ["in_circular", "out_circular", "in_out_circular"]},
+        //: The easing curve that overshoots and comes back (as in "ease in back"), not the navigation button.
+        {label: QT_TR_NOOP("Back"), codes: [8, 9, 10], icons: ["in_back", "out_back", "in_out_back"]},
+        {label: QT_TR_NOOP("Elastic"), codes: [11, 12, 13], icons: ["in_elastic", "out_elastic", "in_out_elastic"]},
+        {label: QT_TR_NOOP("Bounce"), codes: [14, 15, 16], icons: ["in_bounce", "out_bounce", "in_out_bounce"]}]
 
     signal easingFunctionSelected(var popupBox, int easing)
     signal applyToAllTransitionsRequested()
@@ -43,6 +44,7 @@ PopupBox {
             height: 30
 
             Text {
+                anchors.left: parent.left
                 anchors.verticalCenter: parent.verticalCenter
                 text: qsTr("Easing Type")
                 color: "#36C8FF"
@@ -96,6 +98,7 @@ PopupBox {
                     width: 80
                     anchors.verticalCenter: parent.verticalCenter
                     text: qsTr(family.label)
+                    horizontalAlignment: Text.AlignLeft
                     color: "white"
                     font.pixelSize: 13
                 }

@@ -149,12 +149,14 @@ PopupBox {
                     horizontalAlignment: Text.AlignHCenter
                 }
                 Text {
+                    anchors.left: parent.left
                     text: qsTr("Resolution")
                     color: "white"
                     font.pixelSize: 15
                 }
                 Text {
                     objectName: "exportResolutionDetail"
+                    anchors.left: parent.left
                     text: box._detailLabel()
                     color: "#b0b0b0"
                     font.pixelSize: 13
@@ -183,7 +185,12 @@ PopupBox {
 
                             objectName: "exportTick" + modelData
                             visible: allowed && index <= box._intervals
-                            x: 12 + (slider.availableWidth - 24) * index / box._intervals - width / 2
+                            readonly property real _fromStart: Math.max(0, Math.min(parent.width - width,
+                                    12 + (slider.availableWidth - 24) * index / box._intervals - width / 2))
+
+                            // Centred under its tick, but never past the row's ends; right to left the slider starts
+                            // at the right, and so do its ticks.
+                            x: slider.mirrored ? parent.width - width - _fromStart : _fromStart
                             text: modelData
                             color: "#8a8a8a"
                             font.pixelSize: 11
@@ -196,10 +203,15 @@ PopupBox {
                     objectName: "exportFrameRateRow"
                     width: parent.width
                     height: 40
+                    // The texts are centred in the whole row: a script with taller lines (Chinese, Japanese, Korean)
+                    // needs more than the style's padding leaves.
+                    topPadding: 0
+                    bottomPadding: 0
                     onClicked: box._openFrameRateMenu(frameRateValue)
 
                     contentItem: Item {
                         Text {
+                            anchors.left: parent.left
                             anchors.verticalCenter: parent.verticalCenter
                             text: qsTr("Frame Rate")
                             color: "white"

@@ -32,6 +32,7 @@ PopupBox {
         Text {
             id: title
 
+            anchors.left: parent.left
             text: qsTr("Transitions")
             color: "#36C8FF"
             font.pixelSize: 14

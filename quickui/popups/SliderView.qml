@@ -240,17 +240,26 @@ Item {
             id: titleLine
 
             width: parent.width
-            height: 26
+            height: Math.max(26, titleText.implicitHeight)
 
+            // The title takes what the chroma key's controls leave of the line, on a second line when a language
+            // needs more.
             Text {
+                id: titleText
+
+                anchors.left: parent.left
                 anchors.verticalCenter: parent.verticalCenter
+                width: parent.width - (chromaKeyControls.visible ? chromaKeyControls.width + 8 : 0)
                 text: view.title
                 color: "#36C8FF"
                 font.pixelSize: 14
+                wrapMode: Text.Wrap
             }
 
             // The chroma key's switch and options sit on the title's line.
             Row {
+                id: chromaKeyControls
+
                 anchors.right: parent.right
                 anchors.verticalCenter: parent.verticalCenter
                 spacing: 8
@@ -343,6 +352,7 @@ Item {
             visible: view._hasSwitch && !view.forChromaKey
 
             Text {
+                anchors.left: parent.left
                 anchors.verticalCenter: parent.verticalCenter
                 text: view.switchTitle
                 color: "white"
@@ -354,6 +364,7 @@ Item {
         Text {
             id: label2
 
+            anchors.left: parent.left
             text: view.title2
             color: "white"
             font.pixelSize: 13
@@ -382,6 +393,7 @@ Item {
         }
 
         Text {
+            anchors.left: parent.left
             text: view.title3
             color: "white"
             font.pixelSize: 13
@@ -412,6 +424,7 @@ Item {
             visible: view.forChromaKey
 
             Text {
+                anchors.left: parent.left
                 anchors.verticalCenter: parent.verticalCenter
                 text: view.title4
                 color: "white"

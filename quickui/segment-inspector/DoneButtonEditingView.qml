@@ -20,6 +20,7 @@ CommonEditingView {
         Text {
             id: label
 
+            anchors.left: parent.left
             color: "#36C8FF"
             font.pixelSize: 14
         }

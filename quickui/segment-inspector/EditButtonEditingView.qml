@@ -11,19 +11,7 @@ CommonEditingView {
     signal editButtonClicked(var button, int editType)
 
     function updateValues(segment) {
-        if (segment.type === app.TextSegmentTypeValue) {
-            editType = 1
-            contentView.title = qsTr("Text")
-            contentView.buttonText = qsTr("Edit Text")
-        } else if (segment.type === app.DrawingSegmentTypeValue) {
-            editType = 0
-            contentView.title = qsTr("Self-Draw")
-            contentView.buttonText = qsTr("Edit Drawing")
-        } else {
-            editType = 2
-            contentView.title = qsTr("Photo")
-            contentView.buttonText = qsTr("Change Photo")
-        }
+        editType = segment.type === app.TextSegmentTypeValue ? 1 : segment.type === app.DrawingSegmentTypeValue ? 0 : 2
     }
 
     function updateControls(frameShown, timeInRange) {
@@ -32,14 +20,13 @@ CommonEditingView {
 
     contentId: 20
     contentComponent: Column {
-        property alias title: label.text
-        property alias buttonText: button.text
-
         spacing: 10
 
         Text {
             id: label
 
+            anchors.left: parent.left
+            text: row.editType === 1 ? qsTr("Text") : row.editType === 0 ? qsTr("Self-Draw") : qsTr("Photo")
             color: "#36C8FF"
             font.pixelSize: 14
         }
@@ -48,6 +35,7 @@ CommonEditingView {
 
             objectName: "inspectorEditButton"
             width: parent.width
+            text: row.editType === 1 ? qsTr("Edit Text") : row.editType === 0 ? qsTr("Edit Drawing") : qsTr("Change Photo")
             enabled: row.editingEnabled
             onClicked: row.editButtonClicked(button, row.editType)
         }

@@ -67,7 +67,8 @@ Rectangle {
     Component.onCompleted: Qt.callLater(computeOverflow)
 
     Row {
-        x: 4
+        anchors.left: parent.left
+        anchors.leftMargin: 4
         anchors.verticalCenter: parent.verticalCenter
         spacing: 8
         visible: !bar.transitionEditing
@@ -129,7 +130,8 @@ Rectangle {
 
     TooltipButton {
         objectName: "inspectorReturnButton"
-        x: 4
+        anchors.left: parent.left
+        anchors.leftMargin: 4
         anchors.verticalCenter: parent.verticalCenter
         width: 44
         height: 44
@@ -137,6 +139,7 @@ Rectangle {
         enabled: bar.commandsEnabled
         iconSource: "qrc:/images/toolbar/return.svg"
         iconSize: 24
+        //: Leaves the keyframe mode, back to the segment's rows.
         tipText: qsTr("Return")
         LayoutMirroring.enabled: Qt.application.layoutDirection === Qt.RightToLeft
         onClicked: bar.returnClicked()

@@ -11,6 +11,7 @@ SliderEditingView {
     minValue: 0
     maxValue: 64
     valueStep: 0.5
+    //: The border row's switch: the border follows the outline of the picture's visible content.
     switchTitle: qsTr("Stroke")
     title2: qsTr("Tolerance")
     minValue2: 0

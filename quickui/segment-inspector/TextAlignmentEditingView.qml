@@ -40,6 +40,7 @@ CommonEditingView {
         implicitHeight: 34
 
         Text {
+            anchors.left: parent.left
             anchors.verticalCenter: parent.verticalCenter
             text: qsTr("Alignment")
             color: "#36C8FF"

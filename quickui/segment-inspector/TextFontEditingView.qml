@@ -57,6 +57,7 @@ CommonEditingView {
         implicitHeight: 40
 
         Text {
+            anchors.left: parent.left
             anchors.verticalCenter: parent.verticalCenter
             text: qsTr("Font")
             color: "#36C8FF"

@@ -86,6 +86,7 @@ CommonEditingView {
             spacing: 8
 
             Text {
+                anchors.left: parent.left
                 text: qsTr("Transitions")
                 color: "#36C8FF"
                 font.pixelSize: 14
@@ -108,9 +109,11 @@ CommonEditingView {
                                 {text: qsTr("Duration"), width: 80}]
 
                         Text {
-                            width: modelData.width
+                            // The last column's title may take more room than its numbers need.
+                            width: index === 2 ? Math.max(modelData.width, implicitWidth) : modelData.width
                             height: 25
                             text: modelData.text
+                            horizontalAlignment: Text.AlignLeft
                             color: "#8a8a8a"
                             font.pixelSize: 12
                             verticalAlignment: Text.AlignVCenter
@@ -151,6 +154,7 @@ CommonEditingView {
                                     width: modelData.width
                                     height: 25
                                     text: modelData.text
+                                    horizontalAlignment: Text.AlignLeft
                                     color: "white"
                                     font.pixelSize: 12
                                     verticalAlignment: Text.AlignVCenter
@@ -168,6 +172,9 @@ CommonEditingView {
                 Text {
                     objectName: "transitionsHint"
                     anchors.centerIn: parent
+                    width: parent.width - 20
+                    horizontalAlignment: Text.AlignHCenter
+                    wrapMode: Text.Wrap
                     visible: row.transitions.length === 0
                     text: qsTr("Press ⊕ to add a transition")
                     color: "#8a8a8a"
@@ -211,6 +218,7 @@ CommonEditingView {
                 visible: row.selectedTransitionId > 0
 
                 Text {
+                    anchors.left: parent.left
                     anchors.verticalCenter: parent.verticalCenter
                     text: qsTr("Easing type")
                     color: "#36C8FF"

@@ -18,6 +18,7 @@ CommonEditingView {
         spacing: 10
 
         Text {
+            anchors.left: parent.left
             color: "#36C8FF"
             font.pixelSize: 14
             text: qsTr("Video Utilities")

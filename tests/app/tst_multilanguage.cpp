@@ -32,6 +32,7 @@ private slots:
 private:
     static QString classic() { return QCoreApplication::translate("QObject", "Classic"); }
     static QString direction() { return QCoreApplication::translate("QObject", "QT_LAYOUT_DIRECTION"); }
+    static QString qtCancel() { return QCoreApplication::translate("QPlatformTheme", "Cancel"); }
 };
 
 void TestMultiLanguage::initTestCase()
@@ -81,8 +82,11 @@ void TestMultiLanguage::englishRemovesTheTranslation()
     MultiLanguage language;
     language.setLanguage(QStringLiteral("de_DE"));
     QCOMPARE(classic(), QStringLiteral("Klassisch"));
+    // Qt's own texts (a message box's standard button, the file dialog's) come in German too.
+    QCOMPARE(qtCancel(), QStringLiteral("Abbrechen"));
     language.setLanguage(QStringLiteral("en_US"));
     QCOMPARE(classic(), QStringLiteral("Classic"));
+    QCOMPARE(qtCancel(), QStringLiteral("Cancel"));
     QCOMPARE(language.currentLanguage(), QStringLiteral("en_US"));
 }
 

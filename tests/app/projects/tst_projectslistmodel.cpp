@@ -1,6 +1,7 @@
 // The projects list model over a real projects tree: the scan and its order and texts, every operation's result,
 // failure text and signals, whole-or-nothing results, and hostile names refused at every entry point with the tree
 // (and what lies beside it) unchanged.
+#include "app/multilanguage.h"
 #include "app/projects/projectslistmodel.h"
 #include "avframework/platform/avprocessexit.h"
 #include "project/storage/projectmanager.h"
@@ -39,6 +40,7 @@ private slots:
     void rowsAreNewestFirstWithExamplesLastAndNamesBreakingTies();
     void damagedLegacyAndExampleProjects();
     void folderRowsCountTheirItemsAndShowFourCovers();
+    void subtitlesFollowTheLanguage();
     void linksAndHiddenEntriesAreNotListed();
     void entriesNamedAsTheGateRefusesAreListed();
     void coverUrlsEscapeTheProjectName();
@@ -204,6 +206,28 @@ void TestProjectsListModel::folderRowsCountTheirItemsAndShowFourCovers()
                  QUrl::fromLocalFile(at(QStringLiteral("Six/P%1/shot.jpg").arg(6 - k))).toString());
     }
     QCOMPARE(model.index(3).data(ProjectsListModel::Subthumbnail0Role).toString(), QString());
+}
+
+// The grid's rows keep their subtitles as texts: a translation installed while they are listed changes them, and the
+// views hear of it.
+void TestProjectsListModel::subtitlesFollowTheLanguage()
+{
+    makeFolder(QStringLiteral("Empty"), 100);
+    makeFolder(QStringLiteral("Three"), 200);
+    for (int i = 1; i <= 3; ++i)
+        makeProject(QStringLiteral("Three/P%1").arg(i), 1000 * i);
+    ProjectsListModel model;
+    model.load(QString());
+    QCOMPARE(names(model), (QStringList{QStringLiteral("/NEW/"), QStringLiteral("Three"), QStringLiteral("Empty")}));
+    const auto subtitleOf = [&model](int row) { return model.index(row).data(ProjectsListModel::SubtitleRole).toString(); };
+    QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
+    MultiLanguage().setLanguage(QStringLiteral("de_DE"));
+    QCOMPARE(subtitleOf(1), QStringLiteral("(3 Elemente)"));
+    QCOMPARE(subtitleOf(2), QStringLiteral("(Leer)"));
+    QVERIFY(!changed.isEmpty());
+    MultiLanguage().setLanguage(QStringLiteral("en_US"));
+    QCOMPARE(subtitleOf(1), QStringLiteral("(3 Items)"));
+    QCOMPARE(subtitleOf(2), QStringLiteral("(Empty)"));
 }
 
 void TestProjectsListModel::linksAndHiddenEntriesAreNotListed()
