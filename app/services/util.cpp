@@ -7,13 +7,13 @@
 
 #include "avframework/core/avrect.h"
 #include "avframework/media/avmedia_open.h"
+#include "avframework/platform/boundedpicture.h"
 #include "avframework/platform/gifimagesource.h"
 
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QImageReader>
 #include <QHostAddress>
 #include <QLocale>
 #include <QSettings>
@@ -76,24 +76,7 @@ void Util::colorComponents(const QColor &color, float *red, float *green, float 
 
 QImage Util::loadImage(const QString &path, int maxSize)
 {
-    QImageReader reader(path);
-    reader.setDecideFormatFromContent(true);
-    reader.setAutoTransform(true);
-    if (!reader.canRead())
-        return QImage();
-
-    // The size before orientation: the reader scales the stored picture and turns it afterwards, and a square
-    // bound does not care which side ends up longer.
-    const QSize size = reader.size();
-    if (size.isValid()) {
-        const AVRect fitted = AVRect_FitAspect(AVRect{0, 0, float(maxSize), float(maxSize)}, float(size.width()),
-                                               float(size.height()));
-        const int fittedWidth = int(fitted.width);
-        const int fittedHeight = int(fitted.height);
-        if (fittedWidth < size.width() || fittedHeight < size.height())
-            reader.setScaledSize(QSize(qMax(fittedWidth, 1), qMax(fittedHeight, 1)));
-    }
-    return reader.read();
+    return BoundedPicture_Read(path, QSize(maxSize, maxSize), Qt::KeepAspectRatio, false);
 }
 
 QString Util::cacheDirectory()

@@ -32,7 +32,8 @@ public:
 
     // The picture at path, decoded at most maxSize pixels on its longer side (aspect kept, never scaled up) and
     // turned upright by the orientation stored in the file. The format is taken from the content, not the name.
-    // A null image when the file cannot be read. Any thread; the caller owns the image.
+    // A null image when the file cannot be read or is past the bounds of outside pictures (BoundedPicture_Read).
+    // Any thread; the caller owns the image.
     static QImage loadImage(const QString &path, int maxSize);
 
     // The application's writable cache location as an absolute path; the directory is not created. Any thread.
