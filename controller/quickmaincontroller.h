@@ -451,6 +451,10 @@ public:
     Q_INVOKABLE bool handleDidDropAssetOnTrack(QString assetPath, Media_Asset_Type type, QVariantMap metaData,
                                                float time, QQuickItem *trackView);
     Q_INVOKABLE QString determineMediaTypeForFile(QString file);
+    // What keeps the file at path from being inserted as that kind of asset (a picture too large or unreadable, a
+    // video or sound the demuxers cannot open), as a message for the user; empty when it loads. Built-in resources
+    // have none. Insertion refuses such a file with this message; a drop asks first, before it makes room.
+    Q_INVOKABLE QString assetProblem(const QString &path, Media_Asset_Type type) const;
     Q_INVOKABLE QString getCurrentProjectDirectory();
     Q_INVOKABLE void segmentEditingChangePicture(int cmdId, QQuickItem *issueView);
     Q_INVOKABLE QString handleCustomPatternImage(QString imgFile);

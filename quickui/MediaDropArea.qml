@@ -6,7 +6,8 @@ import "timeline.js" as Timeline
 // items, GIF search results and photo- and music-library items. It shows where the item would land on a track of its
 // type (or an empty one), scrolls the timeline while the drag is held near an edge, brings the item into the project
 // (copying, downloading or fetching it first where needed, then dropping again), makes room by the insert or
-// overwrite rule and hands the file to the controller, which creates the segment.
+// overwrite rule and hands the file to the controller, which creates the segment. A file that would not load is
+// refused with the controller's message before room is made (assetProblem).
 DropArea {
     id: dropArea
 
@@ -308,6 +309,11 @@ DropArea {
         }
         if (path === "") {
             _reset()
+            return false
+        }
+        const problem = mainController.assetProblem(path, assetType)
+        if (problem !== "") {
+            _fail(problem)
             return false
         }
         _insert(path, assetType)

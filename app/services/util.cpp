@@ -220,6 +220,44 @@ float Util::gifPictureDuration(const QString &path)
     return source.animatable() ? float(source.totalTime()) : 0.0f;
 }
 
+QString Util::pictureProblem(const QString &path, BoundedPictureDecode decode, bool decodeFailed)
+{
+    BoundedPictureHeader header;
+    const QString name = QFileInfo(path).fileName();
+    switch (BoundedPicture_Check(path, decode, &header)) {
+    case BoundedPictureReadable:
+        if (!decodeFailed)
+            return QString();
+        break;
+    case BoundedPictureTooLarge:
+        return tr("\"%1\" is too large to open: %2 x %3 pixels")
+            .arg(name)
+            .arg(header.extent.width())
+            .arg(header.extent.height());
+    case BoundedPictureUnreadable:
+        break;
+    }
+    return tr("\"%1\" is not a picture that can be read").arg(name);
+}
+
+QString Util::pictureLoadProblem(const QString &path, BoundedPictureDecode decode)
+{
+    const QString problem = pictureProblem(path, decode);
+    if (!problem.isEmpty())
+        return problem;
+    BoundedPictureStatus status = BoundedPictureUnreadable;
+    BoundedPicture_Read(path, QSize(64, 64), Qt::KeepAspectRatio, false, &status);
+    return status == BoundedPictureReadable ? QString() : pictureProblem(path, decode, true);
+}
+
+QString Util::mediaProblem(const QString &path, bool playbackFailed)
+{
+    double duration = 0;
+    if (!playbackFailed && probeMediaFile(path, &duration))
+        return QString();
+    return tr("\"%1\" cannot be played").arg(QFileInfo(path).fileName());
+}
+
 void Util::showFileInExplorer(const QString &path)
 {
     QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(path).absolutePath()));

@@ -152,7 +152,7 @@ Item {
                 flickable: list
                 hotSpotAtPress: true
                 pressAndHoldInterval: 500
-                mimeData: ({"text/uri-list": "file://" + row.path})
+                mimeData: ({"text/uri-list": util.fileUrl(row.path)})
                 onTapped: {
                     if (view.usage === 1)
                         list.currentIndex = index

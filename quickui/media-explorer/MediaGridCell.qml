@@ -6,7 +6,7 @@ import com.korvane.qml.avtypes 1.0
 // reports clicked(); a press held pressAndHoldMs reports held(the global press position) and, once the button is up,
 // released(). In the media explorer (draggable) a press held 150 ms and then moved more than 10 points starts a
 // drag of the item onto the timeline, carrying "media/asset-id", "media/asset-type", "media/asset-length" and the
-// hot spot (the cell's bottom-right corner).
+// hot spot (the cell's bottom-right corner); a cell whose file cannot be read starts no drag and says why instead.
 Item {
     id: cell
 
@@ -31,6 +31,12 @@ Item {
     property var _dragGrab: null
 
     function _startDrag() {
+        // A cell whose file cannot be read has nothing to drop: it says why instead.
+        if (unavailable) {
+            _endDrag()
+            app.showTextMessage(video ? util.mediaProblem(assetId, true) : util.pictureProblem(assetId, false, true))
+            return
+        }
         _dragState = 2
         thumbnail.grabToImage(function (result) {
             if (cell._dragState !== 2)

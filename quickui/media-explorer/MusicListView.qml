@@ -31,7 +31,7 @@ ListView {
                     "media/asset-length": String(duration), "media/asset-title": name,
                     "media/asset-artist": artist}
         if (path.startsWith("/"))
-            return {"text/uri-list": "file://" + path}
+            return {"text/uri-list": util.fileUrl(path)}
         return {"media/resource-asset-path": path, "media/resource-asset-length": String(duration),
                 "media/resource-asset-type": String(AVMainController.MEDIA_ASSET_TYPE_AUDIO),
                 "media/resource-asset-scale": "1.0"}

@@ -4,11 +4,14 @@
 // sound tapped (shown in place of the preview) and dragged onto the timeline (a segment in the model and the engine,
 // one undo step); the built-in sounds' picker reopens the category left open; a song of the user's Music folder
 // plays in the preview over its cover; a built-in sticker is previewed,
-// dragged onto the timeline as a picture at half scale, and drawn where it lands in the preview and in an export.
+// dragged onto the timeline as a picture at half scale, and drawn where it lands in the preview and in an export;
+// local files whose names hold what means something in an address ("#", "%", "?", quotes, a newline) are
+// previewed, dragged and inserted as any other.
 //
 // ctest runs it in the desktop layout (a pad; strips across the top and bottom, the area beside the preview) and in
 // the classic one (a phone; strips at the sides, the area over the timeline, collapsed at first).
 #include "app/contextobjects.h"
+#include "app/quickapp.h"
 #include "avframework/platform/avprocessexit.h"
 #include "controller/quickmaincontroller.h"
 #include "project/model/segment.h"
@@ -34,6 +37,8 @@
 #include <QMimeData>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QScopeGuard>
+#include <QSignalSpy>
 #include <QtTest>
 
 namespace {
@@ -74,6 +79,8 @@ private slots:
     void filtersAndLocationsSwitchPickers();
     void thePanelIsKeptPerProject();
     void aTappedFileIsPreviewedAndADraggedOneLandsOnTheTimeline();
+    void aFileOfAnyNameIsPreviewedDraggedAndInserted_data();
+    void aFileOfAnyNameIsPreviewedDraggedAndInserted();
     void theBuiltInSoundsPreviewInsertAndKeepTheirCategory();
     void aSongOfTheMusicFolderPlaysInThePreviewWithItsCover();
     void aStickerIsPreviewedAndDrawnWhereItLandsInThePreviewAndTheExport();
@@ -323,6 +330,87 @@ void TestMediaExplorer::aTappedFileIsPreviewedAndADraggedOneLandsOnTheTimeline()
     const Segment *inserted = dropOnTimeline(*carried);
     QVERIFY(inserted);
     QCOMPARE(inserted->type(), QString("IMAGE"));
+}
+
+void TestMediaExplorer::aFileOfAnyNameIsPreviewedDraggedAndInserted_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("fixture");
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QString>("kind");
+    const int picture = QuickMainController::MEDIA_ASSET_TYPE_PICTURE;
+    const int animated = QuickMainController::MEDIA_ASSET_TYPE_ANIMATED_PICTURE;
+    const int video = QuickMainController::MEDIA_ASSET_TYPE_VIDEO;
+    QTest::newRow("spaces") << "two  spaces.png" << "still_quadrants.png" << picture << "IMAGE";
+    QTest::newRow("hash") << "Party #1.gif" << "anim_3frames.gif" << animated << "IMAGE";
+    QTest::newRow("percent") << "50% off.png" << "still_quadrants.png" << picture << "IMAGE";
+    QTest::newRow("question mark") << "why?.png" << "still_quadrants.png" << picture << "IMAGE";
+    QTest::newRow("quotes") << "it's \"quoted\".png" << "still_quadrants.png" << picture << "IMAGE";
+    QTest::newRow("hash and percent, a clip") << "clip #2 50%.mp4" << "clip_25fps_gop25.mp4" << video << "MOVIE";
+    QTest::newRow("unicode") << QString::fromUtf8("über 日本.png") << "still_quadrants.png"
+                             << picture << "IMAGE";
+    QTest::newRow("newline") << "new\nline.png" << "still_quadrants.png" << picture << "IMAGE";
+}
+
+void TestMediaExplorer::aFileOfAnyNameIsPreviewedDraggedAndInserted()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, fixture);
+    QFETCH(int, type);
+    QFETCH(QString, kind);
+    const QString path = QDir(ProjectManager::workingDirectory()).filePath(name);
+    QFile::remove(path);
+    QVERIFY(QFile::copy(KlzTest::fixturePath(fixture), path));
+    const auto removeFile = qScopeGuard([&] {
+        QFile::remove(path);
+        QMetaObject::invokeMethod(&m_objects->app, "appBringToForeground");
+    });
+    QSignalSpy messages(&m_objects->app, &QuickApp::showTextMessage);
+
+    QVERIFY(openArea());
+    QVERIFY(clickButton("mediaExplorerFilesButton"));
+    QTRY_COMPARE(pickerName(), QString("localFilesView"));
+    // The list is read again as when the application comes back to the front.
+    QMetaObject::invokeMethod(&m_objects->app, "appBringToForeground");
+    QQuickItem *row = nullptr;
+    const auto rowOfTheFile = [&] {
+        for (QQuickItem *candidate : m_ui.findAll("localFileRow"))
+            if (candidate->parentItem()->property("path").toString() == path)
+                return candidate;
+        return static_cast<QQuickItem *>(nullptr);
+    };
+    QTRY_VERIFY_WITH_TIMEOUT((row = rowOfTheFile()), 5000);
+
+    // A tap previews it, with nothing to say against it.
+    QVERIFY(m_ui.click(row));
+    QQuickItem *preview = m_ui.waitFor("mediaPreviewView");
+    QVERIFY(preview);
+    QCOMPARE(preview->property("currentMediaId").toString(), path);
+    QCOMPARE(preview->property("currentType").toInt(), type);
+    if (type == QuickMainController::MEDIA_ASSET_TYPE_VIDEO) {
+        QObject *player = m_ui.findObject("mediaPreviewPlayer");
+        QVERIFY(player);
+        QTRY_VERIFY_WITH_TIMEOUT(player->property("position").toInt() > 200, 10000);
+        QCOMPARE(player->property("error").toInt(), 0);
+    } else {
+        const char *shown = type == QuickMainController::MEDIA_ASSET_TYPE_PICTURE ? "mediaPreviewPicture"
+                                                                                  : "mediaPreviewAnimation";
+        QObject *image = m_ui.findObject(QString::fromLatin1(shown));
+        QVERIFY(image);
+        QTRY_COMPARE_WITH_TIMEOUT(image->property("status").toInt(), 1, 10000); // Ready
+    }
+    QCOMPARE(preview->property("problem").toString(), QString());
+    QVERIFY(m_ui.click(row));
+    QVERIFY(m_ui.waitUntilGone("mediaPreviewView"));
+
+    // The drag carries the file's own address, and the timeline takes it.
+    std::unique_ptr<QMimeData> carried(dragRow(row, 20));
+    QCOMPARE(carried->urls(), QList<QUrl>({QUrl::fromLocalFile(path)}));
+    const Segment *inserted = dropOnTimeline(*carried);
+    QVERIFY(inserted);
+    QCOMPARE(inserted->type(), kind);
+    for (const QList<QVariant> &message : qAsConst(messages))
+        QVERIFY2(!message.value(0).toString().contains("added"), qPrintable(message.value(0).toString()));
 }
 
 void TestMediaExplorer::theBuiltInSoundsPreviewInsertAndKeepTheirCategory()
