@@ -126,6 +126,24 @@ QString Util::durationString(int seconds)
     return QString::asprintf("%d:%02d:%02d", total / 3600, total / 60 % 60, total % 60);
 }
 
+namespace {
+
+// One file copied, left writable by its owner whatever the source's mode: built-in resources are read-only, and a
+// project's files must stay the owner's to change and remove.
+bool copyWritable(const QString &from, const QString &to, bool overwrite)
+{
+    if (overwrite && QFileInfo::exists(to))
+        QFile::remove(to);
+    if (!QFile::copy(from, to))
+        return false;
+    QFile copied(to);
+    if (!(copied.permissions() & QFileDevice::WriteOwner))
+        copied.setPermissions(copied.permissions() | QFileDevice::WriteOwner);
+    return true;
+}
+
+} // namespace
+
 bool Util::copyFile(const QString &source, const QString &destination, bool overwrite)
 {
     const QString from = QString(source).replace(QLatin1Char('\\'), QLatin1Char('/'));
@@ -134,9 +152,7 @@ bool Util::copyFile(const QString &source, const QString &destination, bool over
         return true;
     if (!QFileInfo::exists(from))
         return false;
-    if (overwrite && QFileInfo::exists(to))
-        QFile::remove(to);
-    return QFile::copy(from, to);
+    return copyWritable(from, to, overwrite);
 }
 
 bool Util::copyDirectory(const QString &source, const QString &destination, bool overwrite)
@@ -155,13 +171,8 @@ bool Util::copyDirectory(const QString &source, const QString &destination, bool
                 return false;
             continue;
         }
-        if (overwrite && QFileInfo::exists(copy))
-            QFile::remove(copy);
-        if (!QFile::copy(entry.filePath(), copy))
+        if (!copyWritable(entry.filePath(), copy, overwrite))
             return false;
-        QFile copied(copy);
-        if (!(copied.permissions() & QFileDevice::WriteOwner))
-            copied.setPermissions(copied.permissions() | QFileDevice::WriteOwner);
     }
     return true;
 }
