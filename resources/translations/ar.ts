@@ -2,6 +2,19 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ar">
 <context>
+    <name>GiphyGifsListModel</name>
+    <message>
+        <location filename="../../media/giphygifslistmodel.cpp"/>
+        <source>Download error: the picture is too large (%1 x %2 pixels)</source>
+        <translation>خطأ في التنزيل: الصورة كبيرة جدًا (%1 × %2 بكسل)</translation>
+    </message>
+    <message>
+        <location filename="../../media/giphygifslistmodel.cpp"/>
+        <source>Download error: the server is too slow</source>
+        <translation>خطأ في التنزيل: الخادم بطيء جدًا</translation>
+    </message>
+</context>
+<context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
@@ -49,6 +62,21 @@
         <location filename="../../app/services/util.cpp"/>
         <source>%1 bytes</source>
         <translation>%1 بايت</translation>
+    </message>
+    <message>
+        <location filename="../../app/services/util.cpp"/>
+        <source>"%1" is too large to open: %2 x %3 pixels</source>
+        <translation>"%1" كبير جدًا ولا يمكن فتحه: %2 × %3 بكسل</translation>
+    </message>
+    <message>
+        <location filename="../../app/services/util.cpp"/>
+        <source>"%1" is not a picture that can be read</source>
+        <translation>"%1" ليس صورة يمكن قراءتها</translation>
+    </message>
+    <message>
+        <location filename="../../app/services/util.cpp"/>
+        <source>"%1" cannot be played</source>
+        <translation>تعذّر تشغيل "%1"</translation>
     </message>
 </context>
 <context>

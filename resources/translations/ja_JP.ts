@@ -2,6 +2,19 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja_JP">
 <context>
+    <name>GiphyGifsListModel</name>
+    <message>
+        <location filename="../../media/giphygifslistmodel.cpp"/>
+        <source>Download error: the picture is too large (%1 x %2 pixels)</source>
+        <translation>ダウンロードエラー: 画像が大きすぎます (%1 × %2 ピクセル)</translation>
+    </message>
+    <message>
+        <location filename="../../media/giphygifslistmodel.cpp"/>
+        <source>Download error: the server is too slow</source>
+        <translation>ダウンロードエラー: サーバーの応答が遅すぎます</translation>
+    </message>
+</context>
+<context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
@@ -49,6 +62,21 @@
         <location filename="../../app/services/util.cpp"/>
         <source>%1 bytes</source>
         <translation>%1 バイト</translation>
+    </message>
+    <message>
+        <location filename="../../app/services/util.cpp"/>
+        <source>"%1" is too large to open: %2 x %3 pixels</source>
+        <translation>「%1」は大きすぎるため開けません: %2 × %3 ピクセル</translation>
+    </message>
+    <message>
+        <location filename="../../app/services/util.cpp"/>
+        <source>"%1" is not a picture that can be read</source>
+        <translation>「%1」は読み込める画像ではありません</translation>
+    </message>
+    <message>
+        <location filename="../../app/services/util.cpp"/>
+        <source>"%1" cannot be played</source>
+        <translation>「%1」を再生できません</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,19 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru_RU">
 <context>
+    <name>GiphyGifsListModel</name>
+    <message>
+        <location filename="../../media/giphygifslistmodel.cpp"/>
+        <source>Download error: the picture is too large (%1 x %2 pixels)</source>
+        <translation>Ошибка загрузки: изображение слишком большое (%1 × %2 пикселей)</translation>
+    </message>
+    <message>
+        <location filename="../../media/giphygifslistmodel.cpp"/>
+        <source>Download error: the server is too slow</source>
+        <translation>Ошибка загрузки: сервер слишком медленный</translation>
+    </message>
+</context>
+<context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
@@ -49,6 +62,21 @@
         <location filename="../../app/services/util.cpp"/>
         <source>%1 bytes</source>
         <translation>%1 байт</translation>
+    </message>
+    <message>
+        <location filename="../../app/services/util.cpp"/>
+        <source>"%1" is too large to open: %2 x %3 pixels</source>
+        <translation>«%1» слишком велик для открытия: %2 × %3 пикселей</translation>
+    </message>
+    <message>
+        <location filename="../../app/services/util.cpp"/>
+        <source>"%1" is not a picture that can be read</source>
+        <translation>«%1» — не изображение, которое можно прочитать</translation>
+    </message>
+    <message>
+        <location filename="../../app/services/util.cpp"/>
+        <source>"%1" cannot be played</source>
+        <translation>Не удаётся воспроизвести «%1»</translation>
     </message>
 </context>
 <context>

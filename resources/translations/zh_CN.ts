@@ -2,6 +2,19 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
 <context>
+    <name>GiphyGifsListModel</name>
+    <message>
+        <location filename="../../media/giphygifslistmodel.cpp"/>
+        <source>Download error: the picture is too large (%1 x %2 pixels)</source>
+        <translation>下载错误：图片太大（%1 × %2 像素）</translation>
+    </message>
+    <message>
+        <location filename="../../media/giphygifslistmodel.cpp"/>
+        <source>Download error: the server is too slow</source>
+        <translation>下载错误：服务器太慢</translation>
+    </message>
+</context>
+<context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
@@ -49,6 +62,21 @@
         <location filename="../../app/services/util.cpp"/>
         <source>%1 bytes</source>
         <translation>%1 字节</translation>
+    </message>
+    <message>
+        <location filename="../../app/services/util.cpp"/>
+        <source>"%1" is too large to open: %2 x %3 pixels</source>
+        <translation>“%1”太大，无法打开：%2 × %3 像素</translation>
+    </message>
+    <message>
+        <location filename="../../app/services/util.cpp"/>
+        <source>"%1" is not a picture that can be read</source>
+        <translation>“%1”不是可读取的图片</translation>
+    </message>
+    <message>
+        <location filename="../../app/services/util.cpp"/>
+        <source>"%1" cannot be played</source>
+        <translation>无法播放“%1”</translation>
     </message>
 </context>
 <context>

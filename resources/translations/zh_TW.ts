@@ -2,6 +2,19 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_TW">
 <context>
+    <name>GiphyGifsListModel</name>
+    <message>
+        <location filename="../../media/giphygifslistmodel.cpp"/>
+        <source>Download error: the picture is too large (%1 x %2 pixels)</source>
+        <translation>下載錯誤：圖片太大（%1 × %2 像素）</translation>
+    </message>
+    <message>
+        <location filename="../../media/giphygifslistmodel.cpp"/>
+        <source>Download error: the server is too slow</source>
+        <translation>下載錯誤：伺服器太慢</translation>
+    </message>
+</context>
+<context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
@@ -49,6 +62,21 @@
         <location filename="../../app/services/util.cpp"/>
         <source>%1 bytes</source>
         <translation>%1 位元組</translation>
+    </message>
+    <message>
+        <location filename="../../app/services/util.cpp"/>
+        <source>"%1" is too large to open: %2 x %3 pixels</source>
+        <translation>「%1」太大，無法開啟：%2 × %3 像素</translation>
+    </message>
+    <message>
+        <location filename="../../app/services/util.cpp"/>
+        <source>"%1" is not a picture that can be read</source>
+        <translation>「%1」不是可讀取的圖片</translation>
+    </message>
+    <message>
+        <location filename="../../app/services/util.cpp"/>
+        <source>"%1" cannot be played</source>
+        <translation>無法播放「%1」</translation>
     </message>
 </context>
 <context>
