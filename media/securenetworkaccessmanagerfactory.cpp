@@ -7,6 +7,7 @@
 #include <QBuffer>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
+#include <QPointer>
 
 namespace {
 
@@ -17,13 +18,14 @@ constexpr int kDeadlineMs = 60000;
 
 // What the QML engine is handed in place of the network's reply: nothing until the whole picture has come, and then
 // only when its header allows a whole decode (the engine's images decode every pixel a header declares). A picture
-// past the bounds ends as an error with no data, as a failed download does.
+// past the bounds ends as an error with no data, as a failed download does. Both replies are the manager's children,
+// as the manager deletes all its replies, children's children too, when it goes: the network's reply is not this
+// one's child, so that nothing is deleted twice.
 class CheckedPictureReply : public QNetworkReply
 {
 public:
     CheckedPictureReply(QNetworkReply *network, QObject *parent) : QNetworkReply(parent), m_network(network)
     {
-        m_network->setParent(this);
         setRequest(m_network->request());
         setUrl(m_network->url());
         setOperation(m_network->operation());
@@ -32,7 +34,21 @@ public:
         connect(m_network, &QNetworkReply::finished, this, [this] { takeOver(); });
     }
 
-    void abort() override { m_network->abort(); }
+    ~CheckedPictureReply() override
+    {
+        if (m_network) {
+            m_network->disconnect(this);
+            m_network->abort();
+            // Later: the manager may be deleting its replies from a list that holds this one.
+            m_network->deleteLater();
+        }
+    }
+
+    void abort() override
+    {
+        if (m_network)
+            m_network->abort();
+    }
     bool isSequential() const override { return true; }
     qint64 bytesAvailable() const override { return m_body.size() - m_read + QIODevice::bytesAvailable(); }
 
@@ -81,7 +97,7 @@ private:
         emit finished();
     }
 
-    QNetworkReply *m_network;
+    QPointer<QNetworkReply> m_network;
     QByteArray m_body;
     qint64 m_read = 0;
 };

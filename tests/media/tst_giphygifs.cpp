@@ -23,6 +23,7 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QSettings>
+#include <QMovie>
 #include <QSignalSpy>
 #include <QUrlQuery>
 #include <QtTest>
@@ -572,6 +573,16 @@ void TestGiphyGifs::theQmlEnginesPicturesAreCheckedWhole()
     QCOMPARE(std::get<1>(good), gif);
     QCOMPARE(std::get<2>(good), 1);
     QCOMPARE(std::get<3>(good), 200);
+    // The engine's animated image plays the reply itself, which its reader peeks at to know the format.
+    {
+        std::unique_ptr<QNetworkReply> reply(manager->get(QNetworkRequest(QUrl(m_root + "/media/good/thumb.gif"))));
+        QSignalSpy finished(reply.get(), &QNetworkReply::finished);
+        QVERIFY(finished.wait(10000));
+        QMovie movie(reply.get());
+        QVERIFY(movie.isValid());
+        QVERIFY(movie.jumpToNextFrame());
+        QCOMPARE(movie.currentImage().size(), QImage(KlzTest::fixturePath("anim_3frames.gif")).size());
+    }
     for (const QString &id : {QStringLiteral("huge"), QStringLiteral("reach")}) {
         const auto refused = fetch(id);
         QCOMPARE(std::get<0>(refused), QNetworkReply::UnknownContentError);
@@ -582,6 +593,21 @@ void TestGiphyGifs::theQmlEnginesPicturesAreCheckedWhole()
     std::unique_ptr<QNetworkReply> plain(manager->get(QNetworkRequest(QUrl("http://127.0.0.1:9/x.gif"))));
     QTRY_VERIFY(plain->isFinished());
     QVERIFY(plain->error() != QNetworkReply::NoError);
+    plain.reset();
+
+    // The engine goes with its manager while replies are still the manager's, one finished and one still coming:
+    // the manager deletes them, each once.
+    LoopbackHttpsServer::Reply slow{200, gif, "image/gif"};
+    slow.delayMs = 60000;
+    m_server.setReply("/media/slow/thumb.gif", slow);
+    QNetworkReply *done = manager->get(QNetworkRequest(QUrl(m_root + "/media/good/thumb.gif")));
+    QSignalSpy doneFinished(done, &QNetworkReply::finished);
+    QVERIFY(doneFinished.wait(10000));
+    QNetworkReply *coming = manager->get(QNetworkRequest(QUrl(m_root + "/media/slow/thumb.gif")));
+    QSignalSpy gone(coming, &QObject::destroyed);
+    QTRY_VERIFY_WITH_TIMEOUT(m_server.requests().contains("/media/slow/thumb.gif"), 10000);
+    manager.reset();
+    QCOMPARE(gone.size(), 1);
 }
 
 void TestGiphyGifs::aSlowServerCanBeLeft()
