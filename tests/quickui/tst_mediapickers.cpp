@@ -503,7 +503,9 @@ void TestMediaPickers::aTurnedVideoPlaysUprightInThePicker()
     QQuickItem *cell = nullptr;
     QTRY_VERIFY_WITH_TIMEOUT((cell = cellOf("Videos/Trips/rotated.mp4")), 5000);
     QVERIFY(m_ui->click(cell));
-    QQuickItem *output = m_ui->waitFor("videoPickerOutput");
+    QVERIFY(m_ui->waitFor("videoPickerPlayer"));
+    // The output shows once the video plays; its turn is set from the start.
+    QObject *output = m_ui->findObject("videoPickerOutput");
     QVERIFY(output);
     QCOMPARE(output->property("orientation").toInt(), -turn);
 }
@@ -514,13 +516,14 @@ void TestMediaPickers::aDamagedFileSaysWhatIsWrongAndIsNeverHandedOn()
     const auto lastMessage = [&] { return messages.isEmpty() ? QString() : messages.last().value(0).toString(); };
 
     // A tap on the damaged picture hands nothing on.
+    const QStringList copied = QDir(m_project.path()).entryList(QDir::Files);
     open("ImagePickerPopup", {{"projectDir", m_project.path()}});
     QTRY_VERIFY_WITH_TIMEOUT(cellOf("Pictures/broken.png"), 5000);
     QVERIFY(m_ui->click(cellOf("Pictures/broken.png")));
     QTRY_COMPARE(lastMessage(), QString("\"broken.png\" is not a picture that can be read"));
     QTest::qWait(300);
     QVERIFY(log().isEmpty());
-    QVERIFY(QDir(m_project.path()).entryList(QDir::Files).isEmpty());
+    QCOMPARE(QDir(m_project.path()).entryList(QDir::Files), copied);
 
     // Nor does the damaged video open a player that plays nothing.
     open("VideoPickerPopup");
