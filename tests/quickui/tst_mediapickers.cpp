@@ -153,7 +153,7 @@ void TestMediaPickers::pictureGridListsTheAlbumNewestFirstWithItsDates()
     open("ImagePickerPopup", {{"projectDir", m_project.path()}});
     QQuickItem *view = nullptr;
     QTRY_VERIFY_WITH_TIMEOUT((view = grid()) && view->property("count").toInt() == 7, 5000);
-    QCOMPARE(m_ui->find("pickerAlbumTab")->property("text").toString(), QString("All"));
+    QCOMPARE(m_ui->find("pickerAlbumTab")->property("text").toString(), QString("All Photos"));
     // On a tablet six cells a row: the newest picture first, the oldest last; all seven fit.
     QCOMPARE(view->property("cellEdge").toInt(), int(view->width()) / 6);
     QQuickItem *first = cellOf("Pictures/Trips/turned.jpg");
@@ -299,7 +299,7 @@ void TestMediaPickers::aPickerOpenedDuringTheWalkShowsTheWholeAlbumAtOnce()
     QCOMPARE(counts, QSet<int>{whole});
     QVERIFY(spinner);
     QTRY_VERIFY(cellOf("Pictures/Trips/turned.jpg"));
-    QCOMPARE(m_ui->find("pickerAlbumTab")->property("text").toString(), QString("All"));
+    QCOMPARE(m_ui->find("pickerAlbumTab")->property("text").toString(), QString("All Photos"));
 }
 
 // A tap on the album tab while the walk runs is kept until the albums are known: the menu opens then, with every
@@ -339,7 +339,7 @@ void TestMediaPickers::theAlbumTabTappedDuringTheWalkOpensItsMenuWithoutMoving()
     QQuickItem *trips = m_ui->find(QStringLiteral("menuCommand%1").arg(albums.indexOf("Trips")));
     QVERIFY2(trips, qPrintable(albums.join(", ")));
     QCOMPARE(m_ui->findObject("pickerAlbumMenu")->property("opened").toBool(), true);
-    QCOMPARE(tab->property("text").toString(), QString("All"));
+    QCOMPARE(tab->property("text").toString(), QString("All Photos"));
     QCOMPARE(tabRects(), before);
     QQuickItem *arrow = m_ui->find("pickerMenuArrow", tab);
     QVERIFY(arrow && arrow->isVisible());
@@ -395,14 +395,14 @@ void TestMediaPickers::aPickerOpenedOnAnEmptyLibraryShowsThePicturesCopiedIn()
     QCOMPARE(grid()->property("count").toInt(), 1);
     QVERIFY(KlzTest::placeInLibrary("Pictures/second.png", "still_red.png", QDateTime::currentDateTime()));
     QTRY_COMPARE_WITH_TIMEOUT(grid()->property("count").toInt(), 2, 5000);
-    QCOMPARE(m_ui->find("pickerAlbumTab")->property("text").toString(), QString("All"));
+    QCOMPARE(m_ui->find("pickerAlbumTab")->property("text").toString(), QString("All Photos"));
 }
 
 void TestMediaPickers::aVideoTapOpensThePlayerAndChooseHandsItOn()
 {
     open("VideoPickerPopup");
     QTRY_VERIFY_WITH_TIMEOUT(grid() && grid()->property("count").toInt() == 5, 5000);
-    QCOMPARE(m_ui->find("pickerAlbumTab")->property("text").toString(), QString("All"));
+    QCOMPARE(m_ui->find("pickerAlbumTab")->property("text").toString(), QString("All Photos"));
     QQuickItem *cell = nullptr;
     QTRY_VERIFY((cell = cellOf("Videos/clip.mp4")));
     QTRY_COMPARE(m_ui->find("mediaCellDuration", cell->parentItem())->property("text").toString(), QString("00:04"));
