@@ -85,8 +85,10 @@ FileListPopup {
                 spacing: 3
 
                 Text {
+                    objectName: "archiveRowName"
                     width: parent.width
                     text: row.name
+                    textFormat: Text.PlainText
                     color: "white"
                     font.pixelSize: 15
                     elide: Text.ElideMiddle

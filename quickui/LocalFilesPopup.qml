@@ -102,8 +102,10 @@ FileListPopup {
                 spacing: 3
 
                 Text {
+                    objectName: "fileRowName"
                     width: parent.width
                     text: row.name
+                    textFormat: Text.PlainText
                     color: "white"
                     font.pixelSize: 15
                     wrapMode: Text.WrapAnywhere

@@ -79,6 +79,7 @@ FocusScope {
                     anchors.rightMargin: 8
                     anchors.verticalCenter: parent.verticalCenter
                     text: row.name
+                    textFormat: Text.PlainText
                     color: "white"
                     font.pixelSize: 15
                     elide: Text.ElideMiddle

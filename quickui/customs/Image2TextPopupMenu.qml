@@ -55,11 +55,13 @@ PopupListMenu {
 
                 Text {
                     text: model.text
+                    textFormat: Text.PlainText
                     color: row.enabled ? "white" : "#66ffffff"
                     font.pixelSize: menu.fontSize
                 }
                 Text {
                     text: model.text2
+                    textFormat: Text.PlainText
                     color: "#656565"
                     font.pixelSize: menu.fontSize - 1
                 }

@@ -61,6 +61,7 @@ Dialog {
         Label {
             width: parent.width
             text: dialog.label
+            textFormat: Text.PlainText
             color: "white"
             font.pixelSize: 15
             wrapMode: Text.Wrap

@@ -122,6 +122,7 @@ Item {
                 anchors.rightMargin: 8
                 anchors.verticalCenter: parent.verticalCenter
                 text: model.name
+                textFormat: Text.PlainText
                 color: "white"
                 font.pixelSize: view.usage === 1 ? 13 : 15
                 font.bold: view.usage === 0

@@ -56,6 +56,7 @@ ListView {
 
             Text {
                 text: model.title
+                textFormat: Text.PlainText
                 color: "white"
                 font.pixelSize: list.usage === 1 ? 14 : 15
             }

@@ -108,6 +108,7 @@ ListView {
             anchors.rightMargin: 8
             anchors.verticalCenter: parent.verticalCenter
             text: model.name
+            textFormat: Text.PlainText
             color: "white"
             font.pixelSize: list.usage === 1 ? 13 : 15
             font.bold: list.usage === 0
@@ -124,6 +125,7 @@ ListView {
             anchors.rightMargin: 8
             anchors.verticalCenter: parent.verticalCenter
             text: list.usage === 0 && row.artistText !== "" ? row.artistText : util.durationString(model.duration)
+            textFormat: Text.PlainText
             color: "#8a8a8a"
             font.pixelSize: 12
         }
@@ -166,6 +168,7 @@ ListView {
         horizontalAlignment: Text.AlignHCenter
         wrapMode: Text.WordWrap
         text: qsTr("No music") + (list.errMsg !== "" ? "\n<" + list.errMsg + ">" : "")
+        textFormat: Text.PlainText
         color: "#656565"
         font.pixelSize: 15
     }

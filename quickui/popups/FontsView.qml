@@ -160,6 +160,7 @@ Item {
                 width: parent.width - 40
                 elide: Text.ElideRight
                 text: model.familyName + " - " + model.styleName
+                textFormat: Text.PlainText
                 color: "white"
                 font.family: model.familyName
                 font.styleName: model.styleName
@@ -206,6 +207,7 @@ Item {
                     width: parent.width
                     elide: Text.ElideRight
                     text: model.familyName + "-" + model.styleName
+                    textFormat: Text.PlainText
                     color: "white"
                     font.family: model.familyName
                     font.styleName: model.styleName
@@ -215,6 +217,7 @@ Item {
                     width: parent.width
                     elide: Text.ElideMiddle
                     text: model.fileName
+                    textFormat: Text.PlainText
                     color: "#8f8f8f"
                     font.pixelSize: 11
                 }

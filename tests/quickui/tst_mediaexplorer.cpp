@@ -6,7 +6,7 @@
 // plays in the preview over its cover; a built-in sticker is previewed,
 // dragged onto the timeline as a picture at half scale, and drawn where it lands in the preview and in an export;
 // local files whose names hold what means something in an address ("#", "%", "?", quotes, a newline) are
-// previewed, dragged and inserted as any other.
+// previewed, dragged and inserted as any other, their names shown as written.
 //
 // ctest runs it in the desktop layout (a pad; strips across the top and bottom, the area beside the preview) and in
 // the classic one (a phone; strips at the sides, the area over the timeline, collapsed at first).
@@ -34,6 +34,7 @@
 #include <QDir>
 #include <QDrag>
 #include <QFile>
+#include <QFontMetricsF>
 #include <QMimeData>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -350,6 +351,8 @@ void TestMediaExplorer::aFileOfAnyNameIsPreviewedDraggedAndInserted_data()
     QTest::newRow("unicode") << QString::fromUtf8("über 日本.png") << "still_quadrants.png"
                              << picture << "IMAGE";
     QTest::newRow("newline") << "new\nline.png" << "still_quadrants.png" << picture << "IMAGE";
+    QTest::newRow("markup") << "<b>bold<b> <img src=x onerror=alert(1)>.png" << "still_quadrants.png" << picture
+                            << "IMAGE";
 }
 
 void TestMediaExplorer::aFileOfAnyNameIsPreviewedDraggedAndInserted()
@@ -380,6 +383,16 @@ void TestMediaExplorer::aFileOfAnyNameIsPreviewedDraggedAndInserted()
         return static_cast<QQuickItem *>(nullptr);
     };
     QTRY_VERIFY_WITH_TIMEOUT((row = rowOfTheFile()), 5000);
+    // Its name shows as written (plain text, never markup): as wide as its characters, or the whole width when
+    // they do not fit.
+    QQuickItem *shownName = m_ui.find("localFileName", row->parentItem());
+    QVERIFY(shownName);
+    QCOMPARE(shownName->property("text").toString(), name);
+    if (!name.contains('\n')) {
+        const qreal written = QFontMetricsF(shownName->property("font").value<QFont>()).horizontalAdvance(name);
+        QVERIFY2(shownName->property("contentWidth").toReal() > 0.9 * qMin(written, shownName->width()),
+                 qPrintable(shownName->property("contentWidth").toString()));
+    }
 
     // A tap previews it, with nothing to say against it.
     QVERIFY(m_ui.click(row));
