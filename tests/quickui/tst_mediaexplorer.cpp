@@ -12,6 +12,7 @@
 // the classic one (a phone; strips at the sides, the area over the timeline, collapsed at first).
 #include "app/contextobjects.h"
 #include "app/quickapp.h"
+#include "app/tipmanager.h"
 #include "avframework/platform/avprocessexit.h"
 #include "controller/quickmaincontroller.h"
 #include "project/model/segment.h"
@@ -33,6 +34,7 @@
 
 #include <QDir>
 #include <QDrag>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFontMetricsF>
 #include <QMimeData>
@@ -369,9 +371,19 @@ void TestMediaExplorer::aFileOfAnyNameIsPreviewedDraggedAndInserted()
         QMetaObject::invokeMethod(&m_objects->app, "appBringToForeground");
     });
     QSignalSpy messages(&m_objects->app, &QuickApp::showTextMessage);
+    // A user who has seen the help tips: none comes over the list to take a tap (one asked for by an earlier
+    // insertion is put away).
+    for (const QString &key : TipManager::tipKeys())
+        TipManager::instance()->hideTip(key);
+    QVERIFY(KlzTest::putAwayTips(m_ui));
 
     QVERIFY(openArea());
     QVERIFY(clickButton("mediaExplorerFilesButton"));
+    QTRY_COMPARE(pickerName(), QString("localFilesView"));
+    // The files of the file's kind, whichever the panel showed last.
+    const bool isVideo = type == QuickMainController::MEDIA_ASSET_TYPE_VIDEO;
+    QVERIFY(clickButton(isVideo ? "mediaExplorerVideosButton" : "mediaExplorerPicturesButton"));
+    QTRY_COMPARE(explorer()->property("filterType").toInt(), isVideo ? 1 : 0);
     QTRY_COMPARE(pickerName(), QString("localFilesView"));
     // The list is read again as when the application comes back to the front.
     QMetaObject::invokeMethod(&m_objects->app, "appBringToForeground");
@@ -393,6 +405,18 @@ void TestMediaExplorer::aFileOfAnyNameIsPreviewedDraggedAndInserted()
         QVERIFY2(shownName->property("contentWidth").toReal() > 0.9 * qMin(written, shownName->width()),
                  qPrintable(shownName->property("contentWidth").toString()));
     }
+
+    // The timeline at rest first: the last insertion's seek, which hides any preview, may still be to come.
+    QSignalSpy hides(controller(), &QuickMainController::hideMediaPreview);
+    QElapsedTimer quiet;
+    quiet.start();
+    QVERIFY(QTest::qWaitFor([&] {
+        if (!hides.isEmpty()) {
+            hides.clear();
+            quiet.restart();
+        }
+        return quiet.elapsed() >= 1500;
+    }, 15000));
 
     // A tap previews it, with nothing to say against it.
     QVERIFY(m_ui.click(row));
@@ -419,11 +443,17 @@ void TestMediaExplorer::aFileOfAnyNameIsPreviewedDraggedAndInserted()
     // The drag carries the file's own address, and the timeline takes it.
     std::unique_ptr<QMimeData> carried(dragRow(row, 20));
     QCOMPARE(carried->urls(), QList<QUrl>({QUrl::fromLocalFile(path)}));
+    ProjectManager *manager = controller()->projectManager();
+    const int segments = manager->segmentCount();
     const Segment *inserted = dropOnTimeline(*carried);
     QVERIFY(inserted);
     QCOMPARE(inserted->type(), kind);
     for (const QList<QVariant> &message : qAsConst(messages))
         QVERIFY2(!message.value(0).toString().contains("added"), qPrintable(message.value(0).toString()));
+
+    // Undone, so that the next name finds an empty track in view again.
+    controller()->undoRedo(true);
+    QTRY_VERIFY_WITH_TIMEOUT(manager->segmentCount() == segments && KlzTest::allSegmentsSettled(controller()), 20000);
 }
 
 void TestMediaExplorer::theBuiltInSoundsPreviewInsertAndKeepTheirCategory()
