@@ -6,7 +6,8 @@
 // plays in the preview over its cover; a built-in sticker is previewed,
 // dragged onto the timeline as a picture at half scale, and drawn where it lands in the preview and in an export;
 // local files whose names hold what means something in an address ("#", "%", "?", quotes, a newline) are
-// previewed, dragged and inserted as any other, their names shown as written.
+// previewed, dragged and inserted as any other, their names shown as written; a dropped file that cannot load is
+// refused with its reason before any room is made.
 //
 // ctest runs it in the desktop layout (a pad; strips across the top and bottom, the area beside the preview) and in
 // the classic one (a phone; strips at the sides, the area over the timeline, collapsed at first).
@@ -42,6 +43,7 @@
 #include <QQuickWindow>
 #include <QScopeGuard>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QtTest>
 
 namespace {
@@ -84,6 +86,8 @@ private slots:
     void aTappedFileIsPreviewedAndADraggedOneLandsOnTheTimeline();
     void aFileOfAnyNameIsPreviewedDraggedAndInserted_data();
     void aFileOfAnyNameIsPreviewedDraggedAndInserted();
+    void aDroppedFileThatCannotLoadIsRefusedWithItsReason_data();
+    void aDroppedFileThatCannotLoadIsRefusedWithItsReason();
     void theBuiltInSoundsPreviewInsertAndKeepTheirCategory();
     void aSongOfTheMusicFolderPlaysInThePreviewWithItsCover();
     void aStickerIsPreviewedAndDrawnWhereItLandsInThePreviewAndTheExport();
@@ -109,7 +113,9 @@ private:
     void restPointerAway();
     // Holds a row 250 ms and moves it: what the drag that starts carries (cancelled once read).
     QMimeData *dragRow(QQuickItem *row, int pressX);
-    // Drops drag data on the timeline's empty track and waits for the segment it inserts: that segment, or null.
+    // Drops drag data on the timeline's empty track: whether the drop was taken.
+    bool dropOnEmptyTrack(const QMimeData &data);
+    // The same, and waits for the segment it inserts: that segment, or null.
     const Segment *dropOnTimeline(const QMimeData &data);
 
     QQuickWindow *m_window;
@@ -456,6 +462,41 @@ void TestMediaExplorer::aFileOfAnyNameIsPreviewedDraggedAndInserted()
     QTRY_VERIFY_WITH_TIMEOUT(manager->segmentCount() == segments && KlzTest::allSegmentsSettled(controller()), 20000);
 }
 
+void TestMediaExplorer::aDroppedFileThatCannotLoadIsRefusedWithItsReason_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("a picture") << "damaged.png" << "\"damaged.png\" is not a picture that can be read";
+    QTest::newRow("a video") << "damaged.mp4" << "\"damaged.mp4\" cannot be played";
+}
+
+void TestMediaExplorer::aDroppedFileThatCannotLoadIsRefusedWithItsReason()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, message);
+    // A file of the file manager's, of that kind by its name, whose bytes are no such thing.
+    QTemporaryDir outside;
+    QVERIFY(outside.isValid());
+    const QString path = outside.filePath(name);
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.write(QByteArray(4096, 'x')) == 4096);
+    file.close();
+    QVERIFY(openArea());
+    QSignalSpy messages(&m_objects->app, &QuickApp::showTextMessage);
+    ProjectManager *manager = controller()->projectManager();
+    const int segments = manager->segmentCount();
+    const int undo = ProbeDump::undo(controller()).value("position").toInt();
+
+    // Refused with its reason, before any room is made: no segment, no undo step, nothing moved.
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(path)});
+    QVERIFY(!dropOnEmptyTrack(data));
+    QTRY_VERIFY_WITH_TIMEOUT(!messages.isEmpty(), 5000);
+    QCOMPARE(messages.last().value(0).toString(), message);
+    QCOMPARE(manager->segmentCount(), segments);
+    QCOMPARE(ProbeDump::undo(controller()).value("position").toInt(), undo);
+}
+
 void TestMediaExplorer::theBuiltInSoundsPreviewInsertAndKeepTheirCategory()
 {
     QVERIFY(openArea());
@@ -703,18 +744,23 @@ QMimeData *TestMediaExplorer::dragRow(QQuickItem *row, int pressX)
     return carried;
 }
 
+bool TestMediaExplorer::dropOnEmptyTrack(const QMimeData &data)
+{
+    QQuickItem *tracks = m_ui.find("editAreaScrollView");
+    if (!tracks)
+        return false;
+    auto *emptyTrack = qvariant_cast<QQuickItem *>(tracks->property("tracks").toList().last());
+    const double rowY = emptyTrack->mapToItem(tracks, QPointF(0, emptyTrack->height() / 2)).y() + 20;
+    return m_ui.dropData(tracks, data, QPointF(m_objects->metrics.rulerStartPosition() + 40, rowY));
+}
+
 const Segment *TestMediaExplorer::dropOnTimeline(const QMimeData &data)
 {
     // One segment, one undo step, in the engine too.
     ProjectManager *manager = controller()->projectManager();
     const int segments = manager->segmentCount();
     const int undo = ProbeDump::undo(controller()).value("position").toInt();
-    QQuickItem *tracks = m_ui.find("editAreaScrollView");
-    if (!tracks)
-        return nullptr;
-    auto *emptyTrack = qvariant_cast<QQuickItem *>(tracks->property("tracks").toList().last());
-    const double rowY = emptyTrack->mapToItem(tracks, QPointF(0, emptyTrack->height() / 2)).y() + 20;
-    if (!m_ui.dropData(tracks, data, QPointF(m_objects->metrics.rulerStartPosition() + 40, rowY)))
+    if (!dropOnEmptyTrack(data))
         return nullptr;
     if (!QTest::qWaitFor([&] {
             return manager->segmentCount() == segments + 1 && KlzTest::allSegmentsSettled(controller());
