@@ -1,5 +1,6 @@
 #include "app/qmltypes.h"
 
+#include "app/nativewebview.h"
 #include "app/projects/projectfoldersmodel.h"
 #include "app/projects/projectslistmodel.h"
 #include "app/projects/quickarchiveexporter.h"
@@ -10,46 +11,79 @@
 #include "app/quickweblinkpolicy.h"
 #include "app/systemfontsmodel.h"
 #include "app/userfontsmodel.h"
-#include "controller/controllerqmltypes.h"
+#include "controller/quicklayerproperties.h"
+#include "controller/quickmaincontroller.h"
+#include "controller/quicksegment.h"
 #include "media/giphygifslistmodel.h"
 #include "media/localfilesmodel.h"
 #include "media/localmusicmodel.h"
 #include "media/mediaimagesmodel.h"
 #include "media/mediavideosmodel.h"
 #include "media/quickimageview.h"
-#include "views/viewsqmltypes.h"
+#include "views/quickaudiolevelmeterview.h"
+#include "views/quickaudiorecorder.h"
+#include "views/quickcanvasview.h"
+#include "views/quickcolordropperview.h"
+#include "views/quickdrawingcolorview.h"
+#include "views/quickdrawingtoolsviewproperties.h"
+#include "views/quickdrawingtuningviewproperties.h"
+#include "views/quickpropertyeditinghandlers.h"
+#include "views/quicksegmentbackcover.h"
+#include "views/quicksegmentfrontcover.h"
+#include "views/quickthreadvideoview.h"
+#include "views/quicktransformview.h"
 
+#include <QList>
 #include <QtQml>
 
 namespace {
 const char *const kModule = "com.korvane.qml.avtypes";
+
+template <class T>
+void add(const char *name)
+{
+    qmlRegisterType<T>(kModule, 1, 0, name);
+}
 } // namespace
 
-// The module's types in their order. The layers below register their own here, where their place in the order is:
-// the controller's (AVMainController, AVSegment, AVLayerProperties), the views' (AVVideoView; then the segment
-// covers, TransformView, ColorDropperView, CanvasView and the drawing panels' properties, AudioRecorder,
-// AudioLevelMeterView as they come), the projects browser's (ProjectsListModel, ProjectFoldersModel, ArchiveExporter,
-// ArchiveImporter) and the media library's (ImageView, then the media models and LocalFilesModel, before the fonts
-// models). The help pages' web view is a QML document (quickui/NativeWebView.qml) around the web engine's view, with
-// WebLinkPolicy deciding where its addresses go.
+// The module's thirty types in their order, whatever layer each comes from (the layers' own registrations, for
+// their tests, hold only theirs); then the two the interface's documents need besides them: the property editing
+// handlers of the inspector and the web view's link policy.
 void registerQmlTypes()
 {
-    registerControllerQmlTypes();
-    registerViewsQmlTypes();
-    qmlRegisterType<QuickTipManager>(kModule, 1, 0, "TipManager");
-    qmlRegisterType<QuickNativeInputDialog>(kModule, 1, 0, "NativeInputDialog");
-    qmlRegisterType<QuickNativeMessageDialog>(kModule, 1, 0, "NativeMessageDialog");
-    qmlRegisterType<ProjectsListModel>(kModule, 1, 0, "ProjectsListModel");
-    qmlRegisterType<ProjectFoldersModel>(kModule, 1, 0, "ProjectFoldersModel");
-    qmlRegisterType<QuickArchiveExporter>(kModule, 1, 0, "ArchiveExporter");
-    qmlRegisterType<QuickArchiveImporter>(kModule, 1, 0, "ArchiveImporter");
-    qmlRegisterType<QuickImageView>(kModule, 1, 0, "ImageView");
-    qmlRegisterType<LocalMusicModel>(kModule, 1, 0, "LocalMusicModel");
-    qmlRegisterType<MediaImagesModel>(kModule, 1, 0, "MediaImagesModel");
-    qmlRegisterType<GiphyGifsListModel>(kModule, 1, 0, "GiphyGifsListModel");
-    qmlRegisterType<MediaVideosModel>(kModule, 1, 0, "MediaVideosModel");
-    qmlRegisterType<LocalFilesModel>(kModule, 1, 0, "LocalFilesModel");
-    qmlRegisterType<SystemFontsModel>(kModule, 1, 0, "SystemFontsModel");
-    qmlRegisterType<UserFontsModel>(kModule, 1, 0, "UserFontsModel");
-    qmlRegisterType<QuickWebLinkPolicy>(kModule, 1, 0, "WebLinkPolicy");
+    add<QuickMainController>("AVMainController");
+    add<QuickThreadVideoView>("AVVideoView");
+    add<ProjectsListModel>("ProjectsListModel");
+    add<ProjectFoldersModel>("ProjectFoldersModel");
+    add<QuickSegment>("AVSegment");
+    add<QuickSegmentFrontCover>("AVSegmentFrontCover");
+    add<QuickSegmentBackCover>("AVSegmentBackCover");
+    add<QuickTransformView>("TransformView");
+    add<QuickLayerProperties>("AVLayerProperties");
+    add<QuickImageView>("ImageView");
+    add<QuickColorDropperView>("ColorDropperView");
+    add<SystemFontsModel>("SystemFontsModel");
+    add<UserFontsModel>("UserFontsModel");
+    add<QuickCanvasView>("CanvasView");
+    add<QuickDrawingColorView>("AVDrawingColorView");
+    add<QuickDrawingToolsViewProperties>("DrawingToolsViewProperties");
+    add<QuickDrawingTuningViewProperties>("DrawingTuningViewProperties");
+    add<QuickAudioRecorder>("AudioRecorder");
+    add<QuickAudioLevelMeterView>("AudioLevelMeterView");
+    add<LocalMusicModel>("LocalMusicModel");
+    add<MediaImagesModel>("MediaImagesModel");
+    add<GiphyGifsListModel>("GiphyGifsListModel");
+    add<MediaVideosModel>("MediaVideosModel");
+    add<QuickArchiveExporter>("ArchiveExporter");
+    add<QuickArchiveImporter>("ArchiveImporter");
+    add<LocalFilesModel>("LocalFilesModel");
+    add<QuickTipManager>("TipManager");
+    add<QuickNativeInputDialog>("NativeInputDialog");
+    add<QuickNativeMessageDialog>("NativeMessageDialog");
+    add<NativeWebView>("NativeWebView");
+
+    add<QuickPropertyEditingHandlers>("AVPropertyEditingHandlers");
+    add<QuickWebLinkPolicy>("WebLinkPolicy");
+    // The gutter's tags travel to the QML as a list of numbers.
+    qRegisterMetaType<QList<int>>("QList<int>");
 }

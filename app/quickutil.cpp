@@ -2,7 +2,9 @@
 
 #include "media/assetprogress.h"
 #include "media/assetservices.h"
+#include "media/imageproviderurl.h"
 #include "media/musiclibrary.h"
+#include "media/photolibrary.h"
 
 #include "app/services/util.h"
 #include "project/storage/projectmanager.h"
@@ -144,15 +146,52 @@ QString QuickUtil::toLocalFile(const QUrl &url) const
     return url.isLocalFile() ? url.toLocalFile() : url.toString();
 }
 
+QString QuickUtil::fileUrl(const QString &path) const
+{
+    return QUrl::fromLocalFile(path).toString(QUrl::FullyEncoded);
+}
+
+QString QuickUtil::imageUrl(const QString &provider, const QString &id) const
+{
+    return ImageProviderUrl_Make(provider, id);
+}
+
+QString QuickUtil::pictureProblem(const QString &source, bool animated, bool decodeFailed) const
+{
+    if (source.isEmpty() || source.startsWith(QLatin1Char(':')))
+        return QString();
+    const QString path = source.startsWith(QLatin1Char('/')) ? source : PhotoLibrary::pathForLocalIdentifier(source);
+    return Util::pictureProblem(path.isEmpty() ? source : path,
+                                animated ? BoundedPictureDecode::Whole : BoundedPictureDecode::FittedToBound,
+                                decodeFailed);
+}
+
+QString QuickUtil::pictureLoadProblem(const QString &source, bool animated) const
+{
+    if (source.isEmpty() || source.startsWith(QLatin1Char(':')))
+        return QString();
+    const QString path = source.startsWith(QLatin1Char('/')) ? source : PhotoLibrary::pathForLocalIdentifier(source);
+    return Util::pictureLoadProblem(path.isEmpty() ? source : path,
+                                    animated ? BoundedPictureDecode::Whole : BoundedPictureDecode::FittedToBound);
+}
+
+QString QuickUtil::mediaProblem(const QString &source, bool playbackFailed) const
+{
+    if (source.isEmpty() || source.startsWith(QLatin1Char(':')))
+        return QString();
+    const QString path = source.startsWith(QLatin1Char('/')) ? source : PhotoLibrary::pathForLocalIdentifier(source);
+    return Util::mediaProblem(path.isEmpty() ? source : path, playbackFailed);
+}
+
 QString QuickUtil::playableMusicSource(const QString &path) const
 {
     if (path.startsWith(QLatin1Char(':')))
         return QStringLiteral("qrc") + path;
     if (path.startsWith(QLatin1Char('/')))
-        return QUrl::fromLocalFile(path).toString();
+        return fileUrl(path);
     if (path.startsWith(QLatin1String("ipod-library://"))) {
         const QString song = IOSMusic_pathForUrl(path);
-        return song.isEmpty() ? QString() : QUrl::fromLocalFile(song).toString();
+        return song.isEmpty() ? QString() : fileUrl(song);
     }
     return path;
 }

@@ -37,6 +37,23 @@ public:
     Q_INVOKABLE bool isExistingFile(const QUrl &url) const;
     // The local path of a file URL, else the URL's full text.
     Q_INVOKABLE QString toLocalFile(const QUrl &url) const;
+    // The file URL of a local path, percent-encoded whole, for every source, player and drag of the QML that names
+    // a file: "#", "%", "?", quotes, spaces and newlines are part of a path, never of the address. toLocalFile of
+    // what comes back gives the path.
+    Q_INVOKABLE QString fileUrl(const QString &path) const;
+    // The address of an image provider's picture, the identifier encoded (media/imageproviderurl.h).
+    Q_INVOKABLE QString imageUrl(const QString &provider, const QString &id) const;
+    // Why the picture cannot be shown (Util::pictureProblem), as a message naming it; empty when it can. source is
+    // a local path or a photo-library identifier; built-in resources (":/...") have none. animated: it is played
+    // (every frame decoded whole) rather than shown fitted to a bound. decodeFailed: the view's decoder has failed
+    // on it, so that a sound header still gets the message of an unreadable picture.
+    Q_INVOKABLE QString pictureProblem(const QString &source, bool animated, bool decodeFailed) const;
+    // Why the picture cannot be loaded for insertion (Util::pictureLoadProblem: its header and a small decode);
+    // empty when it can. source as for pictureProblem.
+    Q_INVOKABLE QString pictureLoadProblem(const QString &source, bool animated) const;
+    // Why the video or sound cannot be played (Util::mediaProblem); empty when it opens, and for built-in resources.
+    // source is a local path or a photo-library identifier. playbackFailed: the player has failed on it.
+    Q_INVOKABLE QString mediaProblem(const QString &source, bool playbackFailed) const;
     // What a media player plays for a song's path: a built-in sound's resource (":/...") as "qrc:/...", a file as a
     // file URL, a song of the music library ("ipod-library://item/...") as its file's URL (empty when the song has
     // gone); anything else unchanged.

@@ -736,6 +736,11 @@ private:
     QString takeFileIntoProjectDirectory(const QString &source, const QString &pattern, bool move);
     // The same, and empty after the "Copy file failed" or "Move file failed" message.
     QString placeFileInProjectDirectory(const QString &source, const QString &pattern, bool move);
+    // What keeps the file at path from being inserted as that kind of asset (a picture too large or unreadable, a
+    // video or sound the demuxers cannot open), as a message for the user; empty when it loads. Built-in resources
+    // have none. Insertion refuses such a file with this message; a drop asks the same of QuickUtil first, before it
+    // makes room (quickui/MediaDropArea.qml).
+    QString assetProblem(const QString &path, Media_Asset_Type type) const;
     // The file as a new segment of its kind on the target track (a video's sound only: on the empty track); false,
     // with nothing changed and no undo step, for a kind that cannot be inserted or without the timeline's tracks.
     bool insertAsset(const QString &path, Media_Asset_Type type, const QVariantMap &metaData, bool adjustStart,

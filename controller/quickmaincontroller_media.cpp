@@ -161,6 +161,20 @@ QString QuickMainController::handleCustomPatternImage(QString imgFile)
 
 // ---- Insertion ----
 
+QString QuickMainController::assetProblem(const QString &path, Media_Asset_Type type) const
+{
+    if (path.isEmpty() || path.startsWith(QLatin1Char(':')))
+        return QString();
+    QString kind;
+    if (type == MEDIA_ASSET_TYPE_UNKNOWN)
+        kind = kindOfMime(QMimeDatabase().mimeTypeForFile(path).name());
+    const bool picture = type == MEDIA_ASSET_TYPE_PICTURE || type == MEDIA_ASSET_TYPE_ANIMATED_PICTURE
+                         || kind == QLatin1String("IMAGE");
+    if (picture)
+        return Util::pictureLoadProblem(path, BoundedPictureDecode::FittedToBound);
+    return Util::mediaProblem(path);
+}
+
 bool QuickMainController::handleDidChooseAsset(QString assetPath, Media_Asset_Type type, QVariantMap metaData)
 {
     if (!m_targetTrackView)
@@ -210,6 +224,12 @@ bool QuickMainController::insertAsset(const QString &path, Media_Asset_Type type
     }
     if (kind.isEmpty())
         return false;
+    // Nothing that cannot load is inserted: the user is told why instead, and no undo step is left.
+    const QString problem = assetProblem(path, type);
+    if (!problem.isEmpty()) {
+        emit showTextMessage(problem);
+        return false;
+    }
 
     QQuickItem *track = m_targetTrackView;
     if (recordUndo)

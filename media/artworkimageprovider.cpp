@@ -1,5 +1,7 @@
 #include "media/artworkimageprovider.h"
 
+#include "media/imageproviderurl.h"
+
 #include <algorithm>
 
 namespace {
@@ -31,7 +33,7 @@ QString ArtworkImageProvider::largePlaceholderResource()
 QImage ArtworkImageProvider::requestImage(const QString &id, QSize *size, const QSize &requestedSize)
 {
     const int larger = std::max(requestedSize.width(), requestedSize.height());
-    QImage image = m_lookup ? m_lookup(id, larger > 0 ? larger : kDefaultEdge) : QImage();
+    QImage image = m_lookup ? m_lookup(ImageProviderUrl_DecodeId(id), larger > 0 ? larger : kDefaultEdge) : QImage();
     if (image.isNull()) {
         if (requestedSize.width() < kLargePlaceholderFrom || requestedSize.height() < kLargePlaceholderFrom) {
             std::call_once(m_smallLoaded, [this] { m_small.load(smallPlaceholderResource(m_devicePixelRatio)); });

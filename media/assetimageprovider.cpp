@@ -2,6 +2,7 @@
 
 #include "media/assetprogress.h"
 #include "media/assetservices.h"
+#include "media/imageproviderurl.h"
 
 #include <QDebug>
 
@@ -16,7 +17,7 @@ AssetImageProvider::AssetImageProvider(int screenEdge, ShowProgress showProgress
 QImage AssetImageProvider::requestImage(const QString &id, QSize *size, const QSize &requestedSize)
 {
     Q_UNUSED(requestedSize)
-    const QImage image = IOSAsset_readImage(id, m_screenEdge, &AssetImageProvider::onProgress, this);
+    const QImage image = IOSAsset_readImage(ImageProviderUrl_DecodeId(id), m_screenEdge, &AssetImageProvider::onProgress, this);
     if (size)
         *size = image.isNull() ? QSize(0, 0) : image.size();
     return image;

@@ -4,7 +4,7 @@
 
 #include <functional>
 
-// "image://ios-asset/<local identifier>": a library picture, upright, scaled down to fit a square of the screen's
+// "image://ios-asset/<local identifier>" (made by ImageProviderUrl_Make): a library picture, upright, scaled down to fit a square of the screen's
 // side (the longer side of the screen in points, given by the start-up code; the requested size is not used, so
 // one decode serves every view). While the library
 // brings the picture here, the progress HUD shows it through the two callbacks. Null for an unknown or unreadable

@@ -8,13 +8,13 @@
 #include "app/platform/nativenumberedfile.h"
 #include "app/services/util.h"
 #include "app/services/videoposterframe.h"
+#include "avframework/platform/boundedpicture.h"
 #include "avframework/platform/nativeimageloader.h"
 
 #include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QImageReader>
 #include <QMimeDatabase>
 #include <QSaveFile>
 
@@ -36,16 +36,6 @@ bool fetchPicture(const QString &assetId, PhotoAsset *asset)
 QString localFile(const PhotoAsset &asset, bool transferAllowed, IOSAssetProgressCallback progress, void *user)
 {
     return PhotoLibrary_source()->localFile(asset, transferAllowed, progress, user);
-}
-
-// The smallest size of the asset's aspect that covers width x height, computed as a float as the library does.
-QSize coveringSize(const QSize &asset, int width, int height)
-{
-    const float assetAspect = float(asset.width()) / float(asset.height());
-    const float boxAspect = float(width) / float(height);
-    if (assetAspect > boxAspect)
-        return QSize(int(float(height) * assetAspect), height);
-    return QSize(width, int(float(width) / assetAspect));
 }
 
 // The extension for a file of these first bytes: the preferred suffix of their picture type, "jpg" without one.
@@ -147,19 +137,7 @@ QImage IOSAsset_thumbnailImage(const QString &assetId, int width, int height)
         return QImage();
     if (asset.mediaType == PhotoAssetMediaTypeVideo)
         return videoPosterFrame(file, QSize(width, height), Qt::KeepAspectRatioByExpanding);
-    // The reader scales the stored picture and turns it afterwards, so the covering size is turned back for it.
-    QImageReader reader(file);
-    reader.setAutoTransform(true);
-    reader.setDecideFormatFromContent(true);
-    const bool quarterTurn = reader.transformation() & QImageIOHandler::TransformationRotate90;
-    const QSize stored = reader.size();
-    const QSize upright = quarterTurn ? stored.transposed() : stored;
-    if (!upright.isEmpty()) {
-        const QSize target = coveringSize(upright, width, height);
-        if (target.width() < upright.width() && target.height() < upright.height())
-            reader.setScaledSize(quarterTurn ? target.transposed() : target);
-    }
-    return reader.read();
+    return BoundedPicture_Read(file, QSize(width, height), Qt::KeepAspectRatioByExpanding, false);
 }
 
 QImage IOSAsset_readImage(const QString &assetId, int edge, IOSAssetProgressCallback progress, void *user)

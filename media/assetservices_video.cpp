@@ -85,7 +85,7 @@ void IOSAsset_fetchVideoPath(const QString &videoId, IOSAssetVideoCompletion com
                           : !facts.isFile() || !facts.isReadable() ? IOSAssetVideoNoLocalFile
                                                                      : IOSAssetVideoOk;
         const QString path = error == IOSAssetVideoOk ? facts.absoluteFilePath() : QString();
-        const QString playableUrl = error == IOSAssetVideoOk ? QUrl::fromLocalFile(path).toString() : QString();
+        const QString playableUrl = error == IOSAssetVideoOk ? QUrl::fromLocalFile(path).toString(QUrl::FullyEncoded) : QString();
         AssetRequests_deliverOnGuiThread([=] {
             if (progress)
                 progress(user, -1);

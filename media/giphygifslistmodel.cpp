@@ -3,15 +3,17 @@
 #include "media/giphygifscache.h"
 #include "media/securedownload.h"
 
+#include "avframework/platform/boundedpicture.h"
+
 #include <QBuffer>
 #include <QDebug>
-#include <QImageReader>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QMetaEnum>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QTimer>
 #include <QUrlQuery>
@@ -19,9 +21,36 @@
 namespace {
 
 const QString kRendition = QStringLiteral("original");
+const QString kRandomIdKey = QStringLiteral("GiphyRandomId");
 const char *const kIdProperty = "id";
+const char *const kCancelledProperty = "cancelledByUser";
 // A page of the list is a few kilobytes; anything near this is not an answer of the service.
 constexpr qint64 kMaxListReplyBytes = 4 * 1024 * 1024;
+
+// The service's random ids are a few dozen letters and digits. Anything else (a megabyte of text, characters that
+// mean something in an address) is never kept: it would go out with every later request.
+bool isAcceptableRandomId(const QString &id)
+{
+    static const QRegularExpression pattern(QStringLiteral("^[A-Za-z0-9_-]{1,64}$"));
+    return pattern.match(id).hasMatch();
+}
+
+// The stored random id, or "" when there is none or it is not acceptable (then it is removed from the settings).
+QString storedRandomId()
+{
+    QSettings settings;
+    const QString stored = settings.value(kRandomIdKey).toString();
+    if (stored.isEmpty() || isAcceptableRandomId(stored))
+        return stored;
+    qDebug().noquote() << "Stored random id dropped:" << stored.size() << "characters";
+    settings.remove(kRandomIdKey);
+    return QString();
+}
+
+int httpStatusOf(const QNetworkReply *reply)
+{
+    return reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+}
 
 QString errorName(QNetworkReply::NetworkError error)
 {
@@ -35,15 +64,16 @@ QString secureUrlOf(const QJsonObject &images, const QString &rendition)
     return SecureDownload_IsSecureUrl(QUrl(url, QUrl::StrictMode)) ? url : QString();
 }
 
-// A downloaded file may reach the project only when it reads as a GIF or a picture.
-bool isPicture(const QByteArray &bytes)
+// A downloaded file may reach the project only when it reads as a GIF or a picture, within the bounds of a whole
+// decode: the previews and the engine decode every pixel of a GIF's canvas.
+BoundedPictureStatus checkPicture(const QByteArray &bytes, BoundedPictureHeader *header)
 {
-    static const QList<QByteArray> formats = {"gif", "png", "jpeg", "jpg", "webp"};
+    static const QList<QByteArray> formats = {"gif", "png", "jpeg", "webp"};
     QBuffer buffer;
     buffer.setData(bytes);
     buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer);
-    return formats.contains(reader.format()) && reader.canRead() && reader.size().isValid();
+    const BoundedPictureStatus status = BoundedPicture_Check(&buffer, BoundedPictureDecode::Whole, header);
+    return formats.contains(header->format) ? status : BoundedPictureUnreadable;
 }
 
 } // namespace
@@ -53,7 +83,7 @@ GiphyGifsListModel::GiphyGifsListModel(QObject *parent)
       m_service(GiphyServiceSettings::read()),
       m_network(new QNetworkAccessManager(this)),
       m_cache(new GiphyGifsCache(this)),
-      m_randomId(QSettings().value(QStringLiteral("GiphyRandomId")).toString())
+      m_randomId(storedRandomId())
 {
     if (!m_service.isSetUp()) {
         log(QStringLiteral("GIF search is not set up: no service address or key"));
@@ -119,7 +149,20 @@ void GiphyGifsListModel::startListRequest(RequestKind kind, const QString &path,
     url.setQuery(items.join(QLatin1Char('&')));
     m_listReply = m_network->get(SecureDownload_Request(url));
     connect(m_listReply, &QNetworkReply::finished, this, &GiphyGifsListModel::onNetworkReplyFinished);
-    SecureDownload_Guard(m_listReply, kMaxListReplyBytes, m_service.timeoutMs);
+    SecureDownload_Guard(m_listReply, kMaxListReplyBytes, m_service.timeoutMs, m_service.listDeadlineMs);
+}
+
+void GiphyGifsListModel::dropListRequest()
+{
+    if (m_requestKind != ListRequest || !m_listReply)
+        return;
+    QNetworkReply *reply = m_listReply;
+    m_listReply = nullptr;
+    m_requestKind = Idle;
+    disconnect(reply, nullptr, this, nullptr);
+    reply->abort();
+    reply->deleteLater();
+    log(QStringLiteral("List request dropped for a newer one"));
 }
 
 void GiphyGifsListModel::requestRandomId()
@@ -162,28 +205,31 @@ bool GiphyGifsListModel::readListReply(QNetworkReply *reply, QJsonDocument *docu
 {
     emit hideLoading();
     m_requestKind = Idle;
-    if (reply->error() != QNetworkReply::NoError) {
+    const int status = httpStatusOf(reply);
+    log(QStringLiteral("Network status code: ") + QString::number(status));
+    if (reply->error() != QNetworkReply::NoError)
         log(QStringLiteral("Network error ") + errorName(reply->error()) + QLatin1Char(' ') + reply->errorString());
-        switch (SecureDownload_Violation(reply)) {
-        case SecureDownloadViolation::InsecureRedirect:
-            emit showTextMessage(tr("The GIF service sent the request on to an address that is not secure"));
-            break;
-        case SecureDownloadViolation::TooLarge:
-            emit showTextMessage(tr("The GIF service's answer is too large"));
-            break;
-        case SecureDownloadViolation::Stalled:
-            emit showTextMessage(tr("The GIF service does not answer"));
-            break;
-        case SecureDownloadViolation::None:
-            emit showTextMessage(m_service.redacted(networkErrorMessage));
-            break;
-        }
+    switch (SecureDownload_Violation(reply)) {
+    case SecureDownloadViolation::InsecureRedirect:
+        emit showTextMessage(tr("The GIF service sent the request on to an address that is not secure"));
+        return false;
+    case SecureDownloadViolation::TooLarge:
+        emit showTextMessage(tr("The GIF service's answer is too large"));
+        return false;
+    case SecureDownloadViolation::Stalled:
+    case SecureDownloadViolation::TimedOut:
+        emit showTextMessage(tr("The GIF service does not answer"));
+        return false;
+    case SecureDownloadViolation::None:
+        break;
+    }
+    // The service's own answer says most: network access turns every 4xx and 5xx into an error code of its own.
+    if (status != 0 && (status < 200 || status > 299)) {
+        emit showTextMessage(tr("Network failed (Status code=%1)").arg(status));
         return false;
     }
-    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    log(QStringLiteral("Network status code: ") + QString::number(status));
-    if (status < 200 || status > 299) {
-        emit showTextMessage(tr("Network failed (Status code=%1)").arg(status));
+    if (reply->error() != QNetworkReply::NoError) {
+        emit showTextMessage(m_service.redacted(networkErrorMessage));
         return false;
     }
     QJsonParseError parseError;
@@ -204,11 +250,19 @@ void GiphyGifsListModel::parseRandomIdReply(QNetworkReply *reply)
     const QJsonObject data = document.object().value(QStringLiteral("data")).toObject();
     if (data.isEmpty())
         return;
-    m_randomId = data.value(QStringLiteral("random_id")).toString();
-    log(QStringLiteral("Random Id: ") + m_randomId);
-    if (m_randomId.isEmpty())
+    const QString id = data.value(QStringLiteral("random_id")).toString();
+    if (id.isEmpty()) {
+        log(QStringLiteral("Random Id: "));
         return;
-    QSettings().setValue(QStringLiteral("GiphyRandomId"), m_randomId);
+    }
+    if (isAcceptableRandomId(id)) {
+        m_randomId = id;
+        log(QStringLiteral("Random Id: ") + m_randomId);
+        QSettings().setValue(kRandomIdKey, m_randomId);
+    } else {
+        // The lists go on without one, as they would before the first id came.
+        log(QStringLiteral("Random id refused: %1 characters").arg(id.size()));
+    }
     QTimer::singleShot(30, this, &GiphyGifsListModel::requestGifs);
 }
 
@@ -253,6 +307,7 @@ void GiphyGifsListModel::updatePageSize(int newPageSize)
 
 void GiphyGifsListModel::startOver()
 {
+    dropListRequest();
     beginResetModel();
     m_rows.clear();
     endResetModel();
@@ -263,7 +318,7 @@ void GiphyGifsListModel::startOver()
 
 void GiphyGifsListModel::switchType(int type)
 {
-    if (type == m_activeType || m_requestKind != Idle)
+    if (type == m_activeType)
         return;
     m_activeType = type;
     startOver();
@@ -289,8 +344,21 @@ void GiphyGifsListModel::cancelSearch()
 
 void GiphyGifsListModel::downloadGifWithId(const QString &id, const QString &url)
 {
-    if (m_downloadReply || !m_service.isSetUp())
+    if (!m_service.isSetUp())
         return;
+    if (m_downloadReply) {
+        if (m_downloadReply->property(kIdProperty).toString() == id)
+            return;
+        // The latest item asked for wins: the one downloading gives way without a word.
+        QNetworkReply *superseded = m_downloadReply;
+        m_downloadReply = nullptr;
+        disconnect(superseded, nullptr, this, nullptr);
+        superseded->abort();
+        superseded->deleteLater();
+        const QString supersededId = superseded->property(kIdProperty).toString();
+        m_cache->removeCacheForId(supersededId, kRendition);
+        emit downloadFinished(QNetworkReply::OperationCanceledError, supersededId, QString());
+    }
     const QUrl address(url, QUrl::StrictMode);
     if (!SecureDownload_IsSecureUrl(address)) {
         log(QStringLiteral("Download gif refused, not an https address: ") + id);
@@ -302,7 +370,16 @@ void GiphyGifsListModel::downloadGifWithId(const QString &id, const QString &url
     m_downloadReply->setProperty(kIdProperty, id);
     connect(m_downloadReply, &QNetworkReply::finished, this, &GiphyGifsListModel::onDownloadReplyFinished);
     connect(m_downloadReply, &QNetworkReply::downloadProgress, this, &GiphyGifsListModel::onDownloadReplyProgress);
-    SecureDownload_Guard(m_downloadReply, m_service.maxDownloadBytes, m_service.timeoutMs);
+    SecureDownload_Guard(m_downloadReply, m_service.maxDownloadBytes, m_service.timeoutMs,
+                         m_service.downloadDeadlineMs);
+}
+
+void GiphyGifsListModel::cancelDownload()
+{
+    if (!m_downloadReply)
+        return;
+    m_downloadReply->setProperty(kCancelledProperty, true);
+    m_downloadReply->abort();
 }
 
 void GiphyGifsListModel::onDownloadReplyProgress(qlonglong bytesReceived, qlonglong bytesTotal)
@@ -335,28 +412,39 @@ void GiphyGifsListModel::onDownloadReplyFinished()
     reply->deleteLater();
     emit hideProgressHUD();
     const QString id = reply->property(kIdProperty).toString();
-    if (reply->error() != QNetworkReply::NoError) {
+    const int status = httpStatusOf(reply);
+    log(QStringLiteral("Download gif status code: ") + QString::number(status));
+    if (reply->error() != QNetworkReply::NoError)
         log(QStringLiteral("Download gif error %1 %2 %3").arg(id, errorName(reply->error()), reply->errorString()));
-        switch (SecureDownload_Violation(reply)) {
-        case SecureDownloadViolation::TooLarge:
-            failDownload(reply->error(), id, tooLargeMessage());
-            break;
-        case SecureDownloadViolation::InsecureRedirect:
-            failDownload(reply->error(), id, tr("Download error: the address is not secure"));
-            break;
-        case SecureDownloadViolation::Stalled:
-            failDownload(reply->error(), id, tr("Download error: the server stopped answering"));
-            break;
-        case SecureDownloadViolation::None:
-            failDownload(reply->error(), id, tr("Download error (code=%1)").arg(reply->error()));
-            break;
-        }
+    if (reply->property(kCancelledProperty).toBool()) {
+        m_cache->removeCacheForId(id, kRendition);
+        emit downloadFinished(QNetworkReply::OperationCanceledError, id, QString());
         return;
     }
-    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    log(QStringLiteral("Download gif status code: ") + QString::number(status));
-    if (status < 200 || status > 299) {
-        failDownload(QNetworkReply::UnknownServerError, id, tr("Download failed (Status code=%1)").arg(status));
+    const int error = reply->error() != QNetworkReply::NoError ? int(reply->error())
+                                                               : int(QNetworkReply::UnknownServerError);
+    switch (SecureDownload_Violation(reply)) {
+    case SecureDownloadViolation::TooLarge:
+        failDownload(error, id, tooLargeMessage());
+        return;
+    case SecureDownloadViolation::InsecureRedirect:
+        failDownload(error, id, tr("Download error: the address is not secure"));
+        return;
+    case SecureDownloadViolation::Stalled:
+        failDownload(error, id, tr("Download error: the server stopped answering"));
+        return;
+    case SecureDownloadViolation::TimedOut:
+        failDownload(error, id, tr("Download error: the server is too slow"));
+        return;
+    case SecureDownloadViolation::None:
+        break;
+    }
+    if (status != 0 && (status < 200 || status > 299)) {
+        failDownload(error, id, tr("Download failed (Status code=%1)").arg(status));
+        return;
+    }
+    if (reply->error() != QNetworkReply::NoError) {
+        failDownload(error, id, tr("Download error (code=%1)").arg(reply->error()));
         return;
     }
     const QByteArray bytes = reply->readAll();
@@ -364,7 +452,17 @@ void GiphyGifsListModel::onDownloadReplyFinished()
         failDownload(QNetworkReply::UnknownContentError, id, tooLargeMessage());
         return;
     }
-    if (!isPicture(bytes)) {
+    BoundedPictureHeader header;
+    switch (checkPicture(bytes, &header)) {
+    case BoundedPictureReadable:
+        break;
+    case BoundedPictureTooLarge:
+        failDownload(QNetworkReply::UnknownContentError, id,
+                     tr("Download error: the picture is too large (%1 x %2 pixels)")
+                         .arg(header.extent.width())
+                         .arg(header.extent.height()));
+        return;
+    case BoundedPictureUnreadable:
         failDownload(QNetworkReply::UnknownContentError, id, tr("Download error: the file is not a GIF or a picture"));
         return;
     }

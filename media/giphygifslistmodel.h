@@ -19,13 +19,17 @@ struct GiphyGifItem
 };
 
 // The GIF search (QML type "GiphyGifsListModel"): pages of the service's "search" and "trending" lists of GIFs or
-// stickers as rows for a grid, and the full file of a chosen item downloaded, one at a time, into the download
-// cache (GiphyGifsCache). One list request at a time: a first start without a stored "GiphyRandomId" asks the
-// service for one first. Everything to be shown (busy state, messages, progress) leaves as signals.
+// stickers as rows for a grid, and the full file of a chosen item downloaded, one at a time (the latest asked for),
+// into the download cache (GiphyGifsCache). One list request at a time, the latest asked for: a new search, kind or return to the
+// trending list drops the one still loading. A first start without a stored "GiphyRandomId" asks the service for
+// one first; an id is kept only when it looks like one (a few dozen letters and digits), and a stored one that does
+// not is dropped. Everything to be shown (busy state, messages, progress) leaves as signals.
 //
 // Safety: without the service's address and key (GiphyServiceSettings) nothing is ever sent and isSetUp is false;
-// every request is https with redirects only to https and a bounded size (SecureDownload_*); a downloaded file
-// reaches the cache only when it reads as a GIF or a picture; the key is stripped from every message and log line.
+// every request is https with redirects only to https, a bounded size and a deadline (SecureDownload_*); a
+// downloaded file reaches the cache only when it reads as a GIF or a picture within the bounds of outside pictures
+// (BoundedPicture_Check); the key is stripped from every message and log line. A failure is told by what happened:
+// the HTTP status the service answered, the rule of SecureDownload_* it broke, else the network error.
 //
 // Threads: GUI thread; the replies are delivered there.
 class GiphyGifsListModel : public QAbstractListModel
@@ -55,8 +59,12 @@ public:
     Q_INVOKABLE void cancelSearch();
     Q_INVOKABLE bool isFetching() const { return m_requestKind != Idle; }
     Q_INVOKABLE bool isDownloading() const { return m_downloadReply != nullptr; }
-    // Downloads the item's full file into the cache; ignored while a download runs.
+    // Downloads the item's full file into the cache. Asked again for the item downloading, nothing changes; for
+    // another item, the download that runs gives way (downloadFinished(OperationCanceledError, its id, ""), no
+    // message) and the new one starts.
     Q_INVOKABLE void downloadGifWithId(const QString &id, const QString &url);
+    // Stops the download that runs: downloadFinished(OperationCanceledError, id, "") follows, with no message.
+    Q_INVOKABLE void cancelDownload();
     // The cached file of the item, "" when it was not downloaded.
     Q_INVOKABLE QString getGifFilePathById(const QString &id) const;
 
@@ -85,6 +93,8 @@ private:
     bool readListReply(QNetworkReply *reply, QJsonDocument *document, const QString &networkErrorMessage);
     void parseGifsReply(QNetworkReply *reply);
     void parseRandomIdReply(QNetworkReply *reply);
+    // Drops the list request in flight, if any, without a word: a newer one replaces it.
+    void dropListRequest();
     void startOver();
     void failDownload(int error, const QString &id, const QString &message);
     QString tooLargeMessage() const;

@@ -14,6 +14,15 @@ namespace {
 
 constexpr qint64 kDefaultMaxDownloadBytes = 20 * 1024 * 1024;
 constexpr int kDefaultTimeoutMs = 30000;
+constexpr int kDefaultListDeadlineMs = 60000;
+constexpr int kDefaultDownloadDeadlineMs = 300000;
+
+// A positive number of milliseconds from the settings, else the default.
+int millisecondsOf(const QSettings &store, const QString &key, int fallback)
+{
+    const int value = store.value(key).toInt();
+    return value > 0 ? value : fallback;
+}
 
 // The certificates of the PEM file are trusted by the process's TLS from now on, beside the system's: peers are still
 // verified, against these too. Each file once.
@@ -56,8 +65,10 @@ GiphyServiceSettings GiphyServiceSettings::read()
                                                  : store.value(QStringLiteral("GiphyApiKey")).toString().trimmed();
     const qint64 limit = store.value(QStringLiteral("GiphyMaxDownloadSize")).toLongLong();
     settings.maxDownloadBytes = limit > 0 ? limit : kDefaultMaxDownloadBytes;
-    const int timeout = store.value(QStringLiteral("GiphyTransferTimeout")).toInt();
-    settings.timeoutMs = timeout > 0 ? timeout : kDefaultTimeoutMs;
+    settings.timeoutMs = millisecondsOf(store, QStringLiteral("GiphyTransferTimeout"), kDefaultTimeoutMs);
+    settings.listDeadlineMs = millisecondsOf(store, QStringLiteral("GiphyRequestDeadline"), kDefaultListDeadlineMs);
+    settings.downloadDeadlineMs =
+        millisecondsOf(store, QStringLiteral("GiphyDownloadDeadline"), kDefaultDownloadDeadlineMs);
     const QString trusted = store.value(QStringLiteral("GiphyTrustedCertificates")).toString();
     if (!trusted.isEmpty())
         trustCertificatesOf(trusted);

@@ -8,7 +8,9 @@
 // set) and "GiphyApiKey", or the environment variable KLIPZAR_GIPHY_API_KEY, which wins over the setting. The key
 // is never part of the code, and never logged or shown: every text that may hold it (a request's address, a
 // network error) goes through redacted() first. maxDownloadBytes bounds a downloaded file ("GiphyMaxDownloadSize",
-// bytes); a request ends when no data came for timeoutMs ("GiphyTransferTimeout", milliseconds).
+// bytes); a request ends when no data came for timeoutMs ("GiphyTransferTimeout", milliseconds), and whatever comes,
+// a list request once listDeadlineMs have passed ("GiphyRequestDeadline", a minute unless set) and a download once
+// downloadDeadlineMs have ("GiphyDownloadDeadline", five minutes unless set).
 // "GiphyTrustedCertificates" names a PEM file of certificates trusted beside the system's (a service behind a
 // company's own authority, a test's loopback server); the peer is verified against them as against the system's.
 //
@@ -19,6 +21,8 @@ struct GiphyServiceSettings
     QString apiKey;
     qint64 maxDownloadBytes = 0;
     int timeoutMs = 0;
+    int listDeadlineMs = 0;
+    int downloadDeadlineMs = 0;
 
     static GiphyServiceSettings read();
 

@@ -1,5 +1,7 @@
 #include "media/localfileimageprovider.h"
 
+#include "media/imageproviderurl.h"
+
 #include "app/services/util.h"
 
 LocalFileImageProvider::LocalFileImageProvider(int screenEdge)
@@ -11,7 +13,7 @@ LocalFileImageProvider::LocalFileImageProvider(int screenEdge)
 QImage LocalFileImageProvider::requestImage(const QString &id, QSize *size, const QSize &requestedSize)
 {
     Q_UNUSED(requestedSize)
-    const QImage image = Util::loadImage(id, m_screenEdge);
+    const QImage image = Util::loadImage(ImageProviderUrl_DecodeId(id), m_screenEdge);
     if (size && !image.isNull())
         *size = image.size();
     return image;

@@ -3,6 +3,7 @@
 #include "app/services/util.h"
 #include "app/services/videoposterframe.h"
 #include "avframework/media/avaudiostream.h"
+#include "avframework/platform/boundedpicture.h"
 
 #include <QMutexLocker>
 
@@ -35,7 +36,7 @@ void LocalThumbnailLoadingTask::run()
             duration = stream.duration();
             const QByteArray cover = stream.readCoverJpeg();
             if (!cover.isEmpty())
-                picture = QImage::fromData(cover, "JPG");
+                picture = BoundedPicture_ReadData(cover, QSize(kEdge, kEdge), Qt::KeepAspectRatio);
             if (picture.isNull())
                 picture = QImage(QStringLiteral(":/images/media-explorer/audio_placeholder_dark@3x"));
         }

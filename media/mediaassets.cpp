@@ -55,8 +55,8 @@ void MediaAssets::_updateCollections()
         m_delegate->mediaAssetsDidLoadComplete(this, refused ? 1 : 0);
 }
 
-// Any asset of the lister's kinds that came or went changes "All", and so the listing; a first asset of a kind
-// the library had none of is listed too, so that a picker left open sees it.
+// Any asset of the lister's kinds that came or went changes "All Photos", and so the listing; a first asset of a
+// kind the library had none of is listed too, so that a picker left open sees it.
 void MediaAssets::photoLibraryDidChange(const QStringList &inserted, const QStringList &removed)
 {
     const auto ofOurKinds = [this](const QStringList &ids) {

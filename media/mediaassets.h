@@ -31,10 +31,10 @@ struct MediaAssetsDay
     int index = 0;
 };
 
-// The albums of the photo library for one kind of media, as the pickers browse them: "All" first, then one album
-// per folder (media/photolibrarysnapshot.h), each newest first; an album without an asset of the lister's kinds is
-// not listed. An album index is a position in that list, an asset index a position inside one album (0 is its
-// newest). Out-of-range indexes answer nothing, 0 or an empty text, never an error.
+// The albums of the photo library for one kind of media, as the pickers browse them: "All Photos" first, then one
+// album per folder (media/photolibrarysnapshot.h), each newest first; an album without an asset of the lister's
+// kinds is not listed. An album index is a position in that list, an asset index a position inside one album (0 is
+// its newest). Out-of-range indexes answer nothing, 0 or an empty text, never an error.
 //
 // The lister reads the walk of the library that every lister shares (PhotoLibraryWatcher::shared()) and tells its
 // delegate when assets of its kinds came or went; files rewritten in place are no change. While the library's first

@@ -2,6 +2,8 @@
 
 #include "media/assetservices.h"
 
+#include <QDebug>
+
 MediaImagesModel::MediaImagesModel(QObject *parent)
     : MediaAlbumsModel(PhotoAssetMediaTypeImage, parent)
 {
@@ -27,10 +29,22 @@ bool MediaImagesModel::isImageAnimatable(const QString &imgId) const
     return IOSAsset_isAnimatedImage(imgId);
 }
 
+void MediaImagesModel::progressOfPictureRequest(void *user, double progress)
+{
+    qDebug().nospace() << "Download image asset progress " << progress;
+    progressOfRequest(user, progress);
+}
+
+QString MediaImagesModel::downloadImageAsset(const QString &imgId)
+{
+    Request request(this);
+    return IOSAsset_downloadImage(imgId, &progressOfPictureRequest, &request);
+}
+
 void MediaImagesModel::downloadImageAssetAsync(const QString &imgId)
 {
     IOSAsset_downloadImageAsync(
-        imgId, &progressOfRequest,
+        imgId, &progressOfPictureRequest,
         [](const QString &path, int error, void *user) {
             takeRequest<MediaImagesModel>(
                 user, [path, error](MediaImagesModel *model) { emit model->downloadImageAssetComplete(path, error); });
@@ -43,7 +57,7 @@ void MediaImagesModel::copyImageToProjectDirectoryAsync(const QString &imgId, co
     if (m_projectDir.isEmpty())
         return;
     IOSAsset_copyImageToDirectoryAsync(
-        imgId, m_projectDir, namePrefix, &progressOfRequest,
+        imgId, m_projectDir, namePrefix, &progressOfPictureRequest,
         [](const QString &path, int error, void *user) {
             takeRequest<MediaImagesModel>(user, [path, error](MediaImagesModel *model) {
                 emit model->copyImageToProjectDirectoryComplete(path, error);

@@ -23,7 +23,12 @@ public:
     // The newest picture of each album (its cover), empty for none.
     Q_INVOKABLE QStringList getFolderImageIdList() const { return coverIds(); }
     Q_INVOKABLE int imageCountInFolder(int folderIndex) const { return countInFolder(folderIndex); }
+    // The pictures are listed again when the library changes: asking does nothing.
+    Q_INVOKABLE void refreshImages() {}
     Q_INVOKABLE bool isImageAnimatable(const QString &imgId) const;
+    // The picture's copy in the cache (IOSAsset_downloadImage), empty when none could be made; blocks the GUI
+    // thread while the source transfers, its progress going to the HUD signals as the next events.
+    Q_INVOKABLE QString downloadImageAsset(const QString &imgId);
     // Completes with downloadImageAssetComplete(cache path, error).
     Q_INVOKABLE void downloadImageAssetAsync(const QString &imgId);
     // Copies the picture into projectDir as "<namePrefix>-<n>.<ext>"; completes with
@@ -31,6 +36,10 @@ public:
     Q_INVOKABLE void copyImageToProjectDirectoryAsync(const QString &imgId, const QString &namePrefix);
 
 signals:
+    // Declared for the QML's handlers, never emitted: the listing has no thread or start of its own to report.
+    void threadBeginImagesLoading();
+    void threadEndImagesLoading();
+    void imagesLoadingStarted();
     void imagesLoaded();
     void copyImageToProjectDirectoryComplete(QString path, int error);
     void downloadImageAssetComplete(QString path, int error);
@@ -40,6 +49,9 @@ protected:
     void emitLoaded() override { emit imagesLoaded(); }
 
 private:
+    // progressOfRequest, each value also written to the debug output. Any thread.
+    static void progressOfPictureRequest(void *user, double progress);
+
     ImageAssetsObserver m_observer;
     QString m_projectDir;
 };

@@ -29,10 +29,16 @@ public:
     // The newest video of each album (its cover), empty for none.
     Q_INVOKABLE QStringList getFolderVideoIdList() const { return coverIds(); }
     Q_INVOKABLE int videoCountInFolder(int folderIndex) const { return countInFolder(folderIndex); }
+    // The videos are listed again when the library changes: asking does nothing.
+    Q_INVOKABLE void refreshVideos() {}
     // Completes with fetchVideoAssetPathComplete(path, videoId, playableUrl, error).
     Q_INVOKABLE void fetchVideoAssetPath(const QString &videoId);
 
 signals:
+    // Declared for the QML's handlers, never emitted: the listing has no thread or start of its own to report.
+    void threadBeginVideosLoading();
+    void threadEndVideosLoading();
+    void videosLoadingStarted();
     void videosLoaded();
     void fetchVideoAssetPathComplete(QString path, QString videoId, QString playableUrl, int error);
 

@@ -1,5 +1,6 @@
 #include "media/musiclibraryscan.h"
 
+#include "media/imageproviderurl.h"
 #include "media/musiclibrary.h"
 #include "media/musictags.h"
 
@@ -39,7 +40,7 @@ Song readSong(const QString &path)
     item->resPath = url;
     item->duration = tags.duration;
     const quint64 id = IOSMusic_persistentId(url);
-    item->artwork = QStringLiteral("image://ios-artwork/%1").arg(id);
+    item->artwork = ImageProviderUrl_Make(QStringLiteral("ios-artwork"), QString::number(id));
     IOSMusic_rememberArtworkSource(id, path);
     return {item, tags.album};
 }

@@ -1,6 +1,7 @@
 #include "media/musictags.h"
 
 #include "avframework/media/avmedia_open.h"
+#include "avframework/platform/boundedpicture.h"
 
 extern "C" {
 #include <libavformat/avformat.h>
@@ -63,7 +64,9 @@ QImage MusicTags_ReadCover(const QString &path)
         return QImage();
     QImage cover;
     if (const AVStream *stream = coverStream(format))
-        cover = QImage::fromData(stream->attached_pic.data, stream->attached_pic.size);
+        cover = BoundedPicture_ReadData(QByteArray::fromRawData(reinterpret_cast<const char *>(stream->attached_pic.data),
+                                                                stream->attached_pic.size),
+                                        QSize(), Qt::KeepAspectRatio);
     AVMedia_CloseFile(&format);
     return cover;
 }

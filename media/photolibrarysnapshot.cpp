@@ -1,7 +1,6 @@
 #include "media/photolibrarysnapshot.h"
 
 #include <QCollator>
-#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QMap>
@@ -60,7 +59,8 @@ PhotoLibrarySnapshot PhotoLibrarySnapshot::scan()
 
 QVector<PhotoAlbum> PhotoLibrarySnapshot::albums(int mediaTypes) const
 {
-    PhotoAlbum all{QCoreApplication::translate("QObject", "All"), {}};
+    // The whole library's album has a fixed title, as the photo library names it where it has no album of its own.
+    PhotoAlbum all{QStringLiteral("All Photos"), {}};
     QMap<QString, PhotoAlbum> byFolder;
     for (const PhotoAsset &asset : m_assets) {
         if (!(asset.mediaType & mediaTypes))

@@ -99,12 +99,19 @@ void QuickImageView::setMode(ImageView_FillMode mode)
 
 void QuickImageView::startLoading(Kind kind, const QString &assetId)
 {
-    ++*m_generation;
-    setThumbnailFailed(false);
     if (assetId.isEmpty()) {
+        // Emptying one identifier leaves the picture of the other, loading or shown, alone: a view is given one
+        // kind and the other emptied, in either order.
+        const QVariant &other = kind == Kind::Picture ? m_videoId : m_imgId;
+        if (other.type() == QVariant::String && !other.toString().isEmpty())
+            return;
+        ++*m_generation;
+        setThumbnailFailed(false);
         setImage(QImage());
         return;
     }
+    ++*m_generation;
+    setThumbnailFailed(false);
     const int edge = int(Metrics::devicePixelRatio() * m_requestThumbnailSize);
     if (edge < 1)
         return;

@@ -30,7 +30,7 @@ QNetworkRequest SecureDownload_Request(const QUrl &url)
     return request;
 }
 
-void SecureDownload_Guard(QNetworkReply *reply, qint64 maxBytes, int stallMs)
+void SecureDownload_Guard(QNetworkReply *reply, qint64 maxBytes, int stallMs, int deadlineMs)
 {
     auto *stall = new QTimer(reply);
     stall->setSingleShot(true);
@@ -38,6 +38,12 @@ void SecureDownload_Guard(QNetworkReply *reply, qint64 maxBytes, int stallMs)
     QObject::connect(stall, &QTimer::timeout, reply, [reply] { abortFor(reply, SecureDownloadViolation::Stalled); });
     QObject::connect(reply, &QNetworkReply::finished, stall, &QTimer::stop);
     stall->start();
+    auto *deadline = new QTimer(reply);
+    deadline->setSingleShot(true);
+    QObject::connect(deadline, &QTimer::timeout, reply,
+                     [reply] { abortFor(reply, SecureDownloadViolation::TimedOut); });
+    QObject::connect(reply, &QNetworkReply::finished, deadline, &QTimer::stop);
+    deadline->start(deadlineMs);
     QObject::connect(reply, &QNetworkReply::redirected, reply, [reply](const QUrl &target) {
         if (SecureDownload_IsSecureUrl(reply->url().resolved(target)))
             emit reply->redirectAllowed();
@@ -58,5 +64,12 @@ void SecureDownload_Guard(QNetworkReply *reply, qint64 maxBytes, int stallMs)
 
 SecureDownloadViolation SecureDownload_Violation(const QNetworkReply *reply)
 {
-    return static_cast<SecureDownloadViolation>(reply->property(kViolation).toInt());
+    const auto violation = static_cast<SecureDownloadViolation>(reply->property(kViolation).toInt());
+    if (violation != SecureDownloadViolation::None)
+        return violation;
+    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    const bool refusedRedirect = status >= 300 && status <= 399
+                                 && (reply->error() == QNetworkReply::ProtocolUnknownError
+                                     || reply->error() == QNetworkReply::InsecureRedirectError);
+    return refusedRedirect ? SecureDownloadViolation::InsecureRedirect : SecureDownloadViolation::None;
 }

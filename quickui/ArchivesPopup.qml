@@ -85,9 +85,11 @@ FileListPopup {
                 spacing: 3
 
                 Text {
+                    objectName: "archiveRowName"
                     width: parent.width
                     text: row.name
                     horizontalAlignment: Text.AlignLeft
+                    textFormat: Text.PlainText
                     color: "white"
                     font.pixelSize: 15
                     elide: Text.ElideMiddle

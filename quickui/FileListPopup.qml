@@ -78,10 +78,18 @@ PopupView {
         menu.y = Math.max(0, menu.y - menu.height)
     }
 
+    // The transfer screen lives beside the popup (on the root view) and may outlast it, as when the application
+    // quits with the screen open: the list is read again only while it still exists.
+    property var _transfer: null
+
     function _openTransfer(component) {
         var transfer = component.createObject(app.rootView)
+        _transfer = transfer
         transfer.closed.connect(function () {
-            filesModel.refresh()
+            if (popup && popup._transfer === transfer)
+                popup._transfer = null
+            if (filesModel)
+                filesModel.refresh()
             transfer.destroy()
         })
         transfer.open()
@@ -97,6 +105,10 @@ PopupView {
     Component.onCompleted: {
         filesModel.refresh()
         _updateBar()
+    }
+    Component.onDestruction: {
+        if (_transfer)
+            _transfer.close()
     }
 
     Connections {

@@ -102,9 +102,11 @@ FileListPopup {
                 spacing: 3
 
                 Text {
+                    objectName: "fileRowName"
                     width: parent.width
                     text: row.name
                     horizontalAlignment: Text.AlignLeft
+                    textFormat: Text.PlainText
                     color: "white"
                     font.pixelSize: 15
                     wrapMode: Text.WrapAnywhere

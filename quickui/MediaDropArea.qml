@@ -6,7 +6,8 @@ import "timeline.js" as Timeline
 // items, GIF search results and photo- and music-library items. It shows where the item would land on a track of its
 // type (or an empty one), scrolls the timeline while the drag is held near an edge, brings the item into the project
 // (copying, downloading or fetching it first where needed, then dropping again), makes room by the insert or
-// overwrite rule and hands the file to the controller, which creates the segment.
+// overwrite rule and hands the file to the controller, which creates the segment. A file that would not load is
+// refused with the message the controller's insertion gives, before room is made (_problemOf).
 DropArea {
     id: dropArea
 
@@ -310,9 +311,24 @@ DropArea {
             _reset()
             return false
         }
+        const problem = _problemOf(path, assetType)
+        if (problem !== "") {
+            _fail(problem)
+            return false
+        }
         _insert(path, assetType)
         _reset()
         return true
+    }
+
+    // What keeps the file from loading as that kind of asset, as the controller's insertion would refuse it
+    // (QuickMainController::assetProblem); empty when it loads.
+    function _problemOf(path, assetType) {
+        const picture = assetType === AVMainController.MEDIA_ASSET_TYPE_PICTURE
+                        || assetType === AVMainController.MEDIA_ASSET_TYPE_ANIMATED_PICTURE
+                        || (assetType === AVMainController.MEDIA_ASSET_TYPE_UNKNOWN
+                            && mainController.determineMediaTypeForFile(path) === "IMAGE")
+        return picture ? util.pictureLoadProblem(path, false) : util.mediaProblem(path, false)
     }
 
     // Makes room on the target track and has the controller create the segment there; one undo step.

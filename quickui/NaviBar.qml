@@ -102,6 +102,7 @@ ToolBar {
             objectName: "naviBarTitle1"
             anchors.fill: parent
             text: bar.title1
+            textFormat: Text.PlainText
             color: "white"
             font.pixelSize: 17
             font.weight: Font.DemiBold
@@ -122,6 +123,7 @@ ToolBar {
             objectName: "naviBarTitle2"
             anchors.fill: parent
             text: bar.title2
+            textFormat: Text.PlainText
             color: "white"
             font.pixelSize: 17
             font.weight: Font.DemiBold

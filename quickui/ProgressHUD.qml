@@ -45,6 +45,7 @@ HUDPopup {
         Text {
             width: hud._trackWidth
             text: hud.text
+            textFormat: Text.PlainText
             visible: text !== ""
             color: "white"
             font.pixelSize: hud.textSize

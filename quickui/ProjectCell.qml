@@ -210,6 +210,7 @@ Item {
             width: parent.width
             height: 20
             text: cell.name
+            textFormat: Text.PlainText
             color: "white"
             font.pixelSize: app.devicePad ? 15 : 13
             elide: Text.ElideMiddle
@@ -222,6 +223,7 @@ Item {
             width: parent.width
             height: 16
             text: cell.subtitle
+            textFormat: Text.PlainText
             color: "#A2A2A2"
             font.pixelSize: app.devicePad ? 12 : 11
             elide: Text.ElideRight

@@ -80,6 +80,7 @@ FocusScope {
                     anchors.verticalCenter: parent.verticalCenter
                     text: row.name
                     horizontalAlignment: Text.AlignLeft
+                    textFormat: Text.PlainText
                     color: "white"
                     font.pixelSize: 15
                     elide: Text.ElideMiddle

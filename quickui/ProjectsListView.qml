@@ -644,6 +644,7 @@ FocusScope {
                     width: parent.width
                     height: app.devicePad ? 40 : 34
                     text: itemMenu.title
+                    textFormat: Text.PlainText
                     color: "#36C8FF"
                     font.pixelSize: app.devicePad ? 15 : 13
                     font.italic: true

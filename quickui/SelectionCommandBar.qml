@@ -51,6 +51,7 @@ Rectangle {
             objectName: "selectionBarTitle"
             anchors.horizontalCenter: parent.horizontalCenter
             text: bar.title
+            textFormat: Text.PlainText
             color: "white"
             font.pixelSize: 14
             visible: text !== ""

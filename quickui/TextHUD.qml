@@ -20,6 +20,7 @@ HUDPopup {
 
         objectName: "textHUDText"
         text: hud.text
+        textFormat: Text.PlainText
         color: "white"
         font.pixelSize: hud.textSize
         wrapMode: Text.Wrap

@@ -30,6 +30,7 @@ HUDPopup {
         Text {
             anchors.horizontalCenter: parent.horizontalCenter
             text: hud.text
+            textFormat: Text.PlainText
             visible: text !== ""
             color: "white"
             font.pixelSize: hud.textSize

@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
+import com.korvane.qml.avtypes 1.0
 import "customs"
 
 // A help page in a full-size popup: a navigation bar with the page's title (or the popup's own), a back button

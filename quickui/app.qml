@@ -27,6 +27,9 @@ Window {
     property var projectSettingsPopup: null
     property var userFeedbackPopup: null
     property var localFilesPopup: null
+    // Stops the work the progress HUD shows, for work other than the projects list's archive jobs: a function set by
+    // whoever shows such a progress, for as long as it runs (the GIF search's downloads).
+    property var progressCancel: null
     property string newProjectName: ""
     property string newProjectFolder: ""
     // The open editor of the desktop layout, or null.
@@ -570,9 +573,17 @@ Window {
                                             ? window._currentPage.runningArchiveJob : null
 
         objectName: "progressHUD"
+        // Work that can be stopped and superseded (a GIF download: another GIF tapped takes over) leaves the screen
+        // usable around the HUD.
+        modal: !window.progressCancel
         yOffset: waitHUD.visible ? waitHUD.height : 0
-        cancelText: cancelTarget ? qsTr("Cancel") : ""
-        onCancelClicked: if (cancelTarget) cancelTarget.cancel()
+        cancelText: cancelTarget || window.progressCancel ? qsTr("Cancel") : ""
+        onCancelClicked: {
+            if (cancelTarget)
+                cancelTarget.cancel()
+            else if (window.progressCancel)
+                window.progressCancel()
+        }
         onOpened: nativeUI.keepBacklightOn(true)
         onClosed: nativeUI.keepBacklightOn(false)
     }

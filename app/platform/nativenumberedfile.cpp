@@ -58,9 +58,23 @@ QString nativeNumberedName(const QString &fileName, int number)
         return fileName;
     const int dot = fileName.lastIndexOf(QLatin1Char('.'));
     const bool hasExtension = dot > 0;
-    const QString base = hasExtension ? fileName.left(dot) : fileName;
-    const QString extension = hasExtension ? fileName.mid(dot) : QString();
-    return QStringLiteral("%1-%2%3").arg(base).arg(number).arg(extension);
+    QString base = hasExtension ? fileName.left(dot) : fileName;
+    QString extension = hasExtension ? fileName.mid(dot) : QString();
+    const QString suffix = QLatin1Char('-') + QString::number(number);
+    const auto bytes = [](const QString &text) { return QFile::encodeName(text).size(); };
+    // The base gives way, a whole character at a time, until the name fits the file system's limit; a name that
+    // is nearly all extension gives up the extension's end as well.
+    const auto shorten = [](QString &text) {
+        int cut = text.size() - 1;
+        if (cut > 0 && text.at(cut).isLowSurrogate() && text.at(cut - 1).isHighSurrogate())
+            --cut;
+        text.truncate(cut);
+    };
+    while (bytes(base + suffix + extension) > kNativeMaxNameBytes && base.size() > 1)
+        shorten(base);
+    while (bytes(base + suffix + extension) > kNativeMaxNameBytes && extension.size() > 1)
+        shorten(extension);
+    return base + suffix + extension;
 }
 
 QString nativeMoveIntoNumberedName(const QString &path, const QString &directory, const QString &fileName,

@@ -17,7 +17,9 @@ QString nativeCreateNumberedFile(const QString &directory, const std::function<Q
 
 // The name-1 rule of files brought into a folder: number 0 is fileName itself, number n is "<base>-<n><ext>", where
 // ext is the last dot and what follows it ("clip.mov" gives "clip-2.mov", "notes" gives "notes-2"; a leading dot
-// is part of the base). Any thread.
+// is part of the base). A name that would pass the file system's limit of kNativeMaxNameBytes bytes has its base
+// shortened by whole characters until it fits ("<base shortened>-1<ext>"). Any thread.
+constexpr int kNativeMaxNameBytes = 255;
 QString nativeNumberedName(const QString &fileName, int number);
 
 // Moves the complete file at path (which must lie on the directory's file system) into directory as fileName, or

@@ -7,13 +7,13 @@
 
 #include "avframework/core/avrect.h"
 #include "avframework/media/avmedia_open.h"
+#include "avframework/platform/boundedpicture.h"
 #include "avframework/platform/gifimagesource.h"
 
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QImageReader>
 #include <QHostAddress>
 #include <QLocale>
 #include <QSettings>
@@ -76,24 +76,7 @@ void Util::colorComponents(const QColor &color, float *red, float *green, float 
 
 QImage Util::loadImage(const QString &path, int maxSize)
 {
-    QImageReader reader(path);
-    reader.setDecideFormatFromContent(true);
-    reader.setAutoTransform(true);
-    if (!reader.canRead())
-        return QImage();
-
-    // The size before orientation: the reader scales the stored picture and turns it afterwards, and a square
-    // bound does not care which side ends up longer.
-    const QSize size = reader.size();
-    if (size.isValid()) {
-        const AVRect fitted = AVRect_FitAspect(AVRect{0, 0, float(maxSize), float(maxSize)}, float(size.width()),
-                                               float(size.height()));
-        const int fittedWidth = int(fitted.width);
-        const int fittedHeight = int(fitted.height);
-        if (fittedWidth < size.width() || fittedHeight < size.height())
-            reader.setScaledSize(QSize(qMax(fittedWidth, 1), qMax(fittedHeight, 1)));
-    }
-    return reader.read();
+    return BoundedPicture_Read(path, QSize(maxSize, maxSize), Qt::KeepAspectRatio, false);
 }
 
 QString Util::cacheDirectory()
@@ -143,6 +126,24 @@ QString Util::durationString(int seconds)
     return QString::asprintf("%d:%02d:%02d", total / 3600, total / 60 % 60, total % 60);
 }
 
+namespace {
+
+// One file copied, left writable by its owner whatever the source's mode: built-in resources are read-only, and a
+// project's files must stay the owner's to change and remove.
+bool copyWritable(const QString &from, const QString &to, bool overwrite)
+{
+    if (overwrite && QFileInfo::exists(to))
+        QFile::remove(to);
+    if (!QFile::copy(from, to))
+        return false;
+    QFile copied(to);
+    if (!(copied.permissions() & QFileDevice::WriteOwner))
+        copied.setPermissions(copied.permissions() | QFileDevice::WriteOwner);
+    return true;
+}
+
+} // namespace
+
 bool Util::copyFile(const QString &source, const QString &destination, bool overwrite)
 {
     const QString from = QString(source).replace(QLatin1Char('\\'), QLatin1Char('/'));
@@ -151,9 +152,7 @@ bool Util::copyFile(const QString &source, const QString &destination, bool over
         return true;
     if (!QFileInfo::exists(from))
         return false;
-    if (overwrite && QFileInfo::exists(to))
-        QFile::remove(to);
-    return QFile::copy(from, to);
+    return copyWritable(from, to, overwrite);
 }
 
 bool Util::copyDirectory(const QString &source, const QString &destination, bool overwrite)
@@ -172,13 +171,8 @@ bool Util::copyDirectory(const QString &source, const QString &destination, bool
                 return false;
             continue;
         }
-        if (overwrite && QFileInfo::exists(copy))
-            QFile::remove(copy);
-        if (!QFile::copy(entry.filePath(), copy))
+        if (!copyWritable(entry.filePath(), copy, overwrite))
             return false;
-        QFile copied(copy);
-        if (!(copied.permissions() & QFileDevice::WriteOwner))
-            copied.setPermissions(copied.permissions() | QFileDevice::WriteOwner);
     }
     return true;
 }
@@ -235,6 +229,44 @@ float Util::gifPictureDuration(const QString &path)
 {
     const GifImageSource source(path);
     return source.animatable() ? float(source.totalTime()) : 0.0f;
+}
+
+QString Util::pictureProblem(const QString &path, BoundedPictureDecode decode, bool decodeFailed)
+{
+    BoundedPictureHeader header;
+    const QString name = QFileInfo(path).fileName();
+    switch (BoundedPicture_Check(path, decode, &header)) {
+    case BoundedPictureReadable:
+        if (!decodeFailed)
+            return QString();
+        break;
+    case BoundedPictureTooLarge:
+        return tr("\"%1\" is too large to open: %2 x %3 pixels")
+            .arg(name)
+            .arg(header.extent.width())
+            .arg(header.extent.height());
+    case BoundedPictureUnreadable:
+        break;
+    }
+    return tr("\"%1\" is not a picture that can be read").arg(name);
+}
+
+QString Util::pictureLoadProblem(const QString &path, BoundedPictureDecode decode)
+{
+    const QString problem = pictureProblem(path, decode);
+    if (!problem.isEmpty())
+        return problem;
+    BoundedPictureStatus status = BoundedPictureUnreadable;
+    BoundedPicture_Read(path, QSize(64, 64), Qt::KeepAspectRatio, false, &status);
+    return status == BoundedPictureReadable ? QString() : pictureProblem(path, decode, true);
+}
+
+QString Util::mediaProblem(const QString &path, bool playbackFailed)
+{
+    double duration = 0;
+    if (!playbackFailed && probeMediaFile(path, &duration))
+        return QString();
+    return tr("\"%1\" cannot be played").arg(QFileInfo(path).fileName());
 }
 
 void Util::showFileInExplorer(const QString &path)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "avframework/platform/boundedpicture.h"
+
 #include <QColor>
 #include <QDate>
 #include <QDateTime>
@@ -32,7 +34,8 @@ public:
 
     // The picture at path, decoded at most maxSize pixels on its longer side (aspect kept, never scaled up) and
     // turned upright by the orientation stored in the file. The format is taken from the content, not the name.
-    // A null image when the file cannot be read. Any thread; the caller owns the image.
+    // A null image when the file cannot be read or is past the bounds of outside pictures (BoundedPicture_Read).
+    // Any thread; the caller owns the image.
     static QImage loadImage(const QString &path, int maxSize);
 
     // The application's writable cache location as an absolute path; the directory is not created. Any thread.
@@ -77,6 +80,18 @@ public:
     static int videoOrientationFromFile(const QString &path);
     // The seconds of one loop of an animated GIF; 0 for a still or unreadable picture.
     static float gifPictureDuration(const QString &path);
+    // What keeps the picture at path from being shown or inserted, decoded the given way, as a message for the user
+    // naming the file ("... is too large to open: 16000 x 16000 pixels", "... is not a picture that can be read");
+    // empty when its header is within the bounds of outside pictures (BoundedPicture_Check). Reads only the header:
+    // a caller whose decoder failed on a sound header says so with decodeFailed, and gets the second message.
+    static QString pictureProblem(const QString &path, BoundedPictureDecode decode, bool decodeFailed = false);
+    // pictureProblem, and when the header is sound a small decode of the picture (scaled while decoding where the
+    // format can): what keeps a file that a header alone does not condemn from being inserted.
+    static QString pictureLoadProblem(const QString &path, BoundedPictureDecode decode);
+    // What keeps the video or sound at path from being played or inserted, as a message naming the file ("... cannot
+    // be played"): the demuxers cannot open it or read its streams (probeMediaFile), or a caller whose player
+    // failed says so with playbackFailed. Empty when it opens.
+    static QString mediaProblem(const QString &path, bool playbackFailed = false);
 
     // ---- The desktop and the device ----
 

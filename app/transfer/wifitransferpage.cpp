@@ -25,11 +25,11 @@ main { padding: 16px 24px; }
 button, label.button { font-size: 15px; padding: 6px 14px; margin-right: 8px; border: 1px solid #36C8FF;
   background: white; color: #0a84b8; border-radius: 4px; cursor: pointer; display: inline-block; }
 #chooser { display: none; }
-#status div { padding: 4px 0; }
+#status div { padding: 4px 0; overflow-wrap: anywhere; }
 #status .failed { color: #c62828; }
-table { border-collapse: collapse; width: 100%; background: white; }
-td { padding: 8px; border-bottom: 1px solid #e4e4e8; }
-td.size { text-align: right; color: #656565; white-space: nowrap; }
+table { border-collapse: collapse; width: 100%; background: white; table-layout: fixed; }
+td { padding: 8px; border-bottom: 1px solid #e4e4e8; overflow-wrap: anywhere; }
+td.size { text-align: right; color: #656565; white-space: nowrap; width: 7em; }
 body.dragging main { outline: 3px dashed #36C8FF; outline-offset: -6px; }
 </style>
 </head>

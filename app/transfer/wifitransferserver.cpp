@@ -19,14 +19,19 @@
 #include <cstring>
 #include <fcntl.h>
 #include <netinet/in.h>
+#include <sys/epoll.h>
+#include <sys/eventfd.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <chrono>
+#include <thread>
+#include <unordered_set>
 #include <vector>
 
 namespace {
-// Room for the form's boundaries and part headers around the files of an upload.
-constexpr qint64 kFormOverheadBytes = 64 * 1024;
 // The memory pool of one connection (its headers must fit) and the form parser's buffer.
 constexpr size_t kConnectionMemoryBytes = 64 * 1024;
 constexpr size_t kFormBufferBytes = 16 * 1024;
@@ -165,6 +170,18 @@ unsigned failureStatus(WifiTransferUpload::Failure failure)
 
 struct WifiTransferServer::Private
 {
+    // What one connection is doing, for its time limits: waiting for a request's headers (since it opened or its
+    // last answer), receiving an upload's body, or answering (bounded by the idle timeout alone). Known to the
+    // server's thread only.
+    struct Watch
+    {
+        enum Phase { Headers, Body, Answering, Closing };
+        MHD_socket fd = MHD_INVALID_SOCKET;
+        Phase phase = Headers;
+        qint64 since = 0;     // ms, when the phase began
+        qint64 bodyBytes = 0; // of the upload under way
+    };
+
     // One upload request: its form parser and the files it has brought so far. Deleted when the request ends,
     // which removes every file not stored.
     struct Exchange
@@ -193,6 +210,13 @@ struct WifiTransferServer::Private
     };
 
     MHD_Daemon *daemon = nullptr;
+    int wakeFd = -1;  // an eventfd that ends the loop
+    int waitFd = -1;  // the loop's epoll: the daemon's own epoll and wakeFd
+    std::thread thread;
+    std::atomic_bool stopping{false};
+    std::unordered_set<Watch *> watches;
+    // Connections closed since the count was last taken (the daemon's thread).
+    unsigned closedConnections = 0;
     Options options;
     QByteArray token;
     QByteArray host;
@@ -202,6 +226,10 @@ struct WifiTransferServer::Private
     static MHD_Result handle(void *self, MHD_Connection *connection, const char *url, const char *method,
                              const char *, const char *data, size_t *dataSize, void **state);
     static void completed(void *, MHD_Connection *, void **state, MHD_RequestTerminationCode);
+    static void connectionChanged(void *self, MHD_Connection *, void **socketContext,
+                                  MHD_ConnectionNotificationCode change);
+    static Watch *watchOf(MHD_Connection *connection);
+    static qint64 now();
     static MHD_Result formPart(void *exchange, MHD_ValueKind, const char *, const char *fileName, const char *,
                                const char *, const char *data, uint64_t offset, size_t size);
 
@@ -210,16 +238,117 @@ struct WifiTransferServer::Private
     MHD_Result sendFile(MHD_Connection *connection, const QByteArray &encodedName) const;
     MHD_Result beginUpload(MHD_Connection *connection, void **state);
     MHD_Result finishUpload(MHD_Connection *connection, Exchange *exchange);
+    void loop();
+    // Closes the connections past their time; the milliseconds until the next one may be, or -1 for none.
+    int enforceLimits();
 };
+
+qint64 WifiTransferServer::Private::now()
+{
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+WifiTransferServer::Private::Watch *WifiTransferServer::Private::watchOf(MHD_Connection *connection)
+{
+    const MHD_ConnectionInfo *info = MHD_get_connection_info(connection, MHD_CONNECTION_INFO_SOCKET_CONTEXT);
+    return info ? static_cast<Watch *>(info->socket_context) : nullptr;
+}
+
+void WifiTransferServer::Private::connectionChanged(void *self, MHD_Connection *connection, void **socketContext,
+                                                    MHD_ConnectionNotificationCode change)
+{
+    auto *server = static_cast<Private *>(self);
+    if (change == MHD_CONNECTION_NOTIFY_STARTED) {
+        auto *watch = new Watch;
+        const MHD_ConnectionInfo *info = MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CONNECTION_FD);
+        watch->fd = info ? info->connect_fd : MHD_INVALID_SOCKET;
+        watch->since = now();
+        server->watches.insert(watch);
+        *socketContext = watch;
+        return;
+    }
+    auto *watch = static_cast<Watch *>(*socketContext);
+    ++server->closedConnections;
+    server->watches.erase(watch);
+    delete watch;
+    *socketContext = nullptr;
+}
+
+int WifiTransferServer::Private::enforceLimits()
+{
+    const qint64 time = now();
+    qint64 next = -1;
+    const auto consider = [&](qint64 due) {
+        if (next < 0 || due < next)
+            next = due;
+    };
+    for (Watch *watch : watches) {
+        qint64 due = -1;
+        if (watch->phase == Watch::Headers && options.headersDeadlineMs > 0) {
+            due = watch->since + options.headersDeadlineMs;
+        } else if (watch->phase == Watch::Body && options.minUploadBytesPerSecond > 0) {
+            // The body may start slowly for the grace period; from then on the bytes so far must keep up with the
+            // rate over the whole time.
+            due = watch->since
+                  + qMax<qint64>(options.uploadGraceMs, watch->bodyBytes * 1000 / options.minUploadBytesPerSecond);
+        }
+        if (due < 0)
+            continue;
+        if (due > time) {
+            consider(due);
+            continue;
+        }
+        // The connection is ended on its own socket: the daemon sees it closed, ends the request (an upload under
+        // way is discarded) and frees the place. Only this thread closes the daemon's sockets, so fd is still this
+        // connection's.
+        watch->phase = Watch::Closing;
+        if (watch->fd != MHD_INVALID_SOCKET)
+            ::shutdown(watch->fd, SHUT_RDWR);
+    }
+    return next < 0 ? -1 : int(qMin<qint64>(next - time + 1, 60000));
+}
+
+void WifiTransferServer::Private::loop()
+{
+    while (!stopping.load()) {
+        int wait = enforceLimits();
+        MHD_UNSIGNED_LONG_LONG daemonWait = 0;
+        if (MHD_get_timeout(daemon, &daemonWait) == MHD_YES) {
+            const int daemonMs = daemonWait > 60000 ? 60000 : int(daemonWait);
+            wait = wait < 0 ? daemonMs : qMin(wait, daemonMs);
+        }
+        epoll_event events[2];
+        if (::epoll_wait(waitFd, events, 2, wait) < 0 && errno != EINTR)
+            break;
+        if (stopping.load())
+            break;
+        // A daemon that was at its connection limit takes new connections again only on a run after places have
+        // come free: it runs again at once while runs close connections, never waiting for an event that is not
+        // coming.
+        unsigned closed = 0;
+        do {
+            closedConnections = 0;
+            MHD_run(daemon);
+            closed = closedConnections;
+        } while (closed > 0 && !stopping.load());
+    }
+}
 
 MHD_Result WifiTransferServer::Private::handle(void *self, MHD_Connection *connection, const char *url,
                                                const char *method, const char *, const char *data,
                                                size_t *dataSize, void **state)
 {
     auto *server = static_cast<Private *>(self);
+    Watch *watch = watchOf(connection);
     if (auto *exchange = static_cast<Exchange *>(*state)) {
-        if (*dataSize == 0)
+        if (*dataSize == 0) {
+            if (watch)
+                watch->phase = Watch::Answering;
             return server->finishUpload(connection, exchange);
+        }
+        if (watch)
+            watch->bodyBytes += qint64(*dataSize);
         // After a refusal the rest of the body (no longer than the limit) is read and dropped.
         if (!exchange->failed() && MHD_post_process(exchange->form, data, *dataSize) != MHD_YES
             && !exchange->failed())
@@ -227,10 +356,19 @@ MHD_Result WifiTransferServer::Private::handle(void *self, MHD_Connection *conne
         *dataSize = 0;
         return MHD_YES;
     }
+    // The headers are in: an upload's body is timed from here, any other request only answered.
+    if (watch) {
+        watch->phase = Watch::Answering;
+        watch->since = now();
+        watch->bodyBytes = 0;
+    }
     const char *host = header(connection, MHD_HTTP_HEADER_HOST);
     if (!host || QByteArray(host).toLower() != server->host)
         return sendBytes(connection, MHD_HTTP_FORBIDDEN, "Forbidden\n", "text/plain; charset=utf-8");
-    return server->route(connection, url, method, state);
+    const MHD_Result result = server->route(connection, url, method, state);
+    if (watch && *state)
+        watch->phase = Watch::Body;
+    return result;
 }
 
 MHD_Result WifiTransferServer::Private::route(MHD_Connection *connection, const char *path, const char *method,
@@ -298,9 +436,10 @@ MHD_Result WifiTransferServer::Private::sendFile(MHD_Connection *connection, con
     const QString name = QString::fromUtf8(decoded.constData(), decoded.size());
     if (WifiTransferUpload::checkName(name, options.archivesOnly) != WifiTransferUpload::None)
         return sendNotFound(connection);
-    // Only a plain file directly in the folder: a link is never followed.
+    // Only a plain file directly in the folder: a link is never followed, and opening never waits (a named pipe
+    // without a writer would block the server's thread; it is opened at once without blocking, seen and refused).
     const QByteArray path = QFile::encodeName(QDir(options.directory).filePath(name));
-    const int fd = ::open(path.constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    const int fd = ::open(path.constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
     if (fd < 0)
         return sendNotFound(connection);
     struct stat info;
@@ -308,6 +447,7 @@ MHD_Result WifiTransferServer::Private::sendFile(MHD_Connection *connection, con
         ::close(fd);
         return sendNotFound(connection);
     }
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
     MHD_Response *response = MHD_create_response_from_fd64(uint64_t(info.st_size), fd); // owns fd from here
     if (!response) {
         ::close(fd);
@@ -330,10 +470,7 @@ MHD_Result WifiTransferServer::Private::beginUpload(MHD_Connection *connection, 
     const qint64 length = QByteArray(lengthText).toLongLong(&numeric);
     if (!numeric || length < 0)
         return sendMessage(connection, MHD_HTTP_BAD_REQUEST, QObject::tr("No file was uploaded."));
-    if (length > options.maxFileSize + kFormOverheadBytes)
-        return sendMessage(connection, MHD_HTTP_CONTENT_TOO_LARGE,
-                           QObject::tr("Files larger than %1 cannot be uploaded.")
-                               .arg(nativeSizeString(quint64(options.maxFileSize))));
+    // The size limit is each file's, met as the file arrives; the request as a whole is bounded by the space free.
     const qint64 free = nativeFileSystemFreeSpace(options.directory);
     if (free >= 0 && length > free - WifiTransferServer::kReserveBytes)
         return sendMessage(connection, MHD_HTTP_INSUFFICIENT_STORAGE,
@@ -411,11 +548,18 @@ MHD_Result WifiTransferServer::Private::finishUpload(MHD_Connection *connection,
                      "application/json; charset=utf-8");
 }
 
-void WifiTransferServer::Private::completed(void *, MHD_Connection *, void **state, MHD_RequestTerminationCode)
+void WifiTransferServer::Private::completed(void *, MHD_Connection *connection, void **state,
+                                            MHD_RequestTerminationCode)
 {
     // Whatever the end (answered, broken off, server stopped): files not stored go with the exchange.
     delete static_cast<Exchange *>(*state);
     *state = nullptr;
+    // A connection kept open has the headers' time again for its next request.
+    if (Watch *watch = watchOf(connection); watch && watch->phase != Watch::Closing) {
+        watch->phase = Watch::Headers;
+        watch->since = now();
+        watch->bodyBytes = 0;
+    }
 }
 
 WifiTransferServer::WifiTransferServer()
@@ -446,13 +590,14 @@ bool WifiTransferServer::start(const Options &options, QString *error)
     address.sin_addr.s_addr = htonl(options.address.toIPv4Address());
     errno = 0;
     d->daemon = MHD_start_daemon(
-        MHD_USE_INTERNAL_POLLING_THREAD | MHD_USE_EPOLL, options.port, nullptr, nullptr, &Private::handle, d.get(),
+        MHD_USE_EPOLL, options.port, nullptr, nullptr, &Private::handle, d.get(),
         MHD_OPTION_SOCK_ADDR, reinterpret_cast<sockaddr *>(&address),
         MHD_OPTION_CONNECTION_LIMIT, options.maxConnections,
         MHD_OPTION_PER_IP_CONNECTION_LIMIT, options.maxConnectionsPerPeer,
         MHD_OPTION_CONNECTION_TIMEOUT, options.idleTimeoutSeconds,
         MHD_OPTION_CONNECTION_MEMORY_LIMIT, kConnectionMemoryBytes,
         MHD_OPTION_NOTIFY_COMPLETED, &Private::completed, d.get(),
+        MHD_OPTION_NOTIFY_CONNECTION, &Private::connectionChanged, d.get(),
         MHD_OPTION_UNESCAPE_CALLBACK, &keepEscapes, nullptr,
         MHD_OPTION_END);
     if (!d->daemon) {
@@ -461,6 +606,24 @@ bool WifiTransferServer::start(const Options &options, QString *error)
         d->token.clear();
         return false;
     }
+    // The daemon's own thread is this loop, so that the time limits act on the thread that owns the connections.
+    const MHD_DaemonInfo *daemonEpoll = MHD_get_daemon_info(d->daemon, MHD_DAEMON_INFO_EPOLL_FD);
+    d->wakeFd = ::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
+    d->waitFd = ::epoll_create1(EPOLL_CLOEXEC);
+    epoll_event daemonEvent{};
+    daemonEvent.events = EPOLLIN;
+    epoll_event wakeEvent{};
+    wakeEvent.events = EPOLLIN;
+    if (!daemonEpoll || d->wakeFd < 0 || d->waitFd < 0
+        || ::epoll_ctl(d->waitFd, EPOLL_CTL_ADD, daemonEpoll->epoll_fd, &daemonEvent) != 0
+        || ::epoll_ctl(d->waitFd, EPOLL_CTL_ADD, d->wakeFd, &wakeEvent) != 0) {
+        if (error)
+            *error = QString::fromLocal8Bit(std::strerror(errno));
+        stop();
+        return false;
+    }
+    d->stopping = false;
+    d->thread = std::thread([this] { d->loop(); });
     const MHD_DaemonInfo *info = MHD_get_daemon_info(d->daemon, MHD_DAEMON_INFO_BIND_PORT);
     d->port = info ? info->port : options.port;
     d->host = (options.address.toString() + QLatin1Char(':') + QString::number(d->port)).toLatin1();
@@ -471,8 +634,20 @@ void WifiTransferServer::stop()
 {
     if (!d->daemon)
         return;
+    if (d->thread.joinable()) {
+        d->stopping = true;
+        const uint64_t one = 1;
+        const ssize_t written = ::write(d->wakeFd, &one, sizeof one);
+        Q_UNUSED(written)
+        d->thread.join();
+    }
     MHD_stop_daemon(d->daemon);
     d->daemon = nullptr;
+    for (int *fd : {&d->wakeFd, &d->waitFd}) {
+        if (*fd >= 0)
+            ::close(*fd);
+        *fd = -1;
+    }
     d->token.clear();
     d->host.clear();
     d->port = 0;

@@ -16,15 +16,18 @@
 //   GET  /<token>/list          the listed files as JSON: [{"name": ..., "size": ...}], by name
 //   GET  /<token>/files/<name>  one listed file (percent-encoded name), as an attachment
 //   POST /<token>/upload        multipart/form-data with one or more files
-// An upload must give its length, no more than the size limit (plus room for the form's own lines) and no more
-// than the folder's file system has free beyond a reserve; each file passes WifiTransferUpload's gate and appears
-// only once the whole request has arrived. A connection that breaks off leaves nothing behind. In archives-only
+// An upload must give its length, no more than the folder's file system has free beyond a reserve; each file
+// passes WifiTransferUpload's gate and size limit (the limit is each file's, so one form may bring several files
+// each under it) and appears only once the whole request has arrived. A connection that breaks off leaves nothing behind. In archives-only
 // mode only project archives are listed, taken and given. Answers are JSON ({"stored": [...]} or {"error": ...})
 // for a page that asks for it, else a short text.
 //
 // Connections are bounded (a few hundred at once and a few dozen from one peer, each with a fixed memory pool; more
 // are closed as they come, never queued) and closed when idle, so that a flood of connections neither grows memory
 // nor keeps the server from answering other peers, and is over once the flood's connections close or idle out.
+// They are bounded in time too, however they trickle: a request's headers must be in within a deadline (counted
+// from the connection's opening or its last answer), and an upload's body must keep a minimum rate once a grace
+// period is over; a connection past either is closed (an upload under way is discarded).
 //
 // Created, started and stopped on one thread (the GUI thread); the requests run on the server's thread.
 class WifiTransferServer
@@ -41,6 +44,9 @@ public:
         unsigned maxConnections = 400;
         unsigned maxConnectionsPerPeer = 32; // a browser opens a handful
         unsigned idleTimeoutSeconds = 20;
+        qint64 headersDeadlineMs = 15000;           // 0: none
+        qint64 minUploadBytesPerSecond = 1024;      // 0: none
+        qint64 uploadGraceMs = 10000;
     };
 
     // The longest name a token has, and its alphabet (lower-case letters and digits without look-alikes).

@@ -1,5 +1,7 @@
 #include "avframework/platform/gifimagesource.h"
 
+#include "avframework/platform/boundedpicture.h"
+
 #include <QDebug>
 #include <QFileInfo>
 
@@ -50,6 +52,13 @@ GifImageSource::GifImageSource(const QString &filePath, QObject *parent)
     const QFileInfo info(filePath);
     if (!info.isFile())
         return;
+    // FFmpeg's decoder allocates the canvas the header declares, for every frame it decodes.
+    BoundedPictureHeader header;
+    if (BoundedPicture_Check(filePath, BoundedPictureDecode::Whole, &header) == BoundedPictureTooLarge) {
+        qDebug().noquote() << "GIF picture refused, too large:" << header.extent.width() << "x"
+                           << header.extent.height();
+        return;
+    }
     const AVInputFormat *gifFormat = av_find_input_format("gif");
     if (!gifFormat)
         return;

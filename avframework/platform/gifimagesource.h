@@ -27,7 +27,8 @@ class GifImageSource : public QObject
 {
     Q_OBJECT
 public:
-    // Opens the file (a local regular file; anything else gives a source that is not animatable). Never fails.
+    // Opens the file (a local regular file within the bounds of animated pictures, BoundedPicture_*; anything else
+    // gives a source that is not animatable). Never fails.
     explicit GifImageSource(const QString &filePath, QObject *parent = nullptr);
     ~GifImageSource() override;
 

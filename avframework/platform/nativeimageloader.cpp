@@ -1,21 +1,14 @@
 #include "avframework/platform/nativeimageloader.h"
 
+#include "avframework/platform/boundedpicture.h"
+
 #include <QColorSpace>
 #include <QDebug>
-#include <QImageReader>
 
 #include <cstdlib>
 #include <cstring>
 
 namespace {
-
-// Fits `size` inside the bound keeping its aspect; unchanged when it already fits or there is no bound.
-QSize fittedDown(const QSize &size, int boundWidth, int boundHeight)
-{
-    if (boundWidth < 1 || boundHeight < 1 || (size.width() <= boundWidth && size.height() <= boundHeight))
-        return size;
-    return size.scaled(boundWidth, boundHeight, Qt::KeepAspectRatio).expandedTo(QSize(1, 1));
-}
 
 // Which colour spaces are taken to sRGB. Qt states a plain transfer function as the exponent of decoding (2.2 for
 // the usual display gamma); the range of "sRGB-like" gammas is the one of encoding exponents 0.4 to 0.55, that is
@@ -58,37 +51,20 @@ QImage nativeLoadImage(const QString &path, int boundWidth, int boundHeight, Nat
     NativeImageStatus dummy;
     NativeImageStatus &result = status ? *status : dummy;
 
-    QImageReader reader(path);
-    reader.setAutoTransform(true);
-    reader.setDecideFormatFromContent(true);
-    if (!reader.canRead()) {
-        result = NativeImageUnreadable;
+    const QSize bound = boundWidth < 1 || boundHeight < 1 ? QSize() : QSize(boundWidth, boundHeight);
+    BoundedPictureStatus read = BoundedPictureUnreadable;
+    BoundedPictureHeader header;
+    QImage image = BoundedPicture_Read(path, bound, Qt::KeepAspectRatio,
+                                       scaling == NativeImageScaling::ScaleAfterReading, &read, &header);
+    if (read == BoundedPictureTooLarge) {
+        result = NativeImageTooLarge;
         return QImage();
     }
-
-    // The reader scales in the file's own orientation and turns the picture upright afterwards, so the bound is
-    // applied to the upright size and the fitted size turned back for the reader.
-    const QSize rawSize = reader.size();
-    const bool quarterTurn = reader.transformation() & QImageIOHandler::TransformationRotate90;
-    QSize fitted;
-    if (rawSize.isValid()) {
-        qDebug() << "Picture raw size " << rawSize.width() << rawSize.height();
-        const QSize upright = quarterTurn ? rawSize.transposed() : rawSize;
-        fitted = fittedDown(upright, boundWidth, boundHeight);
-        if (fitted != upright && scaling == NativeImageScaling::DecodeScaled)
-            reader.setScaledSize(quarterTurn ? fitted.transposed() : fitted);
-    }
-
-    QImage image = reader.read();
     if (image.isNull()) {
-        qDebug() << "Read image error: (" << reader.error() << ") " << reader.errorString();
-        result = NativeImageReadFailed;
+        result = header.format.isEmpty() ? NativeImageUnreadable : NativeImageReadFailed;
         return QImage();
     }
-    // Formats that do not report their size up front, and the scale-after-reading mode, are fitted here.
-    const QSize target = fittedDown(image.size(), boundWidth, boundHeight);
-    if (target != image.size())
-        image = image.scaled(target, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    qDebug() << "Picture raw size " << header.extent.width() << header.extent.height();
 
     const QColorSpace space = image.colorSpace();
     if (space.isValid() && needsSRgbConversion(space)) {

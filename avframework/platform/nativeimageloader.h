@@ -5,9 +5,10 @@
 
 #include <cstdint>
 
-// The platform's picture loader: Qt's image reader, which picks the decoder from the file's content, turns the
-// picture upright by its orientation metadata, and converts wide-gamut colour spaces to sRGB. Pictures are scaled
-// down to a bound (never up) so that memory follows the output size rather than the file.
+// The platform's picture loader: the bounded read of outside pictures (avframework/platform/boundedpicture.h),
+// which picks the decoder from the file's content, refuses what is past the bounds, and turns the picture upright
+// by its orientation metadata; wide-gamut colour spaces are then converted to sRGB. Pictures are scaled down to a
+// bound (never up) so that memory follows the output size rather than the file.
 //
 // Any thread; no locks, no shared state (the image loader's thread, the render thread and the GUI thread call it).
 
@@ -21,6 +22,7 @@ enum NativeImageStatus {
     NativeImageLoaded = 0,
     NativeImageReadFailed = 1, // the decoder recognised the file but could not read a picture from it
     NativeImageUnreadable = 2, // no decoder accepts the file (missing, not a picture)
+    NativeImageTooLarge = 3,   // its header declares more pixels than any real picture has (BoundedPicture_*)
 };
 
 // The picture at `path`, upright, fitted inside boundWidth x boundHeight keeping its aspect when it is larger (a

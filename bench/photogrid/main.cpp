@@ -1,7 +1,7 @@
 // bench_photogrid: how the editor's picture picker copes with a large photo library. The bench fills the Pictures
 // folder of a user of its own with <count> JPEG photos (a few distinct pictures copied over and over, one minute
 // apart, a third of them in sub-folders), then reports
-//   - the listing alone: a MediaImagesModel from its construction to the rows of "All" (median of the repeats),
+//   - the listing alone: a MediaImagesModel from its construction to the rows of "All Photos" (median of the repeats),
 //   - the picker's documents compiled, as the editor compiles them when it loads,
 //   - the first screen: from opening the picker (ImagePickerPopup in the pickers' test host) to the first frame that
 //     shows every visible cell with its thumbnail, and to the first frame that shows the grid at all, with the
@@ -320,11 +320,11 @@ static int runBench(int argc, char *argv[])
         model.selectFolder(0);
         listings.push_back(double(clock.nsecsElapsed()) / 1e6);
         if (model.rowCount() != count) {
-            out << "bench_photogrid: \"All\" lists " << model.rowCount() << " pictures\n";
+            out << "bench_photogrid: \"All Photos\" lists " << model.rowCount() << " pictures\n";
             return 1;
         }
     }
-    out << "  listing (model to the rows of \"All\"): median of " << repeat << " "
+    out << "  listing (model to the rows of \"All Photos\"): median of " << repeat << " "
         << QString::number(quantile(listings, 0.5), 'f', 1) << " ms\n";
 
     registerQmlTypes();

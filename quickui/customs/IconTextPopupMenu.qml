@@ -56,6 +56,7 @@ PopupListMenu {
                 objectName: "menuCommandText"
                 anchors.verticalCenter: parent.verticalCenter
                 text: model.text
+                textFormat: Text.PlainText
                 color: row.enabled ? "white" : "#66ffffff"
                 font.pixelSize: menu.fontSize
             }

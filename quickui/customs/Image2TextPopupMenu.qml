@@ -56,12 +56,14 @@ PopupListMenu {
                 Text {
                     anchors.left: parent.left
                     text: model.text
+                    textFormat: Text.PlainText
                     color: row.enabled ? "white" : "#66ffffff"
                     font.pixelSize: menu.fontSize
                 }
                 Text {
                     anchors.left: parent.left
                     text: model.text2
+                    textFormat: Text.PlainText
                     color: "#656565"
                     font.pixelSize: menu.fontSize - 1
                 }

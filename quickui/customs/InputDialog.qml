@@ -62,6 +62,7 @@ Dialog {
             width: parent.width
             text: dialog.label
             horizontalAlignment: Text.AlignLeft
+            textFormat: Text.PlainText
             color: "white"
             font.pixelSize: 15
             wrapMode: Text.Wrap

@@ -39,6 +39,7 @@ PopupMenuFrame {
             height: menu._titleHeight
             visible: menu.title !== ""
             text: menu.title
+            textFormat: Text.PlainText
             color: "#36C8FF"
             font.pixelSize: menu.fontSize
             font.italic: true

@@ -95,6 +95,7 @@ PopupMenuFrame {
             height: menu.title !== "" ? menu.itemHeight : 0
             visible: menu.title !== ""
             text: menu.title
+            textFormat: Text.PlainText
             color: "#36C8FF"
             font.pixelSize: menu.fontSize
             font.italic: true
@@ -122,6 +123,7 @@ PopupMenuFrame {
 
             contentItem: Text {
                 text: row.text
+                textFormat: Text.PlainText
                 color: row.enabled ? "white" : "#66ffffff"
                 font.pixelSize: menu.fontSize
                 horizontalAlignment: menu.itemTextAlign

@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
+import QtQuick.Window 2.15
 import com.korvane.qml.avtypes 1.0
 import ".."
 
@@ -28,6 +29,8 @@ Item {
     property string _waitingId: ""
     property bool _modelReady: false
     property bool _gridReady: false
+    // The progress HUD's cancel is this view's while its download runs.
+    property bool _holdsCancel: false
 
     function leavePage() {
     }
@@ -62,8 +65,15 @@ Item {
 
     objectName: "giphyGifsView"
 
+    function _releaseCancel() {
+        if (_holdsCancel && view.Window.window)
+            view.Window.window.progressCancel = null
+        _holdsCancel = false
+    }
+
     Component.onDestruction: {
-        // The download goes with the model; its progress must not stay on screen.
+        // The download goes with the model; its progress and its cancel must not stay on screen.
+        _releaseCancel()
         if (gifs.isDownloading())
             app.hideProgressHUD()
     }
@@ -78,8 +88,18 @@ Item {
         onShowLoading: grid.loading = true
         onHideLoading: grid.loading = false
         onShowTextMessage: app.showTextMessage(message)
-        onShowProgressHUD: app.showProgressHUD(text, progress)
-        onHideProgressHUD: app.hideProgressHUD()
+        onShowProgressHUD: {
+            // The HUD offers to stop the download.
+            if (view.Window.window && !view._holdsCancel) {
+                view.Window.window.progressCancel = function () { gifs.cancelDownload() }
+                view._holdsCancel = true
+            }
+            app.showProgressHUD(text, progress)
+        }
+        onHideProgressHUD: {
+            view._releaseCancel()
+            app.hideProgressHUD()
+        }
         onDownloadFinished: {
             const waited = view._waitingId === id
             view._waitingId = ""

@@ -6,7 +6,8 @@ import com.korvane.qml.avtypes 1.0
 // arrow; tapped again, the album menu), the built-in "Stickers" and the "GIPHY" search of GIFs and stickers. A
 // tapped picture is copied into the project's folder ("albumPhoto-<n>") and reported with didChooseImage(path, 1.0);
 // a second tap while a copy runs does nothing. A press held on a picture shows it large until the button is up
-// (animated GIFs once copied into the cache). The camera button takes a photo, moved into the project and reported
+// (animated GIFs once copied into the cache). A picture that cannot be loaded (too large for the bounds of outside
+// pictures, or unreadable) is neither shown nor handed on: a message says why. The camera button takes a photo, moved into the project and reported
 // the same way. A sticker or a GIF is copied into the project and reported at half scale. Each page is made the first
 // time its tab shows and then kept; the open tab, sticker category and GIF kind are remembered at the top level of
 // the preferences ("imagePicker..."), with the scroll position of the page on show. The tabs sit in the navigation
@@ -84,6 +85,12 @@ MediaPickerPopup {
     function _pictureTapped(id) {
         if (_copying)
             return
+        // A picture that cannot be loaded is never handed on: the user is told why.
+        const problem = util.pictureLoadProblem(id, false)
+        if (problem !== "") {
+            app.showTextMessage(problem)
+            return
+        }
         _copying = true
         imagesModel.copyImageToProjectDirectoryAsync(id, "albumPhoto")
     }
@@ -91,10 +98,15 @@ MediaPickerPopup {
     function _pictureHeld(id, globalPos) {
         _holding = true
         _holdPos = globalPos
-        if (imagesModel.isImageAnimatable(id))
+        const animatable = imagesModel.isImageAnimatable(id)
+        // Said before anything is fetched, under the picture's own name.
+        const problem = util.pictureProblem(id, animatable, false)
+        if (problem !== "")
+            app.showTextMessage(problem)
+        else if (animatable)
             imagesModel.downloadImageAssetAsync(id)
         else
-            _showPreview("image://ios-asset/" + id, false)
+            _showPreview(id, false)
     }
 
     function _released() {
@@ -104,13 +116,21 @@ MediaPickerPopup {
         _preview = null
     }
 
-    function _showPreview(source, animated) {
+    // The held picture, a library identifier (still) or the path of its downloaded copy (animated).
+    function _showPreview(picture, animated) {
         if (!_holding)
             return
         if (_preview)
             _preview.destroy()
+        _preview = null
+        const problem = util.pictureProblem(picture, animated, false)
+        if (problem !== "") {
+            app.showTextMessage(problem)
+            return
+        }
         var area = contentItem
         var at = area.mapFromGlobal(_holdPos.x, _holdPos.y)
+        const source = animated ? util.fileUrl(picture) : util.imageUrl("ios-asset", picture)
         _preview = previewComponent.createObject(area, { source: source, animated: animated, touchPoint: at })
     }
 
@@ -187,7 +207,7 @@ MediaPickerPopup {
         }
         onDownloadImageAssetComplete: {
             if (error === 0)
-                popup._showPreview("file://" + path, true)
+                popup._showPreview(path, true)
             else
                 app.showTextMessage(qsTr("Cannot open photo (code=%1)").arg(error))
         }

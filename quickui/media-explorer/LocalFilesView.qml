@@ -123,6 +123,7 @@ Item {
                 anchors.verticalCenter: parent.verticalCenter
                 text: model.name
                 horizontalAlignment: Text.AlignLeft
+                textFormat: Text.PlainText
                 color: "white"
                 font.pixelSize: view.usage === 1 ? 13 : 15
                 font.bold: view.usage === 0
@@ -153,7 +154,7 @@ Item {
                 flickable: list
                 hotSpotAtPress: true
                 pressAndHoldInterval: 500
-                mimeData: ({"text/uri-list": "file://" + row.path})
+                mimeData: ({"text/uri-list": util.fileUrl(row.path)})
                 onTapped: {
                     if (view.usage === 1)
                         list.currentIndex = index

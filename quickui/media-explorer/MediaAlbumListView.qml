@@ -57,6 +57,7 @@ ListView {
             Text {
                 anchors.left: parent.left
                 text: model.title
+                textFormat: Text.PlainText
                 color: "white"
                 font.pixelSize: list.usage === 1 ? 14 : 15
             }

@@ -6,7 +6,8 @@ import QtQuick 2.15
 // and "data/hotspot-y" added. hotSpotAtPress puts the hot spot at the press's x and the cell's height, else at the
 // cell's bottom-right corner. Release or cancel disarms it and gives the list its presses back. Clicks and long
 // presses that start no drag come through as tapped() and pressAndHoldAt(global position); with draggable false the
-// area only clicks.
+// area only clicks. With droppable false (an item that cannot be inserted) the move that would start the drag
+// reports dragRefused() instead, once per press.
 MouseArea {
     id: area
 
@@ -15,10 +16,12 @@ MouseArea {
     property Item grabTarget: parent
     property Flickable flickable: null
     property bool hotSpotAtPress: false
+    property bool droppable: true
     readonly property bool dragging: _state === 3
 
     signal tapped()
     signal pressAndHoldAt(point globalPos)
+    signal dragRefused()
 
     // 0 idle, 1 armed, 2 grabbing the drag picture, 3 dragging.
     property int _state: 0
@@ -28,8 +31,13 @@ MouseArea {
     property var _grab: null
 
     function _start() {
-        _state = 2
         _dragged = true
+        if (!droppable) {
+            _end()
+            area.dragRefused()
+            return
+        }
+        _state = 2
         const hot = hotSpotAtPress ? Qt.point(_pressPos.x, area.height) : Qt.point(area.width, area.height)
         grabTarget.grabToImage(function (result) {
             if (area._state !== 2)

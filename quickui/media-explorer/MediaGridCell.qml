@@ -6,7 +6,7 @@ import com.korvane.qml.avtypes 1.0
 // reports clicked(); a press held pressAndHoldMs reports held(the global press position) and, once the button is up,
 // released(). In the media explorer (draggable) a press held 150 ms and then moved more than 10 points starts a
 // drag of the item onto the timeline, carrying "media/asset-id", "media/asset-type", "media/asset-length" and the
-// hot spot (the cell's bottom-right corner).
+// hot spot (the cell's bottom-right corner); a cell whose file cannot be read starts no drag and says why instead.
 Item {
     id: cell
 
@@ -79,6 +79,10 @@ Item {
                                                   : AVMainController.MEDIA_ASSET_TYPE_PICTURE),
             "media/asset-length": String(cell.video ? cell.duration : 0)
         })
+        // A cell whose file cannot be read has nothing to drop: it says why instead.
+        droppable: !cell.unavailable
+        onDragRefused: app.showTextMessage(cell.video ? util.mediaProblem(cell.assetId, true)
+                                                      : util.pictureProblem(cell.assetId, false, true))
         onTapped: cell.clicked()
         onPressAndHoldAt: cell.held(globalPos)
         onReleased: cell.released()

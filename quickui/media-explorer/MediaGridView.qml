@@ -164,6 +164,7 @@ GridView {
         horizontalAlignment: Text.AlignHCenter
         wrapMode: Text.WordWrap
         text: grid.emptyText + (grid.errMsg !== "" ? "\n<" + grid.errMsg + ">" : "")
+        textFormat: Text.PlainText
         color: "#656565"
         font.pixelSize: 15
     }

@@ -5,12 +5,17 @@ import com.korvane.qml.avtypes 1.0
 
 // The item clicked in the media explorer, shown in place of the editor's preview: a still or animated picture, a
 // looping video, or a looping song over its artwork, with a play bar for what plays and a close button. It plays
-// with its own media player and never touches the editing engine. The playback screen opens and closes it.
+// with its own media player and never touches the editing engine. What cannot be shown (a picture too large or
+// unreadable, a video or song that does not play) is said in words in its place (problem). The playback screen
+// opens and closes it.
 Item {
     id: view
 
     property string currentMediaId: ""
     property int currentType: 0
+    // Why the item shown cannot be: a picture too large or unreadable, a video or song that does not play.
+    property string problem: ""
+    property string _path: ""
 
     signal closePressed()
     signal mediaPreviewPressed()
@@ -24,18 +29,28 @@ Item {
             closeMedia()
         currentMediaId = mediaId
         currentType = type
+        problem = ""
+        _path = filePath
+        const resource = filePath.startsWith(":")
+        const file = filePath.startsWith("/")
         switch (type) {
         case AVMainController.MEDIA_ASSET_TYPE_PICTURE:
-            picture.source = filePath.startsWith(":") ? "qrc" + filePath
-                           : filePath.startsWith("/") ? "image://full-scrn/" + filePath
-                           : "image://ios-asset/" + filePath
+            problem = util.pictureProblem(filePath, false, false)
+            picture.source = problem !== "" ? ""
+                           : resource ? "qrc" + filePath
+                           : util.imageUrl(file ? "full-scrn" : "ios-asset", filePath)
             break
         case AVMainController.MEDIA_ASSET_TYPE_ANIMATED_PICTURE:
-            animation.source = filePath.startsWith(":") ? "qrc" + filePath
-                             : filePath.startsWith("/") ? "file://" + filePath : filePath
+            problem = util.pictureProblem(filePath, true, false)
+            animation.source = problem !== "" ? ""
+                             : resource ? "qrc" + filePath
+                             : file ? util.fileUrl(filePath) : filePath
             break
         case AVMainController.MEDIA_ASSET_TYPE_VIDEO:
-            player.source = playableUrl !== "" ? playableUrl : "file://" + filePath
+            problem = playableUrl !== "" ? "" : util.mediaProblem(filePath, false)
+            if (problem !== "")
+                break
+            player.source = playableUrl !== "" ? playableUrl : util.fileUrl(filePath)
             output.orientation = -util.getVideoOrientationFromFile(filePath)
             player.play()
             break
@@ -56,8 +71,15 @@ Item {
         picture.source = ""
         animation.source = ""
         artworkPicture.source = ""
+        problem = ""
+        _path = ""
         currentMediaId = ""
         currentType = 0
+    }
+
+    // What the decoders found once they tried: the header's problem, else a picture that cannot be read.
+    function _pictureFailed(animated) {
+        problem = util.pictureProblem(_path, animated, true)
     }
 
     function _showBar(hideAfterMs) {
@@ -85,6 +107,7 @@ Item {
         fillMode: Image.PreserveAspectFit
         autoTransform: true
         asynchronous: true
+        onStatusChanged: if (status === Image.Error) view._pictureFailed(false)
     }
 
     AnimatedImage {
@@ -94,6 +117,7 @@ Item {
         anchors.fill: parent
         visible: view.currentType === AVMainController.MEDIA_ASSET_TYPE_ANIMATED_PICTURE
         fillMode: Image.PreserveAspectFit
+        onStatusChanged: if (status === AnimatedImage.Error) view._pictureFailed(true)
     }
 
     Image {
@@ -111,6 +135,10 @@ Item {
 
         objectName: "mediaPreviewPlayer"
         loops: MediaPlayer.Infinite
+        onError: {
+            if (source != "")
+                view.problem = util.mediaProblem(view._path, true)
+        }
         onPositionChanged: {
             if (!slider.pressed)
                 slider.value = position
@@ -260,6 +288,19 @@ Item {
             color: "white"
             font.pixelSize: 11
         }
+    }
+
+    Text {
+        objectName: "mediaPreviewProblem"
+        anchors.centerIn: parent
+        width: parent.width - 40
+        visible: view.problem !== ""
+        text: view.problem
+        textFormat: Text.PlainText
+        horizontalAlignment: Text.AlignHCenter
+        wrapMode: Text.Wrap
+        color: "white"
+        font.pixelSize: 15
     }
 
     Image {

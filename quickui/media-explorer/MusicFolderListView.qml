@@ -29,6 +29,7 @@ ListView {
             Text {
                 objectName: "musicFolderName"
                 text: model.name
+                textFormat: Text.PlainText
                 color: "white"
                 font.pixelSize: list.usage === 1 ? 14 : 16
             }

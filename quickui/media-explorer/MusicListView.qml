@@ -31,7 +31,7 @@ ListView {
                     "media/asset-length": String(duration), "media/asset-title": name,
                     "media/asset-artist": artist}
         if (path.startsWith("/"))
-            return {"text/uri-list": "file://" + path}
+            return {"text/uri-list": util.fileUrl(path)}
         return {"media/resource-asset-path": path, "media/resource-asset-length": String(duration),
                 "media/resource-asset-type": String(AVMainController.MEDIA_ASSET_TYPE_AUDIO),
                 "media/resource-asset-scale": "1.0"}
@@ -109,6 +109,7 @@ ListView {
             anchors.verticalCenter: parent.verticalCenter
             text: model.name
             horizontalAlignment: Text.AlignLeft
+            textFormat: Text.PlainText
             color: "white"
             font.pixelSize: list.usage === 1 ? 13 : 15
             font.bold: list.usage === 0
@@ -125,6 +126,7 @@ ListView {
             anchors.rightMargin: 8
             anchors.verticalCenter: parent.verticalCenter
             text: list.usage === 0 && row.artistText !== "" ? row.artistText : util.durationString(model.duration)
+            textFormat: Text.PlainText
             color: "#8a8a8a"
             font.pixelSize: 12
         }
@@ -167,6 +169,7 @@ ListView {
         horizontalAlignment: Text.AlignHCenter
         wrapMode: Text.WordWrap
         text: qsTr("No music") + (list.errMsg !== "" ? "\n<" + list.errMsg + ">" : "")
+        textFormat: Text.PlainText
         color: "#656565"
         font.pixelSize: 15
     }

@@ -37,6 +37,7 @@ ListView {
 
             anchors.centerIn: parent
             text: model.tag
+            textFormat: Text.PlainText
             color: parent.selected ? "white" : "#8a8a8a"
             font.pixelSize: chips.usage === 1 ? 12 : 14
         }

@@ -39,7 +39,7 @@ Rectangle {
     MediaPlayer {
         id: player
 
-        source: view.source !== "" ? view.source : "file://" + view.path
+        source: view.source !== "" ? view.source : util.fileUrl(view.path)
     }
 
     VideoOutput {
@@ -50,6 +50,8 @@ Rectangle {
         anchors.topMargin: 44
         // The picture ends above "Extract Audio" when the video has sound, so the button never covers it.
         anchors.bottomMargin: bottomBar.height + (extractAudio.visible ? extractAudio.height + 16 : 0)
+        // Upright as the thumbnail is: turned back by the rotation the file's metadata asks for.
+        orientation: -util.getVideoOrientationFromFile(view.path)
         source: player
         visible: false
     }

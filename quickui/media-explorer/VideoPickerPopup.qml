@@ -3,7 +3,7 @@ import com.korvane.qml.avtypes 1.0
 
 // The editor's video picker: the photo library's video albums. A tapped video is resolved to its file (a second
 // tap while that runs does nothing) and shown in the player view, whose "Choose" reports didChooseVideo(path, id,
-// false) and "Extract Audio" didChooseVideo(path, id, true). The camera button records a video, moved into the
+// false) and "Extract Audio" didChooseVideo(path, id, true); a video that does not open only says so. The camera button records a video, moved into the
 // project and reported at once.
 MediaPickerPopup {
     id: popup
@@ -54,7 +54,10 @@ MediaPickerPopup {
         onVideosLoaded: popup._albumsListed()
         onFetchVideoAssetPathComplete: {
             popup._fetching = false
-            if (error === 0)
+            const problem = error === 0 ? util.mediaProblem(path, false) : ""
+            if (problem !== "")
+                app.showTextMessage(problem)
+            else if (error === 0)
                 popup._openPlayer(path, playableUrl, videoId)
             else
                 app.showTextMessage(qsTr("Cannot open video (code=%1)").arg(error))

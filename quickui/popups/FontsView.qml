@@ -161,6 +161,7 @@ Item {
                 elide: Text.ElideRight
                 text: model.familyName + " - " + model.styleName
                 horizontalAlignment: Text.AlignLeft
+                textFormat: Text.PlainText
                 color: "white"
                 font.family: model.familyName
                 font.styleName: model.styleName
@@ -208,6 +209,7 @@ Item {
                     elide: Text.ElideRight
                     text: model.familyName + "-" + model.styleName
                     horizontalAlignment: Text.AlignLeft
+                    textFormat: Text.PlainText
                     color: "white"
                     font.family: model.familyName
                     font.styleName: model.styleName
@@ -218,6 +220,7 @@ Item {
                     elide: Text.ElideMiddle
                     text: model.fileName
                     horizontalAlignment: Text.AlignLeft
+                    textFormat: Text.PlainText
                     color: "#8f8f8f"
                     font.pixelSize: 11
                 }

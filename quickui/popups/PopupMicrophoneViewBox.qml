@@ -121,6 +121,7 @@ PopupBox {
                 Text {
                     anchors.verticalCenter: parent.verticalCenter
                     text: recorder.audioInputName
+                    textFormat: Text.PlainText
                     color: "white"
                     font.pixelSize: 14
                 }

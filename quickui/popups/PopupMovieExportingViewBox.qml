@@ -323,6 +323,7 @@ PopupBox {
                     objectName: "exportFailureTitle"
                     width: parent.width
                     text: box._failureTitle
+                    textFormat: Text.PlainText
                     color: "#36C8FF"
                     font.pixelSize: 18
                     font.bold: true
@@ -332,6 +333,7 @@ PopupBox {
                     objectName: "exportFailureDetail"
                     width: parent.width
                     text: box._failureDetail
+                    textFormat: Text.PlainText
                     color: "white"
                     font.pixelSize: 14
                     wrapMode: Text.Wrap
@@ -422,6 +424,7 @@ PopupBox {
                     width: parent.width
                     height: 36
                     text: box._additionalMessage
+                    textFormat: Text.PlainText
                     visible: text !== ""
                     color: "yellow"
                     font.pixelSize: 15

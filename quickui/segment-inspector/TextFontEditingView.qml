@@ -78,6 +78,7 @@ CommonEditingView {
             }
             contentItem: Text {
                 text: (row.fontStyle.length ? row.fontName + " - " + row.fontStyle : row.fontName) + "  \u25B8"
+                textFormat: Text.PlainText
                 color: "white"
                 elide: Text.ElideRight
                 font.family: row.fontName

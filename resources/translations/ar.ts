@@ -979,6 +979,14 @@ Current: Insert mode</source>
         <source>Download error: the file cannot be stored</source>
         <translation>خطأ في التنزيل: تعذّر تخزين الملف</translation>
     </message>
+    <message>
+        <source>Download error: the server is too slow</source>
+        <translation>خطأ في التنزيل: الخادم بطيء جدًا</translation>
+    </message>
+    <message>
+        <source>Download error: the picture is too large (%1 x %2 pixels)</source>
+        <translation>خطأ في التنزيل: الصورة كبيرة جدًا (%1 × %2 بكسل)</translation>
+    </message>
 </context>
 <context>
     <name>GiphyGifsView</name>
@@ -2260,10 +2268,6 @@ You can make more storage available by deleting items in %2.</source>
         <translation>لم يُرفع أي ملف.</translation>
     </message>
     <message>
-        <source>Files larger than %1 cannot be uploaded.</source>
-        <translation>لا يمكن رفع ملفات أكبر من %1.</translation>
-    </message>
-    <message>
         <source>There is not enough storage space for this upload.</source>
         <translation>لا توجد مساحة تخزين كافية لهذا الرفع.</translation>
     </message>
@@ -2290,10 +2294,6 @@ You can make more storage available by deleting items in %2.</source>
     <message>
         <source>Stop</source>
         <translation>إيقاف</translation>
-    </message>
-    <message>
-        <source>All</source>
-        <translation>الكل</translation>
     </message>
 </context>
 <context>
@@ -3501,6 +3501,18 @@ You can make more storage available by deleting items in %2.</source>
     <message>
         <source>%1 bytes</source>
         <translation>%1 بايت</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is too large to open: %2 x %3 pixels</source>
+        <translation>&quot;%1&quot; كبير جدًا ولا يمكن فتحه: %2 × %3 بكسل</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a picture that can be read</source>
+        <translation>&quot;%1&quot; ليس صورة يمكن قراءتها</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be played</source>
+        <translation>تعذّر تشغيل &quot;%1&quot;</translation>
     </message>
 </context>
 <context>

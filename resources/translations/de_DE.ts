@@ -971,6 +971,14 @@ Aktuell: Einfügen</translation>
         <source>Download error: the file cannot be stored</source>
         <translation>Downloadfehler: Die Datei kann nicht gespeichert werden</translation>
     </message>
+    <message>
+        <source>Download error: the server is too slow</source>
+        <translation>Downloadfehler: Der Server ist zu langsam</translation>
+    </message>
+    <message>
+        <source>Download error: the picture is too large (%1 x %2 pixels)</source>
+        <translation>Downloadfehler: Das Bild ist zu groß (%1 × %2 Pixel)</translation>
+    </message>
 </context>
 <context>
     <name>GiphyGifsView</name>
@@ -2236,10 +2244,6 @@ Sie können Platz schaffen, indem Sie Elemente auf %2 löschen.</translation>
         <translation>Es wurde keine Datei hochgeladen.</translation>
     </message>
     <message>
-        <source>Files larger than %1 cannot be uploaded.</source>
-        <translation>Dateien über %1 können nicht hochgeladen werden.</translation>
-    </message>
-    <message>
         <source>There is not enough storage space for this upload.</source>
         <translation>Für diesen Upload reicht der Speicherplatz nicht.</translation>
     </message>
@@ -2266,10 +2270,6 @@ Sie können Platz schaffen, indem Sie Elemente auf %2 löschen.</translation>
     <message>
         <source>Stop</source>
         <translation>Stopp</translation>
-    </message>
-    <message>
-        <source>All</source>
-        <translation>Alle</translation>
     </message>
 </context>
 <context>
@@ -3449,6 +3449,18 @@ Sie können Platz schaffen, indem Sie Elemente auf %2 löschen.</translation>
     <message>
         <source>%1 bytes</source>
         <translation>%1 Bytes</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is too large to open: %2 x %3 pixels</source>
+        <translation>„%1“ ist zu groß zum Öffnen: %2 × %3 Pixel</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a picture that can be read</source>
+        <translation>„%1“ ist kein lesbares Bild</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be played</source>
+        <translation>„%1“ kann nicht abgespielt werden</translation>
     </message>
 </context>
 <context>

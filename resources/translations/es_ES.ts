@@ -971,6 +971,14 @@ Actual: insertar</translation>
         <source>Download error: the file cannot be stored</source>
         <translation>Error de descarga: no se puede guardar el archivo</translation>
     </message>
+    <message>
+        <source>Download error: the server is too slow</source>
+        <translation>Error de descarga: el servidor es demasiado lento</translation>
+    </message>
+    <message>
+        <source>Download error: the picture is too large (%1 x %2 pixels)</source>
+        <translation>Error de descarga: la imagen es demasiado grande (%1 × %2 píxeles)</translation>
+    </message>
 </context>
 <context>
     <name>GiphyGifsView</name>
@@ -2236,10 +2244,6 @@ Puedes liberar espacio eliminando elementos en %2.</translation>
         <translation>No se ha subido ningún archivo.</translation>
     </message>
     <message>
-        <source>Files larger than %1 cannot be uploaded.</source>
-        <translation>No se pueden subir archivos de más de %1.</translation>
-    </message>
-    <message>
         <source>There is not enough storage space for this upload.</source>
         <translation>No hay espacio suficiente para esta subida.</translation>
     </message>
@@ -2266,10 +2270,6 @@ Puedes liberar espacio eliminando elementos en %2.</translation>
     <message>
         <source>Stop</source>
         <translation>Detener</translation>
-    </message>
-    <message>
-        <source>All</source>
-        <translation>Todos</translation>
     </message>
 </context>
 <context>
@@ -3449,6 +3449,18 @@ Puedes liberar espacio eliminando elementos en %2.</translation>
     <message>
         <source>%1 bytes</source>
         <translation>%1 bytes</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is too large to open: %2 x %3 pixels</source>
+        <translation>«%1» es demasiado grande para abrirse: %2 × %3 píxeles</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a picture that can be read</source>
+        <translation>«%1» no es una imagen que se pueda leer</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be played</source>
+        <translation>No se puede reproducir «%1»</translation>
     </message>
 </context>
 <context>

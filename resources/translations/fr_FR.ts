@@ -971,6 +971,14 @@ Actuel : insertion</translation>
         <source>Download error: the file cannot be stored</source>
         <translation>Erreur de téléchargement : impossible d’enregistrer le fichier</translation>
     </message>
+    <message>
+        <source>Download error: the server is too slow</source>
+        <translation>Erreur de téléchargement : le serveur est trop lent</translation>
+    </message>
+    <message>
+        <source>Download error: the picture is too large (%1 x %2 pixels)</source>
+        <translation>Erreur de téléchargement : l’image est trop grande (%1 × %2 pixels)</translation>
+    </message>
 </context>
 <context>
     <name>GiphyGifsView</name>
@@ -2236,10 +2244,6 @@ Vous pouvez libérer de l’espace en supprimant des éléments sur %2.</transla
         <translation>Aucun fichier n’a été envoyé.</translation>
     </message>
     <message>
-        <source>Files larger than %1 cannot be uploaded.</source>
-        <translation>Les fichiers de plus de %1 ne peuvent pas être envoyés.</translation>
-    </message>
-    <message>
         <source>There is not enough storage space for this upload.</source>
         <translation>L’espace de stockage est insuffisant pour cet envoi.</translation>
     </message>
@@ -2266,10 +2270,6 @@ Vous pouvez libérer de l’espace en supprimant des éléments sur %2.</transla
     <message>
         <source>Stop</source>
         <translation>Arrêter</translation>
-    </message>
-    <message>
-        <source>All</source>
-        <translation>Tous</translation>
     </message>
 </context>
 <context>
@@ -3449,6 +3449,18 @@ Vous pouvez libérer de l’espace en supprimant des éléments sur %2.</transla
     <message>
         <source>%1 bytes</source>
         <translation>%1 octets</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is too large to open: %2 x %3 pixels</source>
+        <translation>« %1 » est trop grand pour être ouvert : %2 × %3 pixels</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a picture that can be read</source>
+        <translation>« %1 » n’est pas une image lisible</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be played</source>
+        <translation>Impossible de lire « %1 »</translation>
     </message>
 </context>
 <context>

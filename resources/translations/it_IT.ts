@@ -971,6 +971,14 @@ Attuale: inserimento</translation>
         <source>Download error: the file cannot be stored</source>
         <translation>Errore di download: impossibile salvare il file</translation>
     </message>
+    <message>
+        <source>Download error: the server is too slow</source>
+        <translation>Errore di download: il server è troppo lento</translation>
+    </message>
+    <message>
+        <source>Download error: the picture is too large (%1 x %2 pixels)</source>
+        <translation>Errore di download: l’immagine è troppo grande (%1 × %2 pixel)</translation>
+    </message>
 </context>
 <context>
     <name>GiphyGifsView</name>
@@ -2236,10 +2244,6 @@ Puoi liberare spazio eliminando elementi su %2.</translation>
         <translation>Nessun file caricato.</translation>
     </message>
     <message>
-        <source>Files larger than %1 cannot be uploaded.</source>
-        <translation>Non si possono caricare file più grandi di %1.</translation>
-    </message>
-    <message>
         <source>There is not enough storage space for this upload.</source>
         <translation>Lo spazio di archiviazione non basta per questo caricamento.</translation>
     </message>
@@ -2266,10 +2270,6 @@ Puoi liberare spazio eliminando elementi su %2.</translation>
     <message>
         <source>Stop</source>
         <translation>Stop</translation>
-    </message>
-    <message>
-        <source>All</source>
-        <translation>Tutti</translation>
     </message>
 </context>
 <context>
@@ -3449,6 +3449,18 @@ Puoi liberare spazio eliminando elementi su %2.</translation>
     <message>
         <source>%1 bytes</source>
         <translation>%1 byte</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is too large to open: %2 x %3 pixels</source>
+        <translation>«%1» è troppo grande per essere aperto: %2 × %3 pixel</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a picture that can be read</source>
+        <translation>«%1» non è un’immagine leggibile</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be played</source>
+        <translation>Impossibile riprodurre «%1»</translation>
     </message>
 </context>
 <context>

@@ -969,6 +969,14 @@ Current: Insert mode</source>
         <source>Download error: the file cannot be stored</source>
         <translation>ダウンロードエラー: ファイルを保存できません</translation>
     </message>
+    <message>
+        <source>Download error: the server is too slow</source>
+        <translation>ダウンロードエラー: サーバーの応答が遅すぎます</translation>
+    </message>
+    <message>
+        <source>Download error: the picture is too large (%1 x %2 pixels)</source>
+        <translation>ダウンロードエラー: 画像が大きすぎます (%1 × %2 ピクセル)</translation>
+    </message>
 </context>
 <context>
     <name>GiphyGifsView</name>
@@ -2230,10 +2238,6 @@ You can make more storage available by deleting items in %2.</source>
         <translation>ファイルはアップロードされませんでした。</translation>
     </message>
     <message>
-        <source>Files larger than %1 cannot be uploaded.</source>
-        <translation>%1 を超えるファイルはアップロードできません。</translation>
-    </message>
-    <message>
         <source>There is not enough storage space for this upload.</source>
         <translation>このアップロードに必要な空き容量が足りません。</translation>
     </message>
@@ -2260,10 +2264,6 @@ You can make more storage available by deleting items in %2.</source>
     <message>
         <source>Stop</source>
         <translation>停止</translation>
-    </message>
-    <message>
-        <source>All</source>
-        <translation>すべて</translation>
     </message>
 </context>
 <context>
@@ -3436,6 +3436,18 @@ You can make more storage available by deleting items in %2.</source>
     <message>
         <source>%1 bytes</source>
         <translation>%1 バイト</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is too large to open: %2 x %3 pixels</source>
+        <translation>「%1」は大きすぎるため開けません: %2 × %3 ピクセル</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a picture that can be read</source>
+        <translation>「%1」は読み込める画像ではありません</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be played</source>
+        <translation>「%1」を再生できません</translation>
     </message>
 </context>
 <context>

@@ -969,6 +969,14 @@ Current: Insert mode</source>
         <source>Download error: the file cannot be stored</source>
         <translation>다운로드 오류: 파일을 저장할 수 없습니다</translation>
     </message>
+    <message>
+        <source>Download error: the server is too slow</source>
+        <translation>다운로드 오류: 서버가 너무 느립니다</translation>
+    </message>
+    <message>
+        <source>Download error: the picture is too large (%1 x %2 pixels)</source>
+        <translation>다운로드 오류: 사진이 너무 큽니다(%1 × %2 픽셀)</translation>
+    </message>
 </context>
 <context>
     <name>GiphyGifsView</name>
@@ -2230,10 +2238,6 @@ You can make more storage available by deleting items in %2.</source>
         <translation>업로드된 파일이 없습니다.</translation>
     </message>
     <message>
-        <source>Files larger than %1 cannot be uploaded.</source>
-        <translation>%1보다 큰 파일은 업로드할 수 없습니다.</translation>
-    </message>
-    <message>
         <source>There is not enough storage space for this upload.</source>
         <translation>이 업로드를 위한 저장 공간이 부족합니다.</translation>
     </message>
@@ -2260,10 +2264,6 @@ You can make more storage available by deleting items in %2.</source>
     <message>
         <source>Stop</source>
         <translation>정지</translation>
-    </message>
-    <message>
-        <source>All</source>
-        <translation>모두</translation>
     </message>
 </context>
 <context>
@@ -3436,6 +3436,18 @@ You can make more storage available by deleting items in %2.</source>
     <message>
         <source>%1 bytes</source>
         <translation>%1바이트</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is too large to open: %2 x %3 pixels</source>
+        <translation>&quot;%1&quot;은(는) 너무 커서 열 수 없습니다: %2 × %3 픽셀</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a picture that can be read</source>
+        <translation>&quot;%1&quot;은(는) 읽을 수 있는 사진이 아닙니다</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be played</source>
+        <translation>&quot;%1&quot;을(를) 재생할 수 없습니다</translation>
     </message>
 </context>
 <context>

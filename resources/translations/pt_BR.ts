@@ -971,6 +971,14 @@ Atual: inserir</translation>
         <source>Download error: the file cannot be stored</source>
         <translation>Erro de download: não é possível armazenar o arquivo</translation>
     </message>
+    <message>
+        <source>Download error: the server is too slow</source>
+        <translation>Erro de download: o servidor está lento demais</translation>
+    </message>
+    <message>
+        <source>Download error: the picture is too large (%1 x %2 pixels)</source>
+        <translation>Erro de download: a imagem é grande demais (%1 × %2 pixels)</translation>
+    </message>
 </context>
 <context>
     <name>GiphyGifsView</name>
@@ -2236,10 +2244,6 @@ Você pode liberar espaço excluindo itens em %2.</translation>
         <translation>Nenhum arquivo foi enviado.</translation>
     </message>
     <message>
-        <source>Files larger than %1 cannot be uploaded.</source>
-        <translation>Arquivos maiores que %1 não podem ser enviados.</translation>
-    </message>
-    <message>
         <source>There is not enough storage space for this upload.</source>
         <translation>Não há espaço de armazenamento suficiente para este envio.</translation>
     </message>
@@ -2266,10 +2270,6 @@ Você pode liberar espaço excluindo itens em %2.</translation>
     <message>
         <source>Stop</source>
         <translation>Parar</translation>
-    </message>
-    <message>
-        <source>All</source>
-        <translation>Todos</translation>
     </message>
 </context>
 <context>
@@ -3449,6 +3449,18 @@ Você pode liberar espaço excluindo itens em %2.</translation>
     <message>
         <source>%1 bytes</source>
         <translation>%1 bytes</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is too large to open: %2 x %3 pixels</source>
+        <translation>&quot;%1&quot; é grande demais para ser aberto: %2 × %3 pixels</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a picture that can be read</source>
+        <translation>&quot;%1&quot; não é uma imagem que possa ser lida</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be played</source>
+        <translation>Não é possível reproduzir &quot;%1&quot;</translation>
     </message>
 </context>
 <context>

@@ -973,6 +973,14 @@ Current: Insert mode</source>
         <source>Download error: the file cannot be stored</source>
         <translation>Ошибка загрузки: не удаётся сохранить файл</translation>
     </message>
+    <message>
+        <source>Download error: the server is too slow</source>
+        <translation>Ошибка загрузки: сервер слишком медленный</translation>
+    </message>
+    <message>
+        <source>Download error: the picture is too large (%1 x %2 pixels)</source>
+        <translation>Ошибка загрузки: изображение слишком большое (%1 × %2 пикселей)</translation>
+    </message>
 </context>
 <context>
     <name>GiphyGifsView</name>
@@ -2242,10 +2250,6 @@ You can make more storage available by deleting items in %2.</source>
         <translation>Файл не был загружен.</translation>
     </message>
     <message>
-        <source>Files larger than %1 cannot be uploaded.</source>
-        <translation>Файлы больше %1 загрузить нельзя.</translation>
-    </message>
-    <message>
         <source>There is not enough storage space for this upload.</source>
         <translation>Недостаточно места для этой загрузки.</translation>
     </message>
@@ -2272,10 +2276,6 @@ You can make more storage available by deleting items in %2.</source>
     <message>
         <source>Stop</source>
         <translation>Стоп</translation>
-    </message>
-    <message>
-        <source>All</source>
-        <translation>Все</translation>
     </message>
 </context>
 <context>
@@ -3462,6 +3462,18 @@ You can make more storage available by deleting items in %2.</source>
     <message>
         <source>%1 bytes</source>
         <translation>%1 байт</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is too large to open: %2 x %3 pixels</source>
+        <translation>«%1» слишком велик для открытия: %2 × %3 пикселей</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a picture that can be read</source>
+        <translation>«%1» — не изображение, которое можно прочитать</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be played</source>
+        <translation>Не удаётся воспроизвести «%1»</translation>
     </message>
 </context>
 <context>

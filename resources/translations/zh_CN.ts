@@ -969,6 +969,14 @@ Current: Insert mode</source>
         <source>Download error: the file cannot be stored</source>
         <translation>下载错误：无法存储文件</translation>
     </message>
+    <message>
+        <source>Download error: the server is too slow</source>
+        <translation>下载错误：服务器太慢</translation>
+    </message>
+    <message>
+        <source>Download error: the picture is too large (%1 x %2 pixels)</source>
+        <translation>下载错误：图片太大（%1 × %2 像素）</translation>
+    </message>
 </context>
 <context>
     <name>GiphyGifsView</name>
@@ -2230,10 +2238,6 @@ You can make more storage available by deleting items in %2.</source>
         <translation>没有上传文件。</translation>
     </message>
     <message>
-        <source>Files larger than %1 cannot be uploaded.</source>
-        <translation>无法上传大于 %1 的文件。</translation>
-    </message>
-    <message>
         <source>There is not enough storage space for this upload.</source>
         <translation>存储空间不足，无法完成此次上传。</translation>
     </message>
@@ -2260,10 +2264,6 @@ You can make more storage available by deleting items in %2.</source>
     <message>
         <source>Stop</source>
         <translation>停止</translation>
-    </message>
-    <message>
-        <source>All</source>
-        <translation>全部</translation>
     </message>
 </context>
 <context>
@@ -3436,6 +3436,18 @@ You can make more storage available by deleting items in %2.</source>
     <message>
         <source>%1 bytes</source>
         <translation>%1 字节</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is too large to open: %2 x %3 pixels</source>
+        <translation>“%1”太大，无法打开：%2 × %3 像素</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a picture that can be read</source>
+        <translation>“%1”不是可读取的图片</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be played</source>
+        <translation>无法播放“%1”</translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,8 @@
 // The application object: its start-up work, the review rule with injected dates, files copied in (names, fonts,
 // a copy outliving the object), recent colours, colour components, the application state from the window, the
-// hand-over of files, synthetic mouse events, the press filter, and the language switch.
+// hand-over of files, synthetic mouse events, the press filter, and the language switch; and the QML module's types,
+// registered in their order.
+#include "app/qmltypes.h"
 #include "app/quickapp.h"
 #include "tests/testkit/testmain.h"
 
@@ -16,7 +18,10 @@
 #include <QSettings>
 #include <QThreadPool>
 #include <QTouchEvent>
+#include <QtQml/qqml.h>
 #include <QtTest>
+
+#include <iterator>
 
 namespace {
 // Records the events an object receives.
@@ -82,6 +87,7 @@ private slots:
     void hsvComponents();
     void backgroundIsTheWindowMinimisedOrHidden();
     void handedOverUrlReachesTheInterfaceAsText();
+    void theModulesTypesAreRegisteredInTheirOrder();
     void syntheticMouseEventsArePostedWithTheLeftButton();
     void pressFilterReportsTouchesAndMousePressesOnce();
     void languageSwitchInstallsThePreference();
@@ -295,6 +301,30 @@ void TestQuickApp::backgroundIsTheWindowMinimisedOrHidden()
     window.hide();
     QTest::qWait(50);
     QCOMPARE(background.count(), 1);
+}
+
+void TestQuickApp::theModulesTypesAreRegisteredInTheirOrder()
+{
+    registerQmlTypes();
+    // Each registration takes the next type number; the web view is a registered item as the others are, not a
+    // document found beside the interface's.
+    const char *const names[] = {
+        "AVMainController", "AVVideoView", "ProjectsListModel", "ProjectFoldersModel", "AVSegment",
+        "AVSegmentFrontCover", "AVSegmentBackCover", "TransformView", "AVLayerProperties", "ImageView",
+        "ColorDropperView", "SystemFontsModel", "UserFontsModel", "CanvasView", "AVDrawingColorView",
+        "DrawingToolsViewProperties", "DrawingTuningViewProperties", "AudioRecorder", "AudioLevelMeterView",
+        "LocalMusicModel", "MediaImagesModel", "GiphyGifsListModel", "MediaVideosModel", "ArchiveExporter",
+        "ArchiveImporter", "LocalFilesModel", "TipManager", "NativeInputDialog", "NativeMessageDialog",
+        "NativeWebView",
+    };
+    QCOMPARE(int(std::size(names)), 30);
+    int previous = -1;
+    for (const char *name : names) {
+        const int id = qmlTypeId("com.korvane.qml.avtypes", 1, 0, name);
+        QVERIFY2(id >= 0, name);
+        QVERIFY2(id > previous, name);
+        previous = id;
+    }
 }
 
 void TestQuickApp::handedOverUrlReachesTheInterfaceAsText()

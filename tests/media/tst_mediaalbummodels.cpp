@@ -27,7 +27,8 @@ QStringList rowIds(const QAbstractListModel &model)
     return ids;
 }
 
-// The dated fixtures of one album, newest first: "All" when album is empty, else those directly in that folder.
+// The dated fixtures of one album, newest first: "All Photos" when album is empty, else those directly in that
+// folder.
 QStringList expectedIds(const QString &kind, const QString &album)
 {
     QStringList ids;
@@ -75,6 +76,7 @@ private slots:
     void damagedFilesAreListedAndShowAsUnavailable();
     void picturesAreCopiedIntoTheProjectWithProgress();
     void downloadsAndVideoFilesComplete();
+    void theQmlsSignalsAndCallsAreThereAndADownloadCanWait();
     void aModelGoneBeforeItsRequestEndsIsLeftAlone();
 
 private:
@@ -106,7 +108,7 @@ void TestMediaAlbumModels::albumsAreListedWithCountsAndCovers()
     QVERIFY(images && videos);
 
     QCOMPARE(images->getFolderList(),
-             QStringList({"All", "Trip 2", "Trip 10", "Trips", "Trips/2024"}));
+             QStringList({"All Photos", "Trip 2", "Trip 10", "Trips", "Trips/2024"}));
     QList<int> counts;
     for (int i = -1; i <= 5; ++i)
         counts.append(images->imageCountInFolder(i));
@@ -116,7 +118,7 @@ void TestMediaAlbumModels::albumsAreListedWithCountsAndCovers()
                           "Pictures/Trips/turned.jpg", "Pictures/Trips/2024/green.jpg"}));
 
     // A folder of both libraries is one album; pictures never count in the videos model.
-    QCOMPARE(videos->getFolderList(), QStringList({"All", "Trips"}));
+    QCOMPARE(videos->getFolderList(), QStringList({"All Photos", "Trips"}));
     QCOMPARE(videos->videoCountInFolder(0), 5);
     QCOMPARE(videos->videoCountInFolder(1), 3);
     QCOMPARE(videos->getFolderVideoIdList(), QStringList({"Videos/clip.mp4", "Videos/Trips/rotated.mp4"}));
@@ -165,8 +167,8 @@ void TestMediaAlbumModels::selectingAnAlbum_data()
     QTest::addColumn<QString>("folder");
     QTest::newRow("a sub-folder") << 3 << "Trips" << "Trips";
     QTest::newRow("a folder inside it") << 4 << "Trips/2024" << "Trips/2024";
-    QTest::newRow("below the first: the first") << -3 << "All" << "";
-    QTest::newRow("past the last: the first") << 5 << "All" << "";
+    QTest::newRow("below the first: the first") << -3 << "All Photos" << "";
+    QTest::newRow("past the last: the first") << 5 << "All Photos" << "";
 }
 
 void TestMediaAlbumModels::selectingAnAlbum()
@@ -189,8 +191,8 @@ void TestMediaAlbumModels::selectingAnAlbum()
 
 void TestMediaAlbumModels::dateLabelOfVisibleRows_data()
 {
-    // Rows of "All": 0 turned and 1 party (Jun 15), 2 quadrants and 3 broken (Jun 14), 4 green and 5 red (Jun 12),
-    // 6 photo (Dec 31, 2023). The grid gives the older (larger) row first.
+    // Rows of "All Photos": 0 turned and 1 party (Jun 15), 2 quadrants and 3 broken (Jun 14), 4 green and 5 red
+    // (Jun 12), 6 photo (Dec 31, 2023). The grid gives the older (larger) row first.
     QTest::addColumn<int>("first");
     QTest::addColumn<int>("last");
     QTest::addColumn<QString>("label");
@@ -258,7 +260,7 @@ void TestMediaAlbumModels::aFileCopiedInWhileOpenIsListedByTheModelOfItsKind()
     // A new folder of videos is a new album; removing a file lists again too.
     QVERIFY(KlzTest::placeInLibrary("Videos/Zoo/clip.mp4", "clip_24fps.mp4", QDateTime::currentDateTime()));
     QVERIFY(videosLoaded.wait(5000));
-    QCOMPARE(videos->getFolderList(), QStringList({"All", "Trips", "Zoo"}));
+    QCOMPARE(videos->getFolderList(), QStringList({"All Photos", "Trips", "Zoo"}));
     QVERIFY(QFile::remove(PhotoLibrary::pathForLocalIdentifier("Videos/broken.mp4")));
     QVERIFY(videosLoaded.wait(5000));
     QCOMPARE(videos->videoCountInFolder(0), 5);
@@ -373,6 +375,64 @@ void TestMediaAlbumModels::downloadsAndVideoFilesComplete()
     videos->fetchVideoAssetPath("Pictures/red.png");
     QVERIFY(fetched.wait(5000));
     QCOMPARE(fetched.at(1), QVariantList({QString(), "Pictures/red.png", QString(), -1}));
+}
+
+namespace {
+QStringList g_debugLines;
+void recordDebug(QtMsgType type, const QMessageLogContext &, const QString &message)
+{
+    if (type == QtDebugMsg)
+        g_debugLines << message;
+}
+} // namespace
+
+void TestMediaAlbumModels::theQmlsSignalsAndCallsAreThereAndADownloadCanWait()
+{
+    // The pickers' handlers and calls name these; signals declared for them are never emitted.
+    const struct
+    {
+        const QMetaObject *meta;
+        const char *signature;
+        bool signal;
+    } members[] = {
+        {&MediaImagesModel::staticMetaObject, "threadBeginImagesLoading()", true},
+        {&MediaImagesModel::staticMetaObject, "threadEndImagesLoading()", true},
+        {&MediaImagesModel::staticMetaObject, "imagesLoadingStarted()", true},
+        {&MediaImagesModel::staticMetaObject, "refreshImages()", false},
+        {&MediaImagesModel::staticMetaObject, "downloadImageAsset(QString)", false},
+        {&MediaVideosModel::staticMetaObject, "threadBeginVideosLoading()", true},
+        {&MediaVideosModel::staticMetaObject, "threadEndVideosLoading()", true},
+        {&MediaVideosModel::staticMetaObject, "videosLoadingStarted()", true},
+        {&MediaVideosModel::staticMetaObject, "refreshVideos()", false},
+    };
+    for (const auto &member : members) {
+        const int index = member.meta->indexOfMethod(member.signature);
+        QVERIFY2(index >= 0, member.signature);
+        QCOMPARE(member.meta->method(index).methodType(), member.signal ? QMetaMethod::Signal : QMetaMethod::Method);
+    }
+
+    auto images = loadedModel<MediaImagesModel>(SIGNAL(imagesLoaded()));
+    QVERIFY(images);
+
+    // The download that waits gives the cache's copy at once, its progress written out and on the HUD after.
+    QSignalSpy shown(images.get(), &MediaAlbumsModel::showProgressHUD);
+    m_source->setProgress("Pictures/Trips/2024/green.jpg", {0.25, 0.5});
+    g_debugLines.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(&recordDebug);
+    QString path;
+    QVERIFY(QMetaObject::invokeMethod(images.get(), "downloadImageAsset", Q_RETURN_ARG(QString, path),
+                                      Q_ARG(QString, "Pictures/Trips/2024/green.jpg")));
+    qInstallMessageHandler(previous);
+    QVERIFY(path.endsWith("Pictures_Trips_2024_green.jpg"));
+    const auto bytesOf = [](const QString &file) {
+        QFile handle(file);
+        return handle.open(QIODevice::ReadOnly) ? handle.readAll() : QByteArray();
+    };
+    QVERIFY(!bytesOf(path).isEmpty());
+    QCOMPARE(bytesOf(path), bytesOf(PhotoLibrary::pathForLocalIdentifier("Pictures/Trips/2024/green.jpg")));
+    QVERIFY2(g_debugLines.contains("Download image asset progress 0.5"), qPrintable(g_debugLines.join('|')));
+    QTRY_COMPARE(shown.count(), 2);
+    QVERIFY(images->downloadImageAsset("Pictures/gone.png").isEmpty());
 }
 
 void TestMediaAlbumModels::aModelGoneBeforeItsRequestEndsIsLeftAlone()

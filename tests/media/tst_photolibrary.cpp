@@ -158,11 +158,13 @@ void TestPhotoLibrary::albumsAreAllThenFoldersInNaturalOrder_data()
     QTest::addColumn<QStringList>("titles");
     QTest::addColumn<QString>("album");
     QTest::addColumn<QStringList>("assets");
-    const QStringList pictureFolders{"All", "Trip 2", "Trip 10", "Trips", "Trips/2024"};
-    QTest::newRow("pictures: All") << 1 << pictureFolders << "All" << KlzTest::fixtureLibraryPictureIds();
+    const QStringList pictureFolders{"All Photos", "Trip 2", "Trip 10", "Trips", "Trips/2024"};
+    QTest::newRow("pictures: All Photos") << 1 << pictureFolders << "All Photos"
+                                          << KlzTest::fixtureLibraryPictureIds();
     QTest::newRow("pictures: Trips") << 1 << pictureFolders << "Trips"
                                      << QStringList{"Pictures/Trips/turned.jpg", "Pictures/Trips/photo.jpg"};
-    QTest::newRow("videos") << 2 << QStringList{"All", "Trips"} << "All" << KlzTest::fixtureLibraryVideoIds();
+    QTest::newRow("videos") << 2 << QStringList{"All Photos", "Trips"} << "All Photos"
+                            << KlzTest::fixtureLibraryVideoIds();
     QTest::newRow("one folder of both library folders is one album")
         << 3 << pictureFolders << "Trips"
         << QStringList{"Pictures/Trips/turned.jpg", "Videos/Trips/rotated.mp4", "Pictures/Trips/photo.jpg"};

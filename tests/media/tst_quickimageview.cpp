@@ -71,6 +71,8 @@ private slots:
     void olderResultsNeverShowWhateverOrderTheyFinishIn();
     void aViewDestroyedWhileItsJobRunsIsLeftAlone();
     void anEmptyIdentifierClearsThePicture();
+    void clearingTheOtherKindOfIdentifierLeavesTheLoadAlone_data();
+    void clearingTheOtherKindOfIdentifierLeavesTheLoadAlone();
     void thumbnailsAreFetchedAtTheShownSize();
     void videosShowTheirFirstFrame();
     void colourAtAPosition_data();
@@ -164,6 +166,38 @@ void TestQuickImageView::anEmptyIdentifierClearsThePicture()
     view.setImgId(QString());
     QVERIFY(view.image().isNull());
     QCOMPARE(cleared.count(), 1);
+}
+
+void TestQuickImageView::clearingTheOtherKindOfIdentifierLeavesTheLoadAlone_data()
+{
+    // A menu row sets one identifier and empties the other, in either order, as album covers of both kinds do.
+    QTest::addColumn<bool>("picture");
+    QTest::addColumn<bool>("otherFirst");
+    QTest::newRow("a picture, then no video") << true << false;
+    QTest::newRow("no video, then a picture") << true << true;
+    QTest::newRow("a video, then no picture") << false << false;
+}
+
+void TestQuickImageView::clearingTheOtherKindOfIdentifierLeavesTheLoadAlone()
+{
+    QFETCH(bool, picture);
+    QFETCH(bool, otherFirst);
+    const QString id = picture ? QStringLiteral("Pictures/red.png") : QStringLiteral("Videos/clip.mp4");
+    // The thumbnail's job is still on its way when the other identifier is emptied.
+    m_source->holdAtGate(id);
+    QuickImageView view;
+    const auto setOther = [&] { picture ? view.setVideoId(QString()) : view.setImgId(QString()); };
+    if (otherFirst)
+        setOther();
+    picture ? view.setImgId(id) : view.setVideoId(id);
+    if (!otherFirst)
+        setOther();
+    QTest::qWait(50);
+    m_source->openGate(id);
+    QVERIFY(settle());
+    QVERIFY(!view.image().isNull());
+    if (picture)
+        QCOMPARE(idOfPicture(view.image()), id);
 }
 
 void TestQuickImageView::thumbnailsAreFetchedAtTheShownSize()

@@ -348,7 +348,7 @@ void TestGiphySearch::aFailedDownloadIsToldAndInsertsNothing()
     QVERIFY(m_ui.click(cell("t0")));
     QQuickItem *message = m_ui.waitFor("textHUDText", 10000);
     QVERIFY(message);
-    QTRY_COMPARE(message->property("text").toString(), QString("Download error (code=203)"));
+    QTRY_COMPARE(message->property("text").toString(), QString("Download failed (Status code=404)"));
     QVERIFY(!m_ui.find("mediaPreviewView") || !m_ui.find("mediaPreviewView")->isVisible());
     QVERIFY(!m_ui.findObject("progressHUD", m_window)->property("visible").toBool());
     // The next item tapped is there when its download ends.

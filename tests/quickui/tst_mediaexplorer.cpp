@@ -4,11 +4,15 @@
 // sound tapped (shown in place of the preview) and dragged onto the timeline (a segment in the model and the engine,
 // one undo step); the built-in sounds' picker reopens the category left open; a song of the user's Music folder
 // plays in the preview over its cover; a built-in sticker is previewed,
-// dragged onto the timeline as a picture at half scale, and drawn where it lands in the preview and in an export.
+// dragged onto the timeline as a picture at half scale, and drawn where it lands in the preview and in an export;
+// local files whose names hold what means something in an address ("#", "%", "?", quotes, a newline) are
+// previewed, dragged and inserted as any other, their names shown as written; a dropped file that cannot load is
+// refused with its reason before any room is made.
 //
 // ctest runs it in the desktop layout (a pad; strips across the top and bottom, the area beside the preview) and in
 // the classic one (a phone; strips at the sides, the area over the timeline, collapsed at first).
 #include "app/contextobjects.h"
+#include "app/quickapp.h"
 #include "app/tipmanager.h"
 #include "avframework/platform/avprocessexit.h"
 #include "controller/quickmaincontroller.h"
@@ -31,10 +35,15 @@
 #include "tools/editorprobe/probedump.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QFontMetricsF>
 #include <QMimeData>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QScopeGuard>
+#include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <memory>
@@ -77,6 +86,10 @@ private slots:
     void filtersAndLocationsSwitchPickers();
     void thePanelIsKeptPerProject();
     void aTappedFileIsPreviewedAndADraggedOneLandsOnTheTimeline();
+    void aFileOfAnyNameIsPreviewedDraggedAndInserted_data();
+    void aFileOfAnyNameIsPreviewedDraggedAndInserted();
+    void aDroppedFileThatCannotLoadIsRefusedWithItsReason_data();
+    void aDroppedFileThatCannotLoadIsRefusedWithItsReason();
     void theBuiltInSoundsPreviewInsertAndKeepTheirCategory();
     void aSongOfTheMusicFolderPlaysInThePreviewWithItsCover();
     void aStickerIsPreviewedAndDrawnWhereItLandsInThePreviewAndTheExport();
@@ -108,7 +121,9 @@ private:
     void restPointerAway();
     // Holds a row until its drag is armed and moves it: what the drag that starts carries (empty without one).
     std::unique_ptr<QMimeData> dragRow(QQuickItem *row, int pressX);
-    // Drops drag data on the timeline's empty track and waits for the segment it inserts: that segment, or null.
+    // Drops drag data on the timeline's empty track: whether the drop was taken.
+    bool dropOnEmptyTrack(const QMimeData &data);
+    // The same, and waits for the segment it inserts: that segment, or null.
     const Segment *dropOnTimeline(const QMimeData &data);
 
     QQuickWindow *m_window;
@@ -346,6 +361,162 @@ void TestMediaExplorer::aTappedFileIsPreviewedAndADraggedOneLandsOnTheTimeline()
     QCOMPARE(inserted->type(), QString("IMAGE"));
 }
 
+void TestMediaExplorer::aFileOfAnyNameIsPreviewedDraggedAndInserted_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("fixture");
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QString>("kind");
+    const int picture = QuickMainController::MEDIA_ASSET_TYPE_PICTURE;
+    const int animated = QuickMainController::MEDIA_ASSET_TYPE_ANIMATED_PICTURE;
+    const int video = QuickMainController::MEDIA_ASSET_TYPE_VIDEO;
+    QTest::newRow("spaces") << "two  spaces.png" << "still_quadrants.png" << picture << "IMAGE";
+    QTest::newRow("hash") << "Party #1.gif" << "anim_3frames.gif" << animated << "IMAGE";
+    QTest::newRow("percent") << "50% off.png" << "still_quadrants.png" << picture << "IMAGE";
+    QTest::newRow("question mark") << "why?.png" << "still_quadrants.png" << picture << "IMAGE";
+    QTest::newRow("quotes") << "it's \"quoted\".png" << "still_quadrants.png" << picture << "IMAGE";
+    QTest::newRow("hash and percent, a clip") << "clip #2 50%.mp4" << "clip_25fps_gop25.mp4" << video << "MOVIE";
+    QTest::newRow("unicode") << QString::fromUtf8("über 日本.png") << "still_quadrants.png"
+                             << picture << "IMAGE";
+    QTest::newRow("newline") << "new\nline.png" << "still_quadrants.png" << picture << "IMAGE";
+    QTest::newRow("markup") << "<b>bold<b> <img src=x onerror=alert(1)>.png" << "still_quadrants.png" << picture
+                            << "IMAGE";
+}
+
+void TestMediaExplorer::aFileOfAnyNameIsPreviewedDraggedAndInserted()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, fixture);
+    QFETCH(int, type);
+    QFETCH(QString, kind);
+    const QString path = QDir(ProjectManager::workingDirectory()).filePath(name);
+    QFile::remove(path);
+    QVERIFY(QFile::copy(KlzTest::fixturePath(fixture), path));
+    const auto removeFile = qScopeGuard([&] {
+        QFile::remove(path);
+        QMetaObject::invokeMethod(&m_objects->app, "appBringToForeground");
+    });
+    QSignalSpy messages(&m_objects->app, &QuickApp::showTextMessage);
+    // A user who has seen the help tips: none comes over the list to take a tap (one asked for by an earlier
+    // insertion is put away).
+    for (const QString &key : TipManager::tipKeys())
+        TipManager::instance()->hideTip(key);
+    QVERIFY(KlzTest::putAwayTips(m_ui));
+
+    QVERIFY(openArea());
+    QVERIFY(clickButton("mediaExplorerFilesButton"));
+    QTRY_COMPARE(pickerName(), QString("localFilesView"));
+    // The files of the file's kind, whichever the panel showed last.
+    const bool isVideo = type == QuickMainController::MEDIA_ASSET_TYPE_VIDEO;
+    QVERIFY(clickButton(isVideo ? "mediaExplorerVideosButton" : "mediaExplorerPicturesButton"));
+    QTRY_COMPARE(explorer()->property("filterType").toInt(), isVideo ? 1 : 0);
+    QTRY_COMPARE(pickerName(), QString("localFilesView"));
+    // The list is read again as when the application comes back to the front.
+    QMetaObject::invokeMethod(&m_objects->app, "appBringToForeground");
+    QQuickItem *row = nullptr;
+    const auto rowOfTheFile = [&] {
+        for (QQuickItem *candidate : m_ui.findAll("localFileRow"))
+            if (candidate->parentItem()->property("path").toString() == path)
+                return candidate;
+        return static_cast<QQuickItem *>(nullptr);
+    };
+    QTRY_VERIFY_WITH_TIMEOUT((row = rowOfTheFile()), 5000);
+    // Its name shows as written (plain text, never markup): as wide as its characters, or the whole width when
+    // they do not fit.
+    QQuickItem *shownName = m_ui.find("localFileName", row->parentItem());
+    QVERIFY(shownName);
+    QCOMPARE(shownName->property("text").toString(), name);
+    if (!name.contains('\n')) {
+        const qreal written = QFontMetricsF(shownName->property("font").value<QFont>()).horizontalAdvance(name);
+        QVERIFY2(shownName->property("contentWidth").toReal() > 0.9 * qMin(written, shownName->width()),
+                 qPrintable(shownName->property("contentWidth").toString()));
+    }
+
+    // The timeline at rest first: the last insertion's seek, which hides any preview, may still be to come.
+    QSignalSpy hides(controller(), &QuickMainController::hideMediaPreview);
+    QElapsedTimer quiet;
+    quiet.start();
+    QVERIFY(QTest::qWaitFor([&] {
+        if (!hides.isEmpty()) {
+            hides.clear();
+            quiet.restart();
+        }
+        return quiet.elapsed() >= 1500;
+    }, 15000));
+
+    // A tap previews it, with nothing to say against it.
+    QVERIFY(m_ui.click(row));
+    QQuickItem *preview = m_ui.waitFor("mediaPreviewView");
+    QVERIFY(preview);
+    QCOMPARE(preview->property("currentMediaId").toString(), path);
+    QCOMPARE(preview->property("currentType").toInt(), type);
+    if (type == QuickMainController::MEDIA_ASSET_TYPE_VIDEO) {
+        QObject *player = m_ui.findObject("mediaPreviewPlayer");
+        QVERIFY(player);
+        QTRY_VERIFY_WITH_TIMEOUT(player->property("position").toInt() > 200, 10000);
+        QCOMPARE(player->property("error").toInt(), 0);
+    } else {
+        const char *shown = type == QuickMainController::MEDIA_ASSET_TYPE_PICTURE ? "mediaPreviewPicture"
+                                                                                  : "mediaPreviewAnimation";
+        QObject *image = m_ui.findObject(QString::fromLatin1(shown));
+        QVERIFY(image);
+        QTRY_COMPARE_WITH_TIMEOUT(image->property("status").toInt(), 1, 10000); // Ready
+    }
+    QCOMPARE(preview->property("problem").toString(), QString());
+    QVERIFY(m_ui.click(row));
+    QVERIFY(m_ui.waitUntilGone("mediaPreviewView"));
+
+    // The drag carries the file's own address, and the timeline takes it.
+    std::unique_ptr<QMimeData> carried(dragRow(row, 20));
+    QCOMPARE(carried->urls(), QList<QUrl>({QUrl::fromLocalFile(path)}));
+    ProjectManager *manager = controller()->projectManager();
+    const int segments = manager->segmentCount();
+    const Segment *inserted = dropOnTimeline(*carried);
+    QVERIFY(inserted);
+    QCOMPARE(inserted->type(), kind);
+    for (const QList<QVariant> &message : qAsConst(messages))
+        QVERIFY2(!message.value(0).toString().contains("added"), qPrintable(message.value(0).toString()));
+
+    // Undone, so that the next name finds an empty track in view again.
+    controller()->undoRedo(true);
+    QTRY_VERIFY_WITH_TIMEOUT(manager->segmentCount() == segments && KlzTest::allSegmentsSettled(controller()), 20000);
+}
+
+void TestMediaExplorer::aDroppedFileThatCannotLoadIsRefusedWithItsReason_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("a picture") << "damaged.png" << "\"damaged.png\" is not a picture that can be read";
+    QTest::newRow("a video") << "damaged.mp4" << "\"damaged.mp4\" cannot be played";
+}
+
+void TestMediaExplorer::aDroppedFileThatCannotLoadIsRefusedWithItsReason()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, message);
+    // A file of the file manager's, of that kind by its name, whose bytes are no such thing.
+    QTemporaryDir outside;
+    QVERIFY(outside.isValid());
+    const QString path = outside.filePath(name);
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.write(QByteArray(4096, 'x')) == 4096);
+    file.close();
+    QVERIFY(openArea());
+    QSignalSpy messages(&m_objects->app, &QuickApp::showTextMessage);
+    ProjectManager *manager = controller()->projectManager();
+    const int segments = manager->segmentCount();
+    const int undo = ProbeDump::undo(controller()).value("position").toInt();
+
+    // Refused with its reason, before any room is made: no segment, no undo step, nothing moved.
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(path)});
+    QVERIFY(!dropOnEmptyTrack(data));
+    QTRY_VERIFY_WITH_TIMEOUT(!messages.isEmpty(), 5000);
+    QCOMPARE(messages.last().value(0).toString(), message);
+    QCOMPARE(manager->segmentCount(), segments);
+    QCOMPARE(ProbeDump::undo(controller()).value("position").toInt(), undo);
+}
+
 void TestMediaExplorer::theBuiltInSoundsPreviewInsertAndKeepTheirCategory()
 {
     QVERIFY(openArea());
@@ -580,18 +751,23 @@ std::unique_ptr<QMimeData> TestMediaExplorer::dragRow(QQuickItem *row, int press
     return carried ? std::move(carried) : std::make_unique<QMimeData>();
 }
 
+bool TestMediaExplorer::dropOnEmptyTrack(const QMimeData &data)
+{
+    QQuickItem *tracks = m_ui.find("editAreaScrollView");
+    if (!tracks)
+        return false;
+    auto *emptyTrack = qvariant_cast<QQuickItem *>(tracks->property("tracks").toList().last());
+    const double rowY = emptyTrack->mapToItem(tracks, QPointF(0, emptyTrack->height() / 2)).y() + 20;
+    return m_ui.dropData(tracks, data, QPointF(m_objects->metrics.rulerStartPosition() + 40, rowY));
+}
+
 const Segment *TestMediaExplorer::dropOnTimeline(const QMimeData &data)
 {
     // One segment, one undo step, in the engine too.
     ProjectManager *manager = controller()->projectManager();
     const int segments = manager->segmentCount();
     const int undo = ProbeDump::undo(controller()).value("position").toInt();
-    QQuickItem *tracks = m_ui.find("editAreaScrollView");
-    if (!tracks)
-        return nullptr;
-    auto *emptyTrack = qvariant_cast<QQuickItem *>(tracks->property("tracks").toList().last());
-    const double rowY = emptyTrack->mapToItem(tracks, QPointF(0, emptyTrack->height() / 2)).y() + 20;
-    if (!m_ui.dropData(tracks, data, QPointF(m_objects->metrics.rulerStartPosition() + 40, rowY)))
+    if (!dropOnEmptyTrack(data))
         return nullptr;
     if (!QTest::qWaitFor([&] {
             return manager->segmentCount() == segments + 1 && KlzTest::allSegmentsSettled(controller());

@@ -3,7 +3,9 @@
 // what the window shows and what the documents report: albums and the remembered album, rows newest first with
 // their date label, the days menu, the press-and-hold preview, a tap handing the picture or video on, a drag out of
 // the explorer's grid, a file copied in while open, a picker opened during the library's walk or on an empty
-// library, a damaged file, and the preview playing a clip and a song.
+// library, a damaged file, and the preview playing a clip and a song; a turned video played upright; damaged files
+// that say what is wrong and are never handed on; pictures whose headers declare billions of pixels, refused with
+// the process's memory bounded.
 #include "app/contextobjects.h"
 #include "app/qmltypes.h"
 #include "app/startup.h"
@@ -11,7 +13,9 @@
 #include "media/photolibrary.h"
 #include "tests/quickui/shellstartup.h"
 #include "tests/quickui/windowdriver.h"
+#include "app/services/util.h"
 #include "tests/testkit/fixturepath.h"
+#include "tests/testkit/hostilepictures.h"
 #include "tests/testkit/photolibraryfixture.h"
 #include "tools/editorprobe/mediadrag.h"
 
@@ -23,6 +27,7 @@
 #include <QQuickItem>
 #include <QQuickView>
 #include <QTemporaryDir>
+#include <QSignalSpy>
 #include <QtTest>
 
 #include <memory>
@@ -50,6 +55,9 @@ private slots:
     void aVideoTapOpensThePlayerAndChooseHandsItOn();
     void explorerCellsHandOnATapAndDragOutWithTheirAsset();
     void thePreviewPlaysAClipAndASongAndItsBarSeeks();
+    void aTurnedVideoPlaysUprightInThePicker();
+    void aDamagedFileSaysWhatIsWrongAndIsNeverHandedOn();
+    void picturesDeclaringBillionsOfPixelsAreRefusedInBoundedMemory();
 
 private:
     QQuickItem *open(const QString &name, const QVariantMap &properties = {});
@@ -145,7 +153,7 @@ void TestMediaPickers::pictureGridListsTheAlbumNewestFirstWithItsDates()
     open("ImagePickerPopup", {{"projectDir", m_project.path()}});
     QQuickItem *view = nullptr;
     QTRY_VERIFY_WITH_TIMEOUT((view = grid()) && view->property("count").toInt() == 7, 5000);
-    QCOMPARE(m_ui->find("pickerAlbumTab")->property("text").toString(), QString("All"));
+    QCOMPARE(m_ui->find("pickerAlbumTab")->property("text").toString(), QString("All Photos"));
     // On a tablet six cells a row: the newest picture first, the oldest last; all seven fit.
     QCOMPARE(view->property("cellEdge").toInt(), int(view->width()) / 6);
     QQuickItem *first = cellOf("Pictures/Trips/turned.jpg");
@@ -291,7 +299,7 @@ void TestMediaPickers::aPickerOpenedDuringTheWalkShowsTheWholeAlbumAtOnce()
     QCOMPARE(counts, QSet<int>{whole});
     QVERIFY(spinner);
     QTRY_VERIFY(cellOf("Pictures/Trips/turned.jpg"));
-    QCOMPARE(m_ui->find("pickerAlbumTab")->property("text").toString(), QString("All"));
+    QCOMPARE(m_ui->find("pickerAlbumTab")->property("text").toString(), QString("All Photos"));
 }
 
 // A tap on the album tab while the walk runs is kept until the albums are known: the menu opens then, with every
@@ -331,7 +339,7 @@ void TestMediaPickers::theAlbumTabTappedDuringTheWalkOpensItsMenuWithoutMoving()
     QQuickItem *trips = m_ui->find(QStringLiteral("menuCommand%1").arg(albums.indexOf("Trips")));
     QVERIFY2(trips, qPrintable(albums.join(", ")));
     QCOMPARE(m_ui->findObject("pickerAlbumMenu")->property("opened").toBool(), true);
-    QCOMPARE(tab->property("text").toString(), QString("All"));
+    QCOMPARE(tab->property("text").toString(), QString("All Photos"));
     QCOMPARE(tabRects(), before);
     QQuickItem *arrow = m_ui->find("pickerMenuArrow", tab);
     QVERIFY(arrow && arrow->isVisible());
@@ -387,14 +395,14 @@ void TestMediaPickers::aPickerOpenedOnAnEmptyLibraryShowsThePicturesCopiedIn()
     QCOMPARE(grid()->property("count").toInt(), 1);
     QVERIFY(KlzTest::placeInLibrary("Pictures/second.png", "still_red.png", QDateTime::currentDateTime()));
     QTRY_COMPARE_WITH_TIMEOUT(grid()->property("count").toInt(), 2, 5000);
-    QCOMPARE(m_ui->find("pickerAlbumTab")->property("text").toString(), QString("All"));
+    QCOMPARE(m_ui->find("pickerAlbumTab")->property("text").toString(), QString("All Photos"));
 }
 
 void TestMediaPickers::aVideoTapOpensThePlayerAndChooseHandsItOn()
 {
     open("VideoPickerPopup");
     QTRY_VERIFY_WITH_TIMEOUT(grid() && grid()->property("count").toInt() == 5, 5000);
-    QCOMPARE(m_ui->find("pickerAlbumTab")->property("text").toString(), QString("All"));
+    QCOMPARE(m_ui->find("pickerAlbumTab")->property("text").toString(), QString("All Photos"));
     QQuickItem *cell = nullptr;
     QTRY_VERIFY((cell = cellOf("Videos/clip.mp4")));
     QTRY_COMPARE(m_ui->find("mediaCellDuration", cell->parentItem())->property("text").toString(), QString("00:04"));
@@ -471,6 +479,169 @@ void TestMediaPickers::thePreviewPlaysAClipAndASongAndItsBarSeeks()
     QMetaObject::invokeMethod(preview, "closeMedia");
     QCOMPARE(preview->property("currentMediaId").toString(), QString());
     QTRY_COMPARE(player->property("playbackState").toInt(), 0);
+}
+
+void TestMediaPickers::aTurnedVideoPlaysUprightInThePicker()
+{
+    // Turned back by what its metadata asks, as its thumbnail and the explorer's preview are.
+    const QString path = PhotoLibrary::pathForLocalIdentifier("Videos/Trips/rotated.mp4");
+    const int turn = Util::videoOrientationFromFile(path);
+    QVERIFY(turn != 0);
+    open("VideoPickerPopup");
+    QQuickItem *cell = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT((cell = cellOf("Videos/Trips/rotated.mp4")), 5000);
+    QVERIFY(m_ui->click(cell));
+    QVERIFY(m_ui->waitFor("videoPickerPlayer"));
+    // The output shows once the video plays; its turn is set from the start.
+    QObject *output = m_ui->findObject("videoPickerOutput");
+    QVERIFY(output);
+    QCOMPARE(output->property("orientation").toInt(), -turn);
+}
+
+void TestMediaPickers::aDamagedFileSaysWhatIsWrongAndIsNeverHandedOn()
+{
+    QSignalSpy messages(&m_objects->app, &QuickApp::showTextMessage);
+    const auto lastMessage = [&] { return messages.isEmpty() ? QString() : messages.last().value(0).toString(); };
+
+    // A tap on the damaged picture hands nothing on.
+    const QStringList copied = QDir(m_project.path()).entryList(QDir::Files);
+    open("ImagePickerPopup", {{"projectDir", m_project.path()}});
+    QTRY_VERIFY_WITH_TIMEOUT(cellOf("Pictures/broken.png"), 5000);
+    QVERIFY(m_ui->click(cellOf("Pictures/broken.png")));
+    QTRY_COMPARE(lastMessage(), QString("\"broken.png\" is not a picture that can be read"));
+    QTest::qWait(300);
+    QVERIFY(log().isEmpty());
+    QCOMPARE(QDir(m_project.path()).entryList(QDir::Files), copied);
+
+    // Nor does the damaged video open a player that plays nothing.
+    open("VideoPickerPopup");
+    QTRY_VERIFY_WITH_TIMEOUT(cellOf("Videos/broken.mp4"), 5000);
+    QVERIFY(m_ui->click(cellOf("Videos/broken.mp4")));
+    QTRY_COMPARE(lastMessage(), QString("\"broken.mp4\" cannot be played"));
+    QVERIFY(!m_ui->find("videoPickerPlayer"));
+
+    // Dragged out of the explorer's grid, the damaged cell says why nothing comes with it.
+    open("MediaImagesPicker", {{"usage", 1}});
+    QVERIFY(m_ui->click(m_ui->waitFor("mediaAlbumRow")));
+    QTRY_VERIFY_WITH_TIMEOUT(cellOf("Pictures/broken.png"), 5000);
+    QTRY_VERIFY(m_ui->find("mediaCellUnavailable", cellOf("Pictures/broken.png")->parentItem()));
+    messages.clear();
+    QQuickItem *cell = cellOf("Pictures/broken.png");
+    const QPoint at = cell->mapToScene(QPointF(cell->width() / 2, cell->height() / 2)).toPoint();
+    bool dragged = false;
+    QTimer::singleShot(2000, [&] {
+        dragged = cell->parentItem()->findChild<QDrag *>() != nullptr;
+        QDrag::cancel();
+    });
+    QTest::mousePress(m_view.get(), Qt::LeftButton, Qt::NoModifier, at);
+    QTest::qWait(250);
+    for (int step = 1; step <= 4; ++step)
+        QTest::mouseMove(m_view.get(), at + QPoint(6 * step, 0));
+    QTRY_COMPARE_WITH_TIMEOUT(lastMessage(), QString("\"broken.png\" is not a picture that can be read"), 3000);
+    QTest::qWait(2100);
+    QTest::mouseRelease(m_view.get(), Qt::LeftButton, Qt::NoModifier, at + QPoint(24, 0));
+    QVERIFY(!dragged);
+
+    // The preview of either says so in place of a black picture.
+    QQuickItem *preview = open("MediaPreviewView");
+    QVERIFY(preview);
+    const struct
+    {
+        const char *id;
+        int type;
+        QString problem;
+    } damaged[] = {
+        {"Pictures/broken.png", 2, "\"broken.png\" is not a picture that can be read"},
+        {"Videos/broken.mp4", 1, "\"broken.mp4\" cannot be played"},
+    };
+    for (const auto &file : damaged) {
+        const QString path = PhotoLibrary::pathForLocalIdentifier(QString::fromLatin1(file.id));
+        QMetaObject::invokeMethod(preview, "openMedia", Q_ARG(QVariant, file.id), Q_ARG(QVariant, file.type),
+                                  Q_ARG(QVariant, path), Q_ARG(QVariant, ""), Q_ARG(QVariant, ""));
+        QQuickItem *problem = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT((problem = m_ui->find("mediaPreviewProblem")), 5000);
+        QTRY_COMPARE(problem->property("text").toString(), file.problem);
+    }
+    QMetaObject::invokeMethod(preview, "closeMedia");
+}
+
+void TestMediaPickers::picturesDeclaringBillionsOfPixelsAreRefusedInBoundedMemory()
+{
+    using KlzTest::hostileGif;
+    using KlzTest::hostileJpeg;
+    using KlzTest::hostilePng;
+    // Files of a few dozen bytes, newest of all so that they share the first screen of the grid.
+    const QDateTime now = QDateTime::currentDateTime();
+    const struct
+    {
+        const char *id;
+        QByteArray bytes;
+        QString size;
+    } hostile[] = {
+        {"Pictures/Hostile/screen.gif", hostileGif({16000, 16000}, {1, 1}), "16000 x 16000"},
+        {"Pictures/Hostile/widest.gif", hostileGif({65535, 65535}, {1, 1}), "65535 x 65535"},
+        {"Pictures/Hostile/frame.gif", hostileGif({0, 0}, {16000, 16000}), "16000 x 16000"},
+        {"Pictures/Hostile/reach.gif", hostileGif({10, 10}, {12000, 9000}), "12000 x 9000"},
+        {"Pictures/Hostile/animated.gif", hostileGif({5000, 5000}, {5000, 5000}, 3), "5000 x 5000"},
+        {"Pictures/Hostile/again.gif", hostileGif({16000, 16000}, {1, 1}), "16000 x 16000"},
+        {"Pictures/Hostile/large.png", hostilePng({16000, 16000}, false), "16000 x 16000"},
+        {"Pictures/Hostile/interlaced.png", hostilePng({10000, 10000}, true), "10000 x 10000"},
+        {"Pictures/Hostile/progressive.jpg", hostileJpeg({12000, 12000}, true), "12000 x 12000"},
+    };
+    for (const auto &file : hostile)
+        QVERIFY(KlzTest::placeBytesInLibrary(QString::fromLatin1(file.id), file.bytes, now));
+    const qint64 peakBefore = KlzTest::peakResidentMegabytes();
+    QSignalSpy messages(&m_objects->app, &QuickApp::showTextMessage);
+    const auto lastMessage = [&] { return messages.isEmpty() ? QString() : messages.last().value(0).toString(); };
+
+    // Their thumbnails are refused, the cells marked, on one screen of the grid.
+    open("ImagePickerPopup", {{"projectDir", m_project.path()}});
+    for (const auto &file : hostile) {
+        QTRY_VERIFY_WITH_TIMEOUT(cellOf(QString::fromLatin1(file.id)), 10000);
+        QTRY_VERIFY2_WITH_TIMEOUT(m_ui->find("mediaCellUnavailable", cellOf(QString::fromLatin1(file.id))->parentItem()),
+                                  file.id, 10000);
+    }
+    QVERIFY(m_ui->grab("pickers-hostile-grid"));
+    // Held, the preview says why it does not show; tapped, nothing is handed on.
+    for (const auto &file : hostile) {
+        const QString name = QString::fromLatin1(file.id).section('/', -1);
+        const QString expected = QString("\"%1\" is too large to open: %2 pixels").arg(name, file.size);
+        QQuickItem *cell = cellOf(QString::fromLatin1(file.id));
+        const QPoint at = cell->mapToScene(QPointF(cell->width() / 2, cell->height() / 2)).toPoint();
+        messages.clear();
+        QTest::mousePress(m_view.get(), Qt::LeftButton, Qt::NoModifier, at);
+        QTRY_COMPARE_WITH_TIMEOUT(lastMessage(), expected, 5000);
+        QVERIFY(!m_ui->find("mediaHoldPreviewPicture"));
+        QTest::mouseRelease(m_view.get(), Qt::LeftButton, Qt::NoModifier, at);
+        messages.clear();
+        QVERIFY(m_ui->click(cellOf(QString::fromLatin1(file.id))));
+        QTRY_COMPARE(lastMessage(), expected);
+    }
+    QTest::qWait(300);
+    QVERIFY(log().isEmpty());
+
+    // The explorer's preview of each, still or animated, says so in place of a black picture.
+    QQuickItem *preview = open("MediaPreviewView");
+    QVERIFY(preview);
+    for (const auto &file : hostile) {
+        const QString id = QString::fromLatin1(file.id);
+        const QString name = id.section('/', -1);
+        const int type = id.endsWith(".gif") ? 4 : 2;
+        QMetaObject::invokeMethod(preview, "openMedia", Q_ARG(QVariant, id), Q_ARG(QVariant, type),
+                                  Q_ARG(QVariant, PhotoLibrary::pathForLocalIdentifier(id)), Q_ARG(QVariant, ""),
+                                  Q_ARG(QVariant, ""));
+        QQuickItem *problem = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT((problem = m_ui->find("mediaPreviewProblem")), 5000);
+        QCOMPARE(problem->property("text").toString(),
+                 QString("\"%1\" is too large to open: %2 pixels").arg(name, file.size));
+    }
+    QVERIFY(m_ui->grab("preview-hostile"));
+    QMetaObject::invokeMethod(preview, "closeMedia");
+
+    // Believing one of these headers takes a gigabyte at least; all of them together took nothing of the kind.
+    const qint64 peakAfter = KlzTest::peakResidentMegabytes();
+    qInfo("peak memory: %lld MB before the hostile pictures, %lld MB after", peakBefore, peakAfter);
+    QVERIFY2(peakAfter - peakBefore < 150, qPrintable(QString("%1 MB -> %2 MB").arg(peakBefore).arg(peakAfter)));
 }
 
 static int runTests(int argc, char *argv[])

@@ -29,6 +29,7 @@
 #include <QDialog>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFontMetricsF>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -36,6 +37,7 @@
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTimer>
@@ -105,14 +107,18 @@ bool answerInput(const QString &text, const QString &confirm, QString *proposal 
     return KlzTest::clickButton(dialog, confirm);
 }
 
-// Warnings of pictures that could not be opened, caught on their way to the output.
+// Warnings of pictures that could not be opened, and errors of the screens' scripts, caught on their way to the
+// output.
 QStringList g_pictureWarnings;
+QStringList g_scriptErrors;
 QtMessageHandler g_nextHandler = nullptr;
 
 void recordPictureWarnings(QtMsgType type, const QMessageLogContext &context, const QString &message)
 {
     if (type == QtWarningMsg && message.contains(QLatin1String("Cannot open")))
         g_pictureWarnings << message;
+    if (message.contains(QLatin1String("TypeError")) || message.contains(QLatin1String("ReferenceError")))
+        g_scriptErrors << message;
     if (g_nextHandler)
         g_nextHandler(type, context, message);
 }
@@ -169,7 +175,9 @@ private slots:
     void archiveExportAndImportBack();
     void importIsCancelledFromTheProgressHUD();
     void localFilesListAndSearch();
+    void namesWithMarkupShowAsWritten();
     void wifiTransferServesWhileItsScreenIsOpen();
+    void theTransferScreenOutlivingItsListEndsQuietly();
     void filesHandedOverOrDroppedReachTheirPlace();
     void textMessagesKeepTheirOwnTime();
     void openingAProjectOpensTheEditor();
@@ -711,6 +719,68 @@ void TestProjectsBrowser::localFilesListAndSearch()
     QVERIFY(m_ui.waitUntilGone(QStringLiteral("filesList")));
 }
 
+namespace {
+// A text item shows its name as written, markup and all: as wide as those characters are, or the whole width when
+// they do not fit.
+bool showsAsWritten(QQuickItem *text)
+{
+    if (!text)
+        return false;
+    const QString written = text->property("text").toString();
+    const qreal width = QFontMetricsF(text->property("font").value<QFont>()).horizontalAdvance(written);
+    return text->property("contentWidth").toReal() > 0.9 * qMin(width, text->width());
+}
+} // namespace
+
+void TestProjectsBrowser::namesWithMarkupShowAsWritten()
+{
+    // Names that read as markup when shown as rich text: " .txt" for the first.
+    const QString file = QStringLiteral("<img src=x onerror=alert(1)>.txt");
+    const QString archive = QStringLiteral("<b>Old<b> <i>trip<i>.klipzarproject");
+    const QString project = QStringLiteral("<u>Tag<u> <font size=1>x<font>");
+    const QDir documents(ProjectManager::workingDirectory());
+    QVERIFY(writeFileContent(documents.filePath(file), "notes"));
+    QVERIFY(QFile::copy(documents.filePath(QStringLiteral("5-4-3-2-1-0.klipzarproject")), documents.filePath(archive)));
+    QVERIFY(QDir().mkpath(projects() + QLatin1Char('/') + project));
+    QVERIFY(writeFileContent(projects() + QLatin1Char('/') + project + QStringLiteral("/project.xml"),
+                             "<?xml version=\"1.0\"?>\n<Project/>"));
+    const auto removeAll = qScopeGuard([&] {
+        QFile::remove(documents.filePath(file));
+        QFile::remove(documents.filePath(archive));
+        QDir(projects() + QLatin1Char('/') + project).removeRecursively();
+        page()->metaObject()->invokeMethod(page(), "refresh");
+    });
+
+    // The projects grid.
+    toggleEditing(false);
+    page()->metaObject()->invokeMethod(page(), "refresh");
+    QQuickItem *projectCell = nullptr;
+    QTRY_VERIFY((projectCell = cell(project)));
+    QQuickItem *projectName = m_ui.find(QStringLiteral("projectCellName"), projectCell);
+    QVERIFY(projectName);
+    QCOMPARE(projectName->property("text").toString(), project);
+    QVERIFY2(showsAsWritten(projectName), qPrintable(projectName->property("contentWidth").toString()));
+
+    // The local files, where the transfer screens bring files.
+    QVERIFY(m_ui.click(m_ui.waitFor(QStringLiteral("naviMenuButton"))));
+    QVERIFY(m_ui.click(m_ui.waitFor(QStringLiteral("leftSideEntry105"))));
+    QQuickItem *row = m_ui.waitFor(QStringLiteral("fileRow_") + file);
+    QVERIFY(row);
+    QVERIFY(showsAsWritten(m_ui.find(QStringLiteral("fileRowName"), row)));
+    QVERIFY(m_ui.click(m_ui.find(QStringLiteral("filesCancel"))));
+    QVERIFY(m_ui.waitUntilGone(QStringLiteral("filesList")));
+
+    // The archives.
+    toggleEditing(true);
+    QVERIFY(m_ui.click(m_ui.waitFor(QStringLiteral("naviArchiveFolderButton"))));
+    row = m_ui.waitFor(QStringLiteral("archiveRow_") + archive);
+    QVERIFY(row);
+    QVERIFY(showsAsWritten(m_ui.find(QStringLiteral("archiveRowName"), row)));
+    QVERIFY(m_ui.click(m_ui.waitFor(QStringLiteral("filesCancel"))));
+    QVERIFY(m_ui.waitUntilGone(QStringLiteral("filesList")));
+    toggleEditing(false);
+}
+
 void TestProjectsBrowser::wifiTransferServesWhileItsScreenIsOpen()
 {
     QSettings settings;
@@ -765,6 +835,35 @@ void TestProjectsBrowser::wifiTransferServesWhileItsScreenIsOpen()
     QVERIFY(m_ui.waitUntilGone(QStringLiteral("filesList")));
     toggleEditing(false);
     QFile::remove(ProjectManager::workingDirectory() + QStringLiteral("/Sent over Wi-Fi.txt"));
+}
+
+void TestProjectsBrowser::theTransferScreenOutlivingItsListEndsQuietly()
+{
+    // As when the application quits with the transfer screen open: the local files go first, the screen after.
+    toggleEditing(false);
+    QVERIFY(m_ui.click(m_ui.waitFor(QStringLiteral("naviMenuButton"))));
+    QVERIFY(m_ui.click(m_ui.waitFor(QStringLiteral("leftSideEntry105"))));
+    QVERIFY(m_ui.click(m_ui.waitFor(QStringLiteral("filesAdd"))));
+    QVERIFY(m_ui.click(m_ui.waitFor(QStringLiteral("menuCommand2"))));
+    QQuickItem *address = m_ui.waitFor(QStringLiteral("wifiTransferAddressText"));
+    QVERIFY(address);
+    QTRY_VERIFY(address->property("text").toString().startsWith(QStringLiteral("http://127.0.0.1:")));
+    const QUrl url(address->property("text").toString());
+    g_scriptErrors.clear();
+    QObject *files = m_ui.findObject(QStringLiteral("localFilesPopup"));
+    QVERIFY(files);
+    delete files;
+    // The screen closes with its list (or is closed by hand where it stayed), without a script error, and its
+    // server stops.
+    if (QQuickItem *done = m_ui.find(QStringLiteral("wifiTransferDone")))
+        m_ui.click(done);
+    QVERIFY(m_ui.waitUntilGone(QStringLiteral("wifiTransferAddressText")));
+    QTest::qWait(100);
+    QVERIFY2(g_scriptErrors.isEmpty(), qPrintable(g_scriptErrors.join(QLatin1Char('\n'))));
+    QCOMPARE(KlzTest::rawHttp(quint16(url.port()), KlzTest::rawHttpGetRequest(url.authority().toLatin1(),
+                                                                            url.path().toLatin1() + "/"))
+                 .status,
+             0);
 }
 
 void TestProjectsBrowser::filesHandedOverOrDroppedReachTheirPlace()

@@ -10,6 +10,8 @@
 #include <QUrl>
 #include <QtTest>
 
+#include <memory>
+
 namespace KlzTest {
 
 namespace {
@@ -110,11 +112,28 @@ void LoopbackHttpsServer::readRequest(QTcpSocket *socket)
 
     const QString path = QUrl(target).path();
     const Reply reply = m_replies.value(path, Reply(404, "not found", "text/plain"));
-    QByteArray answer = "HTTP/1.1 " + QByteArray::number(reply.status) + ' ' + reasonOf(reply.status) + "\r\n"
-                        "Content-Type: " + reply.contentType + "\r\n"
-                        "Content-Length: " + QByteArray::number(reply.body.size()) + "\r\n"
-                        + reply.extraHeaders + "Connection: close\r\n\r\n" + reply.body;
+    const QByteArray head = "HTTP/1.1 " + QByteArray::number(reply.status) + ' ' + reasonOf(reply.status) + "\r\n"
+                            "Content-Type: " + reply.contentType + "\r\n"
+                            "Content-Length: " + QByteArray::number(reply.body.size()) + "\r\n"
+                            + reply.extraHeaders + "Connection: close\r\n\r\n";
     QPointer<QTcpSocket> guarded(socket);
+    if (reply.dribbleMs > 0) {
+        guarded->write(head);
+        auto *drip = new QTimer(socket);
+        auto sent = std::make_shared<int>(0);
+        const QByteArray body = reply.body;
+        connect(drip, &QTimer::timeout, socket, [guarded, drip, sent, body] {
+            if (*sent >= body.size()) {
+                drip->stop();
+                guarded->disconnectFromHost();
+                return;
+            }
+            guarded->write(body.mid((*sent)++, 1));
+        });
+        drip->start(reply.dribbleMs);
+        return;
+    }
+    const QByteArray answer = head + reply.body;
     QTimer::singleShot(reply.delayMs, this, [guarded, answer] {
         if (!guarded)
             return;

@@ -36,6 +36,7 @@ public:
         QByteArray contentType;
         QByteArray extraHeaders;   // whole header lines, each ending with "\r\n" ("Location: ...\r\n")
         int delayMs = 0;           // the answer waits this long (a slow server); the connection may close before
+        int dribbleMs = 0;         // the headers go at once, then one byte of the body every dribbleMs
     };
 
     explicit LoopbackHttpsServer(QObject *parent = nullptr);

@@ -103,6 +103,15 @@ bool placeInLibrary(const QString &id, const QString &fixture, const QDateTime &
     return place(pathOf(id), fixturePath(fixture), date);
 }
 
+bool placeBytesInLibrary(const QString &id, const QByteArray &bytes, const QDateTime &date)
+{
+    const QString path = pathOf(id);
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size()
+           && file.setFileTime(date, QFileDevice::FileModificationTime);
+}
+
 bool makeDatedFixtureLibrary()
 {
     if (!makeFixtureLibrary())

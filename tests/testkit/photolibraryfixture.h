@@ -61,6 +61,8 @@ bool makeDatedFixtureLibrary();
 QVector<DatedFixture> datedFixtureLibrary();
 // A fixture file copied into the library under that identifier with that time (folders made as needed).
 bool placeInLibrary(const QString &id, const QString &fixture, const QDateTime &date);
+// The same for bytes of the test's own (a hostile picture made by hostilepictures.h).
+bool placeBytesInLibrary(const QString &id, const QByteArray &bytes, const QDateTime &date);
 
 // A stand-in source for the asset services: the folder source, with what a test scripts per identifier on top: a
 // transfer that reports given progress values, one that waits for the test to open its gate, one that fails.

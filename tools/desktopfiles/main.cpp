@@ -90,8 +90,9 @@ bool readTranslations(const QString &tsFile, QHash<QString, QString> *translatio
             source = xml.readElementText();
         } else if (xml.name() == QLatin1String("translation")) {
             const bool finished = xml.attributes().value(QLatin1String("type")).isEmpty();
-            const QString text = xml.readElementText();
-            if (context == QLatin1String(kContext) && finished && !text.isEmpty())
+            // A counted text's translation holds its plural forms as elements: none of ours is one.
+            const QString text = xml.readElementText(QXmlStreamReader::SkipChildElements);
+            if (context == QLatin1String(kContext) && finished && !text.trimmed().isEmpty())
                 translations->insert(source, text);
         }
     }

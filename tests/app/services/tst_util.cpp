@@ -288,6 +288,16 @@ void TestUtil::copyFileCases()
     QCOMPARE(readText(target), QByteArray("old"));
     QVERIFY(Util::copyFile(source, target, true));
     QCOMPARE(readText(target), QByteArray("new"));
+
+    // Built-in pictures and sounds are read-only; their copies in a project are their owner's to change.
+    const QString fixed = dir.filePath(QStringLiteral("fixed.txt"));
+    const QString copied = dir.filePath(QStringLiteral("copied.txt"));
+    writeText(fixed, "fixed");
+    QVERIFY(QFile::setPermissions(fixed, QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther));
+    QVERIFY(Util::copyFile(fixed, copied, false));
+    QVERIFY2(QFileInfo(copied).permissions() & QFileDevice::WriteOwner, "a copy of a read-only file stays writable");
+    QVERIFY2(Util::copyFile(fixed, copied, true), "and is replaced again");
+    QVERIFY(QFileInfo(copied).permissions() & QFileDevice::WriteOwner);
 }
 
 void TestUtil::copyDirectoryCopiesTheVisibleTree()

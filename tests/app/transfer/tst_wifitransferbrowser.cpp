@@ -359,6 +359,21 @@ fetch(document.querySelector('#files a').href).then(r => r.arrayBuffer()).then(b
     // The same name again is stored beside it, as "-1".
     QVERIFY(chooseFile(session, chosen));
     QCOMPARE(fileContent(m_documents + QStringLiteral("/Beach day-1.mov")), bytes);
+
+    // A name of the longest kind, without a space, wraps within the page instead of widening it.
+    const QString longName = QString(251, QLatin1Char('w')) + QStringLiteral(".mov");
+    QVERIFY(writeFileContent(m_picked + QLatin1Char('/') + longName, "long"));
+    QVERIFY(chooseFile(session, m_picked + QLatin1Char('/') + longName));
+    QCOMPARE(m_browser.poll(session,
+                            QStringLiteral("Array.from(document.querySelectorAll('#files a')).some(a => a.textContent"
+                                           " === '%1')").arg(longName),
+                            true, 10000),
+             QJsonValue(true));
+    QVERIFY2(m_browser.evaluate(session, QStringLiteral("document.documentElement.scrollWidth <= window.innerWidth"))
+                 .toBool(),
+             qPrintable(m_browser.evaluate(session, QStringLiteral("document.documentElement.scrollWidth + ' > '"
+                                                                   " + window.innerWidth"))
+                            .toString()));
 }
 
 void TestWifiTransferBrowser::archivesOnlyPageSaysWhyAFileIsRefused()

@@ -1,7 +1,9 @@
 // The Wi-Fi transfer server on the loopback address, spoken to byte by byte: the page, list and download a browser
 // uses, and a table of hostile requests, each refused or confined with nothing written outside the folder and no
 // file changed; an upload broken off, two uploads of one name at once, a flood of connections; the process's one
-// server as nativeUI starts it, with its address and token kept out of the logs.
+// server as nativeUI starts it, with its address and token kept out of the logs; a named pipe that must not hold the
+// server, requests trickled a byte at a time that must not keep their places for ever, long taken names and forms of
+// several files.
 #include "app/services/nativestoragespace.h"
 #include "app/transfer/nativewebserver.h"
 #include "app/transfer/wifitransferserver.h"
@@ -24,8 +26,14 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <atomic>
+#include <functional>
+#include <thread>
+
+#include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using KlzTest::rawHttp;
@@ -108,13 +116,19 @@ private slots:
     void connectionDroppedHalfwayLeavesNoFile();
     void twoUploadsOfOneNameAtOnceMakeTwoFiles();
     void floodOfConnectionsLeavesTheServerResponsive();
+    void aNamedPipeIsRefusedWithoutHoldingTheServer();
+    void trickledRequestsLoseTheirPlacesInTime();
+    void aSteadyUploadIsNotCutOff();
+    void aTakenLongNameIsStoredShortenedAndNumbered_data();
+    void aTakenLongNameIsStoredShortenedAndNumbered();
+    void theSizeLimitIsEachFilesNotTheForms();
     void nativeServerRestartsAndStaysOutOfTheLogs();
     void nativeServerReportsATakenPort();
 
 private:
     QByteArray host() const { return "127.0.0.1:" + QByteArray::number(m_server.port()); }
     QByteArray under(const QByteArray &path) const { return "/" + m_server.token().toLatin1() + path; }
-    void startServer(bool archivesOnly);
+    void startServer(bool archivesOnly, const std::function<void(WifiTransferServer::Options &)> &adjust = {});
 
     QTemporaryDir m_root;
     QString m_documents;
@@ -147,7 +161,8 @@ void TestWifiTransferServer::cleanup()
     QDir(m_documents).removeRecursively();
 }
 
-void TestWifiTransferServer::startServer(bool archivesOnly)
+void TestWifiTransferServer::startServer(bool archivesOnly,
+                                         const std::function<void(WifiTransferServer::Options &)> &adjust)
 {
     WifiTransferServer::Options options;
     options.address = QHostAddress(QHostAddress::LocalHost);
@@ -156,6 +171,8 @@ void TestWifiTransferServer::startServer(bool archivesOnly)
     options.archivesOnly = archivesOnly;
     options.displayName = QStringLiteral("Klipzar");
     options.maxFileSize = kMaxFileSize;
+    if (adjust)
+        adjust(options);
     QString error;
     QVERIFY2(m_server.start(options, &error), qPrintable(error));
 }
@@ -306,7 +323,7 @@ void TestWifiTransferServer::hostileRequestsAreRefusedOrConfined()
 
 void TestWifiTransferServer::uploadLargerThanTheLimitWritesNothing()
 {
-    // Said so in the length: refused before a byte is read.
+    // Far past the limit: refused, nothing written.
     const auto declared = rawHttp(m_server.port(), rawHttpUploadRequest(host(), under("/upload"),
                                                                          {{"big.bin", randomBytes(kMaxFileSize + 70000, 2)}}));
     QCOMPARE(declared.status, 413);
@@ -462,6 +479,174 @@ void TestWifiTransferServer::floodOfConnectionsLeavesTheServerResponsive()
                                   return socket;
                               }()).status,
                               200, 10000);
+}
+
+void TestWifiTransferServer::aNamedPipeIsRefusedWithoutHoldingTheServer()
+{
+    const QString pipe = m_documents + QStringLiteral("/pipe.txt");
+    QVERIFY(::mkfifo(QFile::encodeName(pipe).constData(), 0644) == 0);
+    // Nobody ever writes to it: the download is refused at once and the server goes on answering.
+    QElapsedTimer clock;
+    clock.start();
+    const auto download = rawHttp(m_server.port(), rawHttpGetRequest(host(), under("/files/pipe.txt")), 3000);
+    const auto list = rawHttp(m_server.port(), rawHttpGetRequest(host(), under("/list")), 3000);
+    // (A server still waiting in the pipe's opening is let go, so that it can be stopped.)
+    const int writer = ::open(QFile::encodeName(pipe).constData(), O_WRONLY | O_NONBLOCK);
+    if (writer >= 0)
+        ::close(writer);
+    QCOMPARE(download.status, 404);
+    QCOMPARE(list.status, 200);
+    QVERIFY2(clock.elapsed() < 2000, qPrintable(QString::number(clock.elapsed())));
+    // Not listed either.
+    QVERIFY(!list.body.contains("pipe.txt"));
+}
+
+void TestWifiTransferServer::trickledRequestsLoseTheirPlacesInTime()
+{
+    // Every place of the server is taken by one peer trickling a byte every 200 ms: half of them a request's headers,
+    // half an upload's body (far below the minimum rate).
+    constexpr int kPlaces = 6;
+    startServer(false, [](WifiTransferServer::Options &options) {
+        options.maxConnections = kPlaces;
+        options.maxConnectionsPerPeer = kPlaces;
+        options.headersDeadlineMs = 1500;
+        options.minUploadBytesPerSecond = 1000;
+        options.uploadGraceMs = 1500;
+    });
+    const QByteArray upload = rawHttpUploadRequest(host(), under("/upload"), {{"slow.bin", QByteArray(5000, 's')}});
+    const int bodyStart = upload.indexOf("\r\n\r\n") + 4;
+    struct Trickle
+    {
+        int socket = -1;
+        QByteArray bytes;
+        int sent = 0;
+        qint64 closedAtMs = -1;
+    };
+    std::vector<Trickle> trickles(kPlaces);
+    for (int i = 0; i < kPlaces; ++i) {
+        Trickle &trickle = trickles[size_t(i)];
+        trickle.socket = KlzTest::rawHttpConnect(m_server.port(), 2000, "127.0.0.2");
+        QVERIFY(trickle.socket >= 0);
+        if (i % 2) {
+            trickle.bytes = upload;
+            trickle.sent = bodyStart;
+            QVERIFY(KlzTest::rawHttpSend(trickle.socket, upload.left(bodyStart)));
+        } else {
+            trickle.bytes = rawHttpGetRequest(host(), under("/list"));
+            trickle.bytes.insert(trickle.bytes.indexOf("\r\n") + 2, "X-Padding: " + QByteArray(100, 'p') + "\r\n");
+        }
+    }
+    QElapsedTimer clock;
+    clock.start();
+    std::atomic_bool done{false};
+    std::thread trickler([&] {
+        while (!done.load() && clock.elapsed() < 12000) {
+            for (Trickle &trickle : trickles) {
+                if (trickle.closedAtMs >= 0)
+                    continue;
+                char byte;
+                const bool closed = ::recv(trickle.socket, &byte, 1, MSG_DONTWAIT | MSG_PEEK) == 0
+                                    || (trickle.sent < trickle.bytes.size()
+                                        && ::send(trickle.socket, trickle.bytes.constData() + trickle.sent, 1,
+                                                  MSG_NOSIGNAL | MSG_DONTWAIT) < 0
+                                        && errno != EAGAIN);
+                if (closed)
+                    trickle.closedAtMs = clock.elapsed();
+                else if (trickle.sent < trickle.bytes.size())
+                    ++trickle.sent;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        }
+    });
+    // Another peer is served once the trickles are past their time, while they go on trickling.
+    qint64 servedAtMs = -1;
+    while (servedAtMs < 0 && clock.elapsed() < 10000) {
+        if (rawHttp(m_server.port(), rawHttpGetRequest(host(), under("/list")), 1000).status == 200)
+            servedAtMs = clock.elapsed();
+        else
+            QTest::qWait(100);
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(std::all_of(trickles.begin(), trickles.end(),
+                                         [](const Trickle &trickle) { return trickle.closedAtMs >= 0; }),
+                             10000);
+    done = true;
+    trickler.join();
+    for (const Trickle &trickle : trickles)
+        ::close(trickle.socket);
+    QVERIFY2(servedAtMs >= 0 && servedAtMs < 5000, qPrintable(QString::number(servedAtMs)));
+    for (const Trickle &trickle : trickles)
+        QVERIFY2(trickle.closedAtMs < 5000 && trickle.sent < trickle.bytes.size(),
+                 qPrintable(QString::number(trickle.closedAtMs)));
+    // The upload cut off left nothing behind.
+    QTRY_COMPARE_WITH_TIMEOUT(openFilesIn(m_documents), 0, 5000);
+    QCOMPARE(treeListing(m_root.path()), m_before);
+}
+
+void TestWifiTransferServer::aSteadyUploadIsNotCutOff()
+{
+    // Slow, yet above the minimum rate for longer than the grace and the headers' deadline: stored whole.
+    startServer(false, [](WifiTransferServer::Options &options) {
+        options.headersDeadlineMs = 500;
+        options.minUploadBytesPerSecond = 1000;
+        options.uploadGraceMs = 500;
+    });
+    const QByteArray content = randomBytes(6000, 9);
+    const QByteArray request = rawHttpUploadRequest(host(), under("/upload"), {{"steady.bin", content}});
+    const int socket = KlzTest::rawHttpConnect(m_server.port());
+    QVERIFY(socket >= 0);
+    for (int sent = 0; sent < request.size(); sent += 400) {
+        QVERIFY(KlzTest::rawHttpSend(socket, request.mid(sent, 400)));
+        QTest::qWait(100); // 4000 bytes a second
+    }
+    QCOMPARE(KlzTest::rawHttpReadReply(socket).status, 200);
+    QCOMPARE(fileContent(m_documents + QStringLiteral("/steady.bin")), content);
+}
+
+void TestWifiTransferServer::aTakenLongNameIsStoredShortenedAndNumbered_data()
+{
+    // A name of the file system's longest (255 bytes) that exists already; stored: the name it gets.
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("stored");
+    const QString a(251, QLatin1Char('a'));
+    QTest::newRow("letters") << a + QStringLiteral(".txt") << QString(249, QLatin1Char('a')) + QStringLiteral("-1.txt");
+    // Three bytes a character: shortened by whole characters (two of them), never through one.
+    const QString wide(81, QChar(0x65E5));
+    QTest::newRow("wide characters") << QStringLiteral("aaaaaaaa") + wide + QStringLiteral(".txt")
+                                     << QStringLiteral("aaaaaaaa") + wide.left(80) + QStringLiteral("-1.txt");
+    QTest::newRow("no extension") << QString(255, QLatin1Char('n')) << QString(253, QLatin1Char('n')) + QStringLiteral("-1");
+}
+
+void TestWifiTransferServer::aTakenLongNameIsStoredShortenedAndNumbered()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, stored);
+    QCOMPARE(name.toUtf8().size(), 255);
+    QVERIFY(writeFileContent(m_documents + QLatin1Char('/') + name, "first"));
+    const auto reply = rawHttp(m_server.port(), rawHttpUploadRequest(host(), under("/upload"), {{name.toUtf8(), "second"}}));
+    QCOMPARE(reply.status, 200);
+    QCOMPARE(QJsonDocument::fromJson(reply.body).object().value("stored").toArray().first().toString(), stored);
+    QVERIFY(stored.toUtf8().size() <= 255);
+    QCOMPARE(fileContent(m_documents + QLatin1Char('/') + stored), QByteArray("second"));
+    QCOMPARE(fileContent(m_documents + QLatin1Char('/') + name), QByteArray("first"));
+}
+
+void TestWifiTransferServer::theSizeLimitIsEachFilesNotTheForms()
+{
+    // Two files each under the limit, together well past it: both stored.
+    const QByteArray first = randomBytes(int(kMaxFileSize * 3 / 4), 10);
+    const QByteArray second = randomBytes(int(kMaxFileSize), 11);
+    const auto reply = rawHttp(m_server.port(), rawHttpUploadRequest(host(), under("/upload"),
+                                                                     {{"first.bin", first}, {"second.bin", second}}));
+    QCOMPARE(reply.status, 200);
+    QCOMPARE(QJsonDocument::fromJson(reply.body).object().value("stored").toArray().size(), 2);
+    QCOMPARE(fileContent(m_documents + QStringLiteral("/first.bin")), first);
+    QCOMPARE(fileContent(m_documents + QStringLiteral("/second.bin")), second);
+    // One of them past it: neither is kept.
+    const auto refused = rawHttp(m_server.port(), rawHttpUploadRequest(host(), under("/upload"),
+                                                                       {{"third.bin", first}, {"fourth.bin", second + "x"}}));
+    QCOMPARE(refused.status, 413);
+    QVERIFY(!QFile::exists(m_documents + QStringLiteral("/third.bin")));
+    QVERIFY(!QFile::exists(m_documents + QStringLiteral("/fourth.bin")));
 }
 
 void TestWifiTransferServer::nativeServerRestartsAndStaysOutOfTheLogs()

@@ -1,7 +1,9 @@
 // The GIF picture source on generated GIF files: which frame shows at which time, the frames' pixels in the
-// engine's memory layout, the delays as the file stores them, and files that must give a still source.
+// engine's memory layout, the delays as the file stores them, and files that must give a still source (among them
+// animations whose headers declare canvases past the bounds of outside pictures, refused without decoding).
 #include "avframework/platform/gifimagesource.h"
 #include "tests/testkit/gifwriter.h"
+#include "tests/testkit/hostilepictures.h"
 #include "tests/testkit/testmain.h"
 
 #include <QTemporaryDir>
@@ -163,6 +165,18 @@ void TestGifImageSource::sourceIsStillForFilesThatDoNotAnimate_data()
     out.write(QByteArray("GIF89a") + QByteArray(64, '\xff'));
     out.close();
     QTest::newRow("garbage after the signature") << garbage;
+    // Animations past the bounds of outside pictures: FFmpeg would decode every frame at the declared canvas.
+    const auto hostile = [this](const QString &name, const QByteArray &bytes) {
+        const QString path = m_dir.filePath(name);
+        QFile file(path);
+        file.open(QIODevice::WriteOnly);
+        file.write(bytes);
+        return path;
+    };
+    QTest::newRow("an animation on a canvas of 16000 x 16000")
+        << hostile(QStringLiteral("canvas.gif"), KlzTest::hostileGif({16000, 16000}, {1, 1}, 3));
+    QTest::newRow("an animation whose first frame reaches 9000 x 9000")
+        << hostile(QStringLiteral("reach.gif"), KlzTest::hostileGif({8, 8}, {9000, 9000}, 3));
 }
 
 void TestGifImageSource::truncatedFilesNeverCrash()
@@ -191,11 +205,14 @@ void TestGifImageSource::truncatedFilesNeverCrash()
 void TestGifImageSource::sourceIsStillForFilesThatDoNotAnimate()
 {
     QFETCH(QString, path);
+    const qint64 peakBefore = KlzTest::peakResidentMegabytes();
     GifImageSource source(path);
     QVERIFY(!source.animatable());
     QCOMPARE(source.totalTime(), 0.0);
     QCOMPARE(source.frameIndexAtTime(0.0), -1);
     QVERIFY(!source.frameImageAtTime(0.0f));
+    const qint64 peakAfter = KlzTest::peakResidentMegabytes();
+    QVERIFY2(peakAfter - peakBefore < 64, qPrintable(QString("%1 MB -> %2 MB").arg(peakBefore).arg(peakAfter)));
 }
 
 KLZ_TEST_GUILESS_MAIN(TestGifImageSource)

@@ -248,7 +248,8 @@ void TestEditorProbeExplorer::theGifSearchIsScriptedAgainstATrustedServer()
         QVERIFY(!project.isEmpty());
         KlzTest::ToolRun run;
         const QJsonObject dump = runScript(project, test.name, operations, &run);
-        QVERIFY2(run.exitCode == 0, run.err.right(700).constData());
+        QVERIFY2(run.exitCode == 0,
+                 qPrintable(QString("exit %1: %2").arg(run.exitCode).arg(QString::fromUtf8(run.err.right(700)))));
         const auto rowsIn = [](const QJsonObject &dumped) {
             QStringList ids;
             const QJsonObject search = dumped.value("screen").toObject().value("gifSearch").toObject();
@@ -357,7 +358,7 @@ void TestEditorProbeExplorer::theEditorsPickersAreOpenedTimedAndClosed()
     QCOMPARE(fieldOf(pickers, "type"), QStringList({"picture", "picture", "video"}));
     QCOMPARE(fieldOf(pickers, "count"), QStringList({"7", "7", "5"}));
     QCOMPARE(fieldOf(pickers, "cells"), QStringList({"7", "7", "5"}));
-    QCOMPARE(fieldOf(pickers, "album"), QStringList({"All", "All", "All"}));
+    QCOMPARE(fieldOf(pickers, "album"), QStringList({"All Photos", "All Photos", "All Photos"}));
     for (const QJsonValue &picker : pickers) {
         const double shown = picker.toObject().value("gridShownMs").toDouble();
         const double thumbnails = picker.toObject().value("thumbnailsMs").toDouble();

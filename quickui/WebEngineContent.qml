@@ -2,35 +2,31 @@ import QtQuick 2.15
 import QtWebEngine 1.10
 import com.korvane.qml.avtypes 1.0
 
-// The help pages' web view: the web engine's view drawn in the scene, reporting loading, progress, title and
-// errors. It shows only pages of the help site; a link the user follows away from it opens in the desktop's
-// browser; a mail link and the application's "contactus:" link raise issueUserSupport with an empty subject (the
-// link itself goes nowhere); nothing opens a second view, and local files are never reached. The
-// view stays hidden until its first page has loaded, so no blank white page shows.
+// The inside of NativeWebView (app/nativewebview.h), made by it as its only child: the web engine's view drawn in
+// the scene, with the link policy that decides where each address goes. It reports loading, progress, title,
+// errors, the page shown and its history through the item's properties (host), and raises the item's
+// issueUserSupport for a mail or "contactus:" link.
 Item {
     id: root
 
-    property string url: ""
-    property bool loading: false
-    property int loadProgress: 0
-    property string title: ""
-    property string errorMessage: ""
-    // The last page did not load (the site out of reach): the view is hidden until a page loads.
-    property bool loadFailed: false
+    property Item host: null
     readonly property alias linkPolicy: policy
-    // The address shown, after redirects on the site.
-    readonly property url pageUrl: view.url
-    // There is a page to go back to.
-    readonly property bool hasHistory: view.canGoBack
+    // Pages before this many back entries are forgotten (clearHistory).
+    property int _historyFloor: 0
 
-    signal issueUserSupport(string subject)
+    anchors.fill: parent
 
     function canGoBack() {
-        return view.canGoBack
+        return view.canGoBack && view.navigationHistory.backItems.rowCount() > _historyFloor
     }
 
     function goBack() {
-        view.goBack()
+        if (canGoBack())
+            view.goBack()
+    }
+
+    function clearHistory() {
+        _historyFloor = view.navigationHistory.backItems.rowCount()
     }
 
     function reload() {
@@ -48,23 +44,34 @@ Item {
             policy.openExternally(address)
             return true
         case WebLinkPolicy.ContactSupport:
-            issueUserSupport("")
+            host.issueUserSupport("")
             return true
         }
         return false
     }
 
-    onUrlChanged: {
-        if (url === "")
-            return
+    function load(url) {
         if (!policy.isOnSite(url)) {
             console.warn("Web view refuses", url)
-            errorMessage = qsTr("This page cannot be shown here.")
-            loading = false
+            // Translated under the web view, which shows it.
+            host.errorMessage = qsTranslate("NativeWebView", "This page cannot be shown here.")
+            host.loading = false
             return
         }
-        errorMessage = ""
+        host.errorMessage = ""
         view.url = url
+    }
+
+    Binding {
+        target: root.host
+        property: "pageUrl"
+        value: view.url
+    }
+
+    Binding {
+        target: root.host
+        property: "hasHistory"
+        value: view.canGoBack && view.navigationHistory.backItems.rowCount() > root._historyFloor
     }
 
     // The network layer's code of a load cancelled before it ended (as a refused navigation is).
@@ -106,34 +113,34 @@ Item {
         onLoadingChanged: function (loadRequest) {
             switch (loadRequest.status) {
             case WebEngineView.LoadStartedStatus:
-                root.errorMessage = ""
-                root.loading = true
+                root.host.errorMessage = ""
+                root.host.loading = true
                 break
             case WebEngineView.LoadSucceededStatus:
                 runJavaScript("document.body.style.backgroundColor = \"#1f2023\";")
                 visible = true
                 opacity = 1
-                root.loading = false
-                root.loadFailed = false
+                root.host.loading = false
+                root.host.loadFailed = false
                 break
             case WebEngineView.LoadFailedStatus:
-                root.loading = false
-                root.errorMessage = loadRequest.errorString
+                root.host.loading = false
+                root.host.errorMessage = loadRequest.errorString
                 // A navigation refused above ends as an aborted load: the page shown stays.
                 if (loadRequest.errorCode === root._abortedLoad)
                     break
-                root.loadFailed = true
+                root.host.loadFailed = true
                 visible = false
                 break
             default:
-                root.loading = false
+                root.host.loading = false
             }
         }
 
-        onLoadProgressChanged: root.loadProgress = loadProgress
+        onLoadProgressChanged: root.host.loadProgress = loadProgress
         onTitleChanged: {
             console.log("Webview new title:", title)
-            root.title = title
+            root.host.title = title
         }
 
         NumberAnimation {

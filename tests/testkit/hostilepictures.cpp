@@ -1,0 +1,123 @@
+#include "tests/testkit/hostilepictures.h"
+
+#include <sys/resource.h>
+
+namespace KlzTest {
+
+namespace {
+
+// The CRC-32 of PNG chunks (ISO 3309), bit by bit: fixtures are a few bytes.
+quint32 pngCrc(const QByteArray &bytes)
+{
+    quint32 crc = 0xFFFFFFFFu;
+    for (const char byte : bytes) {
+        crc ^= quint8(byte);
+        for (int bit = 0; bit < 8; ++bit)
+            crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+    }
+    return crc ^ 0xFFFFFFFFu;
+}
+
+void appendLittle16(QByteArray *bytes, int value)
+{
+    bytes->append(char(value & 0xFF));
+    bytes->append(char((value >> 8) & 0xFF));
+}
+
+void appendBig16(QByteArray *bytes, int value)
+{
+    bytes->append(char((value >> 8) & 0xFF));
+    bytes->append(char(value & 0xFF));
+}
+
+void appendBig32(QByteArray *bytes, quint32 value)
+{
+    appendBig16(bytes, int(value >> 16));
+    appendBig16(bytes, int(value & 0xFFFF));
+}
+
+void appendGifFrame(QByteArray *bytes, const QSize &size)
+{
+    bytes->append(',');
+    appendLittle16(bytes, 0);
+    appendLittle16(bytes, 0);
+    appendLittle16(bytes, size.width());
+    appendLittle16(bytes, size.height());
+    bytes->append(char(0));
+    // Code size 2, one block: clear, index 0, end.
+    bytes->append("\x02\x02\x44\x01\x00", 5);
+}
+
+void appendPngChunk(QByteArray *bytes, const char *type, const QByteArray &data)
+{
+    appendBig32(bytes, quint32(data.size()));
+    const QByteArray typed = QByteArray(type, 4) + data;
+    bytes->append(typed);
+    appendBig32(bytes, pngCrc(typed));
+}
+
+} // namespace
+
+QByteArray hostileGif(const QSize &screen, const QSize &firstFrame, int frames)
+{
+    QByteArray bytes("GIF89a");
+    appendLittle16(&bytes, screen.width());
+    appendLittle16(&bytes, screen.height());
+    bytes.append("\x80\x00\x00", 3);           // a global table of two colours
+    bytes.append("\x00\x00\x00\xFF\xFF\xFF", 6);
+    if (frames > 1)
+        bytes.append("\x21\xFF\x0BNETSCAPE2.0\x03\x01\x00\x00\x00", 19);
+    appendGifFrame(&bytes, firstFrame);
+    for (int frame = 1; frame < frames; ++frame) {
+        bytes.append("\x21\xF9\x04\x00\x0A\x00\x00\x00", 8); // a tenth of a second each
+        appendGifFrame(&bytes, QSize(1, 1));
+    }
+    bytes.append(';');
+    return bytes;
+}
+
+QByteArray hostilePng(const QSize &size, bool interlaced)
+{
+    QByteArray bytes("\x89PNG\r\n\x1A\n", 8);
+    QByteArray header;
+    appendBig32(&header, quint32(size.width()));
+    appendBig32(&header, quint32(size.height()));
+    header.append("\x08\x02\x00\x00", 4); // 8 bits, RGB, deflate, adaptive filters
+    header.append(char(interlaced ? 1 : 0));
+    appendPngChunk(&bytes, "IHDR", header);
+    appendPngChunk(&bytes, "IDAT", QByteArray("\x78\x9C\x63\x00\x00\x00\x01\x00\x01", 9));
+    appendPngChunk(&bytes, "IEND", QByteArray());
+    return bytes;
+}
+
+QByteArray hostileJpeg(const QSize &size, bool progressive)
+{
+    QByteArray bytes("\xFF\xD8", 2);
+    // One quantisation table of ones.
+    bytes.append("\xFF\xDB", 2);
+    appendBig16(&bytes, 67);
+    bytes.append(char(0));
+    bytes.append(QByteArray(64, char(1)));
+    bytes.append(progressive ? "\xFF\xC2" : "\xFF\xC0", 2);
+    appendBig16(&bytes, 11);
+    bytes.append(char(8));
+    appendBig16(&bytes, size.height());
+    appendBig16(&bytes, size.width());
+    bytes.append("\x01\x01\x11\x00", 4); // one component, no subsampling, table 0
+    // A scan header, so that a reader finds the frame complete, and the end at once.
+    bytes.append("\xFF\xDA", 2);
+    appendBig16(&bytes, 8);
+    bytes.append("\x01\x01\x00", 3);
+    bytes.append(progressive ? QByteArray("\x00\x00\x00", 3) : QByteArray("\x00\x3F\x00", 3));
+    bytes.append("\xFF\xD9", 2);
+    return bytes;
+}
+
+qint64 peakResidentMegabytes()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss / 1024;
+}
+
+} // namespace KlzTest
