@@ -528,19 +528,8 @@ void TestMediaPickers::aDamagedFileSaysWhatIsWrongAndIsNeverHandedOn()
     messages.clear();
     QQuickItem *cell = cellOf("Pictures/broken.png");
     const QPoint at = cell->mapToScene(QPointF(cell->width() / 2, cell->height() / 2)).toPoint();
-    bool dragged = false;
-    QTimer::singleShot(2000, [&] {
-        dragged = cell->parentItem()->findChild<QDrag *>() != nullptr;
-        QDrag::cancel();
-    });
-    QTest::mousePress(m_view.get(), Qt::LeftButton, Qt::NoModifier, at);
-    QTest::qWait(250);
-    for (int step = 1; step <= 4; ++step)
-        QTest::mouseMove(m_view.get(), at + QPoint(6 * step, 0));
+    QVERIFY(!MediaDrag_carry(m_view.get(), cell->parentItem(), at, 3000));
     QTRY_COMPARE_WITH_TIMEOUT(lastMessage(), QString("\"broken.png\" is not a picture that can be read"), 3000);
-    QTest::qWait(2100);
-    QTest::mouseRelease(m_view.get(), Qt::LeftButton, Qt::NoModifier, at + QPoint(24, 0));
-    QVERIFY(!dragged);
 
     // The preview of either says so in place of a black picture.
     QQuickItem *preview = open("MediaPreviewView");
