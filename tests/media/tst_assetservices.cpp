@@ -51,7 +51,9 @@ struct Report
     {
         completed = true;
         completedOnGuiThread = QThread::currentThread() == qApp->thread();
-        completedInsideTheCall = inCall;
+        // Inside the call means on the caller's thread before it returned: a worker may finish before the caller
+        // has noted its return.
+        completedInsideTheCall = inCall && completedOnGuiThread;
     }
 };
 
