@@ -59,4 +59,12 @@
         <translation>الأفلام</translation>
     </message>
 </context>
+<context>
+    <name>PopupMicrophoneViewBox</name>
+    <message>
+        <location filename="../../quickui/popups/PopupMicrophoneViewBox.qml"/>
+        <source>No input device</source>
+        <translation>لا يوجد جهاز إدخال</translation>
+    </message>
+</context>
 </TS>

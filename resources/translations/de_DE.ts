@@ -59,4 +59,12 @@
         <translation>Filme</translation>
     </message>
 </context>
+<context>
+    <name>PopupMicrophoneViewBox</name>
+    <message>
+        <location filename="../../quickui/popups/PopupMicrophoneViewBox.qml"/>
+        <source>No input device</source>
+        <translation>Kein Eingabegerät</translation>
+    </message>
+</context>
 </TS>

@@ -59,4 +59,12 @@
         <translation>Películas</translation>
     </message>
 </context>
+<context>
+    <name>PopupMicrophoneViewBox</name>
+    <message>
+        <location filename="../../quickui/popups/PopupMicrophoneViewBox.qml"/>
+        <source>No input device</source>
+        <translation>No hay dispositivo de entrada</translation>
+    </message>
+</context>
 </TS>

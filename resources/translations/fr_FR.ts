@@ -59,4 +59,12 @@
         <translation>Films</translation>
     </message>
 </context>
+<context>
+    <name>PopupMicrophoneViewBox</name>
+    <message>
+        <location filename="../../quickui/popups/PopupMicrophoneViewBox.qml"/>
+        <source>No input device</source>
+        <translation>Aucun périphérique d’entrée</translation>
+    </message>
+</context>
 </TS>

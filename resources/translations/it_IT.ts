@@ -59,4 +59,12 @@
         <translation>Filmati</translation>
     </message>
 </context>
+<context>
+    <name>PopupMicrophoneViewBox</name>
+    <message>
+        <location filename="../../quickui/popups/PopupMicrophoneViewBox.qml"/>
+        <source>No input device</source>
+        <translation>Nessun dispositivo di ingresso</translation>
+    </message>
+</context>
 </TS>

@@ -59,4 +59,12 @@
         <translation>ムービー</translation>
     </message>
 </context>
+<context>
+    <name>PopupMicrophoneViewBox</name>
+    <message>
+        <location filename="../../quickui/popups/PopupMicrophoneViewBox.qml"/>
+        <source>No input device</source>
+        <translation>入力デバイスがありません</translation>
+    </message>
+</context>
 </TS>

@@ -59,4 +59,12 @@
         <translation>동영상</translation>
     </message>
 </context>
+<context>
+    <name>PopupMicrophoneViewBox</name>
+    <message>
+        <location filename="../../quickui/popups/PopupMicrophoneViewBox.qml"/>
+        <source>No input device</source>
+        <translation>입력 장치 없음</translation>
+    </message>
+</context>
 </TS>

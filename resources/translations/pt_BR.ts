@@ -59,4 +59,12 @@
         <translation>Filmes</translation>
     </message>
 </context>
+<context>
+    <name>PopupMicrophoneViewBox</name>
+    <message>
+        <location filename="../../quickui/popups/PopupMicrophoneViewBox.qml"/>
+        <source>No input device</source>
+        <translation>Nenhum dispositivo de entrada</translation>
+    </message>
+</context>
 </TS>

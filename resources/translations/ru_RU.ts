@@ -59,4 +59,12 @@
         <translation>Фильмы</translation>
     </message>
 </context>
+<context>
+    <name>PopupMicrophoneViewBox</name>
+    <message>
+        <location filename="../../quickui/popups/PopupMicrophoneViewBox.qml"/>
+        <source>No input device</source>
+        <translation>Нет устройства ввода</translation>
+    </message>
+</context>
 </TS>

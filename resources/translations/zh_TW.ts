@@ -59,4 +59,12 @@
         <translation>影片</translation>
     </message>
 </context>
+<context>
+    <name>PopupMicrophoneViewBox</name>
+    <message>
+        <location filename="../../quickui/popups/PopupMicrophoneViewBox.qml"/>
+        <source>No input device</source>
+        <translation>沒有輸入裝置</translation>
+    </message>
+</context>
 </TS>
