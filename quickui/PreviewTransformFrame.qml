@@ -19,7 +19,8 @@ Item {
     readonly property Item parentView: playbackView ? playbackView.transformParentView : null
     readonly property Item frame: playbackView ? playbackView.transformView : null
 
-    enum Command {
+    // The commands of the frame's context menu.
+    enum TransformViewOptionCommand {
         Command_Maintain_Aspect_Ratio,
         Command_Restore_Default,
         Command_Fill_Screen,

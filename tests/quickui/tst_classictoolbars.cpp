@@ -23,10 +23,12 @@
 #include "tests/testkit/fixturepath.h"
 #include "tools/editorprobe/probedump.h"
 
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QUrl>
 #include <QtTest>
 
 #include <algorithm>
@@ -259,6 +261,21 @@ void TestClassicToolBars::thePicturesToolBarPopsUpWithItsCommands()
     QVERIFY(toolBar);
     QTRY_COMPARE(toolBar->opacity(), 1.0);
     QCOMPARE(commandsOf(toolBar), kPictureCommands);
+    // The icons by their names, with the highlighted form where a command has one of its own.
+    const struct {
+        int cmdId;
+        const char *icon, *highlighted;
+    } icons[] = {{10028, "editPicture", ""},  {10027, "chromaKey", ""},       {10006, "rotate-90", ""},
+                 {10007, "rotate+90", ""},    {10030, "applyToAll", ""},      {10031, "geometry", "geometry2"}};
+    const QString folder = QStringLiteral("qrc:/images/toolbar/");
+    for (const auto &icon : icons) {
+        QQuickItem *shownButton = button(icon.cmdId, toolBar);
+        QVERIFY2(shownButton, icon.icon);
+        QCOMPARE(shownButton->property("iconSource").toUrl().toString(), folder + icon.icon + ".svg");
+        QCOMPARE(shownButton->property("iconSource2").toUrl().toString(),
+                 *icon.highlighted ? folder + icon.highlighted + ".svg" : QString());
+        QVERIFY2(QFile::exists(QLatin1Char(':') + QUrl(folder + icon.icon + ".svg").path()), icon.icon);
+    }
     // It stands on the window's bottom edge, over the timeline, as wide as the screen.
     const QRectF shown = toolBar->mapRectToScene(toolBar->boundingRect());
     QVERIFY2(std::abs(shown.bottom() - m_window->height()) < 1, qPrintable(QString::number(shown.bottom())));
@@ -448,6 +465,8 @@ void TestClassicToolBars::theKeyframeToolBarEditsTheSpanAndGoesBack()
     QTRY_COMPARE(view->property("transitionId").toInt(), 1);
     QTRY_COMPARE(timeline->property("editingTransitionBeginOrEnd").toInt(), 1);
     QTRY_VERIFY(button(10106, keyframes)->isEnabled());
+    QCOMPARE(button(10101, keyframes)->property("iconSource").toUrl().toString(),
+             QStringLiteral("qrc:/images/toolbar/back.svg"));
     QVERIFY(m_ui.grab(QStringLiteral("classictoolbars-keyframes")));
 
     // The begin state's transparency, through the keyframe slider.
