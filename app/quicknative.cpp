@@ -115,9 +115,9 @@ QString QuickNative::inputText(const QString &title, const QString &message, con
     return result == 1 ? QString::fromUtf8(buffer) : QString();
 }
 
-void QuickNative::openVideoFile(const QString &videoFile)
+bool QuickNative::openVideoFile(const QString &videoFile)
 {
-    nativePlayVideo(videoFile.toUtf8().constData());
+    return nativePlayVideo(videoFile.toUtf8().constData());
 }
 
 void QuickNative::shareFile(const QString &file, const QRect &rect)

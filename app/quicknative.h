@@ -26,8 +26,8 @@ public:
     // so an empty entry and a cancel look the same. multiLine has no effect here: always one line.
     Q_INVOKABLE QString inputText(const QString &title, const QString &message, const QString &text,
                                   const QString &okText, const QString &cancelText, bool selectAll, bool multiLine);
-    // Plays the movie in the desktop's video player.
-    Q_INVOKABLE void openVideoFile(const QString &videoFile);
+    // Plays the movie in the desktop's video player; false when the desktop has no player for it.
+    Q_INVOKABLE bool openVideoFile(const QString &videoFile);
     // Offers the file to other applications: the file manager opens its folder. rect is where a tablet's menu would
     // point; unused here.
     Q_INVOKABLE void shareFile(const QString &file, const QRect &rect);

@@ -10,8 +10,8 @@ import "customs"
 // starts when the frame creates it and goes on once it has slid in; goBack() asks the frame to leave it, which runs
 // the leaving sequence (issueBack) while the preview is shown and closes the screen after.
 //
-// The media area shows the media explorer, which is not there yet: until then it stays collapsed, its splitter
-// hidden, and its stored width is written back as it was read. The inspector area opens when a segment is edited,
+// The media area (MediaArea) holds the media explorer; its width is kept with the other sizes, 0 when the user
+// has collapsed it with its splitter. The inspector area opens when a segment is edited,
 // with the segment inspector in it (DesktopInspectorSeam; segmentInspectorVisible says when one is shown); with none
 // shown it offers "No editing segment" and "Hide".
 Popup {
@@ -315,6 +315,8 @@ Popup {
 
                     NaviIconButton {
                         objectName: "previewHideButton"
+                        // In the corner, away from the frame's handles: a navigation button centres itself otherwise.
+                        anchors.verticalCenter: undefined
                         anchors.top: parent.top
                         anchors.right: parent.right
                         anchors.margins: 4

@@ -67,4 +67,12 @@
         <translation>لا يوجد جهاز إدخال</translation>
     </message>
 </context>
+<context>
+    <name>PopupMovieExportingViewBox</name>
+    <message>
+        <location filename="../../quickui/popups/PopupMovieExportingViewBox.qml"/>
+        <source>No video player could open the movie</source>
+        <translation>لم يتمكن أي مشغل فيديو من فتح الفيلم</translation>
+    </message>
+</context>
 </TS>

@@ -67,4 +67,12 @@
         <translation>Kein Eingabegerät</translation>
     </message>
 </context>
+<context>
+    <name>PopupMovieExportingViewBox</name>
+    <message>
+        <location filename="../../quickui/popups/PopupMovieExportingViewBox.qml"/>
+        <source>No video player could open the movie</source>
+        <translation>Kein Videoplayer konnte den Film öffnen</translation>
+    </message>
+</context>
 </TS>

@@ -67,4 +67,12 @@
         <translation>No hay dispositivo de entrada</translation>
     </message>
 </context>
+<context>
+    <name>PopupMovieExportingViewBox</name>
+    <message>
+        <location filename="../../quickui/popups/PopupMovieExportingViewBox.qml"/>
+        <source>No video player could open the movie</source>
+        <translation>Ningún reproductor de vídeo pudo abrir la película</translation>
+    </message>
+</context>
 </TS>

@@ -67,4 +67,12 @@
         <translation>Aucun périphérique d’entrée</translation>
     </message>
 </context>
+<context>
+    <name>PopupMovieExportingViewBox</name>
+    <message>
+        <location filename="../../quickui/popups/PopupMovieExportingViewBox.qml"/>
+        <source>No video player could open the movie</source>
+        <translation>Aucun lecteur vidéo n’a pu ouvrir le film</translation>
+    </message>
+</context>
 </TS>

@@ -67,4 +67,12 @@
         <translation>Nessun dispositivo di ingresso</translation>
     </message>
 </context>
+<context>
+    <name>PopupMovieExportingViewBox</name>
+    <message>
+        <location filename="../../quickui/popups/PopupMovieExportingViewBox.qml"/>
+        <source>No video player could open the movie</source>
+        <translation>Nessun lettore video è riuscito ad aprire il filmato</translation>
+    </message>
+</context>
 </TS>

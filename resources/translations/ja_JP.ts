@@ -67,4 +67,12 @@
         <translation>入力デバイスがありません</translation>
     </message>
 </context>
+<context>
+    <name>PopupMovieExportingViewBox</name>
+    <message>
+        <location filename="../../quickui/popups/PopupMovieExportingViewBox.qml"/>
+        <source>No video player could open the movie</source>
+        <translation>ムービーを開けるビデオプレーヤーがありません</translation>
+    </message>
+</context>
 </TS>

@@ -67,4 +67,12 @@
         <translation>입력 장치 없음</translation>
     </message>
 </context>
+<context>
+    <name>PopupMovieExportingViewBox</name>
+    <message>
+        <location filename="../../quickui/popups/PopupMovieExportingViewBox.qml"/>
+        <source>No video player could open the movie</source>
+        <translation>동영상을 열 수 있는 비디오 플레이어가 없습니다</translation>
+    </message>
+</context>
 </TS>

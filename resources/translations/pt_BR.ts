@@ -67,4 +67,12 @@
         <translation>Nenhum dispositivo de entrada</translation>
     </message>
 </context>
+<context>
+    <name>PopupMovieExportingViewBox</name>
+    <message>
+        <location filename="../../quickui/popups/PopupMovieExportingViewBox.qml"/>
+        <source>No video player could open the movie</source>
+        <translation>Nenhum reprodutor de vídeo conseguiu abrir o filme</translation>
+    </message>
+</context>
 </TS>

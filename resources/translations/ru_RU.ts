@@ -67,4 +67,12 @@
         <translation>Нет устройства ввода</translation>
     </message>
 </context>
+<context>
+    <name>PopupMovieExportingViewBox</name>
+    <message>
+        <location filename="../../quickui/popups/PopupMovieExportingViewBox.qml"/>
+        <source>No video player could open the movie</source>
+        <translation>Ни один видеопроигрыватель не смог открыть фильм</translation>
+    </message>
+</context>
 </TS>

@@ -67,4 +67,12 @@
         <translation>没有输入设备</translation>
     </message>
 </context>
+<context>
+    <name>PopupMovieExportingViewBox</name>
+    <message>
+        <location filename="../../quickui/popups/PopupMovieExportingViewBox.qml"/>
+        <source>No video player could open the movie</source>
+        <translation>没有视频播放器能打开这部影片</translation>
+    </message>
+</context>
 </TS>

@@ -67,4 +67,12 @@
         <translation>沒有輸入裝置</translation>
     </message>
 </context>
+<context>
+    <name>PopupMovieExportingViewBox</name>
+    <message>
+        <location filename="../../quickui/popups/PopupMovieExportingViewBox.qml"/>
+        <source>No video player could open the movie</source>
+        <translation>沒有影片播放器能開啟這部影片</translation>
+    </message>
+</context>
 </TS>
