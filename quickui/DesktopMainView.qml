@@ -125,6 +125,7 @@ Popup {
         playbackView.y = r.y
         playbackView.width = r.width
         playbackView.height = r.height
+        inspectorSeam.previewPlaced()
     }
 
     function _resizePlaybackViewSoon() {

@@ -449,6 +449,42 @@ void TestClassicToolBars::popupBoxesOpenAtTheirButtonsAndEditTheSegment()
         QCOMPARE(mainView->property("popupCmdId").toInt(), cmdId);
         QVERIFY(closeBox());
     }
+
+    // The wheel over the colour adjustments scrolls their list, every row open and so longer than the box: a slider
+    // under the pointer takes none of it until pressed; pressed, one notch steps it, one undo step.
+    QVERIFY(clickButton(10025));
+    QVERIFY(openBox(QStringLiteral("popupColorsViewBox")));
+    for (int index = 0; index < 9; ++index)
+        m_ui.findObject(QStringLiteral("colorsRow%1").arg(index), m_window)->setProperty("expanded", true);
+    QQuickItem *list = m_ui.find(QStringLiteral("popupColorsScroller"));
+    QVERIFY(list);
+    QTRY_VERIFY(list->property("contentHeight").toDouble() > list->height() + 100);
+    const auto settled = [list] { return QTest::qWaitFor([list] { return !list->property("moving").toBool(); }, 5000); };
+    const auto listY = [list] { return list->property("contentY").toDouble(); };
+    QQuickItem *saturation = m_ui.waitFor(QStringLiteral("colors0Slider"));
+    QVERIFY(saturation && settled());
+    steps = undoPosition();
+    QVERIFY(m_ui.wheel(saturation, -3));
+    QVERIFY(settled());
+    QVERIFY(listY() > 0);
+    QCOMPARE(undoPosition(), steps);
+    QCOMPARE(handle(QStringLiteral("picture"))->colorSaturation(), 0);
+    QVERIFY(m_ui.wheel(list, 6));
+    QVERIFY(settled());
+    QTRY_COMPARE(listY(), 0.0);
+    QCOMPARE(handle(QStringLiteral("picture"))->colorSaturation(), 0);
+    QVERIFY(m_ui.click(saturation->property("handle").value<QQuickItem *>()));
+    QTRY_VERIFY(saturation->hasActiveFocus());
+    QVERIFY(m_ui.wheel(saturation, 1));
+    QTRY_COMPARE(undoPosition(), steps + 1);
+    QTRY_COMPARE(handle(QStringLiteral("picture"))->colorSaturation(), 1);
+    QCOMPARE(engineObject(QStringLiteral("picture")).value("values").toObject().value("effects").toArray().at(0).toInt(),
+             1);
+    QCOMPARE(listY(), 0.0);
+    m_ui.key(Qt::Key_Z, Qt::ControlModifier);
+    QTRY_COMPARE(undoPosition(), steps);
+    QTRY_COMPARE(handle(QStringLiteral("picture"))->colorSaturation(), 0);
+    QTRY_VERIFY(mainView->property("popupBox").value<QObject *>() == nullptr);
 }
 
 void TestClassicToolBars::theKeyframeToolBarEditsTheSpanAndGoesBack()
@@ -496,6 +532,51 @@ void TestClassicToolBars::theKeyframeToolBarEditsTheSpanAndGoesBack()
     QTRY_VERIFY(button(10106, keyframes)->isEnabled());
     QTest::qWait(300);
     QCOMPARE(bar(QStringLiteral("scrollableToolBar2")), keyframes);
+
+    // The placement commands act on the chosen (begin) state, one step each, the segment's own placement and the
+    // end state untouched; Perspective is the segment's own switch, turned on and off again.
+    const double ownRotation = picture->userTransformRotation();
+    const bool ownFlip = picture->userTransformHorizontalFlip(), ownFlop = picture->userTransformVerticalFlip();
+    const float endRotation = picture->transitionRotation(1, false);
+    const bool perspective = picture->perspectiveEnabled();
+    constexpr float quarter = float(M_PI / 2);
+    const struct {
+        int cmdId;
+        float turn;
+        bool flip, flop;
+    } placements[] = {{10107, -quarter, false, false}, {10108, quarter, false, false}, {10109, 0, true, false},
+                      {10110, 0, false, true},         {10117, 0, false, false},       {10117, 0, false, false}};
+    for (const auto &placement : placements) {
+        QuickSegment *before = handle(QStringLiteral("picture"));
+        const float rotation = before->transitionRotation(1, true);
+        const bool flip = before->transitionHorizontalFlip(1, true), flop = before->transitionVerticalFlip(1, true);
+        const bool switched = before->perspectiveEnabled();
+        const int at = undoPosition();
+        QVERIFY(clickButton(placement.cmdId, QStringLiteral("scrollableToolBar2")));
+        QTRY_COMPARE(undoPosition(), at + 1);
+        QuickSegment *after = handle(QStringLiteral("picture"));
+        const QString what = QString::number(placement.cmdId);
+        QVERIFY2(std::fabs(after->transitionRotation(1, true) - rotation - placement.turn) < 1e-3, qPrintable(what));
+        QVERIFY2(after->transitionHorizontalFlip(1, true) == (flip != placement.flip), qPrintable(what));
+        QVERIFY2(after->transitionVerticalFlip(1, true) == (flop != placement.flop), qPrintable(what));
+        QVERIFY2(after->perspectiveEnabled() == (switched != (placement.cmdId == 10117)), qPrintable(what));
+        QCOMPARE(after->transitionRotation(1, false), endRotation);
+        QCOMPARE(after->userTransformRotation(), ownRotation);
+        QCOMPARE(after->userTransformHorizontalFlip(), ownFlip);
+        QCOMPARE(after->userTransformVerticalFlip(), ownFlop);
+    }
+    picture = handle(QStringLiteral("picture"));
+    QCOMPARE(picture->perspectiveEnabled(), perspective);
+    // Restore the default puts the begin state's turn and flips back.
+    const int atRestore = undoPosition();
+    QVERIFY(clickButton(10105, QStringLiteral("scrollableToolBar2")));
+    QTRY_COMPARE(undoPosition(), atRestore + 1);
+    picture = handle(QStringLiteral("picture"));
+    QCOMPARE(picture->transitionRotation(1, true), 0.0f);
+    QVERIFY(!picture->transitionHorizontalFlip(1, true) && !picture->transitionVerticalFlip(1, true));
+    QCOMPARE(picture->userTransformRotation(), ownRotation);
+    keyframes = bar(QStringLiteral("scrollableToolBar2"));
+    QVERIFY(keyframes);
 
     // The span's left bar dragged half a second earlier: one step, and the engine's span with the model's times.
     QQuickItem *leftBar = m_ui.waitFor(QStringLiteral("leftTransitionBar"));
