@@ -304,6 +304,13 @@ void TestClassicToolBars::theRowScrollsWithTheWheelAndAMouseDrag()
     const QPointF centre = row->mapToScene(QPointF(row->width() * 0.8, row->height() / 2));
     m_ui.drag(centre, centre - QPointF(row->width() * 0.5, 0));
     QTRY_VERIFY(contentX(toolBar) > row->width() * 0.3);
+    // The arrows at the ends page it: the right one toward the far buttons, the left one back to the first.
+    QMetaObject::invokeMethod(toolBar, "setContentOffset", Q_ARG(QVariant, QPointF(0, 0)));
+    QVERIFY(m_ui.click(m_ui.find(QStringLiteral("toolBarRightIndicator"), toolBar)));
+    QTRY_VERIFY(contentX(toolBar) > row->width() * 0.5);
+    const double paged = contentX(toolBar);
+    QVERIFY(m_ui.click(m_ui.find(QStringLiteral("toolBarLeftIndicator"), toolBar)));
+    QTRY_VERIFY(contentX(toolBar) < paged);
     // No command ran on the way.
     QCOMPARE(controller()->projectManager()->isModified(), false);
 }
