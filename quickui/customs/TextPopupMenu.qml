@@ -65,16 +65,9 @@ PopupMenuFrame {
         background.repaint()
     }
 
-    contentWidth: Math.max(maxItemTextWidth, title !== "" ? titleMetrics.advanceWidth : 0) + 20
+    // The texts' own widths as laid out (a little wider than their advance), so that none is cut short.
+    contentWidth: Math.max(maxItemTextWidth, title !== "" ? titleText.implicitWidth - 20 : 0) + 20
     contentHeight: (title !== "" ? itemHeight : 0) + items.length * itemHeight + separators.length * separatorHeight
-
-    TextMetrics {
-        id: titleMetrics
-
-        font.pixelSize: menu.fontSize
-        font.italic: true
-        text: menu.title
-    }
 
     background: PopoverBackground {
         fillColor: menu.backColor
@@ -95,6 +88,8 @@ PopupMenuFrame {
         Keys.onUpPressed: if (menu.items.length) menu.items[menu.items.length - 1].forceActiveFocus(Qt.TabFocusReason)
 
         Text {
+            id: titleText
+
             objectName: "textPopupMenuTitle"
             width: parent.width
             height: menu.title !== "" ? menu.itemHeight : 0
@@ -117,7 +112,8 @@ PopupMenuFrame {
         PopupMenuItem {
             id: row
 
-            readonly property real textWidth: metrics.advanceWidth
+            readonly property real textWidth: contentItem.implicitWidth - contentItem.leftPadding
+                                              - contentItem.rightPadding
 
             objectName: "menuCommand" + cmdId
             width: column.width
@@ -134,13 +130,6 @@ PopupMenuFrame {
                 leftPadding: 10
                 rightPadding: 10
                 elide: Text.ElideRight
-            }
-
-            TextMetrics {
-                id: metrics
-
-                font.pixelSize: menu.fontSize
-                text: row.text
             }
         }
     }
