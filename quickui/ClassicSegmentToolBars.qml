@@ -219,6 +219,18 @@ Item {
         // An undo or redo taken in keyframe editing edits the segment again: the keyframe bar comes back at once
         // over the obscured segment bar, and the controller selects the span again itself.
         function onSetTransitionEditing() { bars.showTransitionToolBarOverSegmentBar() }
+        // The command of the open popup box (the segment bars' own or a span's), kept across an undo: the button
+        // that opened it is highlighted again on the bar made anew.
+        function onGetPopupCmdId() {
+            const spans = bars.editAreaView ? bars.editAreaView.spanEditing : null
+            bars.mainController.returnInt = bars.popupCmdId > 0 ? bars.popupCmdId
+                                                                : spans ? spans.popupCmdId : 0
+        }
+        function onSetPopupCmdId(cmdId) { bars.popupCmdId = cmdId }
+        function onSetScrollableToolbarButtonHighlightedByCommandId(cmdId) {
+            if (bars.scrollableToolBar)
+                bars.scrollableToolBar.setButtonHighlightedByCommandId(cmdId, true)
+        }
         function onRestoreSegmentEditingViewState() {
             const offsets = bars._savedOffsets
             bars._savedOffsets = {}

@@ -55,7 +55,6 @@ Popup {
 
     property bool _initialized: false
     property bool _playPauseEnabled: true
-    property bool _undoEnabled: true
     property real _inspectorDragStartWidth: 0
     property real _rootSplitterDragStartY: 0
     // While the transform frame is dragged only the preview changes: the areas around it are drawn from cached
@@ -229,6 +228,10 @@ Popup {
             mainView: content
             mediaAreaView: mediaArea
             transitionEditing: inspectorSeam.transitionEditing
+            popupBox: editAreaView.spanEditing.popupBox
+            findUndoButton: function () { return controlBar.undoButton }
+            drawingShadedAreas: [{item: editAreaView, name: "drawingMaskViewOnEditArea"},
+                                 {item: mediaArea, name: "drawingMaskViewOnMediaArea"}]
             playbackViewMargin: screen.playbackViewMargin
             onGoBack: screen.goBack()
             onLeavingAbandoned: screen.leavingAbandoned()
@@ -337,7 +340,7 @@ Popup {
                     layer.format: ShaderEffectSource.RGB
                     previewScale: screen.previewScale
                     playPauseEnabled: screen._playPauseEnabled
-                    undoEnabled: screen._undoEnabled
+                    undoEnabled: session.undoButtonEnabled
                     commandsEnabled: playbackView.editingMode === PlaybackView.NoEditing
                     onPreviewScaleChosen: screen.setPreviewScale(scale)
                     onPlayPauseClicked: screen.playPauseCommand()
@@ -371,7 +374,6 @@ Popup {
                 mainController: mainController
                 escapeKeyEnabled: false
                 onSetPlayPauseButtonEnabled: screen._playPauseEnabled = enabled
-                onSetUndoButtonEnabled: screen._undoEnabled = enabled
             }
 
             // The root splitter moves alone while dragged; the areas follow on release.

@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import QtQuick.Dialogs 1.3
 import com.korvane.qml.avtypes 1.0
+import "customs"
 import "later.js" as Later
 
 // The drawing mode of the preview: the canvas (CanvasView) over the preview's rectangle while a drawing segment is
@@ -18,8 +19,8 @@ Item {
 
     property Item playbackView: null
     property AVMainController mainController: null
-    // The drawing segment (QuickSegment) being painted.
-    property var segment: null
+    // The drawing segment (QuickSegment) being painted; null once it has gone (an undo's rebuild).
+    property QtObject segment: null
     property size canvasSize: Qt.size(0, 0)
     readonly property alias canvas: canvas
     property Item tuningView: null
@@ -76,13 +77,14 @@ Item {
     }
 
     // The swatch's paint on the canvas: the rubber, the plain colour, or a pattern picture (a pattern or a rendered
-    // gradient).
+    // gradient). The rubber clears solid: neither a pattern's nor a colour's own transparency may thin it.
     function _applyPaint() {
         const paint = colorView.getMode()
         canvas.setRubberMode(paint === AVDrawingColorView.ModeHollow)
-        if (paint === AVDrawingColorView.ModeHollow)
-            return
-        if (paint === AVDrawingColorView.ModeColor) {
+        if (paint === AVDrawingColorView.ModeHollow) {
+            canvas.setPatternImageNull()
+            canvas.setColor("black")
+        } else if (paint === AVDrawingColorView.ModeColor) {
             canvas.setPatternImageNull()
             canvas.setColor(colorView.getColor())
         } else {
@@ -95,6 +97,12 @@ Item {
         if (tuningView)
             tuningView.textPictureTuning = cmdId === CanvasView.COMMAND_ID_CANVAS_TOOL_TEXT ? 1
                                          : cmdId === CanvasView.COMMAND_ID_CANVAS_TOOL_PICTURE ? 2 : 0
+    }
+
+    // The drawing's own undo or redo of a stroke, as the tool strip's buttons give them.
+    function undoStroke(redo) {
+        handleDrawingToolsViewButtonCommand(toolsView, redo ? CanvasView.COMMAND_ID_CANVAS_TOOL_REDO
+                                                            : CanvasView.COMMAND_ID_CANVAS_TOOL_UNDO, 0)
     }
 
     // A text or picture being placed goes onto the picture.
@@ -182,9 +190,14 @@ Item {
     }
 
     // Stores the picture when ok (false when it could not be written: the mode stays on), then lets the segment
-    // show again and the preview play. The playback view leaves the mode after.
+    // show again and the preview play. The playback view leaves the mode after. A segment gone meanwhile takes
+    // nothing.
     function end(ok) {
         completeTextAndPicture()
+        if (!segment) {
+            mainController.setCanvasView(null)
+            return true
+        }
         if (ok) {
             mainController.addUndo()
             if (!segment.setDrawingImage(canvas.canvasImage())) {
@@ -280,9 +293,9 @@ Item {
         onCanvasViewShowWaiting: app.showWaitingHUD("")
         onCanvasViewHideWaiting: app.hideWaitingHUD()
         onCanvasViewShowTextInputDialog: {
-            const dialog = textDialogComponent.createObject(mode, {
+            const dialog = textDialogComponent.createObject(app.rootView ? app.rootView : mode, {
                 title: text !== "" ? qsTr("Edit Text") : qsTr("Add Text"),
-                editText: text
+                editLinesText: text
             })
             dialog.open()
         }
@@ -292,15 +305,17 @@ Item {
     Component {
         id: textDialogComponent
 
-        NativeInputDialog {
+        // The window's own dialog, two thirds of the window wide, the prompt over several lines of text.
+        InputDialog {
             id: textDialog
 
-            message: qsTr("Enter text here")
-            multilines: true
+            objectName: "canvasTextDialog"
+            width: parent ? parent.width * 2 / 3 : 360
+            label: qsTr("Enter text here")
+            multiLines: true
             selectAll: true
-            confirmText: qsTr("OK")
             onAccepted: {
-                const text = editText
+                const text = editLinesText
                 textDialog.destroy()
                 mode.canvas.setTextInputComplete(text)
             }

@@ -409,10 +409,15 @@ void TestClassicToolBars::popupBoxesOpenAtTheirButtonsAndEditTheSegment()
     QVERIFY(box);
     QCOMPARE(mainView->property("popupCmdId").toInt(), 10005);
     QVERIFY(button(10005, toolBar)->property("highlighted").toBool());
+    // The controller, keeping the open box's command with an undo step, hears it from the screen.
+    controller()->setReturnInt(-1);
+    emit controller()->getPopupCmdId();
+    QCOMPARE(controller()->returnInt(), 10005);
     // Above the bar, in the main view.
     const double boxBottom = box->property("y").toDouble() + box->property("height").toDouble();
     QVERIFY2(boxBottom <= toolBar->y() + 1, qPrintable(QString::number(boxBottom)));
     int steps = undoPosition();
+    const float opaque = handle(QStringLiteral("picture"))->userTransparency();
     dragBoxSlider(0.5);
     QTRY_VERIFY(std::abs(handle(QStringLiteral("picture"))->userTransparency() - 0.5) < 0.1);
     QTRY_VERIFY(std::abs(engineObject(QStringLiteral("picture")).value("values").toObject().value("transparency").toDouble()
@@ -427,10 +432,45 @@ void TestClassicToolBars::popupBoxesOpenAtTheirButtonsAndEditTheSegment()
     QCOMPARE(mainView->property("popupCmdId").toInt(), 0);
     QVERIFY(bar() == toolBar && toolBar->isVisible());
 
+    // With the box open and its slider holding the keyboard, Ctrl+Z takes the last step back at once, closing the
+    // box, and Ctrl+Shift+Z brings it again; the navigation bar's undo takes it back with a single press too.
+    const float dragged = handle(QStringLiteral("picture"))->userTransparency();
+    const auto boxGone = [mainView] { return mainView->property("popupBox").value<QObject *>() == nullptr; };
+    QVERIFY(clickButton(10005));
+    QVERIFY(openBox(QStringLiteral("popupSliderViewBox")));
+    slider = m_ui.waitFor(QStringLiteral("sliderViewMainSlider"));
+    QVERIFY(slider && m_ui.click(slider->property("handle").value<QQuickItem *>()));
+    QTRY_VERIFY(slider->hasActiveFocus());
+    m_ui.key(Qt::Key_Z, Qt::ControlModifier);
+    QTRY_COMPARE(undoPosition(), steps);
+    QTRY_COMPARE(handle(QStringLiteral("picture"))->userTransparency(), opaque);
+    QTRY_VERIFY(boxGone());
+    m_ui.key(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    QTRY_COMPARE(undoPosition(), steps + 1);
+    QTRY_COMPARE(handle(QStringLiteral("picture"))->userTransparency(), dragged);
+    QTRY_VERIFY(bar() && button(10005, bar()) && button(10005, bar())->isEnabled());
+    QVERIFY(clickButton(10005));
+    QVERIFY(openBox(QStringLiteral("popupSliderViewBox")));
+    QVERIFY(m_ui.click(m_ui.find(QStringLiteral("naviUndoButton"))));
+    QTRY_COMPARE(undoPosition(), steps);
+    QTRY_COMPARE(handle(QStringLiteral("picture"))->userTransparency(), opaque);
+    QTRY_VERIFY(boxGone());
+    m_ui.key(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    QTRY_COMPARE(undoPosition(), steps + 1);
+    toolBar = m_ui.waitFor(QStringLiteral("scrollableToolBar"));
+    QVERIFY(toolBar);
+    QTRY_VERIFY(button(10014, toolBar) && button(10014, toolBar)->isEnabled());
+
     // Shadow: a wide box, joined to its button by the tab while it is open.
     QVERIFY(clickButton(10014));
     QVERIFY(openBox(QStringLiteral("popupSliderViewBox")));
     QVERIFY(toolBar->property("highlightTabView").value<QObject *>());
+    // The pointer resting on the button that opened the box raises no tooltip over the box's slider (a tooltip
+    // shows half a second after the pointer comes to rest).
+    QObject *tip = m_ui.findObject(QStringLiteral("tooltipButtonTip"), button(10014, toolBar));
+    QVERIFY(tip);
+    QTest::qWait(1200);
+    QVERIFY(!tip->property("opened").toBool());
     steps = undoPosition();
     dragBoxSlider(0.8);
     QTRY_VERIFY(engineObject(QStringLiteral("picture")).value("values").toObject().value("shadow").toObject()
@@ -602,6 +642,10 @@ void TestClassicToolBars::theKeyframeToolBarEditsTheSpanAndGoesBack()
     QVERIFY(clickButton(10113, QStringLiteral("scrollableToolBar2")));
     QQuickItem *cell = m_ui.waitFor(QStringLiteral("easingCell14"));
     QVERIFY(cell);
+    // While the curves are open the screen's export command opens nothing over them.
+    QMetaObject::invokeMethod(mainView, "shareCommand");
+    QTest::qWait(300);
+    QVERIFY(!m_ui.findObject(QStringLiteral("popupMovieExportingViewBox"), m_window));
     QVERIFY(m_ui.click(cell));
     QTRY_COMPARE(picture->transitionEasingFunction(1), 14);
     QTRY_VERIFY(mainView->property("popupBox").value<QObject *>() == nullptr);

@@ -636,7 +636,14 @@ void TestPreviewEditing::cropWithFeatheringAndCancel()
     QVERIFY2(feathering > 0.05 && feathering <= 0.5, qPrintable(QString::number(feathering)));
     QVERIFY(m_ui.grab(QStringLiteral("preview-crop-view")));
 
+    // The screen's undo is off while cropping, and so are the keys: the crop goes on as it was.
     const int before = undoCount();
+    const QRectF cropped = cropView->property("cropRect").toRectF();
+    m_ui.key(Qt::Key_Z, Qt::ControlModifier);
+    m_ui.key(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(m_ui.find(QStringLiteral("cropView")), cropView);
+    QCOMPARE(cropView->property("cropRect").toRectF(), cropped);
+    QCOMPARE(pictureHandle(), segment);
     QMetaObject::invokeMethod(editor(), "doneCommand");
     QTRY_VERIFY(!m_ui.find(QStringLiteral("cropView")));
     QTRY_COMPARE(undoCount(), before + 1);
