@@ -7,8 +7,8 @@ import QtQuick.Window 2.15
 // segment, S splits it at the pointer, the arrows nudge the segment edited on the preview by a pixel of the output
 // (ten with Shift). The timeline's own keys zoom it (Ctrl+Up, Ctrl+Down, Ctrl and the wheel).
 // None acts while a text field has the keyboard, while a popup over the editor has it (its keys are its own: a
-// shortcut of the same key below it would swallow them), or while the editor is being left; undo and redo do act
-// in the segment editing's popup box, which has no keys of theirs. Undo and redo follow the screen's undo button
+// shortcut of the same key below it would swallow them), or while the editor is being left (the segment editing's
+// popup box gets undo and redo of its own: PopupUndoWatch). Undo and redo follow the screen's undo button
 // (EditorSession.undoOrRedo): the drawing's own undo while a drawing is painted, nothing where the button is off.
 Item {
     id: keys
@@ -23,8 +23,6 @@ Item {
     objectName: "editorKeys"
 
     readonly property bool _active: session !== null && !session.leaving && !_typing && !_popupHasKeyboard
-    readonly property bool _undoActive: session !== null && !session.leaving && !_typing
-                                        && (!_popupHasKeyboard || _popupBoxHasKeyboard)
     readonly property bool _typing: {
         const item = Window.activeFocusItem
         return item !== null && item.cursorPosition !== undefined && !item.readOnly
@@ -40,15 +38,6 @@ Item {
         }
         return false
     }
-    readonly property bool _popupBoxHasKeyboard: {
-        const box = session !== null ? session.popupBox : null
-        const popupItem = box && box.contentItem ? box.contentItem.parent : null
-        for (let item = Window.activeFocusItem; item && popupItem; item = item.parent) {
-            if (item === popupItem)
-                return true
-        }
-        return false
-    }
 
     Shortcut {
         sequence: "Space"
@@ -57,12 +46,12 @@ Item {
     }
     Shortcut {
         sequences: [StandardKey.Undo]
-        enabled: keys._undoActive
+        enabled: keys._active
         onActivated: keys.session.undoOrRedo(false)
     }
     Shortcut {
         sequences: ["Ctrl+Shift+Z", "Ctrl+Y"]
-        enabled: keys._undoActive
+        enabled: keys._active
         onActivated: keys.session.undoOrRedo(true)
     }
     Shortcut {

@@ -292,6 +292,7 @@ Item {
         box: session.popupBox
         findButton: session.findUndoButton
         onUndoPressed: session.undoOrRedo(false)
+        onUndoKeyPressed: if (!session.leaving) session.undoOrRedo(redo)
     }
 
     NativeMessageDialog {
