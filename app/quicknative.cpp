@@ -12,8 +12,10 @@
 #include "project/storage/projectmanager.h"
 
 #include <QCoreApplication>
-
+#include <QDir>
+#include <QFileInfo>
 #include <QPointer>
+#include <QStandardPaths>
 
 #include <memory>
 
@@ -113,6 +115,12 @@ QString QuickNative::inputText(const QString &title, const QString &message, con
                                             text.toUtf8().constData(), okText.toUtf8().constData(),
                                             cancelText.toUtf8().constData(), selectAll, buffer, sizeof buffer);
     return result == 1 ? QString::fromUtf8(buffer) : QString();
+}
+
+QUrl QuickNative::picturesFolder() const
+{
+    const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    return QUrl::fromLocalFile(!pictures.isEmpty() && QFileInfo(pictures).isDir() ? pictures : QDir::homePath());
 }
 
 bool QuickNative::openVideoFile(const QString &videoFile)

@@ -331,7 +331,7 @@ Item {
 
             title: qsTr("Insert a Picture")
             nameFilters: [qsTr("Image files (*.jpg *.png)")]
-            folder: shortcuts.pictures
+            folder: nativeUI.picturesFolder()
             onAccepted: {
                 // The dialog goes at once: the delayed call holds the canvas itself.
                 const url = fileUrl.toString(), target = mode.canvas

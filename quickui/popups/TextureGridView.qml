@@ -90,7 +90,7 @@ Item {
         FileDialog {
             title: qsTr("Insert a Picture")
             nameFilters: [qsTr("Image files (*.jpg *.png)")]
-            folder: shortcuts.pictures
+            folder: nativeUI.picturesFolder()
             onAccepted: {
                 var url = fileUrl
                 Later.after(grid, 200, function () { grid._customPictureChosen(url) })

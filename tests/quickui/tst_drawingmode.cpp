@@ -619,7 +619,8 @@ void TestDrawingMode::aTextAndAPictureArePlaced()
     QCOMPARE(dialog->property("label").toString(), QStringLiteral("Enter text here"));
     QVERIFY(std::abs(dialog->property("width").toDouble() - m_window->width() * 2.0 / 3) < 1);
     QQuickItem *lines = m_ui.waitFor(QStringLiteral("inputDialogLines"));
-    QVERIFY(lines && lines->hasActiveFocus());
+    QVERIFY(lines);
+    QTRY_VERIFY(lines->hasActiveFocus());
     m_ui.typeText(QStringLiteral("Hello"));
     QVERIFY(m_ui.click(m_ui.find(QStringLiteral("inputDialogOk"))));
     QVERIFY(m_ui.waitUntilGone(QStringLiteral("inputDialogLines")));
@@ -631,10 +632,23 @@ void TestDrawingMode::aTextAndAPictureArePlaced()
 
     QVERIFY(clickTool(C::COMMAND_ID_CANVAS_TOOL_PICTURE));
     const QString picture = KlzTest::fixturePath(QStringLiteral("still_red.png"));
-    // The file dialog starts in the Pictures folder.
+    // The file dialog starts in the Pictures folder, or in the home folder while the user has none (not in the
+    // working folder).
     const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
-    QVERIFY(QDir().mkpath(pictures));
+    QVERIFY(!QFileInfo::exists(pictures));
     QString startedIn;
+    KlzTest::whenDialogShows([&startedIn](QDialog *dialog) {
+        QVERIFY(qobject_cast<QFileDialog *>(dialog));
+        startedIn = qobject_cast<QFileDialog *>(dialog)->directory().absolutePath();
+        dialog->reject();
+    }, 10000);
+    QVERIFY(m_ui.click(m_ui.find(QStringLiteral("drawingTuningOpenPicture"))));
+    QTRY_VERIFY_WITH_TIMEOUT(!startedIn.isEmpty(), 10000);
+    QCOMPARE(QDir(startedIn).canonicalPath(), QDir::home().canonicalPath());
+    m_window->requestActivate();
+    QVERIFY(QTest::qWaitForWindowActive(m_window));
+    QVERIFY(QDir().mkpath(pictures));
+    startedIn.clear();
     KlzTest::whenDialogShows([picture, &startedIn](QDialog *dialog) {
         auto *edit = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
         QVERIFY(qobject_cast<QFileDialog *>(dialog) && edit);
