@@ -108,7 +108,11 @@ Item {
         inspector.flipHorizontalAction.connect(h.segmentEditingFlipHorizontallyAction)
         inspector.flipVerticalAction.connect(h.segmentEditingFlipVerticalAction)
         inspector.perspectiveAction.connect(h.segmentEditingPerspectiveAction)
-        inspector.maintainAspectRatioAction.connect(function () { seam.playbackView.transformViewOperation1() })
+        // The frame is brought up to the values typed into the rows first: it fits what the user sees.
+        inspector.maintainAspectRatioAction.connect(function () {
+            seam.playbackView.updateTransformViewWithAnimation(false)
+            seam.playbackView.transformViewOperation1()
+        })
         inspector.restoreDefaultAction.connect(function () { seam.playbackView.transformViewOperation2() })
         inspector.cropAction.connect(function () {
             const segment = seam._editedSegment()

@@ -733,7 +733,8 @@ void TestInspector::placementCommandsActOnTheChosenState()
     if (command == QLatin1String("rotateClockwise") || command == QLatin1String("rotateCounterClockwise")) {
         const float turned = picture->transitionRotation(1, false) - rotation;
         QVERIFY2(std::fabs(std::fabs(turned) - quarter) < 1e-3, qPrintable(QString::number(turned)));
-        QVERIFY((turned < 0) == (command == QLatin1String("rotateClockwise")));
+        // A clockwise turn adds a quarter, as it does to the segment's own rotation.
+        QVERIFY((turned > 0) == (command == QLatin1String("rotateClockwise")));
         // The twin shows the state's rotation in degrees.
         const QString shown = QString::number(double(picture->transitionRotation(1, false)) * 180 / M_PI, 'f', 1);
         QTRY_COMPARE(within(twin, QStringLiteral("geometryRInput"))->property("text").toString().remove(QChar(0xB0)),
