@@ -265,11 +265,13 @@ void QuickAudioRecorder::onInputStateChanged(QAudio::State state)
         return;
     const bool recordingNow = m_recording && !m_finished;
     if (state == QAudio::SuspendedState && recordingNow && !m_paused) {
+        qDebug() << "The microphone's input was suspended";
         m_paused = true;
         emitLater([this] { emit recorderStateChanged(PausedState); });
         return;
     }
     if (state == QAudio::ActiveState && m_paused) {
+        qDebug() << "The microphone's input goes on";
         m_paused = false;
         if (recordingNow)
             emitLater([this] { emit recorderStateChanged(RecordingState); });

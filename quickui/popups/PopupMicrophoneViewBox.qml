@@ -54,7 +54,8 @@ PopupBox {
     function _recorderStateChanged(state) {
         if (state === AudioRecorder.RecordingState && recording) {
             // Going on after a pause: the time paused does not count.
-            recordStartMs += Date.now() - _pausedMs
+            if (_pausedMs > 0)
+                recordStartMs += Date.now() - _pausedMs
             _pausedMs = 0
             progressTimer.start()
         } else if (state === AudioRecorder.PausedState) {
