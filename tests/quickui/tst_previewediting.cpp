@@ -488,7 +488,9 @@ void TestPreviewEditing::aCornerTurnsItSnappingAt45Degrees()
 
 void TestPreviewEditing::aSideStretchesIt()
 {
-    // Back to no turn first (a turn to -45 from 45 snaps at 0).
+    // Back to no turn first (a turn to -45 from 45 snaps at 0), recorded as an edit of its own: unrecorded, it would
+    // bring back the state the turn's step holds, and that step would serve as the stretch's too.
+    controller()->addUndo();
     pictureHandle()->setUserTransformRotation(0);
     controller()->engine_setSegmentProperty(pictureHandle()->avId(), QuickMainController::SEGMENT_PROP_ROTATE, 0, 0, 0, 0);
     QMetaObject::invokeMethod(playbackView(), "updateTransformViewWithAnimation", Q_ARG(QVariant, false));

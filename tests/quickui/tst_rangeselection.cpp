@@ -463,9 +463,10 @@ void TestRangeSelection::aCutUpToTheEndLeavesThePointerAtTheNewEnd()
 {
     const bool modeBefore = controller()->getSegmentOverwriteMode();
     QVERIFY(setOverwriteMode(false));
-    // 9-11, the last picture "c" to the project's end; the main pointer ends the range at 11 s.
-    QVERIFY(startSelectionAt(9.0));
-    dragGrip(false, 2.05);
+    // 9-11, the last picture "c" to the project's end: the main pointer at the end, the second one dragged back
+    // to about 8.95 s snaps onto the picture's start.
+    QVERIFY(startSelectionAt(11.0));
+    dragGrip(true, -2.05);
     QCOMPARE(scrollView()->property("selectionStart").toDouble(), 9.0);
     QCOMPARE(scrollView()->property("selectionEnd").toDouble(), 11.0);
     QVERIFY(clickBarCommand(2));
@@ -565,9 +566,10 @@ void TestRangeSelection::theUndoKeysLeaveEitherSelectionAlone()
     QTRY_COMPARE(controller()->projectManager()->segmentCount(), count + 1);
     QTRY_VERIFY(KlzTest::allSegmentsSettled(controller()));
     const int steps = undoPosition();
+    // Once the engine holds the dropped picture too.
     QString problem;
-    const Layout before = layout(&problem);
-    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    Layout before;
+    QTRY_VERIFY2((problem.clear(), before = layout(&problem), problem.isEmpty()), qPrintable(problem));
 
     const QString barName = batch ? QStringLiteral("segmentBatchSelectionView")
                                   : QStringLiteral("selectionOperationView");
