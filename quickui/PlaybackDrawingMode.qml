@@ -1,7 +1,6 @@
 import QtQuick 2.15
 import QtQuick.Dialogs 1.3
 import com.korvane.qml.avtypes 1.0
-import "customs"
 import "later.js" as Later
 
 // The drawing mode of the preview: the canvas (CanvasView) over the preview's rectangle while a drawing segment is
@@ -293,29 +292,33 @@ Item {
         onCanvasViewShowWaiting: app.showWaitingHUD("")
         onCanvasViewHideWaiting: app.hideWaitingHUD()
         onCanvasViewShowTextInputDialog: {
-            const dialog = textDialogComponent.createObject(app.rootView ? app.rootView : mode, {
+            const dialog = textDialogComponent.createObject(mode, {
                 title: text !== "" ? qsTr("Edit Text") : qsTr("Add Text"),
-                editLinesText: text
+                editText: text
             })
             dialog.open()
         }
-        onCanvasViewShowOpenPictureDialog: pictureDialogComponent.createObject(mode).open()
+        onCanvasViewShowOpenPictureDialog: {
+            // The folder is told once the dialog is shown: the desktop's dialog starts in the working folder
+            // whatever it was told before.
+            const dialog = pictureDialogComponent.createObject(mode)
+            dialog.open()
+            dialog.folder = nativeUI.picturesFolder()
+        }
     }
 
     Component {
         id: textDialogComponent
 
-        // The window's own dialog, two thirds of the window wide, the prompt over several lines of text.
-        InputDialog {
+        NativeInputDialog {
             id: textDialog
 
-            objectName: "canvasTextDialog"
-            width: parent ? parent.width * 2 / 3 : 360
-            label: qsTr("Enter text here")
-            multiLines: true
+            message: qsTr("Enter text here")
+            multilines: true
             selectAll: true
+            confirmText: qsTr("OK")
             onAccepted: {
-                const text = editLinesText
+                const text = editText
                 textDialog.destroy()
                 mode.canvas.setTextInputComplete(text)
             }
@@ -331,7 +334,6 @@ Item {
 
             title: qsTr("Insert a Picture")
             nameFilters: [qsTr("Image files (*.jpg *.png)")]
-            folder: nativeUI.picturesFolder()
             onAccepted: {
                 // The dialog goes at once: the delayed call holds the canvas itself.
                 const url = fileUrl.toString(), target = mode.canvas

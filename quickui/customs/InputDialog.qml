@@ -37,8 +37,6 @@ Dialog {
         if (selectAll)
             _entry.selectAll()
     }
-    // Once shown, again: the lines' scroll view does not pass on the focus given before.
-    onOpened: _entry.forceActiveFocus(Qt.PopupFocusReason)
     onAboutToHide: {
         Qt.inputMethod.hide()
         _entry.focus = false

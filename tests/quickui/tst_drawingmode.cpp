@@ -611,19 +611,7 @@ void TestDrawingMode::aTextAndAPictureArePlaced()
     const QImage blank = grabOver(canvas());
     // A press on the canvas asks for the text; it shows at once and goes onto the picture with the done button.
     QTest::mouseClick(m_window, Qt::LeftButton, Qt::NoModifier, scenePoint(QPointF(0.5, 0.5)).toPoint());
-    // The window's own dialog, titled for a new text, its prompt over the lines, two thirds of the window wide.
-    QObject *dialog = nullptr;
-    QTRY_VERIFY((dialog = m_ui.findObject(QStringLiteral("canvasTextDialog"), m_window))
-                && dialog->property("opened").toBool());
-    QCOMPARE(dialog->property("title").toString(), QStringLiteral("Add Text"));
-    QCOMPARE(dialog->property("label").toString(), QStringLiteral("Enter text here"));
-    QVERIFY(std::abs(dialog->property("width").toDouble() - m_window->width() * 2.0 / 3) < 1);
-    QQuickItem *lines = m_ui.waitFor(QStringLiteral("inputDialogLines"));
-    QVERIFY(lines);
-    QTRY_VERIFY(lines->hasActiveFocus());
-    m_ui.typeText(QStringLiteral("Hello"));
-    QVERIFY(m_ui.click(m_ui.find(QStringLiteral("inputDialogOk"))));
-    QVERIFY(m_ui.waitUntilGone(QStringLiteral("inputDialogLines")));
+    QVERIFY(answerText(QStringLiteral("Hello"), QStringLiteral("OK")));
     QTRY_VERIFY(m_ui.find(QStringLiteral("drawingTuningTextDone"))->isEnabled());
     QVERIFY(m_ui.click(m_ui.find(QStringLiteral("drawingTuningTextDone"))));
     const QImage texted = grabOver(canvas());
