@@ -854,7 +854,8 @@ void TestInspector::theTransitionsListAddsEasesDuplicatesAndRemovesSpans()
     QTRY_COMPARE(within(twin, QStringLiteral("sliderViewMainValue"))->property("text").toString(),
                  QString::number(picture->transitionTransparency(1, side != 0), 'f', 2));
 
-    // In Bounce from the easing grid.
+    // In Bounce from the easing grid (the list scrolled into view again).
+    QVERIFY(inspectorRow(180) == list);
     QQuickItem *easingButton = m_ui.waitFor(QStringLiteral("transitionEasingButton"), 5000, list);
     QVERIFY(easingButton);
     QVERIFY(m_ui.click(easingButton));
