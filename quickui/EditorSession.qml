@@ -234,8 +234,7 @@ Item {
         destroyDrawingPanels()
         if (!drawingPanelsParent)
             return
-        // The preview in the coordinates of the item the paint popup opens on, for its dropper.
-        const rect = playbackView.mapToItem(mainView, 0, 0, playbackView.width, playbackView.height)
+        const rect = playbackView.mapToItem(drawingPanelsParent, 0, 0, playbackView.width, playbackView.height)
         _drawingPanels = drawingPanelsComponent.createObject(drawingPanelsParent, {
             canvasSize: canvasSize,
             playbackViewRect: rect,

@@ -38,14 +38,8 @@ PopupBox {
         (app.devicePad ? 400 : app.screenSizeRegardlessDeviceOrientation.width - 20) - 2 * padding - 2 * _margin)
     readonly property bool _wideParent: parent && parent.width > parent.height
 
-    // The colour grid's dropper is picking off the preview: the box lets the preview picture take the pointer,
-    // its content and background hidden meanwhile.
-    readonly property bool _picking: colorGrid.picking
-
     objectName: "popupDrawingModeViewBox"
-    dim: !_picking
-    modal: !_picking
-    closePolicy: _picking ? Popup.CloseOnEscape : Popup.CloseOnEscape | Popup.CloseOnPressOutside
+    dim: true
     roundCorners: 0x0f
     contentWidth: _gridWidth + 2 * _margin
     contentHeight: colorGrid.height + _modeBarHeight + 2 * _margin
@@ -56,13 +50,7 @@ PopupBox {
     bottomMargin: Math.max(screenObserver.safeAreaBottomMargin, 10)
     rightMargin: app.devicePad ? 10 : (_wideParent ? Math.max(screenObserver.safeAreaRightMargin, 10) : 0)
 
-    on_PickingChanged: background.visible = !_picking
-    // Leaving the solid colour ends the grid's picking.
-    onModeChanged: if (mode !== 1) colorGrid.embedColorMatrixOnShowHide(false)
-
     contentItem: Item {
-        visible: !box._picking
-
         Rectangle {
             id: modeBar
 
@@ -134,9 +122,6 @@ PopupBox {
                 visible: box.mode === 1
                 popupParent: box.parent
                 currentColor: box.color
-                mainController: box.mainController
-                colorPickingParent: box.parent
-                playbackViewRect: box.playbackViewRect
                 onColorSelected: box.colorSelected(color)
             }
 

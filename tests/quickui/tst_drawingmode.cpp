@@ -119,7 +119,6 @@ private slots:
     void theRubberErasesWhatWasPainted_data();
     void theRubberErasesWhatWasPainted();
     void aTextAndAPictureArePlaced();
-    void theSwatchsDropperPicksOffThePreview();
     void undoAndRedoInsideTheCanvas();
     void doneStoresThePictureAsOneUndoStep();
     void thePreviewAndTheExportShowTheSameDrawing();
@@ -659,34 +658,6 @@ void TestDrawingMode::aTextAndAPictureArePlaced()
     QVERIFY2(channelDistance(centre, qRgb(255, 0, 0)) <= 6, qPrintable(QString::number(centre, 16)));
     QVERIFY(m_ui.grab(QStringLiteral("drawing-text-picture") + layoutSuffix()));
     QVERIFY(clickTool(C::COMMAND_ID_CANVAS_TOOL_PENCIL));
-}
-
-void TestDrawingMode::theSwatchsDropperPicksOffThePreview()
-{
-    // Blue first; the grid of the swatch's popup offers the dropper over the preview's picture (black: the empty
-    // project's background).
-    QVERIFY(choosePaint(1));
-    QVERIFY(m_ui.click(m_ui.find(QStringLiteral("drawingColorView"))));
-    QVERIFY(m_ui.click(m_ui.waitFor(QStringLiteral("drawingMode1"))));
-    QObject *box = m_ui.findObject(QStringLiteral("popupDrawingModeViewBox"), m_window);
-    QVERIFY(box);
-    QVERIFY(m_ui.click(m_ui.waitFor(QStringLiteral("colorDropperButton"))));
-    QQuickItem *picture = m_ui.waitFor(QStringLiteral("colorPickingPicture"));
-    QVERIFY(picture);
-    QQuickItem *preview = playbackView();
-    QTRY_VERIFY2((picture->mapRectToScene(picture->boundingRect()).topLeft()
-                  - preview->mapRectToScene(preview->boundingRect()).topLeft()).manhattanLength() < 2,
-                 qPrintable(QStringLiteral("%1,%2").arg(picture->mapRectToScene(picture->boundingRect()).x())
-                                .arg(preview->mapRectToScene(preview->boundingRect()).x())));
-    // The popup steps aside while the dropper picks.
-    QTRY_VERIFY(!m_ui.find(QStringLiteral("drawingModeBar")));
-    const QPointF at = picture->mapToScene(QPointF(picture->width() * 0.5, picture->height() * 0.5));
-    m_ui.drag(at + QPointF(-15, -10), at);
-    QVERIFY(m_ui.waitUntilGone(QStringLiteral("popupDrawingModeViewBox")));
-    QColor picked;
-    QMetaObject::invokeMethod(m_ui.find(QStringLiteral("drawingColorView")), "getColor", Q_RETURN_ARG(QColor, picked));
-    QVERIFY2(picked.red() <= 6 && picked.green() <= 6 && picked.blue() <= 6, qPrintable(picked.name()));
-    QVERIFY(choosePaint(1));
 }
 
 void TestDrawingMode::undoAndRedoInsideTheCanvas()
