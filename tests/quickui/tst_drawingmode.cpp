@@ -810,7 +810,6 @@ void TestDrawingMode::aDrawingWhoseSegmentGoesEndsCleanly()
     QVERIFY(m_ui.waitUntilGone(QStringLiteral("drawingToolsView")));
     QVERIFY(shadesGone());
     QTRY_COMPARE(playbackView()->property("editingMode").toInt(), 0);
-    m_ui.key(Qt::Key_Escape);
     QVERIFY(addDrawing());
     QVERIFY(cancel());
     QVERIFY2(errors.isEmpty(), qPrintable(errors.join(QLatin1Char('\n'))));
