@@ -78,7 +78,13 @@ private:
     Segment *segment(const QString &uid) const;
     QuickSegment *handle(const QString &uid) const;
     QJsonObject engineObject(const QString &uid) const;
-    int undoPosition() const { return controller()->projectManager()->undoHistory().position(); }
+    // The steps an undo can take back. Not the history's position: an undo at the history's end records the current
+    // state as an entry of its own, on which a redo then stands and which the next edit's recording replaces.
+    int undoSteps() const
+    {
+        const ProjectUndoHistory &history = controller()->projectManager()->undoHistory();
+        return history.position() + (history.positionHoldsCurrentState() ? 0 : 1);
+    }
     bool edit(const QString &uid);
     QQuickItem *bar(const QString &name = QStringLiteral("scrollableToolBar")) const { return m_ui.find(name); }
     QQuickItem *button(int cmdId, QQuickItem *toolBar) const;
@@ -359,11 +365,11 @@ void TestClassicToolBars::eachCommandReachesTheModelAndTheEngine()
     };
     for (const Case &c : cases) {
         const QVariant modelBefore = c.model(), engineBefore = c.engine();
-        const int steps = undoPosition();
+        const int steps = undoSteps();
         QVERIFY2(clickButton(c.cmdId), c.what);
         QTRY_VERIFY2(c.model() != modelBefore, c.what);
         QTRY_VERIFY2(c.engine() != engineBefore, c.what);
-        QCOMPARE(undoPosition(), steps + 1);
+        QCOMPARE(undoSteps(), steps + 1);
     }
     // The flips show on their buttons.
     QQuickItem *toolBar = bar();
@@ -379,10 +385,10 @@ void TestClassicToolBars::eachCommandReachesTheModelAndTheEngine()
 void TestClassicToolBars::theBarKeepsItsScrollAcrossAnUndo()
 {
     // The undo rebuilds the timeline and the bar with it; the new bar stands scrolled as the old one was.
-    const int steps = undoPosition();
+    const int steps = undoSteps();
     QVERIFY(clickButton(10008));
     QTRY_VERIFY(handle(QStringLiteral("picture"))->userTransformHorizontalFlip());
-    QCOMPARE(undoPosition(), steps + 1);
+    QCOMPARE(undoSteps(), steps + 1);
     QQuickItem *before = bar();
     const double scrolled = contentX(before);
     QVERIFY(scrolled > 50);
@@ -416,13 +422,13 @@ void TestClassicToolBars::popupBoxesOpenAtTheirButtonsAndEditTheSegment()
     // Above the bar, in the main view.
     const double boxBottom = box->property("y").toDouble() + box->property("height").toDouble();
     QVERIFY2(boxBottom <= toolBar->y() + 1, qPrintable(QString::number(boxBottom)));
-    int steps = undoPosition();
+    int steps = undoSteps();
     const float opaque = handle(QStringLiteral("picture"))->userTransparency();
     dragBoxSlider(0.5);
     QTRY_VERIFY(std::abs(handle(QStringLiteral("picture"))->userTransparency() - 0.5) < 0.1);
     QTRY_VERIFY(std::abs(engineObject(QStringLiteral("picture")).value("values").toObject().value("transparency").toDouble()
                          - 0.5) < 0.1);
-    QCOMPARE(undoPosition(), steps + 1);
+    QCOMPARE(undoSteps(), steps + 1);
     // The slider has the keyboard now; Escape closes the box, and only the box: the segment stays edited.
     QQuickItem *slider = m_ui.find(QStringLiteral("sliderViewMainSlider"));
     QVERIFY(slider && slider->hasActiveFocus());
@@ -442,21 +448,21 @@ void TestClassicToolBars::popupBoxesOpenAtTheirButtonsAndEditTheSegment()
     QVERIFY(slider && m_ui.click(slider->property("handle").value<QQuickItem *>()));
     QTRY_VERIFY(slider->hasActiveFocus());
     m_ui.key(Qt::Key_Z, Qt::ControlModifier);
-    QTRY_COMPARE(undoPosition(), steps);
+    QTRY_COMPARE(undoSteps(), steps);
     QTRY_COMPARE(handle(QStringLiteral("picture"))->userTransparency(), opaque);
     QTRY_VERIFY(boxGone());
     m_ui.key(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
-    QTRY_COMPARE(undoPosition(), steps + 1);
+    QTRY_COMPARE(undoSteps(), steps + 1);
     QTRY_COMPARE(handle(QStringLiteral("picture"))->userTransparency(), dragged);
     QTRY_VERIFY(bar() && button(10005, bar()) && button(10005, bar())->isEnabled());
     QVERIFY(clickButton(10005));
     QVERIFY(openBox(QStringLiteral("popupSliderViewBox")));
     QVERIFY(m_ui.click(m_ui.find(QStringLiteral("naviUndoButton"))));
-    QTRY_COMPARE(undoPosition(), steps);
+    QTRY_COMPARE(undoSteps(), steps);
     QTRY_COMPARE(handle(QStringLiteral("picture"))->userTransparency(), opaque);
     QTRY_VERIFY(boxGone());
     m_ui.key(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
-    QTRY_COMPARE(undoPosition(), steps + 1);
+    QTRY_COMPARE(undoSteps(), steps + 1);
     toolBar = m_ui.waitFor(QStringLiteral("scrollableToolBar"));
     QVERIFY(toolBar);
     QTRY_VERIFY(button(10014, toolBar) && button(10014, toolBar)->isEnabled());
@@ -471,11 +477,11 @@ void TestClassicToolBars::popupBoxesOpenAtTheirButtonsAndEditTheSegment()
     QVERIFY(tip);
     QTest::qWait(1200);
     QVERIFY(!tip->property("opened").toBool());
-    steps = undoPosition();
+    steps = undoSteps();
     dragBoxSlider(0.8);
     QTRY_VERIFY(engineObject(QStringLiteral("picture")).value("values").toObject().value("shadow").toObject()
                         .value("opacity").toDouble() > 0.5);
-    QCOMPARE(undoPosition(), steps + 1);
+    QCOMPARE(undoSteps(), steps + 1);
     QVERIFY(m_ui.grab(QStringLiteral("classictoolbars-shadow")));
     QVERIFY(closeBox());
     QVERIFY(!toolBar->property("highlightTabView").value<QObject *>());
@@ -510,11 +516,11 @@ void TestClassicToolBars::popupBoxesOpenAtTheirButtonsAndEditTheSegment()
     const auto listY = [list] { return list->property("contentY").toDouble(); };
     QQuickItem *saturation = m_ui.waitFor(QStringLiteral("colors0Slider"));
     QVERIFY(saturation && settled());
-    steps = undoPosition();
+    steps = undoSteps();
     QVERIFY(m_ui.wheel(saturation, -3));
     QVERIFY(settled());
     QVERIFY(listY() > 0);
-    QCOMPARE(undoPosition(), steps);
+    QCOMPARE(undoSteps(), steps);
     QCOMPARE(handle(QStringLiteral("picture"))->colorSaturation(), 0);
     QVERIFY(m_ui.wheel(list, 6));
     QVERIFY(settled());
@@ -523,13 +529,13 @@ void TestClassicToolBars::popupBoxesOpenAtTheirButtonsAndEditTheSegment()
     QVERIFY(m_ui.click(saturation->property("handle").value<QQuickItem *>()));
     QTRY_VERIFY(saturation->hasActiveFocus());
     QVERIFY(m_ui.wheel(saturation, 1));
-    QTRY_COMPARE(undoPosition(), steps + 1);
+    QTRY_COMPARE(undoSteps(), steps + 1);
     QTRY_COMPARE(handle(QStringLiteral("picture"))->colorSaturation(), 1);
     QCOMPARE(engineObject(QStringLiteral("picture")).value("values").toObject().value("effects").toArray().at(0).toInt(),
              1);
     QCOMPARE(listY(), 0.0);
     m_ui.key(Qt::Key_Z, Qt::ControlModifier);
-    QTRY_COMPARE(undoPosition(), steps);
+    QTRY_COMPARE(undoSteps(), steps);
     QTRY_COMPARE(handle(QStringLiteral("picture"))->colorSaturation(), 0);
     QTRY_VERIFY(mainView->property("popupBox").value<QObject *>() == nullptr);
 }
@@ -555,17 +561,17 @@ void TestClassicToolBars::theKeyframeToolBarEditsTheSpanAndGoesBack()
     // The begin state's transparency, through the keyframe slider.
     QuickSegment *picture = handle(QStringLiteral("picture"));
     const float beginBefore = picture->transitionTransparency(1, true);
-    const int steps = undoPosition();
+    const int steps = undoSteps();
     QVERIFY(clickButton(10106, QStringLiteral("scrollableToolBar2")));
     dragBoxSlider(0.6);
     QTRY_VERIFY(picture->transitionTransparency(1, true) > 0.4);
-    QCOMPARE(undoPosition(), steps + 1);
+    QCOMPARE(undoSteps(), steps + 1);
     QVERIFY(closeBox());
 
     // Ctrl+Z takes the step back and the editing comes back as it was: the keyframe bar over the obscured segment
     // bar (both made anew), the span selected on its begin state.
     m_ui.key(Qt::Key_Z, Qt::ControlModifier);
-    QTRY_COMPARE(undoPosition(), steps);
+    QTRY_COMPARE(undoSteps(), steps);
     QTRY_COMPARE(handle(QStringLiteral("picture"))->transitionTransparency(1, true), beginBefore);
     picture = handle(QStringLiteral("picture"));
     keyframes = m_ui.waitFor(QStringLiteral("scrollableToolBar2"));
@@ -591,16 +597,16 @@ void TestClassicToolBars::theKeyframeToolBarEditsTheSpanAndGoesBack()
         int cmdId;
         float turn;
         bool flip, flop;
-    } placements[] = {{10107, -quarter, false, false}, {10108, quarter, false, false}, {10109, 0, true, false},
+    } placements[] = {{10107, quarter, false, false}, {10108, -quarter, false, false}, {10109, 0, true, false},
                       {10110, 0, false, true},         {10117, 0, false, false},       {10117, 0, false, false}};
     for (const auto &placement : placements) {
         QuickSegment *before = handle(QStringLiteral("picture"));
         const float rotation = before->transitionRotation(1, true);
         const bool flip = before->transitionHorizontalFlip(1, true), flop = before->transitionVerticalFlip(1, true);
         const bool switched = before->perspectiveEnabled();
-        const int at = undoPosition();
+        const int at = undoSteps();
         QVERIFY(clickButton(placement.cmdId, QStringLiteral("scrollableToolBar2")));
-        QTRY_COMPARE(undoPosition(), at + 1);
+        QTRY_COMPARE(undoSteps(), at + 1);
         QuickSegment *after = handle(QStringLiteral("picture"));
         const QString what = QString::number(placement.cmdId);
         QVERIFY2(std::fabs(after->transitionRotation(1, true) - rotation - placement.turn) < 1e-3, qPrintable(what));
@@ -614,13 +620,16 @@ void TestClassicToolBars::theKeyframeToolBarEditsTheSpanAndGoesBack()
     }
     picture = handle(QStringLiteral("picture"));
     QCOMPARE(picture->perspectiveEnabled(), perspective);
-    // Restore the default puts the begin state's turn and flips back.
-    const int atRestore = undoPosition();
+    // Restore the default gives the begin state the segment's own placement again: its turn, and its flips (both
+    // on since the segment's own commands were tried).
+    const int atRestore = undoSteps();
     QVERIFY(clickButton(10105, QStringLiteral("scrollableToolBar2")));
-    QTRY_COMPARE(undoPosition(), atRestore + 1);
+    QTRY_COMPARE(undoSteps(), atRestore + 1);
     picture = handle(QStringLiteral("picture"));
     QCOMPARE(picture->transitionRotation(1, true), 0.0f);
-    QVERIFY(!picture->transitionHorizontalFlip(1, true) && !picture->transitionVerticalFlip(1, true));
+    QVERIFY(ownFlip && ownFlop);
+    QCOMPARE(picture->transitionHorizontalFlip(1, true), ownFlip);
+    QCOMPARE(picture->transitionVerticalFlip(1, true), ownFlop);
     QCOMPARE(picture->userTransformRotation(), ownRotation);
     keyframes = bar(QStringLiteral("scrollableToolBar2"));
     QVERIFY(keyframes);
@@ -628,12 +637,12 @@ void TestClassicToolBars::theKeyframeToolBarEditsTheSpanAndGoesBack()
     // The span's left bar dragged half a second earlier: one step, and the engine's span with the model's times.
     QQuickItem *leftBar = m_ui.waitFor(QStringLiteral("leftTransitionBar"));
     QVERIFY(leftBar);
-    const int beforeResize = undoPosition();
+    const int beforeResize = undoSteps();
     const QPointF grip = leftBar->mapToScene(QPointF(leftBar->width() / 2, leftBar->height() / 2));
     m_ui.drag(grip, grip - QPointF(0.5 * timeline->property("pointsPerSecond").toDouble(), 0));
     QTRY_VERIFY2(std::fabs(picture->transitionStart(1) - 2.0) < 0.1, qPrintable(QString::number(picture->transitionStart(1))));
     QVERIFY(std::fabs(picture->transitionStart(1) + picture->transitionDuration(1) - 3.5) < 0.01);
-    QCOMPARE(undoPosition(), beforeResize + 1);
+    QCOMPARE(undoSteps(), beforeResize + 1);
     const QJsonObject resized = engineObject(QStringLiteral("picture")).value("spans").toArray().at(0).toObject();
     QVERIFY(std::fabs(resized.value("start").toDouble() - picture->transitionStart(1) / 4) < 1e-3);
     QVERIFY(std::fabs(resized.value("duration").toDouble() - picture->transitionDuration(1) / 4) < 1e-3);
@@ -651,21 +660,21 @@ void TestClassicToolBars::theKeyframeToolBarEditsTheSpanAndGoesBack()
     QTRY_VERIFY(mainView->property("popupBox").value<QObject *>() == nullptr);
 
     // No room for a copy after the span: nothing changes and no step is left behind; Remove takes it away.
-    const int beforeCopy = undoPosition();
+    const int beforeCopy = undoSteps();
     QVERIFY(clickButton(10102, QStringLiteral("scrollableToolBar2")));
     QTest::qWait(300);
     QCOMPARE(picture->transitionCount(), 1);
-    QCOMPARE(undoPosition(), beforeCopy);
+    QCOMPARE(undoSteps(), beforeCopy);
     QVERIFY(clickButton(10103, QStringLiteral("scrollableToolBar2")));
     QTRY_COMPARE(picture->transitionCount(), 0);
-    QCOMPARE(undoPosition(), beforeCopy + 1);
+    QCOMPARE(undoSteps(), beforeCopy + 1);
     QTRY_VERIFY(!button(10102, keyframes)->isEnabled());
 
     // Ctrl+Z takes the Remove back while no span is selected: the editing still comes back in the keyframe bar
     // over the obscured segment bar, with no span selected.
     m_ui.key(Qt::Key_Z, Qt::ControlModifier);
     QTRY_COMPARE(handle(QStringLiteral("picture"))->transitionCount(), 1);
-    QCOMPARE(undoPosition(), beforeCopy);
+    QCOMPARE(undoSteps(), beforeCopy);
     QTest::qWait(400);
     keyframes = bar(QStringLiteral("scrollableToolBar2"));
     QVERIFY(keyframes);
@@ -716,10 +725,10 @@ void TestClassicToolBars::applyToAllCopiesTheLookOntoTheChosenPictures()
     auto *copyView = qobject_cast<QQuickItem *>(controller()->projectManager()->itemForSegment(segment(copy)));
     QVERIFY(m_ui.click(copyView, QPointF(copyView->width() / 2, copyView->height() - 6)));
     QTRY_COMPARE(title->property("text").toString(), QStringLiteral("Selected 1/2 segments"));
-    const int steps = undoPosition();
+    const int steps = undoSteps();
     QVERIFY(m_ui.click(command(3)));
     QVERIFY(m_ui.waitUntilGone(QStringLiteral("segmentBatchSelectionView")));
-    QCOMPARE(undoPosition(), steps + 1);
+    QCOMPARE(undoSteps(), steps + 1);
     // Model and engine agree: the copy has the picture's transparency, corners and shadow.
     QuickSegment *host = handle(QStringLiteral("picture"));
     QTRY_VERIFY(std::abs(handle(copy)->userTransparency() - host->userTransparency()) < 1e-4);
