@@ -565,6 +565,8 @@ void TestRangeSelection::theUndoKeysLeaveEitherSelectionAlone()
     QVERIFY(m_ui.dropFiles(area, {picture}, QPointF(area->width() / 2, m_objects->metrics.segmentHeight() * 1.5)));
     QTRY_COMPARE(controller()->projectManager()->segmentCount(), count + 1);
     QTRY_VERIFY(KlzTest::allSegmentsSettled(controller()));
+    // The new segment brings the classic layout's double-tap tip once loaded: it would take the keys and presses.
+    QVERIFY(KlzTest::putAwayTips(m_ui, 2000));
     const int steps = undoPosition();
     // Once the engine holds the dropped picture too.
     QString problem;
@@ -587,6 +589,8 @@ void TestRangeSelection::theUndoKeysLeaveEitherSelectionAlone()
         QCOMPARE(title->property("text").toString(), shown);
         QVERIFY(m_ui.click(m_ui.find(QStringLiteral("selectionCommand2"), bar)));
         QTRY_VERIFY(title->property("text").toString().startsWith(QLatin1String("Selected 0/")));
+        // "c" (9-11 s) lies beyond a phone's window: the timeline is scrolled to it first.
+        setPointerTime(10);
         auto *view = qobject_cast<QQuickItem *>(controller()->projectManager()->itemForSegment(
             KlzTest::segmentWithUId(controller(), QStringLiteral("c"))));
         QVERIFY(view && m_ui.click(view, QPointF(view->width() / 2, view->height() - 6)));
