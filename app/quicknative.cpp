@@ -12,8 +12,10 @@
 #include "project/storage/projectmanager.h"
 
 #include <QCoreApplication>
-
+#include <QDir>
+#include <QFileInfo>
 #include <QPointer>
+#include <QStandardPaths>
 
 #include <memory>
 
@@ -115,9 +117,15 @@ QString QuickNative::inputText(const QString &title, const QString &message, con
     return result == 1 ? QString::fromUtf8(buffer) : QString();
 }
 
-void QuickNative::openVideoFile(const QString &videoFile)
+QUrl QuickNative::picturesFolder() const
 {
-    nativePlayVideo(videoFile.toUtf8().constData());
+    const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    return QUrl::fromLocalFile(!pictures.isEmpty() && QFileInfo(pictures).isDir() ? pictures : QDir::homePath());
+}
+
+bool QuickNative::openVideoFile(const QString &videoFile)
+{
+    return nativePlayVideo(videoFile.toUtf8().constData());
 }
 
 void QuickNative::shareFile(const QString &file, const QRect &rect)

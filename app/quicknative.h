@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QRect>
 #include <QString>
+#include <QUrl>
 
 // The QML face of the native bridge, published as `nativeUI`: blocking dialogs, the window features of a phone or
 // tablet (status bar, orientation, haptics), keeping the screen awake, the camera, playing and sharing files, and
@@ -26,8 +27,11 @@ public:
     // so an empty entry and a cancel look the same. multiLine has no effect here: always one line.
     Q_INVOKABLE QString inputText(const QString &title, const QString &message, const QString &text,
                                   const QString &okText, const QString &cancelText, bool selectAll, bool multiLine);
-    // Plays the movie in the desktop's video player.
-    Q_INVOKABLE void openVideoFile(const QString &videoFile);
+    // The folder a dialog for a picture starts in: the user's Pictures folder, or the home folder while there is
+    // none (a dialog told a folder that does not exist starts in the working folder).
+    Q_INVOKABLE QUrl picturesFolder() const;
+    // Plays the movie in the desktop's video player; false when the desktop has no player for it.
+    Q_INVOKABLE bool openVideoFile(const QString &videoFile);
     // Offers the file to other applications: the file manager opens its folder. rect is where a tablet's menu would
     // point; unused here.
     Q_INVOKABLE void shareFile(const QString &file, const QRect &rect);

@@ -106,8 +106,9 @@ void IOSCamera_takePhotoOrVideo(bool isVideo, IOSCameraCompletion completion, vo
 
 // ---- Pictures of old projects ----
 
-// Writes the picture a URL of an old project names into path: PNG when path ends in .png (any case), else JPEG at
-// full quality, only when path does not exist or overwrite is set. The URL may be a local file URL, a plain path,
+// Writes the picture a URL of an old project names into path: PNG when path ends in .png (any case) or, without a
+// suffix, when the picture has transparency; else JPEG at full quality. Only when path does not exist or overwrite
+// is set. The URL may be a local file URL, a plain path,
 // or a library identifier; it is percent-decoded first. The "assets-library://" URLs of the platform the old
 // projects came from ("file:" before it is dropped) name a library that does not exist here: logged, false.
 // True when written. Calling thread.

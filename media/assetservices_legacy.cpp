@@ -47,7 +47,10 @@ bool IOSAsset_saveAssetsLibraryImageToFile(const QString &url, const QString &pa
         qDebug().noquote() << "Get data from asset error: cannot read" << file;
         return false;
     }
-    const bool png = QFileInfo(path).suffix().compare(QLatin1String("png"), Qt::CaseInsensitive) == 0;
+    // A target without a suffix takes the format that keeps the picture: PNG when it has transparency.
+    const QString suffix = QFileInfo(path).suffix();
+    const bool png = suffix.compare(QLatin1String("png"), Qt::CaseInsensitive) == 0
+                     || (suffix.isEmpty() && image.hasAlphaChannel());
     QSaveFile target(path);
     if (target.open(QIODevice::WriteOnly) && image.save(&target, png ? "PNG" : "JPG", png ? -1 : 100)
         && target.commit())

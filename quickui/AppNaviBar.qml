@@ -44,6 +44,12 @@ NaviBar {
             item.playPauseEnabled = enabled
     }
 
+    // The editor tools' undo button while they are shown, else null.
+    function editorUndoButton() {
+        var item = currentRightItem()
+        return item && item.isEditorTools ? item.undoButton : null
+    }
+
     function setUndoToolButtonEnabled(enabled) {
         var item = currentRightItem()
         if (item && item.isEditorTools)
@@ -123,6 +129,7 @@ NaviBar {
             id: tools
 
             readonly property bool isEditorTools: true
+            readonly property alias undoButton: undoButton
             property bool playing: false
             property bool playPauseEnabled: true
             property bool undoEnabled: true
@@ -151,6 +158,8 @@ NaviBar {
                 onClicked: bar.naviBarSettingsButtonClicked(settingsButton)
             }
             NaviIconButton {
+                id: undoButton
+
                 objectName: "naviUndoButton"
                 icon.source: "qrc:/images/navi_undo.svg"
                 enabled: tools.undoEnabled

@@ -28,9 +28,9 @@ Item {
     readonly property string _icons: "qrc:/images/toolbar/"
     readonly property string _sep: "separator.svg"
 
-    // The segment tool bar's buttons in order: the command, its label and icon, the kinds it is shown for ("all",
-    // "sound": segments with sound, "visual": all but music and voice, or a list of kinds), whether a separator
-    // follows (sepBefore: precedes) and whether it opens a popup box.
+    // The segment tool bar's buttons in order: the command, its label and icon (icon2: its highlighted form), the
+    // kinds it is shown for ("all", "sound": segments with sound, "visual": all but music and voice, or a list of
+    // kinds), whether a separator follows (sepBefore: precedes) and whether it opens a popup box.
     readonly property var _segmentCommands: [
         {cmdId: MainView.Command_Id_Edit_Segment_Done, label: qsTr("Done"), icon: "done", kinds: "all"},
         {cmdId: MainView.Command_Id_Edit_Segment_Duplicate, label: qsTr("Duplicate"), icon: "duplicate", kinds: "all"},
@@ -49,36 +49,36 @@ Item {
          kinds: "visual", popup: true},
         {cmdId: MainView.Command_Id_Edit_Segment_Change_Speed, label: qsTr("Slow/Fast Motion"), icon: "motion",
          kinds: ["MOVIE"], popup: true},
-        {cmdId: MainView.Command_Id_Edit_Segment_Edit_Picture, label: qsTr("Change Photo"), icon: "edit_picture",
+        {cmdId: MainView.Command_Id_Edit_Segment_Edit_Picture, label: qsTr("Change Photo"), icon: "editPicture",
          kinds: ["IMAGE"]},
-        {cmdId: MainView.Command_Id_Edit_Segment_Edit_Drawing, label: qsTr("Edit Drawing"), icon: "edit_drawing",
+        {cmdId: MainView.Command_Id_Edit_Segment_Edit_Drawing, label: qsTr("Edit Drawing"), icon: "editDrawing",
          kinds: ["DRAWING"]},
-        {cmdId: MainView.Command_Id_Edit_Segment_Edit_Text, label: qsTr("Edit Text"), icon: "edit_text",
+        {cmdId: MainView.Command_Id_Edit_Segment_Edit_Text, label: qsTr("Edit Text"), icon: "editText",
          kinds: ["TEXT"]},
         {cmdId: MainView.Command_Id_Edit_Segment_Crop, label: qsTr("Crop & Feathering"), icon: "crop",
          kinds: "visual"},
         {cmdId: MainView.Command_Id_Edit_Segment_Colors, label: qsTr("Colors"), icon: "colors", kinds: "visual",
          popup: true},
-        {cmdId: MainView.Command_Id_Edit_Segment_Chroma_Key, label: qsTr("Chroma Key"), icon: "chroma_key",
+        {cmdId: MainView.Command_Id_Edit_Segment_Chroma_Key, label: qsTr("Chroma Key"), icon: "chromaKey",
          kinds: "visual", popup: true},
-        {cmdId: MainView.Command_Id_Edit_Segment_Font_Size, label: qsTr("Change Text Size/Color"), icon: "font_size",
+        {cmdId: MainView.Command_Id_Edit_Segment_Font_Size, label: qsTr("Change Text Size/Color"), icon: "fontSize",
          kinds: ["TEXT"], popup: true},
         {cmdId: MainView.Command_Id_Edit_Segment_Font_Name, label: qsTr("Select Font for Text"), icon: "font",
          kinds: ["TEXT"], popup: true},
         {cmdId: MainView.Command_Id_Edit_Segment_Border, label: qsTr("Border"), icon: "border",
-         textIcon: "text_border", kinds: "visual", popup: true},
+         textIcon: "textBorder", kinds: "visual", popup: true},
         {cmdId: MainView.Command_Id_Edit_Segment_Corner, label: qsTr("Round Corner"), icon: "corner",
          kinds: ["IMAGE", "DRAWING", "MOVIE"], popup: true},
-        {cmdId: MainView.Command_Id_Edit_Segment_Text_Back, label: qsTr("Change Text Background"), icon: "text_back",
-         kinds: ["TEXT"], popup: true},
+        {cmdId: MainView.Command_Id_Edit_Segment_Text_Back, label: qsTr("Change Text Background"), icon: "textBack",
+         icon2: "textBack2", kinds: ["TEXT"], popup: true},
         {cmdId: MainView.Command_Id_Edit_Segment_Text_Alignment, label: qsTr("Text Alignment: Left"),
-         icon: "left_align", kinds: ["TEXT"]},
+         icon: "leftAlign", icon2: "leftAlign2", kinds: ["TEXT"]},
         {cmdId: MainView.Command_Id_Edit_Segment_Shadow, label: qsTr("Shadow"), icon: "shadow", kinds: "visual",
          popup: true},
         {cmdId: MainView.Command_Id_Edit_Segment_Rotate_Clockwise, label: qsTr("Rotate Clockwise"),
-         icon: "rotate_cw", kinds: "visual"},
+         icon: "rotate-90", kinds: "visual"},
         {cmdId: MainView.Command_Id_Edit_Segment_Rotate_CounterClockwise, label: qsTr("Rotate Counterclockwise"),
-         icon: "rotate_ccw", kinds: "visual"},
+         icon: "rotate+90", kinds: "visual"},
         {cmdId: MainView.Command_Id_Edit_Segment_Flip_Horizontally, label: qsTr("Flip Horizontally"), icon: "hflip",
          kinds: "visual"},
         {cmdId: MainView.Command_Id_Edit_Segment_Flip_Vertically, label: qsTr("Flip Vertically"), icon: "vflip",
@@ -88,17 +88,17 @@ Item {
         {cmdId: MainView.Command_Id_Edit_Segment_Perspective, label: qsTr("Perspective (Four-point positioning)"),
          icon: "perspective", kinds: "visual", sepBefore: true},
         {cmdId: MainView.Command_Id_Edit_Segment_Geometry, label: qsTr("Geometry"), icon: "geometry",
-         kinds: "visual", popup: true},
+         icon2: "geometry2", kinds: "visual", popup: true},
         {cmdId: MainView.Command_Id_Edit_Segment_Maintain_Ratio, label: qsTr("Maintain aspect ratio"),
          icon: "resize", kinds: "visual"},
         {cmdId: MainView.Command_Id_Edit_Segment_Restore_Default, label: qsTr("Restore the default"),
          icon: "reload", kinds: "visual"},
         {cmdId: MainView.Command_Id_Edit_Segment_Apply_To_All, label: qsTr("Apply to all segments"),
-         icon: "apply_all", kinds: "all", sepBefore: true}
+         icon: "applyToAll", kinds: "all", sepBefore: true}
     ]
 
     readonly property var _transitionCommands: [
-        {cmdId: MainView.Command_Id_Movie_Transition_Done, label: qsTr("Back"), icon: "return", kinds: "all"},
+        {cmdId: MainView.Command_Id_Movie_Transition_Done, label: qsTr("Back"), icon: "back", kinds: "all"},
         {cmdId: MainView.Command_Id_Movie_Transition_Add, label: qsTr("Add Transition"), icon: "add", kinds: "all",
          popup: true},
         {cmdId: MainView.Command_Id_Movie_Transition_Duplicate, label: qsTr("Duplicate"), icon: "duplicate",
@@ -114,9 +114,9 @@ Item {
         {cmdId: MainView.Command_Id_Movie_Transition_Colors, label: qsTr("Colors"), icon: "colors", kinds: "visual",
          popup: true},
         {cmdId: MainView.Command_Id_Movie_Transition_Rotate_Clockwise, label: qsTr("Rotate Clockwise"),
-         icon: "rotate_cw", kinds: "visual"},
+         icon: "rotate-90", kinds: "visual"},
         {cmdId: MainView.Command_Id_Movie_Transition_Rotate_CounterClockwise, label: qsTr("Rotate Counterclockwise"),
-         icon: "rotate_ccw", kinds: "visual"},
+         icon: "rotate+90", kinds: "visual"},
         {cmdId: MainView.Command_Id_Movie_Transition_Flip_Horizontally, label: qsTr("Flip Horizontally"),
          icon: "hflip", kinds: "visual"},
         {cmdId: MainView.Command_Id_Movie_Transition_Flip_Vertically, label: qsTr("Flip Vertically"), icon: "vflip",
@@ -124,7 +124,7 @@ Item {
         {cmdId: MainView.Command_Id_Movie_Transition_Perspective, label: qsTr("Perspective (Four-point positioning)"),
          icon: "perspective", kinds: "visual"},
         {cmdId: MainView.Command_Id_Movie_Transition_Geometry, label: qsTr("Geometry"), icon: "geometry",
-         kinds: "visual", popup: true},
+         icon2: "geometry2", kinds: "visual", popup: true},
         {cmdId: MainView.Command_Id_Movie_Transition_Maintain_Ratio, label: qsTr("Maintain aspect ratio"),
          icon: "resize", kinds: "visual"},
         {cmdId: MainView.Command_Id_Movie_Transition_Restore_Default, label: qsTr("Restore the default"),
@@ -189,7 +189,9 @@ Item {
                 bar.addSeperator(_icons + _sep)
             const name = entry.textIcon && segment.type === app.TextSegmentTypeValue ? entry.textIcon : entry.icon
             const icon = name === "" ? "" : _icons + name + ".svg"
-            bar.addButton(icon, "", entry.label, entry.cmdId, entry.popup === true)
+            // The highlighted form, where the command has one of its own (else the icon in the tint).
+            const icon2 = entry.icon2 && name === entry.icon ? _icons + entry.icon2 + ".svg" : ""
+            bar.addButton(icon, icon2, entry.label, entry.cmdId, entry.popup === true)
             if (entry.sepAfter)
                 bar.addSeperator(_icons + _sep)
         }
@@ -217,6 +219,18 @@ Item {
         // An undo or redo taken in keyframe editing edits the segment again: the keyframe bar comes back at once
         // over the obscured segment bar, and the controller selects the span again itself.
         function onSetTransitionEditing() { bars.showTransitionToolBarOverSegmentBar() }
+        // The command of the open popup box (the segment bars' own or a span's), kept across an undo: the button
+        // that opened it is highlighted again on the bar made anew.
+        function onGetPopupCmdId() {
+            const spans = bars.editAreaView ? bars.editAreaView.spanEditing : null
+            bars.mainController.returnInt = bars.popupCmdId > 0 ? bars.popupCmdId
+                                                                : spans ? spans.popupCmdId : 0
+        }
+        function onSetPopupCmdId(cmdId) { bars.popupCmdId = cmdId }
+        function onSetScrollableToolbarButtonHighlightedByCommandId(cmdId) {
+            if (bars.scrollableToolBar)
+                bars.scrollableToolBar.setButtonHighlightedByCommandId(cmdId, true)
+        }
         function onRestoreSegmentEditingViewState() {
             const offsets = bars._savedOffsets
             bars._savedOffsets = {}
@@ -344,10 +358,11 @@ Item {
         if (alignment === _alignmentShown)
             return
         _alignmentShown = alignment
-        const names = ["left_align", "center_align", "right_align"]
+        const names = ["leftAlign", "centerAlign", "rightAlign"]
         const hints = [qsTr("Text Alignment: Left"), qsTr("Text Alignment: Center"), qsTr("Text Alignment: Right")]
         const index = Math.max(0, Math.min(2, alignment))
         button.iconSource = _icons + names[index] + ".svg"
+        button.iconSource2 = _icons + names[index] + "2.svg"
         button.tipText = hints[index]
     }
 

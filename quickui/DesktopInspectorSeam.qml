@@ -42,6 +42,13 @@ Item {
         return playbackView.mapToItem(popupParent, 0, 0, playbackView.width, playbackView.height)
     }
 
+    // The preview has been laid out again (the screen calls this at every layout of it): the inspector's dropper
+    // takes its still picture over the preview where it now is.
+    function previewPlaced() {
+        if (segmentInspectorView)
+            segmentInspectorView.playbackViewRect = _playbackRect()
+    }
+
     function _create() {
         const component = Qt.createComponent("segment-inspector/SegmentInspectorView.qml")
         if (component.status !== Component.Ready) {
@@ -101,7 +108,11 @@ Item {
         inspector.flipHorizontalAction.connect(h.segmentEditingFlipHorizontallyAction)
         inspector.flipVerticalAction.connect(h.segmentEditingFlipVerticalAction)
         inspector.perspectiveAction.connect(h.segmentEditingPerspectiveAction)
-        inspector.maintainAspectRatioAction.connect(function () { seam.playbackView.transformViewOperation1() })
+        // The frame is brought up to the values typed into the rows first: it fits what the user sees.
+        inspector.maintainAspectRatioAction.connect(function () {
+            seam.playbackView.updateTransformViewWithAnimation(false)
+            seam.playbackView.transformViewOperation1()
+        })
         inspector.restoreDefaultAction.connect(function () { seam.playbackView.transformViewOperation2() })
         inspector.cropAction.connect(function () {
             const segment = seam._editedSegment()
@@ -367,14 +378,33 @@ Item {
         }
     }
 
-    // An undo or redo taken in keyframe editing edits the segment again: the inspector comes back in its keyframe
-    // mode, and the controller selects the span again itself.
+    // An undo or redo edits the segment again: the inspector comes back scrolled as it was, and, taken in keyframe
+    // editing, in its keyframe mode (the controller selects the span again itself).
+    property real _savedContentOffset: -1
+
     Connections {
         target: seam.mainController
 
         function onSetTransitionEditing() {
             if (seam.segmentInspectorView && seam._editedSegment())
                 seam.segmentInspectorView.enterEditTransition()
+        }
+        // The inspector's popups are not kept across an undo.
+        function onGetPopupCmdId() { seam.mainController.returnInt = 0 }
+        function onSaveSegmentEditingViewState() {
+            seam._savedContentOffset = seam.inspectorShown ? seam.segmentInspectorView.contentOffset() : -1
+        }
+        function onRestoreSegmentEditingViewState() {
+            const offset = seam._savedContentOffset
+            seam._savedContentOffset = -1
+            if (offset < 0 || !seam.segmentInspectorView)
+                return
+            // Once the rows have been laid out again for the segment.
+            seam.segmentInspectorView.setContentOffset(offset)
+            Qt.callLater(function () {
+                if (seam.segmentInspectorView)
+                    seam.segmentInspectorView.setContentOffset(offset)
+            })
         }
     }
 

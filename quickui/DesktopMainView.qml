@@ -10,8 +10,8 @@ import "customs"
 // starts when the frame creates it and goes on once it has slid in; goBack() asks the frame to leave it, which runs
 // the leaving sequence (issueBack) while the preview is shown and closes the screen after.
 //
-// The media area shows the media explorer, which is not there yet: until then it stays collapsed, its splitter
-// hidden, and its stored width is written back as it was read. The inspector area opens when a segment is edited,
+// The media area (MediaArea) holds the media explorer; its width is kept with the other sizes, 0 when the user
+// has collapsed it with its splitter. The inspector area opens when a segment is edited,
 // with the segment inspector in it (DesktopInspectorSeam; segmentInspectorVisible says when one is shown); with none
 // shown it offers "No editing segment" and "Hide".
 Popup {
@@ -55,7 +55,6 @@ Popup {
 
     property bool _initialized: false
     property bool _playPauseEnabled: true
-    property bool _undoEnabled: true
     property real _inspectorDragStartWidth: 0
     property real _rootSplitterDragStartY: 0
     // While the transform frame is dragged only the preview changes: the areas around it are drawn from cached
@@ -138,6 +137,7 @@ Popup {
         playbackView.y = r.y
         playbackView.width = r.width
         playbackView.height = r.height
+        inspectorSeam.previewPlaced()
     }
 
     function _resizePlaybackViewSoon() {
@@ -241,6 +241,10 @@ Popup {
             mainView: content
             mediaAreaView: mediaArea
             transitionEditing: inspectorSeam.transitionEditing
+            popupBox: editAreaView.spanEditing.popupBox
+            findUndoButton: function () { return controlBar.undoButton }
+            drawingShadedAreas: [{item: editAreaView, name: "drawingMaskViewOnEditArea"},
+                                 {item: mediaArea, name: "drawingMaskViewOnMediaArea"}]
             playbackViewMargin: screen.playbackViewMargin
             onGoBack: screen.goBack()
             onLeavingAbandoned: screen.leavingAbandoned()
@@ -333,6 +337,8 @@ Popup {
 
                     NaviIconButton {
                         objectName: "previewHideButton"
+                        // In the corner, away from the frame's handles: a navigation button centres itself otherwise.
+                        anchors.verticalCenter: undefined
                         anchors.top: parent.top
                         anchors.right: parent.right
                         anchors.margins: 4
@@ -352,7 +358,7 @@ Popup {
                     layer.format: ShaderEffectSource.RGB
                     previewScale: screen.previewScale
                     playPauseEnabled: screen._playPauseEnabled
-                    undoEnabled: screen._undoEnabled
+                    undoEnabled: session.undoButtonEnabled
                     commandsEnabled: playbackView.editingMode === PlaybackView.NoEditing
                     onPreviewScaleChosen: screen.setPreviewScale(scale)
                     onPlayPauseClicked: screen.playPauseCommand()
@@ -386,7 +392,6 @@ Popup {
                 mainController: mainController
                 escapeKeyEnabled: false
                 onSetPlayPauseButtonEnabled: screen._playPauseEnabled = enabled
-                onSetUndoButtonEnabled: screen._undoEnabled = enabled
             }
 
             // The root splitter moves alone while dragged; the areas follow on release.

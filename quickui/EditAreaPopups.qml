@@ -209,9 +209,9 @@ Item {
         _microphoneOpening = true
         Later.after(popups, 250, function () {
             popups._microphoneOpening = false
-            const size = metrics.popupMicrophoneViewSize()
+            // The box's own size (300 x 300): the metrics' smaller ones are a Mac's.
             popups.popupMicrophoneViewBox = microphoneComponent.createObject(popups._root(), {
-                recordStartTime: startTime, width: size.width, height: size.height
+                recordStartTime: startTime
             })
             popups.popupMicrophoneViewBox.open()
         })

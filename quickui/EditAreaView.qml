@@ -975,7 +975,12 @@ Item {
 
     // ---- the popups ----
 
-    function popupSharing() { popups.popupSharing() }
+    // No export popup while a span's transitions or easing popup is open.
+    function popupSharing() {
+        if (spanEditing.popupBox)
+            return
+        popups.popupSharing()
+    }
     function popupSettingsOnView(pointerToView, pointerDirection) {
         popups.popupSettingsOnView(pointerToView, pointerDirection)
     }
@@ -1203,8 +1208,6 @@ Item {
         function onCurrentPointerTime() { mainController.returnFloat = editArea.currentPointerTime() }
         function onScrollEditAreaToTime(time, animated) { editArea._scrollEditAreaToTime(time, animated) }
         function onTransitionEditing() { mainController.returnBool = editArea._transitionEditing() }
-        // The command of the open span popup, kept with an undo snapshot.
-        function onGetPopupCmdId() { mainController.returnInt = spanEditing.popupCmdId }
         function onGetTransformView() {
             editArea.returnItemValue = null
             editArea.getTransformView()

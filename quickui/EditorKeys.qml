@@ -7,7 +7,9 @@ import QtQuick.Window 2.15
 // segment, S splits it at the pointer, the arrows nudge the segment edited on the preview by a pixel of the output
 // (ten with Shift). The timeline's own keys zoom it (Ctrl+Up, Ctrl+Down, Ctrl and the wheel).
 // None acts while a text field has the keyboard, while a popup over the editor has it (its keys are its own: a
-// shortcut of the same key below it would swallow them), or while the editor is being left.
+// shortcut of the same key below it would swallow them), or while the editor is being left (the segment editing's
+// popup box gets undo and redo of its own: PopupUndoWatch). Undo and redo follow the screen's undo button
+// (EditorSession.undoOrRedo): the drawing's own undo while a drawing is painted, nothing where the button is off.
 Item {
     id: keys
 
@@ -45,12 +47,12 @@ Item {
     Shortcut {
         sequences: [StandardKey.Undo]
         enabled: keys._active
-        onActivated: keys.session.undoCommand()
+        onActivated: keys.session.undoOrRedo(false)
     }
     Shortcut {
         sequences: ["Ctrl+Shift+Z", "Ctrl+Y"]
         enabled: keys._active
-        onActivated: keys.session.redoCommand()
+        onActivated: keys.session.undoOrRedo(true)
     }
     Shortcut {
         sequence: "Escape"

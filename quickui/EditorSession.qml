@@ -32,10 +32,24 @@ Item {
     // screen's segment inspector holds them (the desktop layout).
     property Item drawingPanelsParent: null
     readonly property Item drawingPanels: _drawingPanels
+    // Where the panels are not over the screen, the areas shaded while a drawing is painted, each {item, name}
+    // (the desktop layout's timeline and media area).
+    property var drawingShadedAreas: []
+    // The open popup box of the segment editing (the screen says which), or null.
+    property QtObject popupBox: null
+    // The screen's undo button, asked for when it is pressed through an open popup box.
+    property var findUndoButton: function () { return null }
+    // The screen's undo is on: the timeline turns it off in its batch and range selections, and there is none while
+    // a text, drawing or crop edit holds the preview.
+    readonly property bool undoEnabled: _undoButtonEnabled && playbackView !== null
+                                        && playbackView.editingMode === PlaybackView.NoEditing
+    readonly property bool undoButtonEnabled: _undoButtonEnabled
 
     property bool _playing: false
     property bool _leaving: false
+    property bool _undoButtonEnabled: true
     property Item _drawingPanels: null
+    property var _drawingMasks: []
 
     // The screen leaves the frame: its goBack().
     signal goBack()
@@ -155,6 +169,24 @@ Item {
         mainController.undoRedo(false)
     }
 
+    // The undo and redo keys (and the undo button pressed through a popup box) do what the screen's undo does where
+    // the user stands: the project's undo where the button is on, closing an open popup box first; the drawing's own
+    // undo while a drawing is painted; nothing else.
+    function undoOrRedo(redo) {
+        if (playbackView.isEditingDrawing()) {
+            playbackView.undoDrawingStroke(redo)
+            return
+        }
+        if (!undoEnabled || _leaving)
+            return
+        if (popupBox)
+            popupBox.close()
+        if (redo)
+            redoCommand()
+        else
+            undoCommand()
+    }
+
     function shareCommand() {
         editAreaView.popupSharing()
     }
@@ -217,6 +249,33 @@ Item {
         _drawingPanels = null
     }
 
+    function createDrawingMasks() {
+        destroyDrawingMasks()
+        const masks = []
+        for (const area of drawingShadedAreas)
+            masks.push(drawingMaskComponent.createObject(area.item, {objectName: area.name}))
+        _drawingMasks = masks
+    }
+
+    function destroyDrawingMasks() {
+        for (const mask of _drawingMasks)
+            mask.destroy()
+        _drawingMasks = []
+    }
+
+    Component {
+        id: drawingMaskComponent
+
+        DrawingMaskView {
+            anchors.fill: parent
+            // Above the area's own content and its popups' anchors.
+            z: 100
+            onMaskPressed: session.playbackView.handleDrawingMainViewMousePressed(globalX, globalY)
+            onMaskMoved: session.playbackView.handleDrawingMainViewMouseMoved(globalX, globalY)
+            onMaskReleased: session.playbackView.handleDrawingMainViewMouseReleased(globalX, globalY)
+        }
+    }
+
     Component {
         id: drawingPanelsComponent
 
@@ -227,6 +286,13 @@ Item {
             onMaskMoved: session.playbackView.handleDrawingMainViewMouseMoved(globalX, globalY)
             onMaskReleased: session.playbackView.handleDrawingMainViewMouseReleased(globalX, globalY)
         }
+    }
+
+    PopupUndoWatch {
+        box: session.popupBox
+        findButton: session.findUndoButton
+        onUndoPressed: session.undoOrRedo(false)
+        onUndoKeyPressed: if (!session.leaving) session.undoOrRedo(redo)
     }
 
     NativeMessageDialog {
@@ -319,6 +385,8 @@ Item {
         }
         function onCreateEditDrawingToolViewsWithVideoSize(videoSize) { session.createDrawingPanels(videoSize) }
         function onDestroyEditDrawingToolViews() { session.destroyDrawingPanels() }
+        function onCreateEditDrawingMaskView() { session.createDrawingMasks() }
+        function onDestroyEditDrawingMaskView() { session.destroyDrawingMasks() }
         function onCanvasViewDrawBegan() {
             if (session._drawingPanels)
                 session._drawingPanels.canvasDrawBegan()
@@ -328,6 +396,7 @@ Item {
     Connections {
         target: session.editAreaView
 
+        function onSetUndoButtonEnabled(enabled) { session._undoButtonEnabled = enabled }
         function onGetTransformView() { session.editAreaView.returnItemValue = session.playbackView.transformView }
         function onGetTransitionEditing() { session.editAreaView.returnBoolValue = session.transitionEditing }
         function onGetDefaultTransformViewLayerRect() {

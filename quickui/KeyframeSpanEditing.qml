@@ -491,6 +491,8 @@ QtObject {
         }
         mainController.engine_setSegmentTransitionProperty(segment.avId, tId, begin, property, value, 0, 0, 0)
         _afterStateChange()
+        // The inspector's geometry twin shows the state's new rotation.
+        editArea.propertyEditing.segmentEditingNotifyGeometryDidChange()
     }
 
     // The segment's own perspective switch, from the keyframe tool bar.

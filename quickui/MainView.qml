@@ -19,6 +19,8 @@ Item {
     property string projectName: ""
     property string projectFolder: ""
     property string title: ""
+    // The navigation bar's undo button (the frame's), asked for when it is pressed through an open popup box.
+    property var findUndoButton: function () { return null }
     property real videoSizeRatio: 16 / 9
     readonly property bool playing: session.playing
     // The leaving sequence runs (from the back command to the save).
@@ -229,6 +231,8 @@ Item {
         drawingPanelsParent: dashboard
         mediaAreaSplitterView: dashboardSplitter
         transitionEditing: toolBars.scrollableToolBar2 !== null
+        popupBox: toolBars.popupBox || editAreaView.spanEditing.popupBox
+        findUndoButton: screen.findUndoButton
         onGoBack: screen.goBack()
         onLeavingAbandoned: screen.leavingAbandoned()
         onSaveLayoutParameters: screen.mainController.saveL0LayoutParameters(

@@ -96,7 +96,9 @@ ToolBar {
         id: title1Slot
 
         anchors.centerIn: parent
-        width: parent.width - 2 * Math.max(left1.width, left2.width, right1.width, right2.width) - 40
+        // Room between the side items on show: a faded-out slot keeps its last item, which takes no room.
+        width: parent.width - 2 * Math.max(left1.visible ? left1.width : 0, left2.visible ? left2.width : 0,
+                                           right1.visible ? right1.width : 0, right2.visible ? right2.width : 0) - 40
 
         Text {
             objectName: "naviBarTitle1"

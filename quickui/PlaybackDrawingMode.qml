@@ -18,8 +18,8 @@ Item {
 
     property Item playbackView: null
     property AVMainController mainController: null
-    // The drawing segment (QuickSegment) being painted.
-    property var segment: null
+    // The drawing segment (QuickSegment) being painted; null once it has gone (an undo's rebuild).
+    property QtObject segment: null
     property size canvasSize: Qt.size(0, 0)
     readonly property alias canvas: canvas
     property Item tuningView: null
@@ -76,13 +76,14 @@ Item {
     }
 
     // The swatch's paint on the canvas: the rubber, the plain colour, or a pattern picture (a pattern or a rendered
-    // gradient).
+    // gradient). The rubber clears solid: neither a pattern's nor a colour's own transparency may thin it.
     function _applyPaint() {
         const paint = colorView.getMode()
         canvas.setRubberMode(paint === AVDrawingColorView.ModeHollow)
-        if (paint === AVDrawingColorView.ModeHollow)
-            return
-        if (paint === AVDrawingColorView.ModeColor) {
+        if (paint === AVDrawingColorView.ModeHollow) {
+            canvas.setPatternImageNull()
+            canvas.setColor("black")
+        } else if (paint === AVDrawingColorView.ModeColor) {
             canvas.setPatternImageNull()
             canvas.setColor(colorView.getColor())
         } else {
@@ -95,6 +96,12 @@ Item {
         if (tuningView)
             tuningView.textPictureTuning = cmdId === CanvasView.COMMAND_ID_CANVAS_TOOL_TEXT ? 1
                                          : cmdId === CanvasView.COMMAND_ID_CANVAS_TOOL_PICTURE ? 2 : 0
+    }
+
+    // The drawing's own undo or redo of a stroke, as the tool strip's buttons give them.
+    function undoStroke(redo) {
+        handleDrawingToolsViewButtonCommand(toolsView, redo ? CanvasView.COMMAND_ID_CANVAS_TOOL_REDO
+                                                            : CanvasView.COMMAND_ID_CANVAS_TOOL_UNDO, 0)
     }
 
     // A text or picture being placed goes onto the picture.
@@ -182,9 +189,14 @@ Item {
     }
 
     // Stores the picture when ok (false when it could not be written: the mode stays on), then lets the segment
-    // show again and the preview play. The playback view leaves the mode after.
+    // show again and the preview play. The playback view leaves the mode after. A segment gone meanwhile takes
+    // nothing.
     function end(ok) {
         completeTextAndPicture()
+        if (!segment) {
+            mainController.setCanvasView(null)
+            return true
+        }
         if (ok) {
             mainController.addUndo()
             if (!segment.setDrawingImage(canvas.canvasImage())) {
@@ -286,7 +298,13 @@ Item {
             })
             dialog.open()
         }
-        onCanvasViewShowOpenPictureDialog: pictureDialogComponent.createObject(mode).open()
+        onCanvasViewShowOpenPictureDialog: {
+            // The folder is told once the dialog is shown: the desktop's dialog starts in the working folder
+            // whatever it was told before.
+            const dialog = pictureDialogComponent.createObject(mode)
+            dialog.open()
+            dialog.folder = nativeUI.picturesFolder()
+        }
     }
 
     Component {
@@ -316,7 +334,6 @@ Item {
 
             title: qsTr("Insert a Picture")
             nameFilters: [qsTr("Image files (*.jpg *.png)")]
-            folder: shortcuts.pictures
             onAccepted: {
                 // The dialog goes at once: the delayed call holds the canvas itself.
                 const url = fileUrl.toString(), target = mode.canvas

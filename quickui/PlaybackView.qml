@@ -41,12 +41,15 @@ Item {
     // whose pixel-aligned edge shows black beyond the preview (below).
     property bool cacheVideoWhileFrameHeld: false
     readonly property int editingMode: _editingMode
+    // The segment the editing mode works on; the mode ends, unapplied, when the segment goes (an undo's rebuild).
+    readonly property QtObject editingModeSegment: _editingModeSegment
     // The media explorer's preview of an asset, shown in place of the video; null until one is first shown.
     readonly property Item mediaPreviewView: mediaPreview.view
     // The drawing canvas while a drawing is painted (PlaybackDrawingMode), else null.
     readonly property Item canvasView: _drawingMode ? _drawingMode.canvas : null
 
     property int _editingMode: PlaybackView.NoEditing
+    property QtObject _editingModeSegment: null
     property Item _editingModeView: null
     property var _endEditingMode: null
     property Item _fullscreenBack: null
@@ -97,6 +100,8 @@ Item {
 
     objectName: "playbackView"
 
+    // Out of the rebuild that took the segment away, on the next turn.
+    on_EditingModeSegmentChanged: if (!_editingModeSegment) Qt.callLater(_endModeOfGoneSegment)
     onXChanged: _followGeometry()
     onYChanged: _followGeometry()
     onWidthChanged: _followGeometry()
@@ -290,10 +295,11 @@ Item {
             segmentEditingNotifyEditingDrawing(on)
     }
 
-    // The common entry: the frame goes, the tool bars hide for the while, the navigation offers "Done", the timeline
-    // and the media explorer stop taking touches. False when a mode is already on (nothing changes then).
-    function enterEditingMode(mode, view, end) {
-        if (_editingMode !== PlaybackView.NoEditing || mode === PlaybackView.NoEditing)
+    // The common entry, for a mode on a segment: the frame goes, the tool bars hide for the while, the navigation
+    // offers "Done", the timeline and the media explorer stop taking touches. False when a mode is already on
+    // (nothing changes then).
+    function enterEditingMode(mode, view, end, segment) {
+        if (_editingMode !== PlaybackView.NoEditing || mode === PlaybackView.NoEditing || !segment)
             return false
         if (fullscreen)
             toggleFullscreen()
@@ -301,6 +307,7 @@ Item {
         _editingMode = mode
         _editingModeView = view
         _endEditingMode = end
+        _editingModeSegment = segment
         hideScrollableToolBarTemporarily()
         if (mode === PlaybackView.Cropping)
             hideScrollableToolBar2Temporarily()
@@ -321,6 +328,7 @@ Item {
         _editingModeView = null
         _endEditingMode = null
         _editingMode = PlaybackView.NoEditing
+        _editingModeSegment = null
         updateNavigationButtons()
         updatePlayPause()
         setTimeout(function () { playbackView.adjustEditingControlStates() }, 500)
@@ -330,6 +338,11 @@ Item {
         setEditScrollAreaUserInteractionEnabled(true)
         setMediaExplorerUserInteractionEnabled(true)
         _notifyEditingMode(mode, false)
+    }
+
+    function _endModeOfGoneSegment() {
+        if (!_editingModeSegment && _editingMode !== PlaybackView.NoEditing)
+            endEditingMode(false)
     }
 
     // Ends the mode that is on, applying it when ok; false when none is on.
@@ -375,7 +388,7 @@ Item {
         _drawingMode = drawing
         initEditDrawingCanvasView(drawing.canvas, _askItem(getDrawingTuningView), _askItem(getDrawingColorView),
                                   _askItem(getDrawingToolsView))
-        enterEditingMode(PlaybackView.EditingDrawing, drawing, endEditDrawing)
+        enterEditingMode(PlaybackView.EditingDrawing, drawing, endEditDrawing, drawingSegment)
         mainController.setCanvasView(drawing.canvas)
         mainController.preparePlay(200)
     }
@@ -394,6 +407,12 @@ Item {
         destroyEditDrawingMaskView()
         exitEditingMode()
         showToolButtonHelpTip()
+    }
+
+    // The drawing's own undo or redo of a stroke, as its tool strip's buttons give them.
+    function undoDrawingStroke(redo) {
+        if (_drawingMode)
+            _drawingMode.undoStroke(redo)
     }
 
     function handleDrawingMainViewMousePressed(x, y) {

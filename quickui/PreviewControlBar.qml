@@ -15,6 +15,7 @@ Item {
     property bool undoEnabled: true
     // Off while a text entry, a drawing or a crop takes the preview over.
     property bool commandsEnabled: true
+    readonly property alias undoButton: undoButton
 
     signal previewScaleChosen(real scale)
     signal playPauseClicked()
@@ -81,6 +82,8 @@ Item {
         spacing: 4
 
         NaviIconButton {
+            id: undoButton
+
             objectName: "previewUndoButton"
             visible: bar.width > 320
             icon.source: "qrc:/images/navi_undo.svg"

@@ -38,7 +38,7 @@ Item {
             featheringLeft: values.left, featheringTop: values.top, featheringRight: values.right,
             featheringBottom: values.bottom
         })
-        if (!playbackView.enterEditingMode(PlaybackView.Cropping, back, endCrop)) {
+        if (!playbackView.enterEditingMode(PlaybackView.Cropping, back, endCrop, segment)) {
             back.destroy()
             return
         }
@@ -69,12 +69,13 @@ Item {
         return Math.abs(a - b) < 1e-6
     }
 
+    // Ends cropping, applying it when ok; a segment gone meanwhile takes nothing.
     function endCrop(ok) {
-        const segment = playbackView.editedSegment()
-        if (!segment || !cropView)
+        const segment = playbackView.editingModeSegment
+        if (!cropView)
             return
-        const keyframe = playbackView.editedKeyframe()
-        if (ok) {
+        const keyframe = segment ? playbackView.editedKeyframe() : null
+        if (ok && segment) {
             const r = cropView.cropRect
             const topLeft = Qt.point(r.x, r.y), bottomRight = Qt.point(r.x + r.width, r.y + r.height)
             const chosen = { topLeft: topLeft, bottomRight: bottomRight, left: cropView.featheringLeft,

@@ -54,7 +54,7 @@ Item {
             pixelSize: Math.max(1, segment.fontSizeInVideoSize(composition) * playbackView.width
                                    / Math.max(1, composition.width))
         })
-        if (!playbackView.enterEditingMode(PlaybackView.EditingText, created, endEditText)) {
+        if (!playbackView.enterEditingMode(PlaybackView.EditingText, created, endEditText, segment)) {
             created.destroy()
             return
         }
@@ -62,11 +62,12 @@ Item {
         created.begin()
     }
 
+    // Ends the entry, applying it when ok; a segment gone meanwhile takes nothing.
     function endEditText(ok) {
-        const segment = playbackView.editedSegment()
-        if (!segment || !_field)
+        const segment = playbackView.editingModeSegment
+        if (!_field)
             return
-        if (ok) {
+        if (ok && segment) {
             const text = _field.text
             if (text !== segment.text()) {
                 mainController.addUndo()

@@ -19,7 +19,8 @@ Item {
     readonly property Item parentView: playbackView ? playbackView.transformParentView : null
     readonly property Item frame: playbackView ? playbackView.transformView : null
 
-    enum Command {
+    // The commands of the frame's context menu.
+    enum TransformViewOptionCommand {
         Command_Maintain_Aspect_Ratio,
         Command_Restore_Default,
         Command_Fill_Screen,
@@ -250,21 +251,14 @@ Item {
 
     // ---- the context menu ----
 
+    // The proportions the picture has of its own. A span state's scale is not one of them (the frame, state or
+    // not, is the default size times the scale being edited): fitting by it kept a state squeezed.
     function _naturalSize(segment) {
-        const defaultSize = playbackView.defaultTransformViewLayerSize
-        let natural
         if (segment.type === "MOVIE")
-            natural = segment.videoSize()
-        else if (segment.type === "IMAGE" || segment.type === "DRAWING")
-            natural = segment.originalImageSize()
-        else
-            natural = defaultSize
-        const keyframe = playbackView.editedKeyframe()
-        if (keyframe) {
-            const layer = segment.transitionLayerProperties(keyframe.id, keyframe.end, _screenSize())
-            natural = Qt.size(natural.width * layer.xscale, natural.height * layer.yscale)
-        }
-        return natural
+            return segment.videoSize()
+        if (segment.type === "IMAGE" || segment.type === "DRAWING")
+            return segment.originalImageSize()
+        return playbackView.defaultTransformViewLayerSize
     }
 
     function _offsets() {

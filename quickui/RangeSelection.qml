@@ -6,8 +6,8 @@ import "later.js" as Later
 // Range selection on the timeline: a time range between the main pointer (its end) and a second pointer (its start)
 // across the tracks whose rectangles are switched on. Holding the pointer still starts it; Insert blank pushes what
 // lies after the range's start on those tracks right by its length, Delete cuts out what lies inside it (closing the
-// gap in insert mode) and removes the tracks it empties; each is one undo step. Cancel, the back action and a media
-// drop end it. The scroll view keeps the range and the rectangles; the edit area drags both pointers.
+// gap in insert mode) and removes the tracks it empties; each is one undo step. Meanwhile play and undo are off (an
+// undo would rebuild the timeline under the selection). Cancel, the back action and a media drop end it. The scroll view keeps the range and the rectangles; the edit area drags both pointers.
 QtObject {
     id: range
 
@@ -72,6 +72,7 @@ QtObject {
         nativeUI.generateImpactFeedbackMedium()
         scrollView.vibrateFeedbackTime = scrollView.selectionStart
         editArea.setPlayPauseButtonEnabled(false)
+        editArea.setUndoButtonEnabled(false)
         editArea.returnItemValue = null
         editArea.getMainView()
         selectionOperationView = _barComponent.createObject(editArea.returnItemValue || editArea)
@@ -134,9 +135,12 @@ QtObject {
         return tracks.length > 0 && length > 0 ? {tracks: tracks, start: start, length: length} : null
     }
 
-    function _finish() {
+    // pointerTime, when given, is where the pointer goes (never past the project's new end).
+    function _finish(pointerTime) {
         exit()
         editArea.updateDurationAndRelayout()
+        if (pointerTime !== undefined)
+            editArea._scrollToTimeAtOnce(Math.max(0, Math.min(pointerTime, mainController.getDuration())))
         Later.after(editArea, 250, function () { range.mainController.seekToTime(true) })
         mainController.setModified(true)
     }
@@ -173,7 +177,8 @@ QtObject {
             editArea.gutter.removeButtons(emptied.map(function (track) { return track.tag }))
             editArea.scrollView.removeTracks(emptied)
         }
-        _finish()
+        // The pointer stays where the cut was, or at the new end.
+        _finish(work.start)
     }
 
     function exit() {
@@ -194,6 +199,7 @@ QtObject {
         scrollView.clearSelections()
         scrollView.enableDisableEditingTracksAndSegments(true)
         editArea.setPlayPauseButtonEnabled(true)
+        editArea.setUndoButtonEnabled(true)
         selectionOperationView.destroy()
         selectionOperationView = null
     }

@@ -4,7 +4,7 @@ import com.korvane.qml.avtypes 1.0
 // Batch selection on the timeline: the segment being edited becomes the host, every segment of its type a candidate,
 // chosen at first; a tap on a candidate chooses it or not, the bar's All and None choose every one or none, Apply
 // copies the host's look onto the chosen ones (one undo step) and Cancel ends the mode. The other segments are dimmed
-// meanwhile; dragging is forbidden and the undo button disabled.
+// meanwhile; dragging is forbidden and the undo button disabled. A host that goes (an undo's rebuild) ends the mode.
 QtObject {
     id: batch
 
@@ -17,6 +17,13 @@ QtObject {
     property var batchSegmentSelectedSet: []
     property Item segmentBatchSelectionView: null
     readonly property bool selecting: segmentBatchSelectionView !== null
+
+    onBatchSegmentEditingSegmentChanged: if (!batchSegmentEditingSegment) Qt.callLater(_endWithoutHost)
+
+    function _endWithoutHost() {
+        if (!batchSegmentEditingSegment)
+            exit()
+    }
 
     property Component _barComponent: Component {
         SegmentBatchSelectionView {}

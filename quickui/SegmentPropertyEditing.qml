@@ -145,12 +145,33 @@ Item {
 
     // ---- placement ----
 
-    function segmentEditingRotateClockwiseAction() { if (_sync()) handlers.rotateClockwise() }
-    function segmentEditingRotateCounterClockwiseAction() { if (_sync()) handlers.rotateCounterClockwise() }
-    function segmentEditingFlipHorizontallyAction() { if (_sync()) handlers.flipHorizontally() }
-    function segmentEditingFlipVerticalAction() { if (_sync()) handlers.flipVertically() }
+    // The placement commands: in keyframe editing the selected span's edited state turns and flips (nothing while
+    // the pointer stands on neither of its states) and the perspective switch is the segment's own, through the
+    // span commands; otherwise the segment turns and flips.
+    function _spanTarget() {
+        const view = editArea.editingSegmentView
+        return view && view.segment && editArea._transitionEditing() ? view : null
+    }
+
+    function _turn(how, segmentCommand) {
+        const span = _spanTarget()
+        if (span)
+            editArea.spanEditing.turnState(span.segment, span.transitionId, how)
+        else if (_sync())
+            segmentCommand()
+    }
+
+    function segmentEditingRotateClockwiseAction() { _turn("clockwise", handlers.rotateClockwise) }
+    function segmentEditingRotateCounterClockwiseAction() { _turn("counterClockwise", handlers.rotateCounterClockwise) }
+    function segmentEditingFlipHorizontallyAction() { _turn("horizontal", handlers.flipHorizontally) }
+    function segmentEditingFlipVerticalAction() { _turn("vertical", handlers.flipVertically) }
 
     function segmentEditingPerspectiveAction() {
+        const span = _spanTarget()
+        if (span) {
+            editArea.spanEditing.togglePerspective(span.segment)
+            return
+        }
         if (!_sync())
             return
         if (!handlers.togglePerspective()) {

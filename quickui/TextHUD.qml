@@ -11,6 +11,8 @@ HUDPopup {
     readonly property real _maxTextWidth: (parent ? parent.width - 60 : 300) - leftPadding - rightPadding
 
     modal: false
+    // Presses go through to what lies under it (the microphone box's Cancel, near the window's bottom).
+    enabled: false
     padding: app.devicePad ? 30 : 15
     contentWidth: Math.min(message.implicitWidth, _maxTextWidth)
     contentHeight: message.implicitHeight

@@ -6,7 +6,7 @@ import "customs"
 // A tool button with an icon, a tooltip and, on request, a small arrow in a corner telling that it opens a popup.
 // Pressed, selected or highlighted, it shows iconSource2, or iconSource in the tint when there is no second icon.
 // The tooltip shows after tipDelay while the button is pressed, while it is highlighted when alwaysShowTip is set,
-// and under a resting mouse pointer.
+// and under a resting mouse pointer while the button is not highlighted.
 ToolButton {
     id: button
 
@@ -88,8 +88,10 @@ ToolButton {
         delay: button.tipDelay
         displayOffset: button.tipDisplayOffset
         fontSize: app.devicePad ? 14 : 13
+        // A highlighted button's popup is open above it: the pointer resting there does not cover the popup.
         visible: button.tipText !== ""
-                 && (button.down || (button.highlighted && button.alwaysShowTip) || (button.hovered && !button.down))
+                 && (button.down || (button.highlighted && button.alwaysShowTip)
+                     || (button.hovered && !button.down && !button.highlighted))
     }
 
     Component {

@@ -745,6 +745,7 @@ Window {
         id: mainViewComponent
 
         MainView {
+            findUndoButton: function () { return naviBar.editorUndoButton() }
             onUpdatePlayPauseButton: naviBar.updatePlayPauseToolButton(playing)
             onSetPlayPauseButtonEnabled: naviBar.setPlayPauseToolButtonEnabled(enabled)
             onSetUndoButtonEnabled: naviBar.setUndoToolButtonEnabled(enabled)

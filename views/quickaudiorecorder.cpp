@@ -207,10 +207,8 @@ bool QuickAudioRecorder::toggleRecord()
             finishRecording(QString(), true);
         return true;
     }
-    if (m_inputs.isEmpty()) {
-        emit errorOccurs(tr("No microphone"));
+    if (m_inputs.isEmpty())
         return false;
-    }
 
     const QString name = m_audioInputName;
     if (!selectedInputPresent()) {
@@ -263,7 +261,23 @@ void QuickAudioRecorder::onInputReadyRead()
 
 void QuickAudioRecorder::onInputStateChanged(QAudio::State state)
 {
-    if (!m_input || !m_inputDevice || state != QAudio::StoppedState || m_input->error() == QAudio::NoError)
+    if (!m_input || !m_inputDevice)
+        return;
+    const bool recordingNow = m_recording && !m_finished;
+    if (state == QAudio::SuspendedState && recordingNow && !m_paused) {
+        qDebug() << "The microphone's input was suspended";
+        m_paused = true;
+        emitLater([this] { emit recorderStateChanged(PausedState); });
+        return;
+    }
+    if (state == QAudio::ActiveState && m_paused) {
+        qDebug() << "The microphone's input goes on";
+        m_paused = false;
+        if (recordingNow)
+            emitLater([this] { emit recorderStateChanged(RecordingState); });
+        return;
+    }
+    if (state != QAudio::StoppedState || m_input->error() == QAudio::NoError)
         return;
     qWarning() << "The microphone stopped:" << m_input->error();
     if (m_recording && !m_finished) {

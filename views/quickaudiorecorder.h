@@ -41,10 +41,14 @@ class QuickAudioRecorder : public QObject
     Q_OBJECT
     Q_PROPERTY(QString audioInputName READ audioInputName WRITE setAudioInputName NOTIFY audioInputNameChanged)
     Q_PROPERTY(bool audioRecording READ audioRecording)
+    // Whether the input's level is measured (the meter has something to show): always, on the samples themselves.
+    Q_PROPERTY(bool probeEnabled READ probeEnabled CONSTANT)
 
 public:
     // The recorder's states as recorderStateChanged reports them.
-    enum RecorderState { StoppedState = 0, RecordingState = 1 };
+    // Paused: the sound system suspended the input in the middle of a recording; it records again (1) when the
+    // input resumes.
+    enum RecorderState { StoppedState = 0, RecordingState = 1, PausedState = 2 };
     Q_ENUM(RecorderState)
 
     // Each meter value covers this much sound.
@@ -60,10 +64,11 @@ public:
     void setAudioInputName(const QString &name);
     // Set once the recording has started; it stays set (one recording per object).
     bool audioRecording() const { return m_recording; }
+    bool probeEnabled() const { return true; }
 
-    // Starts the recording, or stops the one running. Starting returns false, changing nothing but telling why
-    // through errorOccurs, when there is no microphone, when it has gone or cannot be opened, or when the file cannot
-    // be created; then the user may try again. True otherwise: the state change follows (1 when the recording runs;
+    // Starts the recording, or stops the one running. Starting returns false and changes nothing when there is no
+    // microphone; it also returns false, telling why through errorOccurs, when the microphone has gone or cannot be
+    // opened, or when the file cannot be created; then the user may try again. True otherwise: the state change follows (1 when the recording runs;
     // 0 and the captured file when it has stopped). Once the recording has ended, it does nothing but return true.
     Q_INVOKABLE bool toggleRecord();
     // The levels measured while recording, one a 50 ms, each a number from 0 to 1.
@@ -116,6 +121,7 @@ private:
     QAudioFormat m_format;
     bool m_recording = false;
     bool m_finished = false;
+    bool m_paused = false;
     QString m_audioInputName;
     QVariantList m_meterValues;
     QList<QAudioDeviceInfo> m_inputs;

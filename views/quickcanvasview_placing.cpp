@@ -15,7 +15,7 @@ namespace {
 
 constexpr int kDialogDelayMs = 100;
 // The copy of the picked picture; PNG, so that a picture with transparency keeps it.
-const QString kInsertPictureName = QStringLiteral("canvasInsertPicture.png");
+const QString kInsertPictureName = QStringLiteral("canvasInsertPicture");
 
 } // namespace
 

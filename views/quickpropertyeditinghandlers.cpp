@@ -3,6 +3,8 @@
 #include "app/services/usersettings.h"
 #include "project/segments/userhabits.h"
 
+#include <QTimer>
+
 #include <cmath>
 
 namespace {
@@ -254,6 +256,12 @@ void QuickPropertyEditingHandlers::beginCommit()
 {
     m_controller->addUndo();
     m_controller->setModified(true);
+    // Once the commit has run (its changes are made at once): a commit that changed nothing (a value set to what
+    // it was, a press that moved nothing) leaves no step.
+    QTimer::singleShot(0, m_controller, [controller = m_controller] {
+        if (ProjectManager *manager = controller->projectManager())
+            manager->dropUnchangedUndo();
+    });
 }
 
 void QuickPropertyEditingHandlers::refreshPicture()
@@ -664,6 +672,11 @@ void QuickPropertyEditingHandlers::sliderShadowOffsetChanged(int tag, const QSiz
     const double w = width();
     if (tag != ShadowTag || !ready() || w <= 0)
         return;
+    // The offset the pad showed (a press that moved nothing): no commit, not even the older forms of the offset
+    // rewritten as a fraction.
+    if (std::abs(offset.width() - shownShadowOffset().width()) < 1e-6
+        && std::abs(offset.height() - shownShadowOffset().height()) < 1e-6)
+        return;
     beginCommit();
     const QSizeF fraction(offset.width() / w, offset.height() / w);
     m_segment->setShadowOffsetFraction(fraction);
@@ -675,6 +688,21 @@ void QuickPropertyEditingHandlers::sliderShadowOffsetChanged(int tag, const QSiz
                         &UserHabits::putImageShadowOffsetFraction, &UserHabits::putDrawingShadowOffsetFraction,
                         &UserHabits::putMovieShadowOffsetFraction, stored);
     refreshPicture();
+}
+
+QSizeF QuickPropertyEditingHandlers::shownShadowOffset() const
+{
+    const double w = width();
+    if (m_segment->shadowOffsetFractionExists()) {
+        const QSizeF fraction = m_segment->shadowOffsetFraction();
+        return QSizeF(fraction.width() * w, fraction.height() * w);
+    }
+    QSizeF pixels = m_segment->shadowPixelOffset();
+    if (pixels.isNull()) {
+        const QSizeF legacy = m_segment->shadowOffset();
+        pixels = QSizeF(legacy.width() * 100, legacy.height() * 80);
+    }
+    return QSizeF(pixels.width() / 1280 * w, pixels.height() / 1280 * w);
 }
 
 void QuickPropertyEditingHandlers::sliderValuesChanged(int tag, double value2, double value3, const QColor &color)

@@ -161,7 +161,10 @@ private:
     QSizeF videoSize() const;
     QString type() const;
     int soundId() const;
-    // The undo step and the modified flag of a commit.
+    // The shadow's offset in composition pixels as the shadow row shows it, from whichever form the segment stores.
+    QSizeF shownShadowOffset() const;
+    // The undo step and the modified flag of a commit; the step goes again once the commit has run when it changed
+    // nothing.
     void beginCommit();
     // The preview redrawn (pictures) or the play head sought again (sounds).
     void refreshPicture();

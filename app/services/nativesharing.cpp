@@ -14,7 +14,11 @@ void nativeShareFile(const char *path, const QRect &rect)
     Util::showFileInExplorer(file);
 }
 
-void nativePlayVideo(const char *path)
+bool nativePlayVideo(const char *path)
 {
-    QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromUtf8(path ? path : "")));
+    const QString file = QString::fromUtf8(path ? path : "");
+    const bool opened = QDesktopServices::openUrl(QUrl::fromLocalFile(file));
+    if (!opened)
+        qWarning().noquote() << "Play video: the desktop has no player for" << file;
+    return opened;
 }

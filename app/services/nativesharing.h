@@ -10,5 +10,5 @@
 // the file manager is a window of its own.
 void nativeShareFile(const char *path, const QRect &rect);
 
-// Plays a movie in the desktop's video player (the handler of its file URL).
-void nativePlayVideo(const char *path);
+// Plays a movie in the desktop's video player (the handler of its file URL); false when the desktop has none for it.
+bool nativePlayVideo(const char *path);

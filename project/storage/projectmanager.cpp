@@ -890,6 +890,11 @@ int ProjectManager::writeSnapshot(const QString &name, const QString &folder, bo
     return result;
 }
 
+QByteArray ProjectManager::snapshotDocument() const
+{
+    return xmlDocument(false, [this](QXmlStreamWriter &writer) { writeSegments(writer, m_segments); });
+}
+
 int ProjectManager::writeSnapshotLocked(const QString &name, const QString &folder, bool base)
 {
     if (!validProject(name, folder))
@@ -898,16 +903,21 @@ int ProjectManager::writeSnapshotLocked(const QString &name, const QString &fold
     const QString history = QStringLiteral("history");
     if (!project.exists() || (!project.exists(history) && !project.mkdir(history)))
         return -1;
+    const QByteArray document = snapshotDocument();
+    // The edit since the last recording changed nothing: that recording holds the state before this edit too.
+    if (!base && !m_lastRecording.isEmpty() && document == m_lastRecording)
+        return 0;
     const QString path = historyFilePath(name, folder, m_undo.nextSnapshotNumber());
-    const QByteArray document =
-        xmlDocument(false, [this](QXmlStreamWriter &writer) { writeSegments(writer, m_segments); });
     const int result = writeDocument(path, document, "Undo project segments save error");
+    m_lastRecording.clear();
     if (result != 0)
         return result;
-    if (base)
+    if (base) {
         m_undo.pushBase(path);
-    else
+    } else {
         m_undo.push(path);
+        m_lastRecording = document;
+    }
     return 0;
 }
 
@@ -927,6 +937,7 @@ std::unique_ptr<SegmentPropertyMapList> ProjectManager::readSnapshot(const QStri
 
 std::unique_ptr<SegmentPropertyMapList> ProjectManager::loadUndoSnapshot()
 {
+    forgetLastRecording();
     const int count = m_undo.count();
     const int position = m_undo.position();
     if (count >= 1 && position + 1 == count) {
@@ -953,6 +964,7 @@ std::unique_ptr<SegmentPropertyMapList> ProjectManager::loadUndoSnapshot()
 
 std::unique_ptr<SegmentPropertyMapList> ProjectManager::loadRedoSnapshot()
 {
+    forgetLastRecording();
     const ProjectUndoHistory::State before = m_undo.state();
     const QString path = m_undo.stepForward();
     if (path.isEmpty())
@@ -963,9 +975,26 @@ std::unique_ptr<SegmentPropertyMapList> ProjectManager::loadRedoSnapshot()
     return list;
 }
 
+bool ProjectManager::dropUnchangedUndo()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (m_lastRecording.isEmpty() || snapshotDocument() != m_lastRecording)
+        return false;
+    m_undo.restoreSaved();
+    m_lastRecording.clear();
+    return true;
+}
+
 void ProjectManager::discardLastUndo()
 {
     m_undo.restoreSaved();
+    forgetLastRecording();
+}
+
+void ProjectManager::forgetLastRecording()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_lastRecording.clear();
 }
 
 void ProjectManager::removeHistory(const QString &name, const QString &folder)
@@ -973,4 +1002,5 @@ void ProjectManager::removeHistory(const QString &name, const QString &folder)
     if (validProject(name, folder) && !DirectoryTree::remove(historyDirectory(name, folder)))
         qWarning() << "Remove history directory failed";
     m_undo.clear();
+    forgetLastRecording();
 }

@@ -246,7 +246,9 @@ public:
     // ---- Undo snapshots ----
 
     // Locks. Records the current segments as the next snapshot. 0, -1 (history directory or file cannot be
-    // made) or -2 (writing failed); a failed recording leaves the history as it was.
+    // made) or -2 (writing failed); a failed recording leaves the history as it was. While the current segments are
+    // still those the last recording wrote (the edit it was made for changed nothing), that recording is the
+    // snapshot of this edit too: nothing is written.
     int addUndo(const QString &name, const QString &folder);
     // Locks. The same, recorded as the pending base (the state an undo leaves).
     int addUndoBase(const QString &name, const QString &folder);
@@ -258,6 +260,10 @@ public:
     // GUI thread. Takes back the last recording (its file stays on disk) while nothing has changed the history
     // since; nothing after a failed recording, an undo or a redo.
     void discardLastUndo();
+    // Locks. The edit the last recording was made for has ended without changing the segments: that recording is
+    // taken back as discardLastUndo does, so that the next undo takes back a change. False (nothing happens) when the
+    // segments differ from it, or when anything but a recording has changed the history since.
+    bool dropUnchangedUndo();
     // GUI thread. Deletes the history directory and empties the history.
     void removeHistory(const QString &name, const QString &folder);
     const ProjectUndoHistory &undoHistory() const { return m_undo; }
@@ -281,6 +287,10 @@ private:
     bool makeProjectDirectory(const QString &name, const QString &folder) const;
     QByteArray projectDocument() const;
     QByteArray propertiesDocument(float version) const;
+    // Under the lock: the current segments as a snapshot holds them.
+    QByteArray snapshotDocument() const;
+    // Locks. The history has changed otherwise than by a recording: the last one can no longer be taken back.
+    void forgetLastRecording();
     static std::unique_ptr<SegmentPropertyMapList> readSnapshot(const QString &path);
 
     QList<Segment *> m_segments;
@@ -301,6 +311,8 @@ private:
     bool m_edit = false;
     std::atomic<bool> m_modified{false};
     ProjectUndoHistory m_undo;
+    // The document of the last recording while the history can still take it back, else empty.
+    QByteArray m_lastRecording;
     mutable std::mutex m_mutex;
     std::mutex m_loadersMutex;
     QList<ProjectLoader *> m_loaders;

@@ -2,7 +2,8 @@ import QtQuick 2.15
 
 // The application's own slider. A press beside the thumb jumps there; the thumb then follows the finger or the
 // mouse without a drag threshold, every change raising moved(). Arrows, Page Up/Down, Home/End and the wheel step
-// it by stepSize (a hundredth of the range unless set; with Shift, ten of them), also raising moved(). Mirrored under
+// it by stepSize (a hundredth of the range unless set; with Shift, ten of them), also raising moved(); the wheel only
+// once the user has aimed at the slider (WheelAim), else it goes on to the panel under it. Mirrored under
 // right-to-left layout.
 Item {
     id: slider
@@ -115,6 +116,12 @@ Item {
         border.color: slider.tintColor
     }
 
+    WheelAim {
+        id: wheelAim
+
+        control: slider
+    }
+
     MouseArea {
         id: area
 
@@ -125,6 +132,7 @@ Item {
         preventStealing: true
         onPressed: {
             slider.forceActiveFocus(Qt.MouseFocusReason)
+            wheelAim.aim()
             if (mouse.x >= thumb.x && mouse.x <= thumb.x + thumb.width) {
                 grab = mouse.x - thumb.x
             } else {
@@ -134,6 +142,10 @@ Item {
         }
         onPositionChanged: slider._setValue(slider._valueAtThumbX(mouse.x - grab))
         onWheel: {
+            if (!wheelAim.takesWheel()) {
+                wheel.accepted = false
+                return
+            }
             var delta = wheel.angleDelta.y !== 0 ? wheel.angleDelta.y : -wheel.angleDelta.x
             var steps = Math.round(delta / 120)
             if (steps === 0)

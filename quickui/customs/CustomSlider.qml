@@ -2,7 +2,8 @@ import QtQuick 2.15
 import QtQuick.Controls 2.15
 
 // The standard slider in the application's colours: a 4-point track filled in the tint up to a round white thumb.
-// Arrows and the wheel step it; the fill runs from the leading edge, also right to left.
+// Arrows step it, and so does the wheel once the user has aimed at the slider (WheelAim; else the wheel goes on to
+// the panel under it); the fill runs from the leading edge, also right to left.
 Slider {
     id: control
 
@@ -14,7 +15,24 @@ Slider {
     implicitWidth: 200
     implicitHeight: thumbSize + 8
     padding: 0
-    wheelEnabled: true
+    wheelEnabled: false
+    onPressedChanged: if (pressed) wheelAim.aim()
+
+    WheelAim {
+        id: wheelAim
+
+        control: control
+    }
+
+    // Sees the wheel before the slider does, and lets the slider take it only when aimed at.
+    MouseArea {
+        anchors.fill: parent
+        acceptedButtons: Qt.NoButton
+        onWheel: {
+            control.wheelEnabled = wheelAim.takesWheel()
+            wheel.accepted = false
+        }
+    }
 
     background: Rectangle {
         x: control.leftPadding + control.thumbSize / 2

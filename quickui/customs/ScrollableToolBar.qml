@@ -2,11 +2,11 @@ import QtQuick 2.15
 import ".."
 
 // The editor's bottom tool bar: a row of icon buttons with tooltips and separators, added one by one with command
-// ids, that scrolls sideways when it is wider than the bar (a flick or a mouse drag, and the wheel); a short row is
-// centred. Shown sliding in from the bottom edge with the bottom safe area under it (popupIt) or floating above it
-// (showIt). A button whose popup is open is highlighted and drawn as a tab joined to the popup. Every animation
-// takes 200 ms, in-out quadratic (none while animations are off). A released button reports
-// buttonClicked(toolbar, cmdId).
+// ids, that scrolls sideways when it is wider than the bar (a flick or a mouse drag, the wheel, and a tap on the
+// arrows at its ends, shown while it scrolls, which pages it); a short row is centred. Shown sliding in from the
+// bottom edge with the bottom safe area under it (popupIt) or floating above it (showIt). A button whose popup is
+// open is highlighted and drawn as a tab joined to the popup. Every animation takes 200 ms, in-out quadratic (none
+// while animations are off). A released button reports buttonClicked(toolbar, cmdId).
 Item {
     id: bar
 
@@ -204,6 +204,12 @@ Item {
         flick.contentX = Math.max(0, Math.min(point.x, Math.max(0, flick.contentWidth - flick.width)))
     }
 
+    // The row scrolled by what is in view less one button, left (-1) or right (1) as seen.
+    function pageToward(direction) {
+        const step = Math.max(flick.width - (2 * buttonGap + buttonIconSize), 2 * buttonGap + buttonIconSize)
+        setContentOffset(Qt.point(flick.contentX + direction * step, 0))
+    }
+
     objectName: "scrollableToolBar"
     anchors.left: parent ? parent.left : undefined
     anchors.right: parent ? parent.right : undefined
@@ -229,6 +235,12 @@ Item {
         sourceSize: Qt.size(metrics.toolbarLeftRightIndicatorWidth, bar.rowHeight)
         mirror: LayoutMirroring.enabled
         visible: width > 0
+
+        // A tap pages the row toward the side the arrow points at.
+        MouseArea {
+            anchors.fill: parent
+            onClicked: bar.pageToward(parent.x < bar.width / 2 ? -1 : 1)
+        }
     }
 
     Image {
@@ -243,6 +255,12 @@ Item {
         sourceSize: Qt.size(metrics.toolbarLeftRightIndicatorWidth, bar.rowHeight)
         mirror: LayoutMirroring.enabled
         visible: width > 0
+
+        // A tap pages the row toward the side the arrow points at.
+        MouseArea {
+            anchors.fill: parent
+            onClicked: bar.pageToward(parent.x < bar.width / 2 ? -1 : 1)
+        }
     }
 
     Flickable {

@@ -1,7 +1,8 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 
-// A rounded text button of the dark panels: the tint when highlighted (the default choice), a quiet grey otherwise.
+// A rounded text button of the dark panels: the tint when highlighted (the default choice), a quiet grey otherwise;
+// dimmed, text and all, while disabled.
 Button {
     id: button
 
@@ -25,6 +26,7 @@ Button {
         text: button.text
         font: button.font
         color: "white"
+        opacity: button.enabled ? 1 : 0.4
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
     }

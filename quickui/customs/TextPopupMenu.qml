@@ -65,9 +65,9 @@ PopupMenuFrame {
         background.repaint()
     }
 
-    contentWidth: Math.max(maxItemTextWidth + 20, title !== "" ? titleText.implicitWidth : 0)
+    // The texts' own widths as laid out (a little wider than their advance), so that none is cut short.
+    contentWidth: Math.max(maxItemTextWidth, title !== "" ? titleText.implicitWidth - 20 : 0) + 20
     contentHeight: (title !== "" ? itemHeight : 0) + items.length * itemHeight + separators.length * separatorHeight
-
 
     background: PopoverBackground {
         fillColor: menu.backColor
@@ -113,7 +113,8 @@ PopupMenuFrame {
         PopupMenuItem {
             id: row
 
-            readonly property real textWidth: metrics.advanceWidth
+            readonly property real textWidth: contentItem.implicitWidth - contentItem.leftPadding
+                                              - contentItem.rightPadding
 
             objectName: "menuCommand" + cmdId
             width: column.width
@@ -131,13 +132,6 @@ PopupMenuFrame {
                 leftPadding: 10
                 rightPadding: 10
                 elide: Text.ElideRight
-            }
-
-            TextMetrics {
-                id: metrics
-
-                font.pixelSize: menu.fontSize
-                text: row.text
             }
         }
     }

@@ -80,22 +80,12 @@ Item {
     onHeightChanged: layoutPanels()
     Component.onCompleted: layoutPanels()
 
-    Rectangle {
+    DrawingMaskView {
         objectName: "drawingMaskView"
         anchors.fill: parent
-        color: "#99000000"
-
-        MouseArea {
-            function globalOf(mouse) {
-                return mapToGlobal(mouse.x, mouse.y)
-            }
-
-            anchors.fill: parent
-            onPressed: { const at = globalOf(mouse); panels.maskPressed(at.x, at.y) }
-            onPositionChanged: { const at = globalOf(mouse); panels.maskMoved(at.x, at.y) }
-            onReleased: { const at = globalOf(mouse); panels.maskReleased(at.x, at.y) }
-            onCanceled: { const at = mapToGlobal(mouseX, mouseY); panels.maskReleased(at.x, at.y) }
-        }
+        onMaskPressed: panels.maskPressed(globalX, globalY)
+        onMaskMoved: panels.maskMoved(globalX, globalY)
+        onMaskReleased: panels.maskReleased(globalX, globalY)
     }
 
     DrawingColorView {

@@ -149,6 +149,7 @@ Item {
         dialog.open()
     }
 
+    // A removed scheme's row fades out over 250 ms, then the rows below slide up over as long.
     function _removeScheme(name) {
         Qt.callLater(function () {
             const answer = nativeUI.showMessageDialog(qsTr("Remove Scheme"),
@@ -156,10 +157,18 @@ Item {
                                                       + "\"?", qsTr("OK"), qsTr("Cancel"), "")
             if (answer !== 1)
                 return
-            if (app.removeColorSchemeByName(name))
-                schemesModel.reload()
-            else
+            if (!app.removeColorSchemeByName(name)) {
                 app.showTextMessage(qsTr("Remove scheme failed"))
+                return
+            }
+            for (let index = 0; index < schemeRows.count; ++index) {
+                const row = schemeRows.itemAt(index)
+                if (row && row.schemeName === name && !row.builtInScheme) {
+                    row.fadeOut()
+                    return
+                }
+            }
+            schemesModel.reload()
         })
     }
 
@@ -346,7 +355,13 @@ Item {
         width: parent.width
         visible: false
 
+        move: Transition {
+            NumberAnimation { properties: "y"; duration: app.animationEnabled ? 250 : 0 }
+        }
+
         Repeater {
+            id: schemeRows
+
             model: ListModel {
                 id: schemesModel
 
@@ -360,9 +375,31 @@ Item {
             }
 
             Item {
+                id: schemeRow
+
+                readonly property string schemeName: model.name
+                readonly property bool builtInScheme: model.builtIn
+
+                function fadeOut() {
+                    fade.start()
+                }
+
                 objectName: "colorScheme_" + model.name
                 width: schemesPage.width
-                height: app.devicePad ? 50 : 40
+                // Tablets 50; phones 40, 35 on screens 375 points wide or narrower.
+                height: app.devicePad ? 50
+                                      : Math.min(app.screenSizeRegardlessDeviceOrientation.width,
+                                                 app.screenSizeRegardlessDeviceOrientation.height) > 375 ? 40 : 35
+
+                NumberAnimation {
+                    id: fade
+
+                    target: schemeRow
+                    property: "opacity"
+                    to: 0
+                    duration: app.animationEnabled ? 250 : 0
+                    onFinished: schemesModel.remove(index)
+                }
 
                 MouseArea {
                     anchors.fill: parent

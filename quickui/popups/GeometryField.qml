@@ -18,6 +18,9 @@ Item {
     property real maxValue: 999.9
     readonly property bool editing: input.activeFocus
     readonly property alias input: input
+    // The narrowest the field gets with its widest value still shown whole.
+    readonly property real minimumWidth: caption.width + decrease.width + increase.width
+                                         + Math.ceil(widest.advanceWidth) + 2 + 2 * input.padding + 8
 
     signal beforeChanging()
     signal changing(real value)
@@ -102,6 +105,13 @@ Item {
     implicitWidth: 150
     implicitHeight: 32
     opacity: enabled ? 1 : 0.4
+
+    TextMetrics {
+        id: widest
+
+        font: input.font
+        text: field.format(Math.abs(field.minValue) > Math.abs(field.maxValue) ? field.minValue : field.maxValue)
+    }
 
     Timer {
         id: repeat

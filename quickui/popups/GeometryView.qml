@@ -220,9 +220,16 @@ Item {
             font.pixelSize: 14
         }
 
+        // X and W on the left; Y, H and the rotation on the right; the popup's ratio lock between them, as tall as
+        // the two rows. Every field keeps the room its widest value needs; what is left is shared, and the lock's text
+        // wraps where it gets little (a phone).
         GridLayout {
+            id: fields
+
+            readonly property int rightColumn: view.embed ? 1 : 2
+
             Layout.fillWidth: true
-            columns: view.embed ? 2 : 3
+            columns: rightColumn + 1
             columnSpacing: 10
             rowSpacing: 6
 
@@ -230,7 +237,11 @@ Item {
                 id: xField
 
                 objectName: "geometryX"
+                Layout.row: 0
+                Layout.column: 0
                 Layout.fillWidth: true
+                Layout.minimumWidth: minimumWidth
+                Layout.preferredWidth: minimumWidth
                 label: "X"
                 onBeforeChanging: view.beforeValueChanging()
                 onChanging: view._live("x", value)
@@ -238,11 +249,29 @@ Item {
                 onCommitted: view._commit("x")
             }
             TextButton {
+                id: lockButton
+
                 objectName: "geometryLockButton"
                 visible: !view.embed
+                Layout.row: 0
+                Layout.column: 1
                 Layout.rowSpan: 2
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                Layout.minimumWidth: 40
+                Layout.preferredWidth: 40
+                leftPadding: 8
+                rightPadding: 8
                 highlighted: view.lockAspectRatio
                 text: view.lockAspectRatio ? qsTr("Unlock aspect ratio") : qsTr("Lock aspect ratio")
+                contentItem: Text {
+                    text: lockButton.text
+                    font: lockButton.font
+                    color: "white"
+                    wrapMode: Text.WordWrap
+                    horizontalAlignment: Text.AlignHCenter
+                    verticalAlignment: Text.AlignVCenter
+                }
                 onClicked: {
                     view.setLockAspectRatio(!view.lockAspectRatio)
                     if (view.lockAspectRatio)
@@ -253,7 +282,11 @@ Item {
                 id: yField
 
                 objectName: "geometryY"
+                Layout.row: 0
+                Layout.column: fields.rightColumn
                 Layout.fillWidth: true
+                Layout.minimumWidth: minimumWidth
+                Layout.preferredWidth: minimumWidth
                 label: "Y"
                 onBeforeChanging: view.beforeValueChanging()
                 onChanging: view._live("y", value)
@@ -264,7 +297,11 @@ Item {
                 id: wField
 
                 objectName: "geometryW"
+                Layout.row: 1
+                Layout.column: 0
                 Layout.fillWidth: true
+                Layout.minimumWidth: minimumWidth
+                Layout.preferredWidth: minimumWidth
                 label: "W"
                 minValue: 0
                 onBeforeChanging: view.beforeValueChanging()
@@ -276,7 +313,11 @@ Item {
                 id: hField
 
                 objectName: "geometryH"
+                Layout.row: 1
+                Layout.column: fields.rightColumn
                 Layout.fillWidth: true
+                Layout.minimumWidth: minimumWidth
+                Layout.preferredWidth: minimumWidth
                 label: "H"
                 minValue: 0
                 onBeforeChanging: view.beforeValueChanging()
@@ -288,7 +329,11 @@ Item {
                 id: rField
 
                 objectName: "geometryR"
+                Layout.row: 2
+                Layout.column: fields.rightColumn
                 Layout.fillWidth: true
+                Layout.minimumWidth: minimumWidth
+                Layout.preferredWidth: minimumWidth
                 label: "\u2220"
                 unit: "\u00B0"
                 minValue: -9999.9

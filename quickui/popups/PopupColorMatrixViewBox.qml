@@ -16,7 +16,10 @@ PopupBox {
 
     signal colorSelected(var popupBox, color color)
 
-    readonly property real _maxWidth: app.devicePad ? 400 : Math.min(parent ? parent.width : 0, parent ? parent.height : 0) - 20
+    // A phone's grid fits inside the box's padding and the window's margins: every swatch whole.
+    readonly property real _maxWidth: app.devicePad ? 400
+                                                    : Math.min(parent ? parent.width : 0, parent ? parent.height : 0)
+                                                      - leftMargin - rightMargin - leftPadding - rightPadding
     readonly property bool _phoneLandscape: !app.devicePad && parent && parent.width > parent.height
 
     roundCorners: 0x0f

@@ -39,8 +39,11 @@ PopupBox {
     x: app.devicePad || _landscape ? position.x - width / 2 : 0
     y: !app.devicePad && _landscape ? position.y - height + metrics.toolbarHeight / 2 : position.y - height
     roundCorners: !app.devicePad && _landscape ? 0x0f : app.devicePad ? 0x03 : 0
+    leftMargin: app.devicePad ? 10 : _landscape ? screenObserver.safeAreaLeftMargin + 10 : 0
+    rightMargin: app.devicePad ? 10 : _landscape ? screenObserver.safeAreaRightMargin + 10 : 0
 
     contentItem: Flickable {
+        objectName: "popupColorsScroller"
         contentHeight: colorsView.fitHeight
         clip: true
 

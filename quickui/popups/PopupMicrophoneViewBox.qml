@@ -30,14 +30,21 @@ PopupBox {
 
     property real _lastBlinkMs: 0
     property bool _secondIcon: false
+    // While paused: when the pause began (milliseconds since the epoch).
+    property real _pausedMs: 0
+    property bool _recorderTold: false
 
     function _pressRecord() {
         if (!recording) {
-            // The buttons come back with the recorder's state. A refusal (no microphone, one that is gone or cannot
-            // be opened, no room for the file) has been told through errorOccurs and changes nothing.
+            // The buttons come back with the recorder's state. A refusal changes nothing: a microphone that is gone
+            // or cannot be opened, or no room for the file, has been told through errorOccurs; a device without
+            // any input is told here.
+            _recorderTold = false
             if (recorder.toggleRecord()) {
                 recordButton.enabled = false
                 cancelButton.enabled = false
+            } else if (!_recorderTold) {
+                app.showTextMessage(qsTr("No input device"))
             }
         } else {
             recorder.toggleRecord()
@@ -45,7 +52,17 @@ PopupBox {
     }
 
     function _recorderStateChanged(state) {
-        if (state === AudioRecorder.RecordingState) {
+        if (state === AudioRecorder.RecordingState && recording) {
+            // Going on after a pause: the time paused does not count.
+            if (_pausedMs > 0)
+                recordStartMs += Date.now() - _pausedMs
+            _pausedMs = 0
+            progressTimer.start()
+        } else if (state === AudioRecorder.PausedState) {
+            _pausedMs = Date.now()
+            progressTimer.stop()
+            _secondIcon = false
+        } else if (state === AudioRecorder.RecordingState) {
             recording = true
             inputRow.visible = false
             timeLabel.text = "00:00"
@@ -84,6 +101,14 @@ PopupBox {
     y: parent ? parent.height - height - Math.max(screenObserver.safeAreaBottomMargin, 20) : 0
     closePolicy: recording ? Popup.NoAutoClose : Popup.CloseOnEscape
 
+    // Without a level to show the meter goes, and the box is shorter by it.
+    Component.onCompleted: {
+        if (!recorder.probeEnabled) {
+            meter.visible = false
+            height -= meter.height + 20
+        }
+    }
+
     Component.onDestruction: {
         if (recording)
             nativeUI.keepBacklightOn(false)
@@ -95,7 +120,10 @@ PopupBox {
         onUpdateMeterLevel: meter.level = level
         onRecorderStateChanged: box._recorderStateChanged(state)
         onSoundCaptured: box.soundCaptured(fileName)
-        onErrorOccurs: app.showTextMessage(errorMessage)
+        onErrorOccurs: {
+            box._recorderTold = true
+            app.showTextMessage(errorMessage)
+        }
     }
 
     Timer {

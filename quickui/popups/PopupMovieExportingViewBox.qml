@@ -9,7 +9,8 @@ import "../customs"
 // cancel button, and at the end either the failure or the finished movie, which plays in the desktop's player or
 // shows in the file manager ("Share"). The opener starts the export on shareAction and relays the controller's
 // reports (updateExportingProgress, updateRemainingTime, endExportingWithError). Escape or a press outside closes
-// the settings; once the export runs only its buttons close it, and Escape cancels the export.
+// the settings; once the export runs only its buttons close it, and Escape cancels the export. The export pauses
+// while the window is minimised or hidden.
 PopupBox {
     id: box
 
@@ -98,13 +99,15 @@ PopupBox {
         return _detailTexts[resolution] + " " + "(%1x%2)".arg(Math.floor(size.width)).arg(Math.floor(size.height))
     }
 
-    function _openFrameRateMenu(anchor) {
+    // The menu opens centred at the tap (x, y in the row), inside the popup's own edges.
+    function _openFrameRateMenu(row, x, y) {
         const menu = frameRateMenuComponent.createObject(box.parent)
         for (const rate of [60, 30, 25, 24])
             menu.addCommand(rate, String(rate))
         menu.commandClicked.connect(function (rate) { box.frameRate = rate })
-        const p = anchor.mapToItem(box.parent, anchor.width / 2, anchor.height / 2)
-        menu.x = p.x - menu.width / 2
+        const p = row.mapToItem(box.parent, x, y)
+        const left = box.x, right = box.x + box.width - menu.width
+        menu.x = Math.max(left, Math.min(right, p.x - menu.width / 2))
         menu.y = p.y - menu.height / 2
         menu.open()
     }
@@ -120,6 +123,15 @@ PopupBox {
     x: parent ? (parent.width - width) / 2 : 0
     y: parent ? parent.height - height - Math.max(screenObserver.safeAreaBottomMargin, 20) : 0
     closePolicy: panels.currentIndex === 0 ? Popup.CloseOnEscape | Popup.CloseOnPressOutside : Popup.NoAutoClose
+
+    // While the window is away (minimised or hidden) a running export waits, and goes on once it is shown again;
+    // losing the focus alone changes nothing.
+    Connections {
+        target: app
+
+        function onAppSentToBackground() { box.exportPauseAction() }
+        function onAppBringToForeground() { box.exportResumeAction() }
+    }
 
     Component.onCompleted: {
         const step = _stepOfResolution(resolution)
@@ -207,7 +219,7 @@ PopupBox {
                     // needs more than the style's padding leaves.
                     topPadding: 0
                     bottomPadding: 0
-                    onClicked: box._openFrameRateMenu(frameRateValue)
+                    onClicked: box._openFrameRateMenu(frameRateRow, pressX, pressY)
 
                     contentItem: Item {
                         Text {
@@ -402,7 +414,10 @@ PopupBox {
                             icon.height: 48
                             icon.color: "transparent"
                             background: null
-                            onClicked: nativeUI.openVideoFile(box.previewVideoFile)
+                            onClicked: {
+                                if (!nativeUI.openVideoFile(box.previewVideoFile))
+                                    app.showTextMessage(qsTr("No video player could open the movie"), 3000)
+                            }
                         }
                     }
                     TextButton {

@@ -84,6 +84,8 @@ PopupBox {
     readonly property real _shorterSide: Math.min(app.screenSizeRegardlessDeviceOrientation.width,
                                                   app.screenSizeRegardlessDeviceOrientation.height)
     readonly property bool _landscape: parent && parent.width > parent.height
+    // A phone in landscape: the tall layouts (two sliders, shadow) rise over half the tool bar, all corners round.
+    readonly property bool _risesInLandscape: !app.devicePad && _landscape && (isColor2SlidersView || isShadowView)
 
     function getSliderView() {
         return sliderView
@@ -96,8 +98,8 @@ PopupBox {
     objectName: "popupSliderViewBox"
     width: app.devicePad ? _shorterSide / 2 : _shorterSide
     x: app.devicePad || _landscape ? position.x - width / 2 : 0
-    y: position.y - height - offsetY
-    roundCorners: app.devicePad || _landscape ? 0x03 : 0
+    y: _risesInLandscape ? position.y - height + metrics.toolbarHeight / 2 : position.y - height - offsetY
+    roundCorners: _risesInLandscape ? 0x0f : app.devicePad || _landscape ? 0x03 : 0
     leftMargin: app.devicePad ? 10 : _landscape ? screenObserver.safeAreaLeftMargin + 10 : 0
     rightMargin: app.devicePad ? 10 : _landscape ? screenObserver.safeAreaRightMargin + 10 : 0
 

@@ -78,8 +78,10 @@ Item {
 
             anchors.fill: parent
             onClicked: {
+                // The folder is told once the dialog is shown (see PlaybackDrawingMode).
                 var dialog = dialogComponent.createObject(grid)
                 dialog.open()
+                dialog.folder = nativeUI.picturesFolder()
             }
         }
     }
@@ -90,7 +92,6 @@ Item {
         FileDialog {
             title: qsTr("Insert a Picture")
             nameFilters: [qsTr("Image files (*.jpg *.png)")]
-            folder: shortcuts.pictures
             onAccepted: {
                 var url = fileUrl
                 Later.after(grid, 200, function () { grid._customPictureChosen(url) })

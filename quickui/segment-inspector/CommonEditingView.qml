@@ -9,7 +9,8 @@ import com.korvane.qml.avtypes 1.0
 //
 // The geometry, transparency, volume and colour rows also come as twins that edit the begin or end state of the
 // selected keyframe span (transitionEditing, fixed at creation): a twin's controls are enabled only while a span
-// and one of its sides are chosen, and it reloads its values only when the span or the side changed.
+// and one of its sides are chosen. It shows the chosen side's state (with no side chosen, dimmed, the begin state),
+// reloaded only when the segment, the span (its id, start or length) or the side changed.
 Item {
     id: row
 
@@ -32,6 +33,8 @@ Item {
     property var loadTransitionValues: function (segment, tId, isBegin) {}
 
     property bool _applies: false
+    // What the twin's values were loaded from: [segment, span id, side, start, length].
+    property var _loadedFrom: []
 
     function setEnabled(enabled) {
         _applies = enabled
@@ -50,6 +53,7 @@ Item {
         if (!on && transitionEditing) {
             transitionId = 0
             editingTransitionBeginOrEnd = -1
+            _loadedFrom = []
         }
     }
 
@@ -57,12 +61,17 @@ Item {
         editingEnabled = tId > 0 && beginOrEnd >= 0
         if (contentView && contentView.setControlsEnabled)
             contentView.setControlsEnabled(editingEnabled)
-        if (tId === transitionId && beginOrEnd === editingTransitionBeginOrEnd)
-            return
         transitionId = tId
         editingTransitionBeginOrEnd = beginOrEnd
-        if (editingEnabled)
-            loadTransitionValues(segment, tId, beginOrEnd > 0)
+        if (tId <= 0 || !segment) {
+            _loadedFrom = []
+            return
+        }
+        const from = [segment, tId, beginOrEnd, segment.transitionStart(tId), segment.transitionDuration(tId)]
+        if (from.every(function (value, index) { return value === row._loadedFrom[index] }))
+            return
+        _loadedFrom = from
+        loadTransitionValues(segment, tId, beginOrEnd !== 0)
     }
 
     width: parent ? parent.width : 0

@@ -20,7 +20,7 @@ Rectangle {
         {tag: 0},
         {tag: 5, icon: "qrc:/images/toolbar/transition.svg", tip: qsTr("Add/Edit Transition")},
         {tag: 0},
-        {tag: 6, icon: "qrc:/images/toolbar/apply_all.svg", tip: qsTr("Apply to all segments")}]
+        {tag: 6, icon: "qrc:/images/toolbar/applyToAll.svg", tip: qsTr("Apply to all segments")}]
     property var shown: [true, true, true, true, true, true, true, true]
     property var overflow: []
 
@@ -137,7 +137,7 @@ Rectangle {
         height: 44
         visible: bar.transitionEditing
         enabled: bar.commandsEnabled
-        iconSource: "qrc:/images/toolbar/return.svg"
+        iconSource: "qrc:/images/toolbar/back.svg"
         iconSize: 24
         //: Leaves the keyframe mode, back to the segment's rows.
         tipText: qsTr("Return")

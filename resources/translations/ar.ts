@@ -1576,6 +1576,10 @@ Current: Insert mode</source>
         <source>Cancel</source>
         <translation>إلغاء</translation>
     </message>
+    <message>
+        <source>No input device</source>
+        <translation>لا يوجد جهاز إدخال</translation>
+    </message>
 </context>
 <context>
     <name>PopupMovieExportingViewBox</name>
@@ -1654,6 +1658,10 @@ Current: Insert mode</source>
     <message>
         <source>Frames Per Second</source>
         <translation>إطار في الثانية</translation>
+    </message>
+    <message>
+        <source>No video player could open the movie</source>
+        <translation>لم يتمكن أي مشغل فيديو من فتح الفيلم</translation>
     </message>
 </context>
 <context>

@@ -1568,6 +1568,10 @@ Aktuell: Einfügen</translation>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
     </message>
+    <message>
+        <source>No input device</source>
+        <translation>Kein Eingabegerät</translation>
+    </message>
 </context>
 <context>
     <name>PopupMovieExportingViewBox</name>
@@ -1646,6 +1650,10 @@ Aktuell: Einfügen</translation>
     <message>
         <source>Frames Per Second</source>
         <translation>Bilder pro Sekunde</translation>
+    </message>
+    <message>
+        <source>No video player could open the movie</source>
+        <translation>Kein Videoplayer konnte den Film öffnen</translation>
     </message>
 </context>
 <context>

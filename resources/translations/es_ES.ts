@@ -1568,6 +1568,10 @@ Actual: insertar</translation>
         <source>Cancel</source>
         <translation>Cancelar</translation>
     </message>
+    <message>
+        <source>No input device</source>
+        <translation>No hay dispositivo de entrada</translation>
+    </message>
 </context>
 <context>
     <name>PopupMovieExportingViewBox</name>
@@ -1646,6 +1650,10 @@ Actual: insertar</translation>
     <message>
         <source>Frames Per Second</source>
         <translation>Fotogramas por segundo</translation>
+    </message>
+    <message>
+        <source>No video player could open the movie</source>
+        <translation>Ningún reproductor de vídeo pudo abrir la película</translation>
     </message>
 </context>
 <context>

@@ -1568,6 +1568,10 @@ Actuel : insertion</translation>
         <source>Cancel</source>
         <translation>Annuler</translation>
     </message>
+    <message>
+        <source>No input device</source>
+        <translation>Aucun périphérique d’entrée</translation>
+    </message>
 </context>
 <context>
     <name>PopupMovieExportingViewBox</name>
@@ -1646,6 +1650,10 @@ Actuel : insertion</translation>
     <message>
         <source>Frames Per Second</source>
         <translation>Images par seconde</translation>
+    </message>
+    <message>
+        <source>No video player could open the movie</source>
+        <translation>Aucun lecteur vidéo n’a pu ouvrir le film</translation>
     </message>
 </context>
 <context>

@@ -1568,6 +1568,10 @@ Attuale: inserimento</translation>
         <source>Cancel</source>
         <translation>Annulla</translation>
     </message>
+    <message>
+        <source>No input device</source>
+        <translation>Nessun dispositivo di ingresso</translation>
+    </message>
 </context>
 <context>
     <name>PopupMovieExportingViewBox</name>
@@ -1646,6 +1650,10 @@ Attuale: inserimento</translation>
     <message>
         <source>Frames Per Second</source>
         <translation>Fotogrammi al secondo</translation>
+    </message>
+    <message>
+        <source>No video player could open the movie</source>
+        <translation>Nessun lettore video è riuscito ad aprire il filmato</translation>
     </message>
 </context>
 <context>

@@ -1566,6 +1566,10 @@ Current: Insert mode</source>
         <source>Cancel</source>
         <translation>キャンセル</translation>
     </message>
+    <message>
+        <source>No input device</source>
+        <translation>入力デバイスがありません</translation>
+    </message>
 </context>
 <context>
     <name>PopupMovieExportingViewBox</name>
@@ -1644,6 +1648,10 @@ Current: Insert mode</source>
     <message>
         <source>Frames Per Second</source>
         <translation>フレーム/秒</translation>
+    </message>
+    <message>
+        <source>No video player could open the movie</source>
+        <translation>ムービーを開けるビデオプレーヤーがありません</translation>
     </message>
 </context>
 <context>

@@ -1566,6 +1566,10 @@ Current: Insert mode</source>
         <source>Cancel</source>
         <translation>취소</translation>
     </message>
+    <message>
+        <source>No input device</source>
+        <translation>입력 장치 없음</translation>
+    </message>
 </context>
 <context>
     <name>PopupMovieExportingViewBox</name>
@@ -1644,6 +1648,10 @@ Current: Insert mode</source>
     <message>
         <source>Frames Per Second</source>
         <translation>초당 프레임 수</translation>
+    </message>
+    <message>
+        <source>No video player could open the movie</source>
+        <translation>동영상을 열 수 있는 비디오 플레이어가 없습니다</translation>
     </message>
 </context>
 <context>

@@ -1568,6 +1568,10 @@ Atual: inserir</translation>
         <source>Cancel</source>
         <translation>Cancelar</translation>
     </message>
+    <message>
+        <source>No input device</source>
+        <translation>Nenhum dispositivo de entrada</translation>
+    </message>
 </context>
 <context>
     <name>PopupMovieExportingViewBox</name>
@@ -1646,6 +1650,10 @@ Atual: inserir</translation>
     <message>
         <source>Frames Per Second</source>
         <translation>Quadros por segundo</translation>
+    </message>
+    <message>
+        <source>No video player could open the movie</source>
+        <translation>Nenhum reprodutor de vídeo conseguiu abrir o filme</translation>
     </message>
 </context>
 <context>

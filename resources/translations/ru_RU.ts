@@ -1570,6 +1570,10 @@ Current: Insert mode</source>
         <source>Cancel</source>
         <translation>Отмена</translation>
     </message>
+    <message>
+        <source>No input device</source>
+        <translation>Нет устройства ввода</translation>
+    </message>
 </context>
 <context>
     <name>PopupMovieExportingViewBox</name>
@@ -1648,6 +1652,10 @@ Current: Insert mode</source>
     <message>
         <source>Frames Per Second</source>
         <translation>Кадров в секунду</translation>
+    </message>
+    <message>
+        <source>No video player could open the movie</source>
+        <translation>Ни один видеопроигрыватель не смог открыть фильм</translation>
     </message>
 </context>
 <context>

@@ -1566,6 +1566,10 @@ Current: Insert mode</source>
         <source>Cancel</source>
         <translation>取消</translation>
     </message>
+    <message>
+        <source>No input device</source>
+        <translation>没有输入设备</translation>
+    </message>
 </context>
 <context>
     <name>PopupMovieExportingViewBox</name>
@@ -1644,6 +1648,10 @@ Current: Insert mode</source>
     <message>
         <source>Frames Per Second</source>
         <translation>每秒帧数</translation>
+    </message>
+    <message>
+        <source>No video player could open the movie</source>
+        <translation>没有视频播放器能打开这部影片</translation>
     </message>
 </context>
 <context>

@@ -1566,6 +1566,10 @@ Current: Insert mode</source>
         <source>Cancel</source>
         <translation>取消</translation>
     </message>
+    <message>
+        <source>No input device</source>
+        <translation>沒有輸入裝置</translation>
+    </message>
 </context>
 <context>
     <name>PopupMovieExportingViewBox</name>
@@ -1644,6 +1648,10 @@ Current: Insert mode</source>
     <message>
         <source>Frames Per Second</source>
         <translation>每秒影格數</translation>
+    </message>
+    <message>
+        <source>No video player could open the movie</source>
+        <translation>沒有影片播放器能開啟這部影片</translation>
     </message>
 </context>
 <context>

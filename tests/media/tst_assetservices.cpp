@@ -549,6 +549,25 @@ void TestAssetServices::picturesOfOldProjectsAreWrittenByTheTargetsSuffix()
     QCOMPARE(QImageReader(jpeg).format(), QByteArray("jpeg"));
     QVERIFY(IOSAsset_saveAssetsLibraryImageToFile(KlzTest::fixturePath("still_green.jpg"), jpeg, true));
     QVERIFY(!IOSAsset_saveAssetsLibraryImageToFile(KlzTest::fixturePath("corrupt.png"), jpeg, true));
+
+    // A target without a suffix: PNG for a picture with transparency (kept), JPEG for an opaque one.
+    QImage clear(40, 30, QImage::Format_ARGB32);
+    clear.fill(Qt::transparent);
+    clear.setPixelColor(5, 5, QColor(255, 0, 0, 128));
+    const QString clearSource = m_out.filePath(QStringLiteral("clear.png"));
+    QVERIFY(clear.save(clearSource));
+    const QString bare = m_out.filePath(QStringLiteral("picked"));
+    QVERIFY(IOSAsset_saveAssetsLibraryImageToFile(clearSource, bare, true));
+    QImageReader kept(bare);
+    kept.setDecideFormatFromContent(true);
+    QCOMPARE(kept.format(), QByteArray("png"));
+    const QImage back = kept.read();
+    QCOMPARE(back.pixelColor(0, 0).alpha(), 0);
+    QCOMPARE(back.pixelColor(5, 5).alpha(), 128);
+    QVERIFY(IOSAsset_saveAssetsLibraryImageToFile(KlzTest::fixturePath("still_green.jpg"), bare, true));
+    QImageReader opaque(bare);
+    opaque.setDecideFormatFromContent(true);
+    QCOMPARE(opaque.format(), QByteArray("jpeg"));
 }
 
 KLZ_TEST_MAIN(TestAssetServices)

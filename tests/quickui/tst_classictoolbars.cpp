@@ -23,10 +23,12 @@
 #include "tests/testkit/fixturepath.h"
 #include "tools/editorprobe/probedump.h"
 
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QUrl>
 #include <QtTest>
 
 #include <algorithm>
@@ -76,7 +78,13 @@ private:
     Segment *segment(const QString &uid) const;
     QuickSegment *handle(const QString &uid) const;
     QJsonObject engineObject(const QString &uid) const;
-    int undoPosition() const { return controller()->projectManager()->undoHistory().position(); }
+    // The steps an undo can take back. Not the history's position: an undo at the history's end records the current
+    // state as an entry of its own, on which a redo then stands and which the next edit's recording replaces.
+    int undoSteps() const
+    {
+        const ProjectUndoHistory &history = controller()->projectManager()->undoHistory();
+        return history.position() + (history.positionHoldsCurrentState() ? 0 : 1);
+    }
     bool edit(const QString &uid);
     QQuickItem *bar(const QString &name = QStringLiteral("scrollableToolBar")) const { return m_ui.find(name); }
     QQuickItem *button(int cmdId, QQuickItem *toolBar) const;
@@ -259,6 +267,21 @@ void TestClassicToolBars::thePicturesToolBarPopsUpWithItsCommands()
     QVERIFY(toolBar);
     QTRY_COMPARE(toolBar->opacity(), 1.0);
     QCOMPARE(commandsOf(toolBar), kPictureCommands);
+    // The icons by their names, with the highlighted form where a command has one of its own.
+    const struct {
+        int cmdId;
+        const char *icon, *highlighted;
+    } icons[] = {{10028, "editPicture", ""},  {10027, "chromaKey", ""},       {10006, "rotate-90", ""},
+                 {10007, "rotate+90", ""},    {10030, "applyToAll", ""},      {10031, "geometry", "geometry2"}};
+    const QString folder = QStringLiteral("qrc:/images/toolbar/");
+    for (const auto &icon : icons) {
+        QQuickItem *shownButton = button(icon.cmdId, toolBar);
+        QVERIFY2(shownButton, icon.icon);
+        QCOMPARE(shownButton->property("iconSource").toUrl().toString(), folder + icon.icon + ".svg");
+        QCOMPARE(shownButton->property("iconSource2").toUrl().toString(),
+                 *icon.highlighted ? folder + icon.highlighted + ".svg" : QString());
+        QVERIFY2(QFile::exists(QLatin1Char(':') + QUrl(folder + icon.icon + ".svg").path()), icon.icon);
+    }
     // It stands on the window's bottom edge, over the timeline, as wide as the screen.
     const QRectF shown = toolBar->mapRectToScene(toolBar->boundingRect());
     QVERIFY2(std::abs(shown.bottom() - m_window->height()) < 1, qPrintable(QString::number(shown.bottom())));
@@ -287,6 +310,13 @@ void TestClassicToolBars::theRowScrollsWithTheWheelAndAMouseDrag()
     const QPointF centre = row->mapToScene(QPointF(row->width() * 0.8, row->height() / 2));
     m_ui.drag(centre, centre - QPointF(row->width() * 0.5, 0));
     QTRY_VERIFY(contentX(toolBar) > row->width() * 0.3);
+    // The arrows at the ends page it: the right one toward the far buttons, the left one back to the first.
+    QMetaObject::invokeMethod(toolBar, "setContentOffset", Q_ARG(QVariant, QPointF(0, 0)));
+    QVERIFY(m_ui.click(m_ui.find(QStringLiteral("toolBarRightIndicator"), toolBar)));
+    QTRY_VERIFY(contentX(toolBar) > row->width() * 0.5);
+    const double paged = contentX(toolBar);
+    QVERIFY(m_ui.click(m_ui.find(QStringLiteral("toolBarLeftIndicator"), toolBar)));
+    QTRY_VERIFY(contentX(toolBar) < paged);
     // No command ran on the way.
     QCOMPARE(controller()->projectManager()->isModified(), false);
 }
@@ -335,11 +365,11 @@ void TestClassicToolBars::eachCommandReachesTheModelAndTheEngine()
     };
     for (const Case &c : cases) {
         const QVariant modelBefore = c.model(), engineBefore = c.engine();
-        const int steps = undoPosition();
+        const int steps = undoSteps();
         QVERIFY2(clickButton(c.cmdId), c.what);
         QTRY_VERIFY2(c.model() != modelBefore, c.what);
         QTRY_VERIFY2(c.engine() != engineBefore, c.what);
-        QCOMPARE(undoPosition(), steps + 1);
+        QCOMPARE(undoSteps(), steps + 1);
     }
     // The flips show on their buttons.
     QQuickItem *toolBar = bar();
@@ -355,10 +385,10 @@ void TestClassicToolBars::eachCommandReachesTheModelAndTheEngine()
 void TestClassicToolBars::theBarKeepsItsScrollAcrossAnUndo()
 {
     // The undo rebuilds the timeline and the bar with it; the new bar stands scrolled as the old one was.
-    const int steps = undoPosition();
+    const int steps = undoSteps();
     QVERIFY(clickButton(10008));
     QTRY_VERIFY(handle(QStringLiteral("picture"))->userTransformHorizontalFlip());
-    QCOMPARE(undoPosition(), steps + 1);
+    QCOMPARE(undoSteps(), steps + 1);
     QQuickItem *before = bar();
     const double scrolled = contentX(before);
     QVERIFY(scrolled > 50);
@@ -385,15 +415,20 @@ void TestClassicToolBars::popupBoxesOpenAtTheirButtonsAndEditTheSegment()
     QVERIFY(box);
     QCOMPARE(mainView->property("popupCmdId").toInt(), 10005);
     QVERIFY(button(10005, toolBar)->property("highlighted").toBool());
+    // The controller, keeping the open box's command with an undo step, hears it from the screen.
+    controller()->setReturnInt(-1);
+    emit controller()->getPopupCmdId();
+    QCOMPARE(controller()->returnInt(), 10005);
     // Above the bar, in the main view.
     const double boxBottom = box->property("y").toDouble() + box->property("height").toDouble();
     QVERIFY2(boxBottom <= toolBar->y() + 1, qPrintable(QString::number(boxBottom)));
-    int steps = undoPosition();
+    int steps = undoSteps();
+    const float opaque = handle(QStringLiteral("picture"))->userTransparency();
     dragBoxSlider(0.5);
     QTRY_VERIFY(std::abs(handle(QStringLiteral("picture"))->userTransparency() - 0.5) < 0.1);
     QTRY_VERIFY(std::abs(engineObject(QStringLiteral("picture")).value("values").toObject().value("transparency").toDouble()
                          - 0.5) < 0.1);
-    QCOMPARE(undoPosition(), steps + 1);
+    QCOMPARE(undoSteps(), steps + 1);
     // The slider has the keyboard now; Escape closes the box, and only the box: the segment stays edited.
     QQuickItem *slider = m_ui.find(QStringLiteral("sliderViewMainSlider"));
     QVERIFY(slider && slider->hasActiveFocus());
@@ -403,15 +438,50 @@ void TestClassicToolBars::popupBoxesOpenAtTheirButtonsAndEditTheSegment()
     QCOMPARE(mainView->property("popupCmdId").toInt(), 0);
     QVERIFY(bar() == toolBar && toolBar->isVisible());
 
+    // With the box open and its slider holding the keyboard, Ctrl+Z takes the last step back at once, closing the
+    // box, and Ctrl+Shift+Z brings it again; the navigation bar's undo takes it back with a single press too.
+    const float dragged = handle(QStringLiteral("picture"))->userTransparency();
+    const auto boxGone = [mainView] { return mainView->property("popupBox").value<QObject *>() == nullptr; };
+    QVERIFY(clickButton(10005));
+    QVERIFY(openBox(QStringLiteral("popupSliderViewBox")));
+    slider = m_ui.waitFor(QStringLiteral("sliderViewMainSlider"));
+    QVERIFY(slider && m_ui.click(slider->property("handle").value<QQuickItem *>()));
+    QTRY_VERIFY(slider->hasActiveFocus());
+    m_ui.key(Qt::Key_Z, Qt::ControlModifier);
+    QTRY_COMPARE(undoSteps(), steps);
+    QTRY_COMPARE(handle(QStringLiteral("picture"))->userTransparency(), opaque);
+    QTRY_VERIFY(boxGone());
+    m_ui.key(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    QTRY_COMPARE(undoSteps(), steps + 1);
+    QTRY_COMPARE(handle(QStringLiteral("picture"))->userTransparency(), dragged);
+    QTRY_VERIFY(bar() && button(10005, bar()) && button(10005, bar())->isEnabled());
+    QVERIFY(clickButton(10005));
+    QVERIFY(openBox(QStringLiteral("popupSliderViewBox")));
+    QVERIFY(m_ui.click(m_ui.find(QStringLiteral("naviUndoButton"))));
+    QTRY_COMPARE(undoSteps(), steps);
+    QTRY_COMPARE(handle(QStringLiteral("picture"))->userTransparency(), opaque);
+    QTRY_VERIFY(boxGone());
+    m_ui.key(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    QTRY_COMPARE(undoSteps(), steps + 1);
+    toolBar = m_ui.waitFor(QStringLiteral("scrollableToolBar"));
+    QVERIFY(toolBar);
+    QTRY_VERIFY(button(10014, toolBar) && button(10014, toolBar)->isEnabled());
+
     // Shadow: a wide box, joined to its button by the tab while it is open.
     QVERIFY(clickButton(10014));
     QVERIFY(openBox(QStringLiteral("popupSliderViewBox")));
     QVERIFY(toolBar->property("highlightTabView").value<QObject *>());
-    steps = undoPosition();
+    // The pointer resting on the button that opened the box raises no tooltip over the box's slider (a tooltip
+    // shows half a second after the pointer comes to rest).
+    QObject *tip = m_ui.findObject(QStringLiteral("tooltipButtonTip"), button(10014, toolBar));
+    QVERIFY(tip);
+    QTest::qWait(1200);
+    QVERIFY(!tip->property("opened").toBool());
+    steps = undoSteps();
     dragBoxSlider(0.8);
     QTRY_VERIFY(engineObject(QStringLiteral("picture")).value("values").toObject().value("shadow").toObject()
                         .value("opacity").toDouble() > 0.5);
-    QCOMPARE(undoPosition(), steps + 1);
+    QCOMPARE(undoSteps(), steps + 1);
     QVERIFY(m_ui.grab(QStringLiteral("classictoolbars-shadow")));
     QVERIFY(closeBox());
     QVERIFY(!toolBar->property("highlightTabView").value<QObject *>());
@@ -432,6 +502,42 @@ void TestClassicToolBars::popupBoxesOpenAtTheirButtonsAndEditTheSegment()
         QCOMPARE(mainView->property("popupCmdId").toInt(), cmdId);
         QVERIFY(closeBox());
     }
+
+    // The wheel over the colour adjustments scrolls their list, every row open and so longer than the box: a slider
+    // under the pointer takes none of it until pressed; pressed, one notch steps it, one undo step.
+    QVERIFY(clickButton(10025));
+    QVERIFY(openBox(QStringLiteral("popupColorsViewBox")));
+    for (int index = 0; index < 9; ++index)
+        m_ui.findObject(QStringLiteral("colorsRow%1").arg(index), m_window)->setProperty("expanded", true);
+    QQuickItem *list = m_ui.find(QStringLiteral("popupColorsScroller"));
+    QVERIFY(list);
+    QTRY_VERIFY(list->property("contentHeight").toDouble() > list->height() + 100);
+    const auto settled = [list] { return QTest::qWaitFor([list] { return !list->property("moving").toBool(); }, 5000); };
+    const auto listY = [list] { return list->property("contentY").toDouble(); };
+    QQuickItem *saturation = m_ui.waitFor(QStringLiteral("colors0Slider"));
+    QVERIFY(saturation && settled());
+    steps = undoSteps();
+    QVERIFY(m_ui.wheel(saturation, -3));
+    QVERIFY(settled());
+    QVERIFY(listY() > 0);
+    QCOMPARE(undoSteps(), steps);
+    QCOMPARE(handle(QStringLiteral("picture"))->colorSaturation(), 0);
+    QVERIFY(m_ui.wheel(list, 6));
+    QVERIFY(settled());
+    QTRY_COMPARE(listY(), 0.0);
+    QCOMPARE(handle(QStringLiteral("picture"))->colorSaturation(), 0);
+    QVERIFY(m_ui.click(saturation->property("handle").value<QQuickItem *>()));
+    QTRY_VERIFY(saturation->hasActiveFocus());
+    QVERIFY(m_ui.wheel(saturation, 1));
+    QTRY_COMPARE(undoSteps(), steps + 1);
+    QTRY_COMPARE(handle(QStringLiteral("picture"))->colorSaturation(), 1);
+    QCOMPARE(engineObject(QStringLiteral("picture")).value("values").toObject().value("effects").toArray().at(0).toInt(),
+             1);
+    QCOMPARE(listY(), 0.0);
+    m_ui.key(Qt::Key_Z, Qt::ControlModifier);
+    QTRY_COMPARE(undoSteps(), steps);
+    QTRY_COMPARE(handle(QStringLiteral("picture"))->colorSaturation(), 0);
+    QTRY_VERIFY(mainView->property("popupBox").value<QObject *>() == nullptr);
 }
 
 void TestClassicToolBars::theKeyframeToolBarEditsTheSpanAndGoesBack()
@@ -448,22 +554,24 @@ void TestClassicToolBars::theKeyframeToolBarEditsTheSpanAndGoesBack()
     QTRY_COMPARE(view->property("transitionId").toInt(), 1);
     QTRY_COMPARE(timeline->property("editingTransitionBeginOrEnd").toInt(), 1);
     QTRY_VERIFY(button(10106, keyframes)->isEnabled());
+    QCOMPARE(button(10101, keyframes)->property("iconSource").toUrl().toString(),
+             QStringLiteral("qrc:/images/toolbar/back.svg"));
     QVERIFY(m_ui.grab(QStringLiteral("classictoolbars-keyframes")));
 
     // The begin state's transparency, through the keyframe slider.
     QuickSegment *picture = handle(QStringLiteral("picture"));
     const float beginBefore = picture->transitionTransparency(1, true);
-    const int steps = undoPosition();
+    const int steps = undoSteps();
     QVERIFY(clickButton(10106, QStringLiteral("scrollableToolBar2")));
     dragBoxSlider(0.6);
     QTRY_VERIFY(picture->transitionTransparency(1, true) > 0.4);
-    QCOMPARE(undoPosition(), steps + 1);
+    QCOMPARE(undoSteps(), steps + 1);
     QVERIFY(closeBox());
 
     // Ctrl+Z takes the step back and the editing comes back as it was: the keyframe bar over the obscured segment
     // bar (both made anew), the span selected on its begin state.
     m_ui.key(Qt::Key_Z, Qt::ControlModifier);
-    QTRY_COMPARE(undoPosition(), steps);
+    QTRY_COMPARE(undoSteps(), steps);
     QTRY_COMPARE(handle(QStringLiteral("picture"))->transitionTransparency(1, true), beginBefore);
     picture = handle(QStringLiteral("picture"));
     keyframes = m_ui.waitFor(QStringLiteral("scrollableToolBar2"));
@@ -478,15 +586,63 @@ void TestClassicToolBars::theKeyframeToolBarEditsTheSpanAndGoesBack()
     QTest::qWait(300);
     QCOMPARE(bar(QStringLiteral("scrollableToolBar2")), keyframes);
 
+    // The placement commands act on the chosen (begin) state, one step each, the segment's own placement and the
+    // end state untouched; Perspective is the segment's own switch, turned on and off again.
+    const double ownRotation = picture->userTransformRotation();
+    const bool ownFlip = picture->userTransformHorizontalFlip(), ownFlop = picture->userTransformVerticalFlip();
+    const float endRotation = picture->transitionRotation(1, false);
+    const bool perspective = picture->perspectiveEnabled();
+    constexpr float quarter = float(M_PI / 2);
+    const struct {
+        int cmdId;
+        float turn;
+        bool flip, flop;
+    } placements[] = {{10107, quarter, false, false}, {10108, -quarter, false, false}, {10109, 0, true, false},
+                      {10110, 0, false, true},         {10117, 0, false, false},       {10117, 0, false, false}};
+    for (const auto &placement : placements) {
+        QuickSegment *before = handle(QStringLiteral("picture"));
+        const float rotation = before->transitionRotation(1, true);
+        const bool flip = before->transitionHorizontalFlip(1, true), flop = before->transitionVerticalFlip(1, true);
+        const bool switched = before->perspectiveEnabled();
+        const int at = undoSteps();
+        QVERIFY(clickButton(placement.cmdId, QStringLiteral("scrollableToolBar2")));
+        QTRY_COMPARE(undoSteps(), at + 1);
+        QuickSegment *after = handle(QStringLiteral("picture"));
+        const QString what = QString::number(placement.cmdId);
+        QVERIFY2(std::fabs(after->transitionRotation(1, true) - rotation - placement.turn) < 1e-3, qPrintable(what));
+        QVERIFY2(after->transitionHorizontalFlip(1, true) == (flip != placement.flip), qPrintable(what));
+        QVERIFY2(after->transitionVerticalFlip(1, true) == (flop != placement.flop), qPrintable(what));
+        QVERIFY2(after->perspectiveEnabled() == (switched != (placement.cmdId == 10117)), qPrintable(what));
+        QCOMPARE(after->transitionRotation(1, false), endRotation);
+        QCOMPARE(after->userTransformRotation(), ownRotation);
+        QCOMPARE(after->userTransformHorizontalFlip(), ownFlip);
+        QCOMPARE(after->userTransformVerticalFlip(), ownFlop);
+    }
+    picture = handle(QStringLiteral("picture"));
+    QCOMPARE(picture->perspectiveEnabled(), perspective);
+    // Restore the default gives the begin state the segment's own placement again: its turn, and its flips (both
+    // on since the segment's own commands were tried).
+    const int atRestore = undoSteps();
+    QVERIFY(clickButton(10105, QStringLiteral("scrollableToolBar2")));
+    QTRY_COMPARE(undoSteps(), atRestore + 1);
+    picture = handle(QStringLiteral("picture"));
+    QCOMPARE(picture->transitionRotation(1, true), 0.0f);
+    QVERIFY(ownFlip && ownFlop);
+    QCOMPARE(picture->transitionHorizontalFlip(1, true), ownFlip);
+    QCOMPARE(picture->transitionVerticalFlip(1, true), ownFlop);
+    QCOMPARE(picture->userTransformRotation(), ownRotation);
+    keyframes = bar(QStringLiteral("scrollableToolBar2"));
+    QVERIFY(keyframes);
+
     // The span's left bar dragged half a second earlier: one step, and the engine's span with the model's times.
     QQuickItem *leftBar = m_ui.waitFor(QStringLiteral("leftTransitionBar"));
     QVERIFY(leftBar);
-    const int beforeResize = undoPosition();
+    const int beforeResize = undoSteps();
     const QPointF grip = leftBar->mapToScene(QPointF(leftBar->width() / 2, leftBar->height() / 2));
     m_ui.drag(grip, grip - QPointF(0.5 * timeline->property("pointsPerSecond").toDouble(), 0));
     QTRY_VERIFY2(std::fabs(picture->transitionStart(1) - 2.0) < 0.1, qPrintable(QString::number(picture->transitionStart(1))));
     QVERIFY(std::fabs(picture->transitionStart(1) + picture->transitionDuration(1) - 3.5) < 0.01);
-    QCOMPARE(undoPosition(), beforeResize + 1);
+    QCOMPARE(undoSteps(), beforeResize + 1);
     const QJsonObject resized = engineObject(QStringLiteral("picture")).value("spans").toArray().at(0).toObject();
     QVERIFY(std::fabs(resized.value("start").toDouble() - picture->transitionStart(1) / 4) < 1e-3);
     QVERIFY(std::fabs(resized.value("duration").toDouble() - picture->transitionDuration(1) / 4) < 1e-3);
@@ -495,26 +651,30 @@ void TestClassicToolBars::theKeyframeToolBarEditsTheSpanAndGoesBack()
     QVERIFY(clickButton(10113, QStringLiteral("scrollableToolBar2")));
     QQuickItem *cell = m_ui.waitFor(QStringLiteral("easingCell14"));
     QVERIFY(cell);
+    // While the curves are open the screen's export command opens nothing over them.
+    QMetaObject::invokeMethod(mainView, "shareCommand");
+    QTest::qWait(300);
+    QVERIFY(!m_ui.findObject(QStringLiteral("popupMovieExportingViewBox"), m_window));
     QVERIFY(m_ui.click(cell));
     QTRY_COMPARE(picture->transitionEasingFunction(1), 14);
     QTRY_VERIFY(mainView->property("popupBox").value<QObject *>() == nullptr);
 
     // No room for a copy after the span: nothing changes and no step is left behind; Remove takes it away.
-    const int beforeCopy = undoPosition();
+    const int beforeCopy = undoSteps();
     QVERIFY(clickButton(10102, QStringLiteral("scrollableToolBar2")));
     QTest::qWait(300);
     QCOMPARE(picture->transitionCount(), 1);
-    QCOMPARE(undoPosition(), beforeCopy);
+    QCOMPARE(undoSteps(), beforeCopy);
     QVERIFY(clickButton(10103, QStringLiteral("scrollableToolBar2")));
     QTRY_COMPARE(picture->transitionCount(), 0);
-    QCOMPARE(undoPosition(), beforeCopy + 1);
+    QCOMPARE(undoSteps(), beforeCopy + 1);
     QTRY_VERIFY(!button(10102, keyframes)->isEnabled());
 
     // Ctrl+Z takes the Remove back while no span is selected: the editing still comes back in the keyframe bar
     // over the obscured segment bar, with no span selected.
     m_ui.key(Qt::Key_Z, Qt::ControlModifier);
     QTRY_COMPARE(handle(QStringLiteral("picture"))->transitionCount(), 1);
-    QCOMPARE(undoPosition(), beforeCopy);
+    QCOMPARE(undoSteps(), beforeCopy);
     QTest::qWait(400);
     keyframes = bar(QStringLiteral("scrollableToolBar2"));
     QVERIFY(keyframes);
@@ -565,10 +725,10 @@ void TestClassicToolBars::applyToAllCopiesTheLookOntoTheChosenPictures()
     auto *copyView = qobject_cast<QQuickItem *>(controller()->projectManager()->itemForSegment(segment(copy)));
     QVERIFY(m_ui.click(copyView, QPointF(copyView->width() / 2, copyView->height() - 6)));
     QTRY_COMPARE(title->property("text").toString(), QStringLiteral("Selected 1/2 segments"));
-    const int steps = undoPosition();
+    const int steps = undoSteps();
     QVERIFY(m_ui.click(command(3)));
     QVERIFY(m_ui.waitUntilGone(QStringLiteral("segmentBatchSelectionView")));
-    QCOMPARE(undoPosition(), steps + 1);
+    QCOMPARE(undoSteps(), steps + 1);
     // Model and engine agree: the copy has the picture's transparency, corners and shadow.
     QuickSegment *host = handle(QStringLiteral("picture"));
     QTRY_VERIFY(std::abs(handle(copy)->userTransparency() - host->userTransparency()) < 1e-4);

@@ -1,9 +1,11 @@
 // Drawing on the preview in the real application window, as a user meets it: a new drawing made from the gutter's
 // menu opens the canvas over the preview with its panels; every tool paints where the mouse went (pencil, spray,
 // pattern, both gradients, each shape, the rubber, a text, a picture), checked on the window's pixels at the
-// gesture and away from it; undo and redo inside the canvas; Done stores the picture in the segment as one undo step
+// gesture and away from it; undo and redo inside the canvas, by its buttons and by the keys (the project's history
+// left alone); Done stores the picture in the segment as one undo step
 // of the project, and the preview and an export show it; cancelling changes nothing; the tool, paint and tuning
-// choices come back in the next drawing; a drawing that cannot be written keeps the previous one and says so.
+// choices come back in the next drawing; a drawing whose segment goes ends cleanly; a drawing that cannot be written
+// keeps the previous one and says so.
 //
 // Driven by synthetic mouse and key events on items found by objectName. ctest runs it in the desktop layout (a
 // pad) and in the classic one (a phone); the grabs (drawing-*-desktop.png, drawing-*-classic.png) land beside the
@@ -40,6 +42,8 @@
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QScopeGuard>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -112,12 +116,14 @@ private slots:
     void aNewDrawingOpensTheCanvasOverThePreview();
     void eachToolPaintsWhereDrawn_data();
     void eachToolPaintsWhereDrawn();
+    void theRubberErasesWhatWasPainted_data();
     void theRubberErasesWhatWasPainted();
     void aTextAndAPictureArePlaced();
     void undoAndRedoInsideTheCanvas();
     void doneStoresThePictureAsOneUndoStep();
     void thePreviewAndTheExportShowTheSameDrawing();
     void cancellingChangesNothing();
+    void aDrawingWhoseSegmentGoesEndsCleanly();
     void choicesComeBackInTheNextDrawing();
     void aDrawingThatCannotBeWrittenKeepsThePreviousOne();
 
@@ -138,6 +144,8 @@ private:
     QQuickItem *doneButton() const;
     bool done();
     bool cancel();
+    // The shades around the preview have gone with the canvas.
+    bool shadesGone() const;
     // The window's pixels over the canvas (or the preview, once the canvas has gone).
     QImage grabOver(QQuickItem *item) const;
     QRgb pixelAt(QQuickItem *item, QPointF local) const;
@@ -269,13 +277,21 @@ QQuickItem *TestDrawingMode::inspectorRow(int contentId) const
 bool TestDrawingMode::done()
 {
     QQuickItem *button = doneButton();
-    return button && scrollIntoView(button) && m_ui.click(button) && m_ui.waitUntilGone(QStringLiteral("canvasView"));
+    return button && scrollIntoView(button) && m_ui.click(button) && m_ui.waitUntilGone(QStringLiteral("canvasView"))
+           && shadesGone();
+}
+
+bool TestDrawingMode::shadesGone() const
+{
+    return m_ui.waitUntilGone(QStringLiteral("drawingMaskView"))
+           && m_ui.waitUntilGone(QStringLiteral("drawingMaskViewOnEditArea"))
+           && m_ui.waitUntilGone(QStringLiteral("drawingMaskViewOnMediaArea"));
 }
 
 bool TestDrawingMode::cancel()
 {
     m_ui.key(Qt::Key_Escape);
-    return m_ui.waitUntilGone(QStringLiteral("canvasView"));
+    return m_ui.waitUntilGone(QStringLiteral("canvasView")) && shadesGone();
 }
 
 QImage TestDrawingMode::grabOver(QQuickItem *item) const
@@ -429,8 +445,23 @@ void TestDrawingMode::aNewDrawingOpensTheCanvasOverThePreview()
     QVERIFY(m_ui.find(QStringLiteral("drawingColorView")));
     QVERIFY(m_ui.find(QStringLiteral("drawingTuningView")));
     QVERIFY(m_ui.grab(QStringLiteral("drawing-opened") + layoutSuffix()));
+    // A dark shade lies over what surrounds the preview: the classic dashboard under the panels; the desktop's
+    // timeline and media area.
+    const QStringList shades = desktopLayout() ? QStringList{QStringLiteral("drawingMaskViewOnEditArea"),
+                                                             QStringLiteral("drawingMaskViewOnMediaArea")}
+                                               : QStringList{QStringLiteral("drawingMaskView")};
+    for (const QString &name : shades) {
+        QQuickItem *shade = m_ui.find(name);
+        QVERIFY2(shade, qPrintable(name));
+        QCOMPARE(shade->property("color").value<QColor>(), QColor(QStringLiteral("#C0404040")));
+        QVERIFY2(shade->width() > 0 && shade->height() > 0, qPrintable(name));
+    }
     if (!desktopLayout())
         return;
+    QQuickItem *timeline = m_ui.find(QStringLiteral("editAreaView"));
+    QQuickItem *timelineShade = m_ui.find(QStringLiteral("drawingMaskViewOnEditArea"));
+    QCOMPARE(timelineShade->mapRectToScene(timelineShade->boundingRect()),
+             timeline->mapRectToScene(timeline->boundingRect()));
     // The desktop's panels are the segment inspector's self-draw row, under its "Drawing..." Done; the drawing's
     // own rows step aside, and every tool shows at once, the shapes included.
     QQuickItem *selfDraw = inspectorRow(230);
@@ -525,20 +556,35 @@ void TestDrawingMode::eachToolPaintsWhereDrawn()
     }
 }
 
+void TestDrawingMode::theRubberErasesWhatWasPainted_data()
+{
+    QTest::addColumn<int>("paint");
+    QTest::newRow("colour") << 1;
+    QTest::newRow("pattern") << 2;
+    QTest::newRow("linear gradient") << 3;
+    QTest::newRow("radial gradient") << 4;
+}
+
+// Whatever the pencil painted with, the rubber clears all of it: a pattern or a gradient chosen before does not
+// thin it.
 void TestDrawingMode::theRubberErasesWhatWasPainted()
 {
+    QFETCH(int, paint);
     QVERIFY(clickTool(C::COMMAND_ID_CANVAS_TOOL_CLEAR));
-    QVERIFY(choosePaint(1));
+    QVERIFY(choosePaint(paint));
     QVERIFY(clickTool(C::COMMAND_ID_CANVAS_TOOL_PENCIL));
     const QImage blank = grabOver(canvas());
     const QList<QPointF> line{QPointF(0.2, 0.5), QPointF(0.5, 0.5), QPointF(0.8, 0.5)};
-    // The most changed pixel across the line's middle: a line under two points wide (a large canvas on a small
-    // preview) lies between pixel rows, blended with the black behind it.
-    const QPoint middle(blank.width() / 2, blank.height() / 2);
-    const auto changeAcrossTheLine = [&blank, &middle](const QImage &shown) {
+    // The most changed pixel across the line at its middle and at two points between the middle and its ends: a
+    // line under two points wide (a large canvas on a small preview) lies between pixel rows, blended with the
+    // black behind it.
+    const auto changeAcrossTheLine = [&blank](const QImage &shown) {
         int most = 0;
-        for (int dy = -2; dy <= 2; ++dy)
-            most = std::max(most, channelDistance(shown.pixel(middle + QPoint(0, dy)), blank.pixel(middle + QPoint(0, dy))));
+        for (const double along : {0.35, 0.5, 0.65})
+            for (int dy = -2; dy <= 2; ++dy) {
+                const QPoint at(int(along * blank.width()), blank.height() / 2 + dy);
+                most = std::max(most, channelDistance(shown.pixel(at), blank.pixel(at)));
+            }
         return most;
     };
     stroke(line);
@@ -552,7 +598,7 @@ void TestDrawingMode::theRubberErasesWhatWasPainted()
     const int left = changeAcrossTheLine(grabOver(canvas()));
     QVERIFY2(left <= 8, qPrintable(QString::number(left)));
     QVERIFY(clickTool(C::COMMAND_ID_CANVAS_TOOL_SWITCHPENCILRUBBER));
-    QCOMPARE(m_ui.find(QStringLiteral("drawingColorView"))->property("mode").toInt(), 1);
+    QCOMPARE(m_ui.find(QStringLiteral("drawingColorView"))->property("mode").toInt(), paint);
 }
 
 void TestDrawingMode::aTextAndAPictureArePlaced()
@@ -573,9 +619,27 @@ void TestDrawingMode::aTextAndAPictureArePlaced()
 
     QVERIFY(clickTool(C::COMMAND_ID_CANVAS_TOOL_PICTURE));
     const QString picture = KlzTest::fixturePath(QStringLiteral("still_red.png"));
-    KlzTest::whenDialogShows([picture](QDialog *dialog) {
+    // The file dialog starts in the Pictures folder, or in the home folder while the user has none (not in the
+    // working folder).
+    const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    QVERIFY(!QFileInfo::exists(pictures));
+    QString startedIn;
+    KlzTest::whenDialogShows([&startedIn](QDialog *dialog) {
+        QVERIFY(qobject_cast<QFileDialog *>(dialog));
+        startedIn = qobject_cast<QFileDialog *>(dialog)->directory().absolutePath();
+        dialog->reject();
+    }, 10000);
+    QVERIFY(m_ui.click(m_ui.find(QStringLiteral("drawingTuningOpenPicture"))));
+    QTRY_VERIFY_WITH_TIMEOUT(!startedIn.isEmpty(), 10000);
+    QCOMPARE(QDir(startedIn).canonicalPath(), QDir::home().canonicalPath());
+    m_window->requestActivate();
+    QVERIFY(QTest::qWaitForWindowActive(m_window));
+    QVERIFY(QDir().mkpath(pictures));
+    startedIn.clear();
+    KlzTest::whenDialogShows([picture, &startedIn](QDialog *dialog) {
         auto *edit = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
         QVERIFY(qobject_cast<QFileDialog *>(dialog) && edit);
+        startedIn = qobject_cast<QFileDialog *>(dialog)->directory().absolutePath();
         QTest::qWait(200);
         edit->setText(picture);
         QTest::keyClick(edit, Qt::Key_Return);
@@ -586,6 +650,9 @@ void TestDrawingMode::aTextAndAPictureArePlaced()
     m_window->requestActivate();
     QVERIFY(QTest::qWaitForWindowActive(m_window));
     QVERIFY(m_ui.click(m_ui.find(QStringLiteral("drawingTuningPictureDone"))));
+    QCOMPARE(QDir(startedIn).canonicalPath(), QDir(pictures).canonicalPath());
+    // The picked picture went through the canvas's own file in the cache.
+    QVERIFY(QFileInfo::exists(QDir(Util::cacheDirectory()).filePath(QStringLiteral("canvasInsertPicture"))));
     // The red picture lies fitted in the middle of the canvas.
     const QRgb centre = pixelAt(canvas(), QPointF(canvas()->width() * 0.5, canvas()->height() * 0.5));
     QVERIFY2(channelDistance(centre, qRgb(255, 0, 0)) <= 6, qPrintable(QString::number(centre, 16)));
@@ -604,6 +671,20 @@ void TestDrawingMode::undoAndRedoInsideTheCanvas()
     QTRY_VERIFY(changeBetween(blank, grabOver(canvas()), QRect()).outside == 0);
     QVERIFY(clickTool(C::COMMAND_ID_CANVAS_TOOL_REDO));
     QTRY_VERIFY(changeBetween(painted, grabOver(canvas()), QRect()).outside == 0);
+
+    // The keys do what the canvas's undo does: Ctrl+Z takes the stroke back and Ctrl+Shift+Z brings it again, the
+    // project's history and the drawing being painted left alone.
+    const int position = manager()->undoHistory().position();
+    DrawingSegment *drawing = lastDrawing();
+    const int segments = manager()->segmentCount();
+    m_ui.key(Qt::Key_Z, Qt::ControlModifier);
+    QTRY_VERIFY(changeBetween(blank, grabOver(canvas()), QRect()).outside == 0);
+    m_ui.key(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    QTRY_VERIFY(changeBetween(painted, grabOver(canvas()), QRect()).outside == 0);
+    QCOMPARE(manager()->undoHistory().position(), position);
+    QCOMPARE(manager()->segmentCount(), segments);
+    QCOMPARE(lastDrawing(), drawing);
+    QVERIFY(canvas() && m_ui.find(QStringLiteral("drawingToolsView")));
 }
 
 void TestDrawingMode::doneStoresThePictureAsOneUndoStep()
@@ -703,6 +784,35 @@ void TestDrawingMode::cancellingChangesNothing()
     QVERIFY(stored.open(QIODevice::ReadOnly));
     QCOMPARE(stored.readAll(), content);
     QCOMPARE(undoSteps(), steps);
+}
+
+// A drawing whose segment goes while it is painted (the project's undo from outside the screen: the editor probe's)
+// ends as Escape ends it: canvas, panels and shades gone, no script error; the editor goes on and a new drawing
+// opens.
+void TestDrawingMode::aDrawingWhoseSegmentGoesEndsCleanly()
+{
+    static QStringList errors;
+    static QtMessageHandler previous = nullptr;
+    errors.clear();
+    previous = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &context, const QString &message) {
+        if (message.contains(QLatin1String("Error")))
+            errors.append(message);
+        previous(type, context, message);
+    });
+    const auto restore = qScopeGuard([] { qInstallMessageHandler(previous); });
+    const int segments = manager()->segmentCount();
+    QVERIFY(addDrawing());
+    QTRY_COMPARE(manager()->segmentCount(), segments + 1);
+    stroke({QPointF(0.3, 0.3), QPointF(0.6, 0.6)});
+    controller()->undoRedo(true);
+    QTRY_COMPARE(manager()->segmentCount(), segments);
+    QVERIFY(m_ui.waitUntilGone(QStringLiteral("canvasView")));
+    QVERIFY(m_ui.waitUntilGone(QStringLiteral("drawingToolsView")));
+    QVERIFY(shadesGone());
+    QTRY_COMPARE(playbackView()->property("editingMode").toInt(), 0);
+    QVERIFY(addDrawing());
+    QVERIFY(cancel());
+    QVERIFY2(errors.isEmpty(), qPrintable(errors.join(QLatin1Char('\n'))));
 }
 
 void TestDrawingMode::choicesComeBackInTheNextDrawing()

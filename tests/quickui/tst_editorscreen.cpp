@@ -17,6 +17,7 @@
 #include "app/startup.h"
 #include "avframework/avengine.h"
 #include "avframework/composition/avcomposition.h"
+#include "avframework/export/avexporter.h"
 #include "avframework/platform/avprocessexit.h"
 #include "controller/quickmaincontroller.h"
 #include "controller/quicksegment.h"
@@ -243,7 +244,27 @@ bool TestEditorScreen::leaveEditor()
 {
     const bool clicked = desktopLayout() ? m_ui.click(m_ui.find(QStringLiteral("previewHideButton")))
                                          : m_ui.click(m_ui.find(QStringLiteral("naviBackButton")));
-    return clicked && waitForGrid();
+    if (!clicked || !waitForGrid())
+        return false;
+    if (desktopLayout())
+        return true;
+    // The projects page's title is back in the navigation bar, wide enough to be read whole.
+    const auto titleShown = [this] {
+        const QString title = page()->property("title").toString();
+        for (const QString &name : {QStringLiteral("naviBarTitle1"), QStringLiteral("naviBarTitle2")}) {
+            QQuickItem *text = m_ui.find(name);
+            if (text && text->parentItem()->opacity() == 1 && text->property("text").toString() == title
+                && !title.isEmpty() && text->width() >= text->implicitWidth())
+                return true;
+        }
+        return false;
+    };
+    if (!QTest::qWaitFor(titleShown, 3000)) {
+        qWarning() << "No readable title after leaving the editor";
+        m_ui.grab(QStringLiteral("editor-left-title"));
+        return false;
+    }
+    return true;
 }
 
 QRgb TestEditorScreen::previewPixel(double fx, double fy) const
@@ -339,6 +360,13 @@ void TestEditorScreen::newProjectOpensInTheEditor()
         QVERIFY(m_ui.find(QStringLiteral("rootSplitter")));
         QCOMPARE(m_window->title(), QStringLiteral("Trip"));
         QCOMPARE(m_ui.find(QStringLiteral("previewScaleButton"))->property("text").toString(), QStringLiteral("100%"));
+        // The button that leaves the editor sits in the preview area's top-right corner, not beside the frame's
+        // right handle halfway down.
+        QQuickItem *hide = m_ui.find(QStringLiteral("previewHideButton"));
+        QQuickItem *area = m_ui.find(QStringLiteral("previewArea"));
+        const QRectF button = hide->mapRectToItem(area, hide->boundingRect());
+        QVERIFY2(button.top() <= 10 && area->width() - button.right() <= 10,
+                 qPrintable(QStringLiteral("%1,%2 in %3").arg(button.right()).arg(button.top()).arg(area->width())));
     } else {
         QVERIFY(m_ui.find(QStringLiteral("naviEditorTools")));
         QVERIFY(m_ui.find(QStringLiteral("naviBackButton")));
@@ -787,6 +815,15 @@ void TestEditorScreen::exportMakesTheMovie()
     QVERIFY(m_ui.click(m_ui.find(QStringLiteral("exportShareButton"))));
     QCOMPARE(m_desktop.urls, (QList<QUrl>{QUrl::fromLocalFile(m_movie),
                                            QUrl::fromLocalFile(QFileInfo(m_movie).absolutePath())}));
+    // A desktop with no player for the movie (a file handler that cannot be called refuses every file): Play says
+    // so instead of doing nothing.
+    QSignalSpy messages(&m_objects->app, SIGNAL(showTextMessage(QString,int)));
+    QDesktopServices::setUrlHandler(QStringLiteral("file"), &m_desktop, "noPlayerHere");
+    const bool played = m_ui.click(m_ui.find(QStringLiteral("exportPlayButton")));
+    QDesktopServices::setUrlHandler(QStringLiteral("file"), &m_desktop, "open");
+    QVERIFY(played);
+    QTRY_COMPARE(messages.count(), 1);
+    QCOMPARE(messages.first().first().toString(), QStringLiteral("No video player could open the movie"));
     QVERIFY(m_ui.click(m_ui.find(QStringLiteral("exportDoneButton"))));
     QVERIFY(m_ui.waitUntilGone(QStringLiteral("exportDoneButton")));
 
@@ -806,11 +843,39 @@ void TestEditorScreen::exportMakesTheMovie()
     const bool clicked = desktopLayout() ? m_ui.click(m_ui.find(QStringLiteral("previewShareButton")))
                                          : m_ui.click(m_ui.find(QStringLiteral("naviShareButton")));
     QVERIFY(clicked);
-    QVERIFY(m_ui.click(m_ui.waitFor(QStringLiteral("exportFrameRateRow"))));
-    QVERIFY(m_ui.click(m_ui.waitFor(QStringLiteral("menuCommand60"))));
+    // A tap on the value, at the row's right end: the menu opens there, within the popup's edges.
+    QQuickItem *rateRow = m_ui.waitFor(QStringLiteral("exportFrameRateRow"));
+    QVERIFY(rateRow);
+    QVERIFY(m_ui.click(rateRow, QPointF(rateRow->width() - 8, rateRow->height() / 2)));
+    QQuickItem *rateCommand = m_ui.waitFor(QStringLiteral("menuCommand60"));
+    QVERIFY(rateCommand);
+    QObject *exportBox = m_ui.findObject(QStringLiteral("popupMovieExportingViewBox"), m_window);
+    QQuickItem *boxItem = exportBox ? exportBox->property("background").value<QQuickItem *>() : nullptr;
+    QObject *rateMenu = m_ui.findObject(QStringLiteral("exportFrameRateMenu"), m_window);
+    QQuickItem *menuItem = rateMenu ? rateMenu->property("background").value<QQuickItem *>() : nullptr;
+    QVERIFY(boxItem && menuItem);
+    const QRectF boxRect = boxItem->mapRectToScene(boxItem->boundingRect());
+    QTRY_VERIFY2(menuItem->mapRectToScene(menuItem->boundingRect()).right() <= boxRect.right() + 0.5,
+                 qPrintable(QStringLiteral("menu right %1, popup right %2")
+                                .arg(menuItem->mapRectToScene(menuItem->boundingRect()).right())
+                                .arg(boxRect.right())));
+    QVERIFY(menuItem->mapRectToScene(menuItem->boundingRect()).left() >= boxRect.left() - 0.5);
+    QVERIFY(m_ui.click(rateCommand));
     QTRY_COMPARE(m_ui.find(QStringLiteral("exportFrameRateValue"))->property("text").toString(), QStringLiteral("60"));
     QVERIFY(m_ui.click(m_ui.find(QStringLiteral("exportStartButton"))));
-    QVERIFY(m_ui.click(m_ui.waitFor(QStringLiteral("exportCancelButton"), 20000)));
+    QQuickItem *cancelButton = m_ui.waitFor(QStringLiteral("exportCancelButton"), 20000);
+    QVERIFY(cancelButton);
+    // The window hidden, the export waits; shown again, it goes on.
+    QVERIFY(controller()->exporter() && !controller()->exporter()->isPaused());
+    m_window->hide();
+    QTRY_VERIFY(!controller()->exporter() || controller()->exporter()->isPaused());
+    QVERIFY(controller()->exporter());
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window));
+    m_window->requestActivate();
+    QVERIFY(QTest::qWaitForWindowActive(m_window));
+    QTRY_VERIFY(controller()->exporter() && !controller()->exporter()->isPaused());
+    QVERIFY(m_ui.click(cancelButton));
     QVERIFY(m_ui.waitUntilGone(QStringLiteral("exportCancelButton"), 20000));
     QTRY_COMPARE(movies(QStringLiteral("Trip")), before);
 }

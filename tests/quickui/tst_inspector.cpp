@@ -4,7 +4,8 @@
 // the undo history do not) and its release is one undo step that halves the picture's red in the preview's pixels;
 // a typed border width with a colour chosen in the colour grid draws a green border; a typed red adjustment of -80
 // takes most of the red away; the preview's undo takes the last step back in model and engine; typed values outside the range
-// are clamped, text that is no number refused. The title's font row opens the font list, a system font chosen there
+// are clamped, text that is no number refused; the wheel over the column scrolls it, a slider taking the wheel only
+// once pressed and as long as the column has not moved it. The title's font row opens the font list, a system font chosen there
 // changes the drawn glyphs, a damaged font file is refused with a message, and a font file imported after it is
 // reported as the one font added, listed under My Fonts and draws the title. Escape ends the editing and the
 // inspector fades out. The picture's keyframe span is then edited from the inspector's keyframe mode: its list, the
@@ -34,6 +35,7 @@
 #include <QFile>
 #include <QImage>
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QJsonObject>
 #include <QLineEdit>
 #include <QQuickItem>
@@ -72,11 +74,15 @@ private slots:
     void aColourAdjustmentMovesTheMeanColour();
     void undoTakesTheLastStepBack();
     void typedValuesAreClampedOrRefused();
+    void theWheelScrollsTheColumnNotItsSliders();
+    void aPressThatMovesNothingLeavesNoStep();
     void aChosenFontChangesTheGlyphs();
     void aDamagedFontFileIsRefused();
     void anImportedFontIsListedAndDrawsTheTitle();
     void escapeEndsTheEditingAndTheInspectorFades();
     void aKeyframeSpansStateIsEditedInTheKeyframeMode();
+    void placementCommandsActOnTheChosenState_data();
+    void placementCommandsActOnTheChosenState();
     void theTransitionsListAddsEasesDuplicatesAndRemovesSpans();
     void aSpanAddedOutsideTheKeyframeModeIsTheListsSelection();
     void theInspectorKeepsItsWidthPerProject();
@@ -297,12 +303,22 @@ void TestInspector::aColourAdjustmentMovesTheMeanColour()
 void TestInspector::undoTakesTheLastStepBack()
 {
     const int steps = undoPosition();
+    // The column scrolled down to the colour adjustments stays where it was.
+    const auto scroller = [this] { return m_ui.find(QStringLiteral("segmentInspectorScroller")); };
+    const double offset = scroller()->property("contentY").toDouble();
+    QVERIFY2(offset > 50, qPrintable(QString::number(offset)));
     // The preview's undo button.
     QVERIFY(m_ui.click(m_ui.find(QStringLiteral("previewUndoButton"))));
     QTRY_VERIFY2_WITH_TIMEOUT(undoPosition() == steps - 1 && m_w.settled(),
                               qPrintable(QStringLiteral("position %1 of %2").arg(undoPosition()).arg(steps)), 10000);
     QTRY_COMPARE(handle("picture")->colorRed(), 0);
     QTRY_COMPARE(engineValues("picture").value("effects").toArray().at(6).toInt(), 0);
+    const auto kept = [&] {
+        QQuickItem *column = scroller();
+        const double lowest = column->property("contentHeight").toDouble() - column->height();
+        return std::fabs(column->property("contentY").toDouble() - std::min(offset, lowest)) < 1;
+    };
+    QTRY_VERIFY2(kept(), qPrintable(QString::number(scroller()->property("contentY").toDouble())));
     // The border stays.
     QCOMPARE(handle("picture")->borderColor(), QColor(Qt::green));
 }
@@ -338,6 +354,104 @@ void TestInspector::typedValuesAreClampedOrRefused()
     QTRY_VERIFY(std::fabs(handle("picture")->userTransformTranslation().x() - 0.25) < 1e-4);
     QVERIFY(typeInto(within(geometry, QStringLiteral("geometryXInput")), QString()));
     QTRY_COMPARE(handle("picture")->userTransformTranslation().x(), 0.0);
+}
+
+// The wheel over the inspector scrolls its column. A slider under the pointer, or passing under it while the column
+// scrolls, takes none of it until the user has pressed it; pressed, it takes the wheel (one undo step), and once the
+// column has moved it away it leaves the wheel to the column again.
+void TestInspector::theWheelScrollsTheColumnNotItsSliders()
+{
+    auto *inspector = screen()->property("segmentInspectorView").value<QQuickItem *>();
+    QQuickItem *scroller = m_ui.find(QStringLiteral("segmentInspectorScroller"), inspector);
+    QVERIFY(scroller);
+    const auto settle = [&] { return QTest::qWaitFor([&] { return !scroller->property("moving").toBool(); }, 5000); };
+    const auto offset = [&] { return scroller->property("contentY").toDouble(); };
+    // A notch that can move the column: up unless it is at its top.
+    const auto movable = [&] { return offset() > 1 ? 2 : -2; };
+    QVERIFY2(scroller->property("contentHeight").toDouble() > scroller->height() + 100,
+             qPrintable(QStringLiteral("%1 in %2").arg(scroller->property("contentHeight").toDouble())
+                            .arg(scroller->height())));
+    const QJsonObject values = engineValues(QStringLiteral("picture"));
+    const int steps = undoPosition();
+    const double border = handle("picture")->borderWidthFraction();
+    const float transparency = handle("picture")->userTransparency();
+    const auto untouched = [&] {
+        return undoPosition() == steps && engineValues(QStringLiteral("picture")) == values
+               && handle("picture")->borderWidthFraction() == border
+               && handle("picture")->userTransparency() == transparency;
+    };
+
+    // Ten notches down over the column from its top and ten back up: sliders pass under the pointer.
+    QMetaObject::invokeMethod(inspector, "setContentOffset", Q_ARG(QVariant, 0.0));
+    QTRY_COMPARE(offset(), 0.0);
+    QVERIFY(m_ui.wheel(scroller, -10));
+    QVERIFY(settle());
+    const double down = offset();
+    QVERIFY(down > 0);
+    QVERIFY(untouched());
+    QVERIFY(m_ui.wheel(scroller, 10));
+    QVERIFY(settle());
+    QVERIFY(offset() < down);
+    QVERIFY(untouched());
+
+    // Over the border's slider itself, never pressed: the column scrolls.
+    QQuickItem *row = inspectorRow(110);
+    QQuickItem *slider = within(row, QStringLiteral("sliderViewMainSlider"));
+    QVERIFY(slider && settle());
+    double before = offset();
+    QVERIFY(m_ui.wheel(slider, movable()));
+    QVERIFY(settle());
+    QVERIFY(offset() != before);
+    QVERIFY(untouched());
+
+    // Pressed on its thumb, it takes the wheel: one notch, one step.
+    row = inspectorRow(110);
+    QVERIFY(settle());
+    QVERIFY(m_ui.click(slider->property("handle").value<QQuickItem *>()));
+    QTRY_VERIFY(slider->hasActiveFocus());
+    before = offset();
+    QVERIFY(m_ui.wheel(slider, 1));
+    QTRY_COMPARE(undoPosition(), steps + 1);
+    QTRY_VERIFY(handle("picture")->borderWidthFraction() > border);
+    const double turned = handle("picture")->borderWidthFraction();
+    QCOMPARE(offset(), before);
+
+    // The column wheeled over the row's edge carries the slider away; the wheel over it then scrolls the column.
+    QVERIFY(m_ui.wheel(row, movable(), QPointF(row->width() / 2, 4)));
+    QVERIFY(settle());
+    QVERIFY(offset() != before);
+    QVERIFY(slider->hasActiveFocus());
+    before = offset();
+    QVERIFY(m_ui.wheel(slider, movable()));
+    QVERIFY(settle());
+    QVERIFY(offset() != before);
+    QCOMPARE(undoPosition(), steps + 1);
+    QCOMPARE(handle("picture")->borderWidthFraction(), turned);
+
+    QVERIFY(m_ui.click(m_ui.find(QStringLiteral("previewUndoButton"))));
+    QTRY_VERIFY(untouched());
+}
+
+// A press on the shadow's square that moves nothing records no undo step: the next undo takes back the change
+// made before it (the shadow's opacity typed).
+void TestInspector::aPressThatMovesNothingLeavesNoStep()
+{
+    QQuickItem *row = inspectorRow(140);
+    QVERIFY(row);
+    const float opacity = handle("picture")->shadowOpacity();
+    QVERIFY(typeInto(within(row, QStringLiteral("sliderViewMainValue")), QStringLiteral("0.5")));
+    QTRY_COMPARE(handle("picture")->shadowOpacity(), 0.5f);
+    const int steps = undoPosition();
+    const QSizeF offset = handle("picture")->shadowOffsetFraction();
+    row = inspectorRow(140);
+    QQuickItem *square = within(row, QStringLiteral("shadowOffsetSquare"));
+    QTRY_VERIFY(square && square->parentItem()->isEnabled());
+    QVERIFY(m_ui.click(square));
+    QTRY_VERIFY(square->parentItem()->hasActiveFocus());
+    QCOMPARE(handle("picture")->shadowOffsetFraction(), offset);
+    QVERIFY(m_ui.click(m_ui.find(QStringLiteral("previewUndoButton"))));
+    QTRY_COMPARE(handle("picture")->shadowOpacity(), opacity);
+    QCOMPARE(undoPosition(), steps - 1);
 }
 
 void TestInspector::aChosenFontChangesTheGlyphs()
@@ -558,6 +672,117 @@ void TestInspector::aKeyframeSpansStateIsEditedInTheKeyframeMode()
     QCOMPARE(undoPosition(), steps + 2);
 }
 
+void TestInspector::placementCommandsActOnTheChosenState_data()
+{
+    QTest::addColumn<QString>("command");
+    // In the order run: the end state is turned and flipped, made unequal in width and height, fitted back to the
+    // picture's ratio, then restored.
+    QTest::newRow("rotate clockwise") << QStringLiteral("rotateClockwise");
+    QTest::newRow("rotate counterclockwise") << QStringLiteral("rotateCounterClockwise");
+    QTest::newRow("flip horizontally") << QStringLiteral("flipHorizontal");
+    QTest::newRow("flip vertically") << QStringLiteral("flipVertical");
+    QTest::newRow("maintain aspect ratio") << QStringLiteral("maintainAspectRatio");
+    QTest::newRow("restore the default") << QStringLiteral("restoreDefault");
+    QTest::newRow("perspective") << QStringLiteral("perspective");
+}
+
+// In the keyframe mode with the span's end chosen, the geometry twin's commands change that state, one undo step
+// each, and leave the segment's own placement as it was; the twin shows the state's new rotation. Perspective is the
+// segment's own switch, turned on and off again.
+void TestInspector::placementCommandsActOnTheChosenState()
+{
+    QFETCH(QString, command);
+    auto *inspector = screen()->property("segmentInspectorView").value<QQuickItem *>();
+    if (!inspector || !inspector->isVisible())
+        QVERIFY(edit(QStringLiteral("picture")));
+    inspector = screen()->property("segmentInspectorView").value<QQuickItem *>();
+    QTRY_VERIFY(inspector->isVisible());
+    QQuickItem *view = qobject_cast<QQuickItem *>(controller()->projectManager()->itemForSegment(segment("picture")));
+    if (!inspector->property("transitionEditing").toBool())
+        QVERIFY(enterKeyframeMode());
+    QTRY_COMPARE(view->property("transitionId").toInt(), 1);
+    QObject *editArea = screen()->property("editAreaView").value<QObject *>();
+    if (editArea->property("editingTransitionBeginOrEnd").toInt() != 0)
+        QVERIFY(m_ui.click(within(inspectorRow(180), QStringLiteral("transitionEndButton"))));
+    QTRY_COMPARE(editArea->property("editingTransitionBeginOrEnd").toInt(), 0);
+    QQuickItem *twin = inspectorRow(190);
+    QTRY_VERIFY(twin && twin->isVisible() && twin->property("editingEnabled").toBool());
+
+    QuickSegment *picture = handle(QStringLiteral("picture"));
+    const double ownRotation = picture->userTransformRotation();
+    const QPointF ownScale = picture->userTransformScale();
+    const bool ownHorizontal = picture->userTransformHorizontalFlip(), ownVertical = picture->userTransformVerticalFlip();
+    const float rotation = picture->transitionRotation(1, false);
+    const bool horizontal = picture->transitionHorizontalFlip(1, false);
+    const bool vertical = picture->transitionVerticalFlip(1, false);
+    const bool perspective = picture->perspectiveEnabled();
+    const float beginRotation = picture->transitionRotation(1, true);
+    if (command == QLatin1String("maintainAspectRatio")) {
+        // The end state half as wide first (typed into the twin's W): one step of its own.
+        const int before = undoPosition();
+        QVERIFY(typeInto(within(twin, QStringLiteral("geometryWInput")), QStringLiteral("50")));
+        QTRY_COMPARE(undoPosition(), before + 1);
+        QTRY_VERIFY(std::fabs(picture->transitionScale(1, false).x() * 2 - picture->transitionScale(1, false).y())
+                    < 1e-3);
+    }
+    const int steps = undoPosition();
+    QVERIFY(m_ui.click(within(twin, QStringLiteral("geometry_") + command)));
+    QTRY_COMPARE(undoPosition(), steps + 1);
+    picture = handle(QStringLiteral("picture"));
+    constexpr float quarter = float(M_PI / 2);
+    if (command == QLatin1String("rotateClockwise") || command == QLatin1String("rotateCounterClockwise")) {
+        const float turned = picture->transitionRotation(1, false) - rotation;
+        QVERIFY2(std::fabs(std::fabs(turned) - quarter) < 1e-3, qPrintable(QString::number(turned)));
+        // A clockwise turn adds a quarter, as it does to the segment's own rotation.
+        QVERIFY((turned > 0) == (command == QLatin1String("rotateClockwise")));
+        // The twin shows the state's rotation in degrees.
+        const QString shown = QString::number(double(picture->transitionRotation(1, false)) * 180 / M_PI, 'f', 1);
+        QTRY_COMPARE(within(twin, QStringLiteral("geometryRInput"))->property("text").toString().remove(QChar(0xB0)),
+                     shown);
+    } else if (command == QLatin1String("flipHorizontal")) {
+        QCOMPARE(picture->transitionHorizontalFlip(1, false), !horizontal);
+    } else if (command == QLatin1String("flipVertical")) {
+        QCOMPARE(picture->transitionVerticalFlip(1, false), !vertical);
+    } else if (command == QLatin1String("maintainAspectRatio")) {
+        const QPointF scale = picture->transitionScale(1, false);
+        QTRY_VERIFY2(std::fabs(handle(QStringLiteral("picture"))->transitionScale(1, false).x()
+                               - handle(QStringLiteral("picture"))->transitionScale(1, false).y()) < 1e-3,
+                     qPrintable(QStringLiteral("%1 %2").arg(scale.x()).arg(scale.y())));
+    } else if (command == QLatin1String("restoreDefault")) {
+        QCOMPARE(picture->transitionRotation(1, false), 0.0f);
+        QCOMPARE(picture->transitionHorizontalFlip(1, false), false);
+        QCOMPARE(picture->transitionVerticalFlip(1, false), false);
+    } else {
+        QCOMPARE(picture->perspectiveEnabled(), !perspective);
+        const int on = undoPosition();
+        QVERIFY(m_ui.click(within(inspectorRow(190), QStringLiteral("geometry_perspective"))));
+        QTRY_COMPARE(undoPosition(), on + 1);
+        QCOMPARE(handle(QStringLiteral("picture"))->perspectiveEnabled(), perspective);
+    }
+    picture = handle(QStringLiteral("picture"));
+    // The engine's span has the model's end state; the begin state and the segment's own placement are untouched.
+    if (command != QLatin1String("perspective")) {
+        const QJsonArray end = engineSpan(QStringLiteral("picture"), 0).value("properties").toObject()
+                                   .value("rotation").toObject().value("end").toArray();
+        const double modelEnd = picture->transitionRotation(1, false);
+        QVERIFY2(end.isEmpty() ? std::fabs(modelEnd) < 1e-4
+                               : std::fabs(end.at(0).toDouble() - modelEnd) < 1e-3
+                                     || std::fabs(end.at(0).toDouble() - modelEnd * 180 / M_PI) < 1e-2,
+                 qPrintable(QJsonDocument(engineSpan(QStringLiteral("picture"), 0)).toJson(QJsonDocument::Compact)));
+    }
+    QCOMPARE(picture->transitionRotation(1, true), beginRotation);
+    QCOMPARE(picture->userTransformRotation(), ownRotation);
+    QCOMPARE(picture->userTransformScale(), ownScale);
+    QCOMPARE(picture->userTransformHorizontalFlip(), ownHorizontal);
+    QCOMPARE(picture->userTransformVerticalFlip(), ownVertical);
+    QVERIFY(inspector->property("transitionEditing").toBool());
+    // After the last command, back to the ordinary rows for the cases that follow.
+    if (command == QLatin1String("perspective")) {
+        QVERIFY(m_ui.click(m_ui.find(QStringLiteral("inspectorReturnButton"), inspector)));
+        QTRY_VERIFY(!inspector->property("transitionEditing").toBool());
+    }
+}
+
 bool TestInspector::enterKeyframeMode()
 {
     auto *inspector = screen()->property("segmentInspectorView").value<QQuickItem *>();
@@ -619,8 +844,18 @@ void TestInspector::theTransitionsListAddsEasesDuplicatesAndRemovesSpans()
                  .value("begin").toArray().at(0).toDouble(), 1.0);
     QTRY_COMPARE(view->property("transitionId").toInt(), 1);
     QVERIFY(m_ui.waitUntilGone(QStringLiteral("transitionPresetsList")));
+    // The transparency twin shows the new span's state (the begin state where no side is chosen), not the values
+    // of the span selected before under the same id.
+    QObject *editArea = screen()->property("editAreaView").value<QObject *>();
+    const int side = editArea->property("editingTransitionBeginOrEnd").toInt();
+    QQuickItem *twin = inspectorRow(200);
+    QVERIFY(twin && twin->isVisible());
+    QCOMPARE(twin->property("editingEnabled").toBool(), side >= 0);
+    QTRY_COMPARE(within(twin, QStringLiteral("sliderViewMainValue"))->property("text").toString(),
+                 QString::number(picture->transitionTransparency(1, side != 0), 'f', 2));
 
-    // In Bounce from the easing grid.
+    // In Bounce from the easing grid (the list scrolled into view again).
+    QVERIFY(inspectorRow(180) == list);
     QQuickItem *easingButton = m_ui.waitFor(QStringLiteral("transitionEasingButton"), 5000, list);
     QVERIFY(easingButton);
     QVERIFY(m_ui.click(easingButton));

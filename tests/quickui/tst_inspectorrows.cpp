@@ -185,9 +185,12 @@ bool TestInspectorRows::editWithControls(const QString &uid)
     return true;
 }
 
+// A slider takes the wheel once aimed at: its thumb pressed first, which changes nothing.
 bool TestInspectorRows::wheel(QQuickItem *row, const QString &name, int notches) const
 {
-    return m_w.ui().wheel(control(row, name), notches);
+    QQuickItem *item = control(row, name);
+    auto *thumb = item ? item->property("handle").value<QQuickItem *>() : nullptr;
+    return thumb && m_w.ui().click(thumb) && m_w.ui().wheel(item, notches);
 }
 
 bool TestInspectorRows::keyOn(QQuickItem *row, const QString &slider, int key) const

@@ -236,7 +236,7 @@ void TestMicrophonePopup::withoutAMicrophoneTheUserIsTold()
     QQuickItem *record = m_driver->waitFor(QStringLiteral("microphoneRecordButton"));
     QVERIFY(m_driver->click(record));
     QCOMPARE(messages.size(), 1);
-    QCOMPARE(messages.at(0).at(0).toString(), QStringLiteral("No microphone"));
+    QCOMPARE(messages.at(0).at(0).toString(), QStringLiteral("No input device"));
     QVERIFY(record->isEnabled());
     QVERIFY(m_driver->find(QStringLiteral("microphoneCancelButton"))->isEnabled());
     QVERIFY(!box->property("recording").toBool());

@@ -488,7 +488,9 @@ void TestPreviewEditing::aCornerTurnsItSnappingAt45Degrees()
 
 void TestPreviewEditing::aSideStretchesIt()
 {
-    // Back to no turn first (a turn to -45 from 45 snaps at 0).
+    // Back to no turn first (a turn to -45 from 45 snaps at 0), recorded as an edit of its own: unrecorded, it would
+    // bring back the state the turn's step holds, and that step would serve as the stretch's too.
+    controller()->addUndo();
     pictureHandle()->setUserTransformRotation(0);
     controller()->engine_setSegmentProperty(pictureHandle()->avId(), QuickMainController::SEGMENT_PROP_ROTATE, 0, 0, 0, 0);
     QMetaObject::invokeMethod(playbackView(), "updateTransformViewWithAnimation", Q_ARG(QVariant, false));
@@ -636,7 +638,14 @@ void TestPreviewEditing::cropWithFeatheringAndCancel()
     QVERIFY2(feathering > 0.05 && feathering <= 0.5, qPrintable(QString::number(feathering)));
     QVERIFY(m_ui.grab(QStringLiteral("preview-crop-view")));
 
+    // The screen's undo is off while cropping, and so are the keys: the crop goes on as it was.
     const int before = undoCount();
+    const QRectF cropped = cropView->property("cropRect").toRectF();
+    m_ui.key(Qt::Key_Z, Qt::ControlModifier);
+    m_ui.key(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(m_ui.find(QStringLiteral("cropView")), cropView);
+    QCOMPARE(cropView->property("cropRect").toRectF(), cropped);
+    QCOMPARE(pictureHandle(), segment);
     QMetaObject::invokeMethod(editor(), "doneCommand");
     QTRY_VERIFY(!m_ui.find(QStringLiteral("cropView")));
     QTRY_COMPARE(undoCount(), before + 1);
@@ -807,6 +816,15 @@ bool TestPreviewEditing::pickWithDropper(QQuickItem *colourButton, QPointF at) c
     QQuickItem *picture = m_ui.waitFor(QStringLiteral("colorPickingPicture"));
     if (!picture || !QTest::qWaitFor([picture] { return picture->isVisible(); }, 5000))
         return false;
+    // The still picture lies exactly over the preview, wherever the preview now is.
+    QQuickItem *preview = playbackView();
+    const QRectF shown = picture->mapRectToScene(picture->boundingRect());
+    const QRectF under = preview->mapRectToScene(preview->boundingRect());
+    if (std::abs(shown.left() - under.left()) > 1 || std::abs(shown.top() - under.top()) > 1
+        || std::abs(shown.width() - under.width()) > 1 || std::abs(shown.height() - under.height()) > 1) {
+        qWarning() << "The dropper's picture lies at" << shown << "over the preview at" << under;
+        return false;
+    }
     m_ui.drag(at + QPointF(-15, -10), at);
     // The grid closes with the choice and takes its picture with it.
     return m_ui.waitUntilGone(QStringLiteral("colorPickingPicture"));
@@ -829,9 +847,24 @@ void TestPreviewEditing::theDroppersColourLandsInTheEditedProperty()
 {
     // The inspector's colour buttons of the picture: each opens the colour grid, whose dropper picks a quadrant's
     // colour off the preview; the colour becomes the property's in the segment and the engine, one undo step each.
-    QTRY_VERIFY(frame());
+    // The preview is first shrunk to 75 %, after the inspector has opened: the dropper's picture follows it there.
+    QQuickItem *preview = playbackView();
+    const double fullWidth = preview->width();
+    const auto frameDiagonal = [this] {
+        const QVariantList corners = frame() ? frame()->currentContentGeometryCorners() : QVariantList();
+        if (corners.size() != 4)
+            return 0.0;
+        const QPointF d = onScreen(corners.at(2).toPointF()) - onScreen(corners.at(0).toPointF());
+        return std::hypot(d.x(), d.y());
+    };
+    QTRY_VERIFY(frameDiagonal() > 0);
+    const double fullDiagonal = frameDiagonal();
+    QVERIFY(m_ui.click(m_ui.find(QStringLiteral("previewScaleButton"))));
+    QVERIFY(m_ui.click(m_ui.waitFor(QStringLiteral("menuCommand75"))));
+    QTRY_VERIFY(std::abs(preview->width() - fullWidth * 0.75) < fullWidth * 0.05);
+    // The frame follows the preview: its diagonal shrinks with it.
+    QTRY_VERIFY(std::abs(frameDiagonal() - fullDiagonal * 0.75) < fullDiagonal * 0.05);
     const QVariantList corners = frame()->currentContentGeometryCorners();
-    QVERIFY(corners.size() == 4);
     const QPointF topLeft = onScreen(corners.at(0).toPointF()), bottomRight = onScreen(corners.at(2).toPointF());
     QuickSegment *segment = pictureHandle();
     const struct {
@@ -875,6 +908,9 @@ void TestPreviewEditing::theDroppersColourLandsInTheEditedProperty()
                      && near(engine.at(2).toDouble(), stored.blueF(), 1e-3),
                  qPrintable(QJsonDocument(values).toJson(QJsonDocument::Compact)));
     }
+    QVERIFY(m_ui.click(m_ui.find(QStringLiteral("previewScaleButton"))));
+    QVERIFY(m_ui.click(m_ui.waitFor(QStringLiteral("menuCommand100"))));
+    QTRY_VERIFY(std::abs(preview->width() - fullWidth) < 1);
 }
 
 // ---- text entry ----

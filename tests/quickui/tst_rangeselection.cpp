@@ -3,7 +3,8 @@
 // while dragged and stay over their times as the timeline scrolls; Insert blank shifts the included tracks only and
 // Delete cuts the range out (closing the gap in insert mode, leaving it in overwrite mode, removing a track it
 // empties), each one undo step that the engine follows; a media drop ends either selection mode; batch selection in
-// the desktop window copies the edited picture's look onto the chosen ones. Driven by synthetic mouse and key events,
+// the desktop window copies the edited picture's look onto the chosen ones; the undo keys do nothing during either
+// selection. Driven by synthetic mouse and key events,
 // checked in the model, the engine (the editor probe's dump) and the undo history. The grabs
 // (rangeselection-desktop.png, rangeselection-classic.png) land beside the executable.
 #include "app/contextobjects.h"
@@ -63,9 +64,12 @@ private slots:
     void insertBlankShiftsTheIncludedTracksOnly();
     void deleteCutsTheRange_data();
     void deleteCutsTheRange();
+    void aCutUpToTheEndLeavesThePointerAtTheNewEnd();
     void aMediaDropEndsEitherSelection_data();
     void aMediaDropEndsEitherSelection();
     void batchSelectionCopiesTheLookInTheDesktopWindow();
+    void theUndoKeysLeaveEitherSelectionAlone_data();
+    void theUndoKeysLeaveEitherSelectionAlone();
 
 private:
     QuickMainController *controller() const { return KlzTest::editorController(m_ui); }
@@ -455,6 +459,25 @@ void TestRangeSelection::deleteCutsTheRange()
     QVERIFY(setOverwriteMode(modeBefore));
 }
 
+void TestRangeSelection::aCutUpToTheEndLeavesThePointerAtTheNewEnd()
+{
+    const bool modeBefore = controller()->getSegmentOverwriteMode();
+    QVERIFY(setOverwriteMode(false));
+    // 9-11, the last picture "c" to the project's end: the main pointer at the end, the second one dragged back
+    // to about 8.95 s snaps onto the picture's start.
+    QVERIFY(startSelectionAt(11.0));
+    dragGrip(true, -2.05);
+    QCOMPARE(scrollView()->property("selectionStart").toDouble(), 9.0);
+    QCOMPARE(scrollView()->property("selectionEnd").toDouble(), 11.0);
+    QVERIFY(clickBarCommand(2));
+    QVERIFY(m_ui.waitUntilGone(QStringLiteral("selectionOperationView")));
+    QTRY_COMPARE(controller()->getDuration(), 8.0f);
+    // The pointer is inside the project, at its new end.
+    QTRY_VERIFY2(std::abs(currentTime() - 8.0) < 0.05, qPrintable(QString::number(currentTime())));
+    QVERIFY(backToTheFixture());
+    QVERIFY(setOverwriteMode(modeBefore));
+}
+
 void TestRangeSelection::aMediaDropEndsEitherSelection_data()
 {
     QTest::addColumn<bool>("batch");
@@ -519,6 +542,82 @@ void TestRangeSelection::batchSelectionCopiesTheLookInTheDesktopWindow()
     const double engineA = KlzTest::engineObjectWithUId(controller(), QStringLiteral("a"))
                                .value("values").toObject().value("transparency").toDouble();
     QVERIFY(std::abs(engineC - engineA) < 1e-3);
+    QVERIFY(backToTheFixture());
+}
+
+void TestRangeSelection::theUndoKeysLeaveEitherSelectionAlone_data()
+{
+    QTest::addColumn<bool>("batch");
+    QTest::newRow("range selection") << false;
+    QTest::newRow("batch selection") << true;
+}
+
+// Where the screen's undo is off, so are the keys: Ctrl+Z and Ctrl+Shift+Z during either selection leave the
+// timeline, the history and the selection as they were, and the selection's commands still work.
+void TestRangeSelection::theUndoKeysLeaveEitherSelectionAlone()
+{
+    QFETCH(bool, batch);
+    // A step to undo first: a picture dropped on the timeline.
+    setPointerTime(0);
+    const int count = controller()->projectManager()->segmentCount();
+    const QUrl picture = QUrl::fromLocalFile(KlzTest::fixturePath(QStringLiteral("still_red.png")));
+    QQuickItem *area = scrollView();
+    QVERIFY(m_ui.dropFiles(area, {picture}, QPointF(area->width() / 2, m_objects->metrics.segmentHeight() * 1.5)));
+    QTRY_COMPARE(controller()->projectManager()->segmentCount(), count + 1);
+    QTRY_VERIFY(KlzTest::allSegmentsSettled(controller()));
+    // The new segment brings the classic layout's double-tap tip once loaded: it would take the keys and presses.
+    QVERIFY(KlzTest::putAwayTips(m_ui, 2000));
+    const int steps = undoPosition();
+    // Once the engine holds the dropped picture too.
+    QString problem;
+    Layout before;
+    QTRY_VERIFY2((problem.clear(), before = layout(&problem), problem.isEmpty()), qPrintable(problem));
+
+    const QString barName = batch ? QStringLiteral("segmentBatchSelectionView")
+                                  : QStringLiteral("selectionOperationView");
+    QVERIFY(batch ? startBatchSelection() : startSelectionAt(1.5));
+    QQuickItem *bar = m_ui.find(barName);
+    QVERIFY(bar);
+    QQuickItem *title = batch ? m_ui.find(QStringLiteral("selectionBarTitle"), bar) : nullptr;
+    const QString shown = title ? title->property("text").toString() : QString();
+    m_ui.key(Qt::Key_Z, Qt::ControlModifier);
+    m_ui.key(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+
+    // The selection goes on under the same bar: the range's second pointer follows a drag, the batch's choice a
+    // click, and its Apply copies the look.
+    if (batch) {
+        QCOMPARE(title->property("text").toString(), shown);
+        QVERIFY(m_ui.click(m_ui.find(QStringLiteral("selectionCommand2"), bar)));
+        QTRY_VERIFY(title->property("text").toString().startsWith(QLatin1String("Selected 0/")));
+        // "c" (9-11 s) lies beyond a phone's window: the timeline is scrolled to it first.
+        setPointerTime(10);
+        auto *view = qobject_cast<QQuickItem *>(controller()->projectManager()->itemForSegment(
+            KlzTest::segmentWithUId(controller(), QStringLiteral("c"))));
+        QVERIFY(view && m_ui.click(view, QPointF(view->width() / 2, view->height() - 6)));
+        QTRY_VERIFY(title->property("text").toString().startsWith(QLatin1String("Selected 1/")));
+    } else {
+        const double start = scrollView()->property("selectionStart").toDouble();
+        dragGrip(true, 2.05);
+        QTRY_VERIFY(scrollView()->property("selectionStart").toDouble() > start);
+    }
+    QCOMPARE(m_ui.find(barName), bar);
+    QCOMPARE(undoPosition(), steps);
+    QCOMPARE(layout(&problem), before);
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    if (batch) {
+        QVERIFY(m_ui.click(m_ui.find(QStringLiteral("selectionCommand3"), bar)));
+        QVERIFY(m_ui.waitUntilGone(barName));
+        QCOMPARE(undoPosition(), steps + 1);
+        QTRY_VERIFY(std::abs(KlzTest::handleWithUId(controller(), QStringLiteral("c"))->userTransparency()
+                             - KlzTest::handleWithUId(controller(), QStringLiteral("a"))->userTransparency())
+                    < 1e-4);
+        controller()->undoRedo(true);
+        QTRY_COMPARE(undoPosition(), steps);
+        QTRY_VERIFY(KlzTest::allSegmentsSettled(controller()));
+    } else {
+        m_ui.key(Qt::Key_Escape);
+        QVERIFY(m_ui.waitUntilGone(barName));
+    }
     QVERIFY(backToTheFixture());
 }
 

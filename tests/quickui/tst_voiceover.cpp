@@ -255,6 +255,14 @@ QObject *TestVoiceOver::openMicrophoneBox(int trackIndex, bool hearTone)
         m_why = QStringLiteral("the microphone box did not open");
         return nullptr;
     }
+    // The box at its own size, its meter on show (the level is measured).
+    if (box->property("width").toDouble() != 300 || box->property("height").toDouble() != 300
+        || !m_ui.find(QStringLiteral("microphoneLevelMeter"))) {
+        m_why = QStringLiteral("the microphone box is %1 x %2")
+                    .arg(box->property("width").toDouble())
+                    .arg(box->property("height").toDouble());
+        return nullptr;
+    }
     if (hearTone && !QTest::qWaitFor([this] {
             QQuickItem *meter = m_ui.find(QStringLiteral("microphoneLevelMeter"));
             return meter && meter->property("level").toDouble() > 0.45;
@@ -420,7 +428,7 @@ void TestVoiceOver::withoutAMicrophoneTheUserIsTold()
     QObject *box = openMicrophoneBox(-1, false);
     QVERIFY2(box, qPrintable(m_why));
     QVERIFY(m_ui.click(m_ui.find(QStringLiteral("microphoneRecordButton"))));
-    QTRY_COMPARE(shownMessage(), QStringLiteral("No microphone"));
+    QTRY_COMPARE(shownMessage(), QStringLiteral("No input device"));
     QVERIFY(m_ui.grab(grabName("no-microphone")));
     QVERIFY(!box->property("recording").toBool());
     QVERIFY(m_ui.find(QStringLiteral("microphoneCancelButton"))->isEnabled());

@@ -194,7 +194,7 @@ bool WindowDriver::dropData(QQuickItem *item, const QMimeData &data, QPointF at)
     return drop.isAccepted();
 }
 
-bool WindowDriver::wheel(QQuickItem *item, int notches) const
+bool WindowDriver::wheel(QQuickItem *item, int notches, QPointF at) const
 {
     if (!item)
         return false;
@@ -202,7 +202,7 @@ bool WindowDriver::wheel(QQuickItem *item, int notches) const
     static QElapsedTimer clock;
     if (!clock.isValid())
         clock.start();
-    const QPointF point = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+    const QPointF point = item->mapToScene(at.x() < 0 ? QPointF(item->width() / 2, item->height() / 2) : at);
     // A wheel turns under the pointer: the pointer comes to the item first, so that whatever its last resting place
     // showed (a button's tooltip over the item) goes as it would for a hand.
     QTest::mouseMove(m_window, point.toPoint());

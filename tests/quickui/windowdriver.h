@@ -49,9 +49,9 @@ public:
     bool dropFiles(QQuickItem *item, const QList<QUrl> &files, QPointF at = QPointF(-1, -1)) const;
     // The same with any drag data (what a drag out of the window's own views carries).
     bool dropData(QQuickItem *item, const QMimeData &data, QPointF at = QPointF(-1, -1)) const;
-    // Moves the pointer to the item's centre and turns the wheel there by that many notches (positive: away from the
-    // user, scrolling up).
-    bool wheel(QQuickItem *item, int notches) const;
+    // Moves the pointer to the item's centre (or to a point of it) and turns the wheel there by that many notches
+    // (positive: away from the user, scrolling up).
+    bool wheel(QQuickItem *item, int notches, QPointF at = QPointF(-1, -1)) const;
     // Latin-1 text only.
     void typeText(const QString &text) const;
     void key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) const;

@@ -552,6 +552,21 @@ void TestPropertyEditingHandlers::everyRowOfTheTable()
                 QVERIFY2(!changed.contains(QString(r.habit).arg(other)), qPrintable(changed.join(", ")));
     }
 
+    // The same commit again: where it sets what is set already, it changes nothing and the step it recorded goes
+    // once it has run (the undo below still takes back the first); a command that turns or flips again is a step
+    // of its own, taken back here.
+    const QVariantMap committedModel = r.model(s);
+    const int committed = undoCount();
+    r.commit(m_handlers);
+    if (r.model(s) == committedModel) {
+        QTRY_COMPARE(undoCount(), committed);
+    } else {
+        QCOMPARE(undoCount(), committed + 1);
+        QVERIFY(undo());
+        QCOMPARE(r.model(handle(uid)), committedModel);
+        s = handle(uid);
+    }
+
     // One undo step takes model and engine back.
     QVERIFY(undo());
     QuickSegment *back = handle(uid);
@@ -626,11 +641,11 @@ void TestPropertyEditingHandlers::aSpanStateIsEditedAloneAndOnlyWhenSelected()
     const int steps = undoCount();
     const float begin = s->transitionTransparency(span, true), end = s->transitionTransparency(span, false);
     const float own = s->userTransparency();
-    // No state selected: the span-only row records its step and changes nothing.
+    // No state selected: the span-only row changes nothing, and the step it recorded goes once the commit has run.
     m_handlers.setTransitionId(span);
     m_handlers.sliderValueChanged(H::TransitionTransparencyTag, 0.25, QColor());
-    QCOMPARE(undoCount(), steps + 1);
     QVERIFY(same(s->transitionTransparency(span, true), begin));
+    QTRY_COMPARE(undoCount(), steps);
     // The begin state: transparency and a colour channel there, the segment's own values untouched.
     m_handlers.setTransitionBeginOrEnd(1);
     m_handlers.sliderValueChanged(H::TransitionTransparencyTag, 0.25, QColor());
@@ -648,7 +663,7 @@ void TestPropertyEditingHandlers::aSpanStateIsEditedAloneAndOnlyWhenSelected()
     QVERIFY(same(s->transitionScale(span, false), QPointF(2, 2)));
     QVERIFY(same(s->userTransformScale(), QPointF(1, 1)));
     QVERIFY(same(engineValue("spanned", false, "spans/0/properties/scale/end"), QVariantList{2.0, 2.0}));
-    QCOMPARE(undoCount(), steps + 4);
+    QCOMPARE(undoCount(), steps + 3);
 
     // A sound's span volume goes to its sound object.
     target(QStringLiteral("spannedMusic"));
@@ -658,9 +673,11 @@ void TestPropertyEditingHandlers::aSpanStateIsEditedAloneAndOnlyWhenSelected()
     m_handlers.sliderValueChanged(H::TransitionVolumeTag, 0.2, QColor());
     QVERIFY(same(handle("spannedMusic")->transitionMixVolume(musicSpan, false), 0.2));
     QVERIFY(same(engineValue("spannedMusic", true, "spans/0/properties/volume/end/0"), 0.2));
-    for (int i = 0; i < 5; ++i)
+    // The four steps back: the music's volume, then the spanned picture's three.
+    for (int i = 0; i < 4; ++i)
         QVERIFY(undo());
     QVERIFY(same(handle("spanned")->transitionTransparency(span, true), begin));
+    QCOMPARE(handle("spanned")->transitionColorRed(span, true), 0);
 }
 
 void TestPropertyEditingHandlers::theSpeedChangesInOneStepAndNotWhenEqual()

@@ -229,6 +229,8 @@ void TestQuickAudioRecorder::recordsTheToneIntoAWavFile()
     QVERIFY(m_microphone->playTone(440, 0.5));
     QuickAudioRecorder recorder;
     QCOMPARE(recorder.audioInputName(), KlzTest::TestMicrophone::sourceName());
+    // The level is measured (the box shows its meter).
+    QVERIFY(recorder.property("probeEnabled").toBool());
     // Listening before the start: the meter moves, and nothing is written.
     QVERIFY(hearsTheTone(recorder, 0.5f));
     QVERIFY(recordings(m_temporary->path()).isEmpty());
@@ -331,10 +333,10 @@ void TestQuickAudioRecorder::withoutAMicrophoneNothingStarts()
     QCOMPARE(recorder.audioInputName(), QStringLiteral("No microphone"));
     QSignalSpy states(&recorder, &QuickAudioRecorder::recorderStateChanged);
     QSignalSpy errors(&recorder, &QuickAudioRecorder::errorOccurs);
+    // Refused without a word: the box that pressed tells the user.
     QVERIFY(!recorder.toggleRecord());
-    QCOMPARE(errors.size(), 1);
-    QCOMPARE(errors.at(0).at(0).toString(), QStringLiteral("No microphone"));
     QTest::qWait(300);
+    QVERIFY(errors.isEmpty());
     QVERIFY(states.isEmpty());
     QVERIFY(!recorder.audioRecording());
     QVERIFY(recordings(m_temporary->path()).isEmpty());
@@ -359,10 +361,9 @@ void TestQuickAudioRecorder::microphoneGoneBeforeTheStartIsSaid()
              QStringLiteral("The microphone \"klz_microphone\" is not connected any more."));
     QCOMPARE(names.size(), 1);
     QCOMPARE(recorder.audioInputName(), QStringLiteral("No microphone"));
-    // Nothing started, nothing written; pressing again is the case without a microphone.
+    // Nothing started, nothing written; pressing again is the case without a microphone, refused silently.
     QVERIFY(!recorder.toggleRecord());
-    QCOMPARE(errors.size(), 2);
-    QCOMPARE(errors.at(1).at(0).toString(), QStringLiteral("No microphone"));
+    QCOMPARE(errors.size(), 1);
     QTest::qWait(300);
     QVERIFY(states.isEmpty());
     QVERIFY(recordings(m_temporary->path()).isEmpty());

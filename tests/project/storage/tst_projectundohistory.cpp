@@ -34,6 +34,8 @@ private slots:
     void recordingAfterARedoIntoTheMiddleKeepsTheRedoneStates();
     void aDiscardTakesBackOnlyARecordingOfItsOwn_data();
     void aDiscardTakesBackOnlyARecordingOfItsOwn();
+    void anEditThatChangedNothingLeavesNoStep_data();
+    void anEditThatChangedNothingLeavesNoStep();
     void malformedSnapshotLeavesTheHistoryWhereItWas();
     void undoIsRefusedWhenTheCurrentStateCannotBeKept();
     void snapshotsAreWrittenOnOneLine();
@@ -380,6 +382,55 @@ void TestProjectUndoHistory::aDiscardTakesBackOnlyARecordingOfItsOwn()
     QCOMPARE(stateOf(afterDiscard == QLatin1String("undo") ? m_manager->loadUndoSnapshot()
                                                            : m_manager->loadRedoSnapshot()),
              loaded);
+}
+
+void TestProjectUndoHistory::anEditThatChangedNothingLeavesNoStep_data()
+{
+    // S0 recorded, S1 current, then the actions: "record" (the step of an edit about to be made), "S<n>" (the state
+    // becomes it), "drop" (the edit has ended: its step goes if it changed nothing), "discard" (a gesture that
+    // ended without a change takes its step back), "undo" and "redo" (each loading the state listed, which becomes
+    // the current one).
+    QTest::addColumn<QStringList>("actions");
+    QTest::addColumn<QStringList>("loaded");
+    QTest::newRow("unchanged, dropped") << QStringList{"record", "drop", "undo", "redo"} << QStringList{"S0", "S1"};
+    QTest::newRow("unchanged twice") << QStringList{"record", "drop", "record", "drop", "undo", "undo"}
+                                     << QStringList{"S0", "<none>"};
+    QTest::newRow("changed, kept") << QStringList{"record", "S2", "drop", "undo", "undo"} << QStringList{"S1", "S0"};
+    QTest::newRow("recorded twice before a change") << QStringList{"record", "record", "S2", "undo", "undo"}
+                                                    << QStringList{"S1", "S0"};
+    QTest::newRow("recorded twice, then discarded") << QStringList{"record", "record", "discard", "undo", "redo"}
+                                                    << QStringList{"S0", "S1"};
+    QTest::newRow("after an undo, keeping the redo") << QStringList{"record", "S2", "undo", "record", "drop", "redo"}
+                                                     << QStringList{"S1", "S2"};
+    QTest::newRow("nothing recorded since an undo") << QStringList{"record", "S2", "undo", "drop", "redo"}
+                                                    << QStringList{"S1", "S2"};
+}
+
+void TestProjectUndoHistory::anEditThatChangedNothingLeavesNoStep()
+{
+    QFETCH(QStringList, actions);
+    QFETCH(QStringList, loaded);
+    QCOMPARE(record(), 0);
+    setState(QStringLiteral("S1"));
+    QStringList states;
+    for (const QString &action : qAsConst(actions)) {
+        if (action == QLatin1String("record")) {
+            QCOMPARE(record(), 0);
+        } else if (action == QLatin1String("drop")) {
+            m_manager->dropUnchangedUndo();
+        } else if (action == QLatin1String("discard")) {
+            m_manager->discardLastUndo();
+        } else if (action.startsWith(QLatin1Char('S'))) {
+            setState(action);
+        } else {
+            const QString state = stateOf(action == QLatin1String("undo") ? m_manager->loadUndoSnapshot()
+                                                                           : m_manager->loadRedoSnapshot());
+            states << state;
+            if (state != QLatin1String("<none>"))
+                setState(state);
+        }
+    }
+    QCOMPARE(states, loaded);
 }
 
 void TestProjectUndoHistory::malformedSnapshotLeavesTheHistoryWhereItWas()

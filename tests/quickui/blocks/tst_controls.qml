@@ -4,7 +4,8 @@ import QtTest 1.15
 import "qrc:/quickui/customs"
 
 // The small controls: auto-repeat counts, the own slider's jumps, drags, clamping and steps, the standard slider
-// and switch from the keyboard, swatch borders, the tooltip's side and the input dialog.
+// and switch from the keyboard, both sliders in a scrolling panel leaving the wheel to it until aimed at, a disabled
+// text button's look, swatch borders, the tooltip's side and the input dialog.
 Item {
     id: root
 
@@ -88,6 +89,69 @@ Item {
 
         target: picker
         signalName: "selectButtonClicked"
+    }
+
+    // A panel taller than its place, with both sliders well inside it.
+    Component {
+        id: scrollingPanelComponent
+
+        Flickable {
+            property alias own: ownInPanel
+            property alias standard: standardInPanel
+
+            x: 20
+            y: 200
+            width: 260
+            height: 380
+            contentWidth: width
+            contentHeight: 1600
+            boundsBehavior: Flickable.StopAtBounds
+
+            CustomHorizontalSlider {
+                id: ownInPanel
+
+                y: 400
+                width: 200
+                from: 0
+                to: 100
+                stepSize: 1
+                value: 50
+            }
+
+            CustomSlider {
+                id: standardInPanel
+
+                y: 400
+                width: 200
+                from: 0
+                to: 10
+                stepSize: 1
+                value: 5
+                visible: false
+            }
+        }
+    }
+
+    // A text button on a panel's black.
+    Component {
+        id: textButtonComponent
+
+        Rectangle {
+            property alias button: onPanel
+
+            x: 300
+            y: 20
+            width: 160
+            height: 50
+            color: "black"
+
+            TextButton {
+                id: onPanel
+
+                anchors.centerIn: parent
+                text: "Remove"
+            }
+        }
     }
 
     Component {
@@ -222,6 +286,64 @@ Item {
             compare(toggle.checked, true)
             mouseClick(toggle)
             compare(toggle.checked, false)
+        }
+
+        // The wheel over a slider scrolls the panel until the slider is aimed at (pressed); an aimed slider takes
+        // it, until the panel has moved it away.
+        function test_aWheelInAScrollingPanel_data() {
+            return [
+                { tag: "own slider", name: "own" },
+                { tag: "standard slider", name: "standard" },
+            ]
+        }
+
+        function test_aWheelInAScrollingPanel(data) {
+            const panel = createTemporaryObject(scrollingPanelComponent, root)
+            const control = panel[data.name]
+            control.visible = true
+            panel.contentY = 200
+            const start = control.value
+            const thumbX = control.handle.x + control.handle.width / 2
+            const centre = control.height / 2
+
+            mouseWheel(control, thumbX, centre, 0, -120)
+            tryVerify(function () { return panel.contentY > 200 && !panel.moving }, 2000, "the panel scrolled")
+            compare(control.value, start, "not aimed at")
+
+            panel.contentY = 200
+            mouseClick(control, control.handle.x + control.handle.width / 2, centre)
+            verify(control.activeFocus)
+            const aimed = control.value
+            mouseWheel(control, control.handle.x + control.handle.width / 2, centre, 0, -120)
+            compare(control.value, aimed - 1, "aimed at")
+            compare(panel.contentY, 200, "the slider took it")
+
+            mouseWheel(panel, 240, 100, 0, -120)
+            tryVerify(function () { return panel.contentY > 200 && !panel.moving }, 2000, "the panel scrolled")
+            const moved = panel.contentY
+            verify(control.activeFocus)
+            mouseWheel(control, control.handle.x + control.handle.width / 2, centre, 0, -120)
+            compare(control.value, aimed - 1, "moved away since aimed at")
+            tryVerify(function () { return panel.contentY > moved }, 2000, "the panel scrolled again")
+        }
+
+        // A disabled text button looks it: its text dims with its background.
+        function test_aDisabledTextButtonLooksDisabled() {
+            const panel = createTemporaryObject(textButtonComponent, root)
+            const brightest = function () {
+                const image = grabImage(panel)
+                let most = 0
+                for (let y = 0; y < image.height; y += 1)
+                    for (let x = 0; x < image.width; x += 1)
+                        most = Math.max(most, image.red(x, y))
+                return most
+            }
+            waitForRendering(panel)
+            verify(brightest() > 230, "enabled: white text")
+            panel.button.enabled = false
+            waitForRendering(panel)
+            const dimmed = brightest()
+            verify(dimmed < 140, "disabled: the text at " + dimmed)
         }
 
         function test_swatchBorder_data() {

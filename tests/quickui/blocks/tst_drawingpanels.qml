@@ -526,6 +526,9 @@ Item {
             var choose = findChild(menu.contentItem, "menuCommand1")
             // Once the menu's rows stand in their places, as the user sees them.
             tryVerify(function () { return findChild(menu.contentItem, "menuCommand2").y > choose.y }, 2000)
+            // Both commands read whole.
+            verify(!choose.contentItem.truncated, "Choose Color cut")
+            verify(!findChild(menu.contentItem, "menuCommand2").contentItem.truncated, "No Color cut")
             mouseClick(choose)
             var grid = null
             tryVerify(function () { grid = findChild(root, "gradientColorGrid"); return grid && grid.opened }, 2000)

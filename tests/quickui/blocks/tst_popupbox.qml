@@ -4,7 +4,8 @@ import QtTest 1.15
 import "qrc:/quickui/popups"
 
 // The popup box: centred on its anchor and held inside the window near the edges, its corners rounded by the mask,
-// and its fade-in.
+// and its fade-in. On a phone (375 x 667 points), the boxes of the segment editing on a screen in portrait and in
+// landscape: whole swatches, readable numbers, the tall slider layouts risen in landscape.
 Item {
     id: root
 
@@ -85,6 +86,168 @@ Item {
             tryCompare(box, "opened", true)
             keyClick(Qt.Key_Escape)
             tryCompare(box, "visible", false)
+        }
+    }
+
+    // A phone's screen, upright or on its side.
+    Item {
+        id: phoneScreen
+
+        width: 375
+        height: 667
+    }
+
+    Component {
+        id: colorGridBoxComponent
+
+        PopupColorMatrixViewBox {
+            parent: phoneScreen
+            position: Qt.point(phoneScreen.width / 2, phoneScreen.height / 2)
+        }
+    }
+
+    Component {
+        id: geometryBoxComponent
+
+        PopupGeometryViewBox {
+            parent: phoneScreen
+            position: Qt.point(phoneScreen.width / 2, phoneScreen.height - 60)
+        }
+    }
+
+    Component {
+        id: sliderBoxComponent
+
+        PopupSliderViewBox {
+            parent: phoneScreen
+            position: Qt.point(phoneScreen.width / 2, phoneScreen.height - 60)
+        }
+    }
+
+    Component {
+        id: colorsViewComponent
+
+        ColorsView {
+            width: 375
+        }
+    }
+
+    TextMetrics {
+        id: shown
+    }
+
+    TestCase {
+        name: "PhonePopups"
+        when: windowShown
+
+        function init() {
+            if (app.devicePad)
+                skip("a phone's boxes")
+            app.animationEnabled = false
+            phoneScreen.width = 375
+            phoneScreen.height = 667
+        }
+
+        function cleanup() {
+            app.animationEnabled = true
+        }
+
+        function sceneRect(item) {
+            const p = item.mapToItem(null, 0, 0)
+            return Qt.rect(p.x, p.y, item.width, item.height)
+        }
+
+        // Every swatch of the grid lies whole inside the box's content.
+        function test_theColourGridShowsEverySwatchWhole() {
+            const box = createTemporaryObject(colorGridBoxComponent, root)
+            box.open()
+            tryCompare(box, "opened", true)
+            const content = sceneRect(box.contentItem)
+            const names = []
+            for (let i = 0; i < 80; ++i)
+                names.push("paletteColor" + i)
+            for (let i = 0; i < 10; ++i)
+                names.push("recentColor" + i)
+            for (const name of names) {
+                const swatch = findChild(box.contentItem, name)
+                verify(swatch, name)
+                const r = sceneRect(swatch)
+                verify(r.x >= content.x - 0.5 && r.x + r.width <= content.x + content.width + 0.5,
+                       name + " " + r.x + "+" + r.width + " in " + content.x + "+" + content.width)
+            }
+            verify(box.x >= 0 && box.x + box.width <= phoneScreen.width + 0.5, box.x + "+" + box.width)
+        }
+
+        function test_everyGeometryValueIsReadable_data() {
+            return [{tag: "ratio free", locked: false}, {tag: "ratio locked", locked: true}]
+        }
+
+        // Each field holds its widest value whole, beside its two step buttons.
+        function test_everyGeometryValueIsReadable(data) {
+            const box = createTemporaryObject(geometryBoxComponent, root)
+            const view = box.getGeometryView()
+            view.setLockAspectRatio(data.locked)
+            view.setValues(-9.999, -9.999, 9.999, 9.999, -174.5)
+            box.open()
+            tryCompare(box, "opened", true)
+            waitForRendering(box.contentItem)
+            for (const name of ["geometryX", "geometryY", "geometryW", "geometryH", "geometryR"]) {
+                const input = findChild(view, name + "Input")
+                verify(input, name)
+                shown.font = input.font
+                shown.text = input.text
+                const room = input.width - input.leftPadding - input.rightPadding
+                verify(room >= shown.advanceWidth, name + ": " + input.text + " needs " + shown.advanceWidth
+                                                   + ", has " + room)
+            }
+            const lock = findChild(view, "geometryLockButton")
+            const r = sceneRect(lock), screen = sceneRect(phoneScreen)
+            verify(r.x >= screen.x && r.x + r.width <= screen.x + screen.width)
+        }
+
+        // A 375-point phone lists the colour schemes in rows of 35.
+        function test_schemeRowsFitANarrowPhone() {
+            const view = createTemporaryObject(colorsViewComponent, root)
+            waitForRendering(view)
+            mouseClick(findChild(view, "colorsViewOptionsButton"))
+            let schemes = null
+            // Once the menu is open with its rows in their places, as the user sees them.
+            tryVerify(function () {
+                const menu = findChild(view, "colorsViewOptionsMenu")
+                schemes = menu && menu.opened ? findChild(menu.contentItem, "menuCommand1") : null
+                const last = schemes ? findChild(menu.contentItem, "menuCommand3") : null
+                return last !== null && last.y > schemes.y
+            })
+            mouseClick(schemes)
+            tryVerify(function () { return view.displayingSchemes })
+            const row = findChild(view, "colorScheme_" + view.builtInSchemes[0].name)
+            verify(row)
+            compare(row.height, 35)
+        }
+
+        function test_theTallSliderLayoutsRiseInLandscape_data() {
+            return [
+                {tag: "one slider", type: 0, rises: false},
+                {tag: "two sliders", type: 2, rises: true},
+                {tag: "shadow", type: 4, rises: true},
+            ]
+        }
+
+        // On a phone on its side the two-slider and shadow boxes reach half a tool bar below their anchor with
+        // all four corners rounded; a one-slider box stays above it with its top corners rounded.
+        function test_theTallSliderLayoutsRiseInLandscape(data) {
+            phoneScreen.width = 667
+            phoneScreen.height = 375
+            const box = createTemporaryObject(sliderBoxComponent, root,
+                                              {type: data.type, position: Qt.point(333, 300)})
+            box.open()
+            tryCompare(box, "opened", true)
+            compare(box.roundCorners, data.rises ? 0x0f : 0x03)
+            const bottom = box.y + box.height
+            if (data.rises)
+                compare(bottom, 300 + metrics.toolbarHeight / 2)
+            else
+                verify(bottom <= 300, bottom)
         }
     }
 }

@@ -194,7 +194,8 @@ void TestEditorProbeRecording::withoutAMicrophoneNothingIsAdded()
     const QJsonObject dump = readDump(QStringLiteral("silent.json"));
     const QJsonObject recording = dump.value("recordings").toArray().first().toObject();
     QCOMPARE(recording.value("input").toString(), QStringLiteral("No microphone"));
-    QCOMPARE(recording.value("messages").toArray(), QJsonArray{QStringLiteral("No microphone")});
+    // The recorder refuses without a word: the box tells the user (there is no box here).
+    QVERIFY(recording.value("messages").toArray().isEmpty());
     QVERIFY(!recording.value("added").toBool());
     QVERIFY(segmentsOfType(dump, QStringLiteral("VOICE")).isEmpty());
     QCOMPARE(dump.value("undo").toObject().value("count").toInt(), 0);
