@@ -3,6 +3,7 @@
 #include "project/storage/copyormoveprojectstask.h"
 #include "project/storage/dircopier.h"
 #include "project/storage/directorytree.h"
+#include "project/storage/projectlock.h"
 #include "project/storage/projectmanager.h"
 #include "project/storage/projectname.h"
 
@@ -272,6 +273,28 @@ void ProjectsListModel::endLongOperation()
     }
 }
 
+bool ProjectsListModel::refusedWhileOpen(const QString &path, const QString &failure)
+{
+    QStringList projects{path};
+    if (isFolderDirectory(path)) {
+        QList<Item> children;
+        scanFolder(path, children);
+        projects.clear();
+        for (int i = 1; i < children.size(); ++i)
+            projects.append(children.at(i).fileInfo.absoluteFilePath());
+    }
+    for (const QString &project : qAsConst(projects)) {
+        // Taken here and given up at once: a lock this process can take is held by no editor.
+        ProjectLock probe;
+        if (probe.take(project) == ProjectLock::Held) {
+            fail(withReason(failure, tr("\"%1\" is open in a Klipzar editor. Leave it there first.")
+                                         .arg(QFileInfo(project).fileName())));
+            return true;
+        }
+    }
+    return false;
+}
+
 bool ProjectsListModel::runWorker(QThread &worker)
 {
     QPointer<ProjectsListModel> self(this);
@@ -297,7 +320,7 @@ QStringList ProjectsListModel::deleteProjects(const QStringList &items)
     const QString directory = currentProjectDirectory();
     for (const QString &name : items) {
         const QString path = listedEntryPath(name, tr("Failed to remove the item(s)"));
-        if (path.isEmpty())
+        if (path.isEmpty() || refusedWhileOpen(path, tr("Failed to remove the item(s)")))
             break;
         // Out of sight first, in one rename: whatever the removal then meets, no half-removed project is listed.
         const QString staged = stagingPath(directory, "removing");
@@ -325,7 +348,7 @@ bool ProjectsListModel::renameProject(const QString &item, const QString &newNam
     if (refusedWhileBusy())
         return false;
     const QString from = listedEntryPath(item, tr("Rename failed"));
-    if (from.isEmpty())
+    if (from.isEmpty() || refusedWhileOpen(from, tr("Rename failed")))
         return false;
     if (!ProjectName::isValid(newName)) {
         fail(refusalText(newName));
@@ -548,7 +571,7 @@ bool ProjectsListModel::copyOrMoveProjectsToFolder(const QStringList &items, con
     QStringList folders;
     for (const QString &name : items) {
         const QString path = listedEntryPath(name, failure);
-        if (path.isEmpty())
+        if (path.isEmpty() || (!copyOrMove && refusedWhileOpen(path, failure)))
             return false;
         if (!isFolderDirectory(path)) {
             sources.append(path);

@@ -150,6 +150,10 @@ private:
     QString nextFreeName(const CandidateName &candidateOf, const QString &base, const QString &directory) const;
     // True, with lastError set, while a duplicate, copy or move runs: no other operation on the rows may start then.
     bool refusedWhileBusy();
+    // True, with lastError set to failure and the reason, when the project at path (a folder: any of its projects) is
+    // open in an editor, this one's or another process's: renamed, moved or removed under it, the editor would go on
+    // saving into a directory that is no longer the project, or make it anew.
+    bool refusedWhileOpen(const QString &path, const QString &failure);
     // A duplicate, copy or move: refused while another one runs; at its end a refresh asked for meanwhile is
     // carried out.
     bool beginLongOperation();

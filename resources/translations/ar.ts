@@ -1935,6 +1935,10 @@ Current: Insert mode</source>
         <source>(Empty)</source>
         <translation>(فارغ)</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; is open in a Klipzar editor. Leave it there first.</source>
+        <translation>«%1» مفتوح في محرر Klipzar. اخرج منه هناك أولًا.</translation>
+    </message>
 </context>
 <context>
     <name>ProjectsListView</name>

@@ -1915,6 +1915,10 @@ Aktuell: Einfügen</translation>
         <source>(Empty)</source>
         <translation>(Leer)</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; is open in a Klipzar editor. Leave it there first.</source>
+        <translation>„%1“ ist in einem Klipzar-Editor geöffnet. Verlassen Sie es dort zuerst.</translation>
+    </message>
 </context>
 <context>
     <name>ProjectsListView</name>

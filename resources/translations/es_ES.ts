@@ -1915,6 +1915,10 @@ Actual: insertar</translation>
         <source>(Empty)</source>
         <translation>(Vacía)</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; is open in a Klipzar editor. Leave it there first.</source>
+        <translation>«%1» está abierto en un editor de Klipzar. Sal de él allí primero.</translation>
+    </message>
 </context>
 <context>
     <name>ProjectsListView</name>

@@ -1915,6 +1915,10 @@ Actuel : insertion</translation>
         <source>(Empty)</source>
         <translation>(Vide)</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; is open in a Klipzar editor. Leave it there first.</source>
+        <translation>« %1 » est ouvert dans un éditeur Klipzar. Quittez-le d’abord là-bas.</translation>
+    </message>
 </context>
 <context>
     <name>ProjectsListView</name>

@@ -1915,6 +1915,10 @@ Attuale: inserimento</translation>
         <source>(Empty)</source>
         <translation>(Vuota)</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; is open in a Klipzar editor. Leave it there first.</source>
+        <translation>&quot;%1&quot; è aperto in un editor di Klipzar. Chiudilo prima lì.</translation>
+    </message>
 </context>
 <context>
     <name>ProjectsListView</name>

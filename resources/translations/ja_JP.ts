@@ -1910,6 +1910,10 @@ Current: Insert mode</source>
         <source>(Empty)</source>
         <translation>（空）</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; is open in a Klipzar editor. Leave it there first.</source>
+        <translation>「%1」は Klipzar エディターで開かれています。先にそちらで閉じてください。</translation>
+    </message>
 </context>
 <context>
     <name>ProjectsListView</name>

@@ -1910,6 +1910,10 @@ Current: Insert mode</source>
         <source>(Empty)</source>
         <translation>(비어 있음)</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; is open in a Klipzar editor. Leave it there first.</source>
+        <translation>&quot;%1&quot;이(가) Klipzar 편집기에서 열려 있습니다. 먼저 그곳에서 닫으세요.</translation>
+    </message>
 </context>
 <context>
     <name>ProjectsListView</name>

@@ -1915,6 +1915,10 @@ Atual: inserir</translation>
         <source>(Empty)</source>
         <translation>(Vazia)</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; is open in a Klipzar editor. Leave it there first.</source>
+        <translation>&quot;%1&quot; está aberto em um editor do Klipzar. Saia dele lá primeiro.</translation>
+    </message>
 </context>
 <context>
     <name>ProjectsListView</name>

@@ -1920,6 +1920,10 @@ Current: Insert mode</source>
         <source>(Empty)</source>
         <translation>(Пусто)</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; is open in a Klipzar editor. Leave it there first.</source>
+        <translation>«%1» открыт в редакторе Klipzar. Сначала закройте его там.</translation>
+    </message>
 </context>
 <context>
     <name>ProjectsListView</name>

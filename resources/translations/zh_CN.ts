@@ -1910,6 +1910,10 @@ Current: Insert mode</source>
         <source>(Empty)</source>
         <translation>（空）</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; is open in a Klipzar editor. Leave it there first.</source>
+        <translation>“%1”已在 Klipzar 编辑器中打开。请先在那里退出。</translation>
+    </message>
 </context>
 <context>
     <name>ProjectsListView</name>

@@ -1910,6 +1910,10 @@ Current: Insert mode</source>
         <source>(Empty)</source>
         <translation>（空）</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; is open in a Klipzar editor. Leave it there first.</source>
+        <translation>「%1」已在 Klipzar 編輯器中開啟。請先在那裡離開。</translation>
+    </message>
 </context>
 <context>
     <name>ProjectsListView</name>

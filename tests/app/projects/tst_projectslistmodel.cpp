@@ -4,6 +4,7 @@
 #include "app/multilanguage.h"
 #include "app/projects/projectslistmodel.h"
 #include "avframework/platform/avprocessexit.h"
+#include "project/storage/projectlock.h"
 #include "project/storage/projectmanager.h"
 
 #include "tests/project/support/smalltmpfs.h"
@@ -59,6 +60,8 @@ private slots:
     void movingFoldersMovesTheirProjectsAndRemovesEmptiedOnes();
     void failedMoveSaysWhatFailedAndKeepsTheSource();
     void noOtherOperationStartsWhileACopyRuns();
+    void aProjectOpenInAnEditorStaysWhereItIs_data();
+    void aProjectOpenInAnEditorStaysWhereItIs();
     void savedPropertiesHoldExactlyTheChosenValues();
 
     void hostileNamesAreRefusedWithTheTreeUnchanged_data();
@@ -543,6 +546,56 @@ void TestProjectsListModel::failedMoveSaysWhatFailedAndKeepsTheSource()
 
 // While a copy waits for its worker (its HUD signals come meanwhile), every other operation on the rows is refused
 // with the same text and changes nothing; the copy alone goes ahead.
+void TestProjectsListModel::aProjectOpenInAnEditorStaysWhereItIs_data()
+{
+    QTest::addColumn<QString>("operation");
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<QString>("failure");
+    QTest::newRow("rename the project") << "rename" << "Trip" << "Rename failed";
+    QTest::newRow("rename its folder") << "rename" << "Box" << "Rename failed";
+    QTest::newRow("remove the project") << "delete" << "Trip" << "Failed to remove the item(s)";
+    QTest::newRow("remove its folder") << "delete" << "Box" << "Failed to remove the item(s)";
+    QTest::newRow("move the project") << "move" << "Trip" << "Failed to move movie";
+    QTest::newRow("move its folder") << "move" << "Box" << "Failed to move movie";
+}
+
+void TestProjectsListModel::aProjectOpenInAnEditorStaysWhereItIs()
+{
+    QFETCH(QString, operation);
+    QFETCH(QString, item);
+    QFETCH(QString, failure);
+    makeProject(QStringLiteral("Trip"));
+    makeFolder(QStringLiteral("Box"));
+    makeProject(QStringLiteral("Box/Trip"));
+    makeFolder(QStringLiteral("Elsewhere"));
+    // The editor's own hold on the project it has open (another process's is judged alike).
+    ProjectLock editor;
+    QCOMPARE(editor.take(at(item == QLatin1String("Box") ? QStringLiteral("Box/Trip") : QStringLiteral("Trip"))),
+             ProjectLock::Taken);
+    const QStringList before = treeListing(projects());
+    ProjectsListModel model;
+    model.load(QString());
+    const auto attempt = [&] {
+        if (operation == QLatin1String("rename"))
+            return model.renameProject(item, QStringLiteral("Renamed"));
+        if (operation == QLatin1String("delete"))
+            return model.deleteProjects({item}) == QStringList{item};
+        return model.copyOrMoveProjectsToFolder({item}, QStringLiteral("Elsewhere"), false);
+    };
+    QVERIFY(!attempt());
+    QCOMPARE(model.lastError(), failure + QStringLiteral("\n\"Trip\" is open in a Klipzar editor. Leave it there first."));
+    QCOMPARE(treeListing(projects()), before);
+
+    // A copy reads the project and leaves it where it is.
+    QVERIFY(model.copyOrMoveProjectsToFolder({item}, QStringLiteral("Elsewhere"), true));
+    QVERIFY(QFileInfo::exists(at(QStringLiteral("Elsewhere/Trip/project.xml"))));
+
+    // Left in the editor, the project may go.
+    editor.release();
+    model.refresh();
+    QVERIFY(attempt());
+}
+
 void TestProjectsListModel::noOtherOperationStartsWhileACopyRuns()
 {
     makeProject(QStringLiteral("Trip"));
