@@ -728,6 +728,8 @@ void TestEditorScreen::dragAlongTheWindowEdgeStaysInTheEditor()
 
 void TestEditorScreen::trimSplitAndUndo()
 {
+    // The cases before this one leave the editor open on their project.
+    QVERIFY(controller());
     Segment *picture = nullptr;
     ProjectManager *manager = controller()->projectManager();
     for (int index = 0; index < manager->segmentCount(); ++index) {

@@ -6,11 +6,13 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QDropEvent>
 #include <QMimeData>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSet>
+#include <QTimer>
 #include <QtTest>
 
 #include <functional>
@@ -104,18 +106,40 @@ QQuickItem *WindowDriver::waitFor(const QString &objectName, int timeoutMs, QObj
     QRectF last;
     int steady = 0;
     for (;;) {
-        // Found, and in the same place for 150 ms: popups and menus slide, fade and lay themselves out first.
+        // Found, and in the same place over three frames drawn one after another: popups and menus slide, fade and
+        // lay themselves out first, and their animations move on with every frame. Time alone cannot tell: on a
+        // loaded machine the window may draw nothing for longer than a slide's step.
         if (QQuickItem *item = find(objectName, below)) {
             const QRectF place = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
             steady = place == last ? steady + 1 : 0;
             last = place;
-            if (steady >= 5)
+            if (steady >= 3)
                 return item;
         }
         if (deadline.hasExpired())
             return find(objectName, below);
         QTest::qWait(30);
+        waitForNextFrame(int(qMin<qint64>(1000, qMax<qint64>(1, deadline.remainingTime()))));
     }
+}
+
+bool WindowDriver::waitForNextFrame(int timeoutMs) const
+{
+    // The window swaps on its render thread; the loop here hears of it through the GUI thread's queue.
+    QEventLoop loop;
+    bool swapped = false;
+    const QMetaObject::Connection connection = QObject::connect(
+        m_window, &QQuickWindow::frameSwapped, &loop,
+        [&] {
+            swapped = true;
+            loop.quit();
+        },
+        Qt::QueuedConnection);
+    QTimer::singleShot(timeoutMs, &loop, &QEventLoop::quit);
+    m_window->update();
+    loop.exec();
+    QObject::disconnect(connection);
+    return swapped;
 }
 
 bool WindowDriver::waitUntilGone(const QString &objectName, int timeoutMs) const

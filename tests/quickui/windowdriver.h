@@ -36,6 +36,8 @@ public:
     QObject *findObject(const QString &objectName, QObject *below = nullptr) const;
     // Waits up to timeoutMs for a visible item of that name that has stopped moving.
     QQuickItem *waitFor(const QString &objectName, int timeoutMs = 5000, QObject *below = nullptr) const;
+    // Asks the window for a frame and waits up to timeoutMs until it has been drawn; whether it was.
+    bool waitForNextFrame(int timeoutMs = 1000) const;
     // Waits up to timeoutMs until no visible item of that name is left.
     bool waitUntilGone(const QString &objectName, int timeoutMs = 5000) const;
 
