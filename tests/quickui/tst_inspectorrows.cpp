@@ -21,6 +21,7 @@
 
 #include <QDir>
 #include <QJsonArray>
+#include <QPointer>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QtTest>
@@ -470,8 +471,21 @@ void TestInspectorRows::aStillOfTheMovieIsSavedToThePhotos()
     QQuickItem *row = m_w.row(170);
     QVERIFY(row && row->isVisible());
     QTRY_VERIFY(row->property("editingEnabled").toBool());
+    // The splash lives for 1.2 s of animation, which a loaded machine may run through between two looks: it is
+    // looked for as the picture is handed to it, after the interface has made it.
+    QPointer<QQuickItem> splash;
+    QSize splashSize;
+    const QMetaObject::Connection shown = connect(m_w.controller(), &QuickMainController::showSegmentScreenSplash,
+                                                  this, [&](const QImage &, QSize size) {
+                                                      splash = qobject_cast<QQuickItem *>(
+                                                          m_w.ui().findObject(QStringLiteral("segmentScreenSplash")));
+                                                      splashSize = size;
+                                                  });
     QVERIFY(click(row, QStringLiteral("inspectorGrabImageButton")));
-    QVERIFY(m_w.ui().waitFor(QStringLiteral("segmentScreenSplash")));
+    QTRY_VERIFY_WITH_TIMEOUT(!splashSize.isEmpty(), 10000);
+    disconnect(shown);
+    QVERIFY(splash);
+    QCOMPARE(QSizeF(splash->width(), splash->height()), QSizeF(splashSize));
     QTRY_VERIFY_WITH_TIMEOUT(messages.count() > 0, 10000);
     QCOMPARE(messages.last().at(0).toString(), QStringLiteral("Image saved to Photos successfully"));
     QCOMPARE(QDir(nativeSavedPicturesFolder()).entryList(QDir::Files).size(), saved + 1);
