@@ -1,6 +1,7 @@
 #include "project/segments/trimwindow.h"
 
 #include "project/model/segment.h"
+#include "project/model/segmentkeys.h"
 #include "project/segments/segmentmediafile.h"
 
 #include <QtGlobal>
@@ -28,7 +29,7 @@ bool boundStretch(Segment *segment)
 {
     // A range not yet known (0) is no stretch: the load gives it.
     const float media = duration(segment);
-    const float range = Segment::floatProperty(segment->properties(), K::RangeDuration, 0);
+    const float range = Segment::floatProperty(segment->properties(), SegmentKeys::RangeDuration, 0);
     if (!(media > 0) || range == 0)
         return false;
     const float stretch = range / media;
@@ -36,7 +37,7 @@ bool boundStretch(Segment *segment)
         return false;
     qWarning("Segment's range of %g s over a trim of %g s is out of bounds; the range becomes the trim",
              double(range), double(media));
-    Segment::setFloatProperty(segment->properties(), K::RangeDuration, media);
+    Segment::setFloatProperty(segment->properties(), SegmentKeys::RangeDuration, media);
     return true;
 }
 
