@@ -149,7 +149,9 @@ void ImageSegment::loadImage()
             if (displayed.width() > 0 && displayed.height() > 0) {
                 const float height = std::trunc(thumbnailHeight());
                 const float ratio = listener() ? listener()->devicePixelRatio() : 1.0f;
-                target = QSize(int(ratio * displayed.width() * height / displayed.height()), int(ratio * height));
+                // A panorama's width is capped before the conversion: headers may declare any side.
+                const double width = std::min(double(ratio) * displayed.width() * height / displayed.height(), 1e6);
+                target = QSize(int(width), int(ratio * height));
                 if (target.width() < 1 || target.height() < 1)
                     target = QSize();
             }
