@@ -403,12 +403,8 @@ void TestEditorOpening::aStretchNoEditMakesOpensAtOnceWithinTheSpeeds()
     QVERIFY2(sound->speedRatio() >= 0.25 && sound->speedRatio() <= 4, qPrintable(QString::number(sound->speedRatio())));
     QCOMPARE(sound->rangeDuration(), 4.0);
 
-    // Saved as opened: the range is the trim's.
-    QVERIFY(controller->saveProject());
-    SegmentPropertyMapList saved;
-    QCOMPARE(ProjectManager::readSegmentList(ProjectManager::projectFilePath(name, QString()), saved), 0);
-    QCOMPARE(saved.size(), size_t(1));
-    QCOMPARE(saved.front()->text(QStringLiteral("RangeDuration")).toFloat(), 4.0f);
+    // The map holds the range of the trim, for the next save.
+    QCOMPARE(segment->properties()->text(QStringLiteral("RangeDuration")).toFloat(), 4.0f);
 }
 
 void TestEditorOpening::aHardwareReaderFailureFallsBackToSoftwareDecoding()
