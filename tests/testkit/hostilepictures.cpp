@@ -1,5 +1,7 @@
 #include "tests/testkit/hostilepictures.h"
 
+#include <QVector>
+
 #include <sys/resource.h>
 
 namespace KlzTest {
@@ -86,6 +88,34 @@ QByteArray hostilePng(const QSize &size, bool interlaced)
     header.append(char(interlaced ? 1 : 0));
     appendPngChunk(&bytes, "IHDR", header);
     appendPngChunk(&bytes, "IDAT", QByteArray("\x78\x9C\x63\x00\x00\x00\x01\x00\x01", 9));
+    appendPngChunk(&bytes, "IEND", QByteArray());
+    return bytes;
+}
+
+QByteArray blackPng(const QSize &size, bool interlaced)
+{
+    QByteArray bytes("\x89PNG\r\n\x1A\n", 8);
+    QByteArray header;
+    appendBig32(&header, quint32(size.width()));
+    appendBig32(&header, quint32(size.height()));
+    header.append("\x08\x00\x00\x00", 4); // 8 bits, grey, deflate, adaptive filters
+    header.append(char(interlaced ? 1 : 0));
+    appendPngChunk(&bytes, "IHDR", header);
+    // Every row is its filter byte and its pixels, all 0; Adam7 sends seven smaller images one after the other.
+    struct Pass { int x, y, dx, dy; };
+    const QVector<Pass> passes = interlaced ? QVector<Pass>{{0, 0, 8, 8}, {4, 0, 8, 8}, {0, 4, 4, 8}, {2, 0, 4, 4},
+                                                            {0, 2, 2, 4}, {1, 0, 2, 2}, {0, 1, 1, 2}}
+                                            : QVector<Pass>{{0, 0, 1, 1}};
+    qint64 raw = 0;
+    for (const Pass &pass : passes) {
+        const qint64 width = (size.width() - pass.x + pass.dx - 1) / pass.dx;
+        const qint64 height = (size.height() - pass.y + pass.dy - 1) / pass.dy;
+        if (width > 0 && height > 0)
+            raw += (1 + width) * height;
+    }
+    // qCompress puts the length in front of the zlib stream.
+    const QByteArray deflated = qCompress(QByteArray(int(raw), char(0)), 9).mid(4);
+    appendPngChunk(&bytes, "IDAT", deflated);
     appendPngChunk(&bytes, "IEND", QByteArray());
     return bytes;
 }

@@ -218,6 +218,8 @@ void TestImageSegment::pictureDeclaringHugeSidesIsRefusedWithoutItsMemory_data()
     QTest::newRow("png 30000 x 30000") << KlzTest::hostilePng(QSize(30000, 30000), false);
     QTest::newRow("interlaced png 10000 x 10000") << KlzTest::hostilePng(QSize(10000, 10000), true);
     QTest::newRow("progressive jpeg 20000 x 20000") << KlzTest::hostileJpeg(QSize(20000, 20000), true);
+    // Real pixels that only a whole decode reads: 72 MP of them, 288 MB as the strip's picture format.
+    QTest::newRow("black interlaced png 8500 x 8500") << KlzTest::blackPng(QSize(8500, 8500), true);
 }
 
 void TestImageSegment::pictureDeclaringHugeSidesIsRefusedWithoutItsMemory()
