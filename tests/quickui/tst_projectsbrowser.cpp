@@ -1205,7 +1205,10 @@ void TestProjectsBrowser::coversAreDecodedAtTheCellsSizeWithinTheBounds()
     QVERIFY(camera.save(covers + QStringLiteral("/camera.jpg")));
     const QByteArray photo = fileContent(covers + QStringLiteral("/camera.jpg"));
     QVERIFY(QFile::remove(covers + QStringLiteral("/camera.jpg")));
+    // Real pixels that only a whole decode reads, past the bound of whole decodes.
+    const QByteArray interlaced = KlzTest::blackPng(QSize(8500, 8500), true);
     const QList<QPair<QString, QByteArray>> projectCovers = {{QStringLiteral("Huge"), huge},
+                                                             {QStringLiteral("Interlaced"), interlaced},
                                                              {QStringLiteral("Photo"), photo}};
     for (const auto &project : projectCovers) {
         const QString directory = covers + QLatin1Char('/') + project.first;
@@ -1216,7 +1219,7 @@ void TestProjectsBrowser::coversAreDecodedAtTheCellsSizeWithinTheBounds()
     const qint64 peakBefore = KlzTest::peakResidentMegabytes();
     page()->metaObject()->invokeMethod(page(), "refresh");
     QVERIFY(m_ui.click(cell(QStringLiteral("Covers"))));
-    QTRY_COMPARE(pageModel() ? pageModel()->rowCount() : 0, 3);
+    QTRY_COMPARE(pageModel() ? pageModel()->rowCount() : 0, 4);
 
     QQuickItem *photo = cell(QStringLiteral("Photo"));
     QVERIFY(photo);
@@ -1231,12 +1234,14 @@ void TestProjectsBrowser::coversAreDecodedAtTheCellsSizeWithinTheBounds()
              qPrintable(QString("decoded %1 x %2 for %3 x %4")
                             .arg(decoded.width()).arg(decoded.height()).arg(shown.width()).arg(shown.height())));
 
-    QQuickItem *hugeCell = cell(QStringLiteral("Huge"));
-    QVERIFY(hugeCell);
-    QQuickItem *hugeCover = m_ui.find(QStringLiteral("projectCover"), hugeCell);
-    QVERIFY(hugeCover);
-    QTRY_COMPARE_WITH_TIMEOUT(hugeCover->property("status").toInt(), 3, 10000); // Image.Error
-    QTRY_VERIFY(m_ui.find(QStringLiteral("projectNoCover"), hugeCell)->isVisible());
+    for (const QString &refused : {QStringLiteral("Huge"), QStringLiteral("Interlaced")}) {
+        QQuickItem *refusedCell = cell(refused);
+        QVERIFY(refusedCell);
+        QQuickItem *refusedCover = m_ui.find(QStringLiteral("projectCover"), refusedCell);
+        QVERIFY(refusedCover);
+        QTRY_COMPARE_WITH_TIMEOUT(refusedCover->property("status").toInt(), 3, 10000); // Image.Error
+        QTRY_VERIFY(m_ui.find(QStringLiteral("projectNoCover"), refusedCell)->isVisible());
+    }
     const qint64 grown = KlzTest::peakResidentMegabytes() - peakBefore;
     QVERIFY2(grown < 64, qPrintable(QString("%1 MB more").arg(grown)));
 

@@ -50,6 +50,68 @@ void appendGifFrame(QByteArray *bytes, const QSize &size)
     bytes->append("\x02\x02\x44\x01\x00", 5);
 }
 
+// Deflate's bits go out least significant first; its Huffman codes most significant first.
+class BitWriter
+{
+public:
+    void bits(quint32 value, int count)
+    {
+        for (int i = 0; i < count; ++i)
+            bit((value >> i) & 1u);
+    }
+    void code(quint32 value, int length)
+    {
+        for (int i = length - 1; i >= 0; --i)
+            bit((value >> i) & 1u);
+    }
+    QByteArray finish()
+    {
+        if (m_used > 0)
+            m_bytes.append(char(m_current));
+        return m_bytes;
+    }
+
+private:
+    void bit(quint32 value)
+    {
+        m_current |= quint8(value << m_used);
+        if (++m_used == 8) {
+            m_bytes.append(char(m_current));
+            m_current = 0;
+            m_used = 0;
+        }
+    }
+    QByteArray m_bytes;
+    quint8 m_current = 0;
+    int m_used = 0;
+};
+
+// The zlib stream of `count` zero bytes, made without holding them: one fixed-code block of a literal 0 and then
+// copies of 258 bytes from one byte back, about 13 bits for each 258 bytes.
+QByteArray zeroBytesDeflated(qint64 count)
+{
+    BitWriter writer;
+    writer.bits(1, 1); // the last block
+    writer.bits(1, 2); // fixed codes
+    qint64 left = count;
+    if (left > 0) {
+        writer.code(0x30, 8); // literal 0
+        --left;
+    }
+    for (; left >= 258; left -= 258) {
+        writer.code(0xC5, 8); // length 258 (code 285)
+        writer.code(0, 5);    // distance 1
+    }
+    for (; left > 0; --left)
+        writer.code(0x30, 8);
+    writer.code(0, 7); // end of block
+    QByteArray stream("\x78\x01", 2);
+    stream.append(writer.finish());
+    // Adler-32 of zeros: the sum stays 1, the sum of sums counts the bytes.
+    appendBig32(&stream, (quint32(count % 65521) << 16) | 1u);
+    return stream;
+}
+
 void appendPngChunk(QByteArray *bytes, const char *type, const QByteArray &data)
 {
     appendBig32(bytes, quint32(data.size()));
@@ -113,9 +175,7 @@ QByteArray blackPng(const QSize &size, bool interlaced)
         if (width > 0 && height > 0)
             raw += (1 + width) * height;
     }
-    // qCompress puts the length in front of the zlib stream.
-    const QByteArray deflated = qCompress(QByteArray(int(raw), char(0)), 9).mid(4);
-    appendPngChunk(&bytes, "IDAT", deflated);
+    appendPngChunk(&bytes, "IDAT", zeroBytesDeflated(raw));
     appendPngChunk(&bytes, "IEND", QByteArray());
     return bytes;
 }
