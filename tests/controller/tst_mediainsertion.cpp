@@ -320,6 +320,9 @@ void TestMediaInsertion::droppedFilesThatCannotLoadAreRefusedByName_data()
     QTest::newRow("cut-short video") << "truncated_noindex.mp4" << "cut.mp4" << video << unplayable.arg("cut.mp4")
                                      << "";
     QTest::newRow("0-byte song") << "" << "empty.m4a" << audio << unplayable.arg("empty.m4a") << "";
+    QTest::newRow("0-byte mp3 song") << "" << "empty.mp3" << audio << unplayable.arg("empty.mp3") << "";
+    QTest::newRow("noise named as a song") << "corrupt.mp3" << "noise.mp3" << audio << unplayable.arg("noise.mp3")
+                                           << "";
     QTest::newRow("0-byte song from the file manager") << "" << "song.m4a" << unknown << unplayable.arg("song.m4a")
                                                        << "";
     QTest::newRow("picture declaring 30000 x 30000 pixels")
