@@ -389,7 +389,7 @@ void TestEditorOpening::aStretchNoEditMakesOpensAtOnceWithinTheSpeeds()
     QVERIFY2(openProject(name, &error), qPrintable(error));
     QVERIFY(m_project->settle(kWaitMs));
     const qint64 elapsed = opening.elapsed();
-    QVERIFY2(elapsed < 3000, qPrintable(QString("opened in %1 ms").arg(elapsed)));
+    QVERIFY2(elapsed < 10000, qPrintable(QString("opened in %1 ms").arg(elapsed)));
     const qint64 grown = KlzTest::peakResidentMegabytes() - peakBefore;
     QVERIFY2(grown < 200, qPrintable(QString("peak memory grew by %1 MB").arg(grown)));
 

@@ -19,6 +19,7 @@
 #include "tests/quickui/projectsgrid.h"
 #include "tests/quickui/windowdriver.h"
 #include "tests/testkit/dialogdriver.h"
+#include "tests/testkit/hostilepictures.h"
 #include "tests/testkit/isolateduser.h"
 #include "tests/testkit/rawhttp.h"
 #include "tests/testkit/urlrecorder.h"
@@ -1203,13 +1204,13 @@ void TestProjectsBrowser::coversAreDecodedAtTheCellsSizeWithinTheBounds()
     QImage camera(2000, 1500, QImage::Format_RGB32);
     camera.fill(QColor(40, 120, 200));
     QVERIFY(camera.save(covers + QStringLiteral("/camera.jpg")));
-    const QByteArray photo = fileContent(covers + QStringLiteral("/camera.jpg"));
+    const QByteArray photoBytes = fileContent(covers + QStringLiteral("/camera.jpg"));
     QVERIFY(QFile::remove(covers + QStringLiteral("/camera.jpg")));
     // Real pixels that only a whole decode reads, past the bound of whole decodes.
     const QByteArray interlaced = KlzTest::blackPng(QSize(8500, 8500), true);
     const QList<QPair<QString, QByteArray>> projectCovers = {{QStringLiteral("Huge"), huge},
                                                              {QStringLiteral("Interlaced"), interlaced},
-                                                             {QStringLiteral("Photo"), photo}};
+                                                             {QStringLiteral("Photo"), photoBytes}};
     for (const auto &project : projectCovers) {
         const QString directory = covers + QLatin1Char('/') + project.first;
         QVERIFY(QDir().mkpath(directory));
