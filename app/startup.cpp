@@ -4,6 +4,7 @@
 #include "app/contextobjects.h"
 #include "app/editorinstance.h"
 #include "app/multilanguage.h"
+#include "app/projects/projectcoverimageprovider.h"
 #include "app/qmltypes.h"
 #include "media/artworkimageprovider.h"
 #include "media/assetimageprovider.h"
@@ -97,6 +98,7 @@ void installImageProviders(QQmlEngine &engine, QuickApp &app)
     engine.addImageProvider(QStringLiteral("ios-artwork"),
                             new ArtworkImageProvider(IOSMusic_artworkImage, Metrics::devicePixelRatio()));
     engine.addImageProvider(QStringLiteral("full-scrn"), new LocalFileImageProvider(screenEdge));
+    engine.addImageProvider(QStringLiteral("project-cover"), new ProjectCoverImageProvider);
 }
 
 QQuickWindow *startInterface(Application &application, ContextObjects &objects, QQmlApplicationEngine &engine,

@@ -196,7 +196,8 @@ bool QuickMainController::insertAsset(const QString &path, Media_Asset_Type type
 {
     ProjectManager *manager = projectManager();
     const float pointer = requestFloat("currentPointerTime", [this] { emit currentPointerTime(); });
-    if (!manager || !m_emptyTrackView || !m_targetTrackView)
+    // No file is no segment: one of an empty name would be saved as "File=" with no length and never show.
+    if (!manager || !m_emptyTrackView || !m_targetTrackView || path.isEmpty())
         return false;
 
     // The kind first: a refused file leaves no undo step behind.

@@ -57,8 +57,10 @@ Item {
         height: cell.pictureHeight
         // A project without a cover picture yet (a new one, before the editor took it) is no fault: its cover is
         // not even asked for, and the placeholder shows.
+        // Covers come from outside with the projects: they are decoded at the cell's size within the bounds of
+        // outside pictures ("project-cover"), and one past them shows the placeholder.
         readonly property string coverUrl: !cell.isTile && !cell.folder && util.isExistingFile(cell.thumbnail)
-                                           ? cell.thumbnail : ""
+                                           ? util.imageUrl("project-cover", cell.thumbnail) : ""
 
         Rectangle {
             anchors.fill: parent
@@ -129,7 +131,8 @@ Item {
                         objectName: "folderCover" + index
                         width: folderFrame.width * 0.36
                         height: folderFrame.height * 0.27
-                        source: cell.folder && util.isExistingFile(modelData) ? modelData : ""
+                        source: cell.folder && util.isExistingFile(modelData)
+                                ? util.imageUrl("project-cover", modelData) : ""
                         sourceSize: Qt.size(width, height)
                         fillMode: Image.PreserveAspectCrop
                         asynchronous: true

@@ -28,6 +28,7 @@
 #include <vector>
 
 extern "C" {
+#include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
 #include <libavutil/display.h>
 }
@@ -177,12 +178,33 @@ bool Util::copyDirectory(const QString &source, const QString &destination, bool
     return true;
 }
 
+namespace {
+
+// A stream the engine can play: sound with a rate and channels, or pictures with a size, and a decoder for it.
+// Noise and empty files can pass the demuxers' probe (the MP3 demuxer takes almost anything at its lowest score)
+// with streams that state neither.
+bool hasPlayableStream(const AVFormatContext *format)
+{
+    for (unsigned i = 0; i < format->nb_streams; ++i) {
+        const AVCodecParameters *parameters = format->streams[i]->codecpar;
+        const bool sound = parameters->codec_type == AVMEDIA_TYPE_AUDIO && parameters->sample_rate > 0
+                           && parameters->ch_layout.nb_channels > 0;
+        const bool pictures = parameters->codec_type == AVMEDIA_TYPE_VIDEO && parameters->width > 0
+                              && parameters->height > 0;
+        if ((sound || pictures) && avcodec_find_decoder(parameters->codec_id))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
 bool Util::probeMediaFile(const QString &path, double *duration)
 {
     AVFormatContext *format = nullptr;
     if (AVMedia_OpenFile(path.toUtf8().constData(), &format) != 0)
         return false;
-    const bool probed = avformat_find_stream_info(format, nullptr) >= 0;
+    const bool probed = avformat_find_stream_info(format, nullptr) >= 0 && hasPlayableStream(format);
     if (probed)
         *duration = format->duration == AV_NOPTS_VALUE ? 0.0 : double(format->duration) / AV_TIME_BASE;
     AVMedia_CloseFile(&format);

@@ -71,7 +71,8 @@ public:
     // playlists that read other files).
 
     // Opens the file with the demuxers and reads its stream information: true and the container's duration in
-    // seconds (0 when the container states none) when that succeeds; false, duration untouched, otherwise.
+    // seconds (0 when the container states none) when that succeeds and finds a stream that plays (sound with a
+    // rate and channels or pictures with a size, and a decoder); false, duration untouched, otherwise.
     static bool probeMediaFile(const QString &path, double *duration);
     // The duration of probeMediaFile; 0 when the file cannot be opened or probed.
     static float mediaFileDuration(const QString &path);

@@ -4,11 +4,24 @@
 #include "avframework/core/avmutex.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <cstring>
 
 namespace {
 // The fade at a clip's end: 5 ms of the scaled rate.
 constexpr int endFadeMs = 5;
+
+// The stretches editing can give a clip: the project's speeds 0.25 to 4. A timeline length that stretches the media
+// further comes from a damaged or hostile project and plays at the nearest of them: the stream's tempo chain and
+// each pull grow with the stretch, and the scaled rate has to stay an int.
+constexpr double minSpeedRatio = 0.25;
+constexpr double maxSpeedRatio = 4.0;
+
+double boundedSpeedRatio(double ratio)
+{
+    return std::isnan(ratio) ? 1.0 : std::clamp(ratio, minSpeedRatio, maxSpeedRatio);
+}
 } // namespace
 
 AVAudioSegment::AVAudioSegment(const char *path, int sampleRate, int channelCount, double rangeStart)
@@ -43,7 +56,7 @@ void AVAudioSegment::setRangeDuration(double seconds)
     AVSoundSegment::setRangeDuration(seconds);
     const double trim = m_trimDuration;
     if (trim != 0.0)
-        m_speedRatio = seconds / trim;
+        m_speedRatio = boundedSpeedRatio(seconds / trim);
     m_stream->setTimeScale(m_speedRatio);
     m_scaledRate = int(m_speedRatio * m_sampleRate);
 }
@@ -129,12 +142,23 @@ void AVAudioSegment::dropCacheLocked()
 
 int64_t AVAudioSegment::segmentEndFrame() const
 {
-    return int64_t((rangeStart() + rangeDuration()) * m_scaledRate / m_speedRatio);
+    return framesAt(rangeStart() + rangeDuration());
 }
 
 int64_t AVAudioSegment::segmentStartFrame() const
 {
-    return int64_t(rangeStart() * m_scaledRate / m_speedRatio);
+    return framesAt(rangeStart());
+}
+
+int64_t AVAudioSegment::framesAt(double seconds) const
+{
+    // A range from a hostile project may reach past what an int64_t counts: it stops at a count that differences
+    // of two positions still hold (a length that is not a number, at the far end).
+    constexpr int64_t farthest = INT64_MAX / 2;
+    const double frames = seconds * m_scaledRate / m_speedRatio;
+    if (!(frames < double(farthest)))
+        return farthest;
+    return frames > double(-farthest) ? int64_t(frames) : -farthest;
 }
 
 void AVAudioSegment::seek(int, double time)

@@ -58,6 +58,7 @@ public:
     void setTrimDuration(double seconds);
     double trimStart() const { return m_trimStart.load(); }
     double trimDuration() const { return m_trimDuration.load(); }
+    // The timeline duration over the trim duration, held within 0.25 to 4 (the speeds editing gives).
     double speedRatio() const { return m_speedRatio.load(); }
 
     // After loading; any thread.
@@ -72,6 +73,7 @@ private:
     // Output sample frames; truncated as the mixer's window positions are.
     int64_t segmentEndFrame() const;
     int64_t segmentStartFrame() const;
+    int64_t framesAt(double seconds) const;
 
     std::atomic<double> m_trimStart{0.0};
     std::atomic<double> m_trimDuration{0.0};

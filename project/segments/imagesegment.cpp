@@ -1,6 +1,7 @@
 #include "project/segments/imagesegment.h"
 
 #include "app/services/util.h"
+#include "avframework/platform/boundedpicture.h"
 #include "avframework/platform/gifimagesource.h"
 #include "project/segments/segmentcover.h"
 #include "project/model/segmentkeys.h"
@@ -133,28 +134,28 @@ void ImageSegment::loadImage()
     } else if (!SegmentMediaFile::isReadableLocalFile(path)) {
         error = MediaUnreadable;
     } else {
+        // Only the header is read here; the pixels come through the bounds of outside pictures, scaled while
+        // decoding where the format can, and a picture past them is refused before a pixel is decoded.
         QImageReader reader(path);
         reader.setDecideFormatFromContent(true);
-        reader.setAutoTransform(true);
         if (!reader.canRead()) {
             error = MediaUnreadable;
         } else {
-            // The reader scales the stored picture and turns it upright afterwards, so the bound is worked out on
-            // the displayed sides and handed over in stored ones. Pictures are only ever scaled down, to the
-            // timeline's thumbnail height in device pixels.
+            // Pictures are only ever scaled down, to the timeline's thumbnail height in device pixels, worked out
+            // on the displayed (upright) sides.
             const QSize stored = reader.size();
-            const bool swapped = swapsSides(reader.transformation());
-            const QSize displayed = swapped ? stored.transposed() : stored;
+            const QSize displayed = swapsSides(reader.transformation()) ? stored.transposed() : stored;
+            QSize target;
             if (displayed.width() > 0 && displayed.height() > 0) {
                 const float height = std::trunc(thumbnailHeight());
                 const float ratio = listener() ? listener()->devicePixelRatio() : 1.0f;
-                const QSize target(int(ratio * displayed.width() * height / displayed.height()),
-                                   int(ratio * height));
-                if (target.width() >= 1 && target.height() >= 1
-                    && (target.width() < displayed.width() || displayed.height() > target.height()))
-                    reader.setScaledSize(swapped ? target.transposed() : target);
+                // A panorama's width is capped before the conversion: headers may declare any side.
+                const double width = std::min(double(ratio) * displayed.width() * height / displayed.height(), 1e6);
+                target = QSize(int(width), int(ratio * height));
+                if (target.width() < 1 || target.height() < 1)
+                    target = QSize();
             }
-            image = reader.read();
+            image = BoundedPicture_Read(path, target, Qt::KeepAspectRatio, false);
             if (image.isNull())
                 error = MediaUnreadable;
             else

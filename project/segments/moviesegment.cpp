@@ -38,6 +38,7 @@ MovieSegment::MovieSegment(std::unique_ptr<SegmentPropertyMap> properties, Segme
 {
     setNew(isNew);
     timeStamp();
+    TrimWindow::boundStretch(this);
     queueMovieLoadingTask();
 }
 

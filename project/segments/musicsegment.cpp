@@ -1,5 +1,7 @@
 #include "project/segments/musicsegment.h"
 
+#include "project/segments/trimwindow.h"
+
 #include "project/segments/plotdata.h"
 #include "project/segments/segmentcover.h"
 #include "project/model/segmentkeys.h"
@@ -27,6 +29,7 @@ MusicSegment::MusicSegment(std::unique_ptr<SegmentPropertyMap> properties, Segme
     : SoundSegment(std::move(properties), listener)
 {
     setNew(isNew);
+    TrimWindow::boundStretch(this);
     queueMusicLoadingTask();
 }
 

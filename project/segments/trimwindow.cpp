@@ -1,7 +1,10 @@
 #include "project/segments/trimwindow.h"
 
 #include "project/model/segment.h"
+#include "project/model/segmentkeys.h"
 #include "project/segments/segmentmediafile.h"
+
+#include <QtGlobal>
 
 namespace K = SegmentKeys;
 
@@ -20,6 +23,22 @@ void setStartOnTimeline(Segment *segment, float seconds)
 void setDurationOnTimeline(Segment *segment, float seconds)
 {
     Segment::setFloatProperty(segment->properties(), K::TrimDuration, seconds * segment->speed());
+}
+
+bool boundStretch(Segment *segment)
+{
+    // A range not yet known (0) is no stretch: the load gives it.
+    const float media = duration(segment);
+    const float range = Segment::floatProperty(segment->properties(), SegmentKeys::RangeDuration, 0);
+    if (!(media > 0) || range == 0)
+        return false;
+    const float stretch = range / media;
+    if (stretch >= 0.25f && stretch <= 4.0f)
+        return false;
+    qWarning("Segment's range of %g s over a trim of %g s is out of bounds; the range becomes the trim",
+             double(range), double(media));
+    Segment::setFloatProperty(segment->properties(), SegmentKeys::RangeDuration, media);
+    return true;
 }
 
 bool trimLeft(Segment *segment, float &time)

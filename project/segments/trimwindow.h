@@ -17,6 +17,11 @@ float durationOnTimeline(const Segment *segment);
 void setStartOnTimeline(Segment *segment, float seconds);
 void setDurationOnTimeline(Segment *segment, float seconds);
 
+// A stored window whose timeline length ("RangeDuration") stretches its media length beyond the speeds (0.25 to 4,
+// as "Speed" is read) comes from a damaged or hostile file: no trim or speed change makes one, since they set both.
+// Its timeline length becomes the media length. Called on segments made from stored maps; true when it changed.
+bool boundStretch(Segment *segment);
+
 // Moves the left edge to the timeline time, taking the window's start along. A time before the media start is moved
 // to it (the window then starts at 0) and the result is false; otherwise true.
 bool trimLeft(Segment *segment, float &time);

@@ -1,5 +1,7 @@
 #include "project/segments/voicesegment.h"
 
+#include "project/segments/trimwindow.h"
+
 #include "project/segments/segmentcover.h"
 #include "project/model/segmentkeys.h"
 #include "project/model/segmentlistener.h"
@@ -24,6 +26,7 @@ VoiceSegment::VoiceSegment(std::unique_ptr<SegmentPropertyMap> properties, Segme
     : SoundSegment(std::move(properties), listener)
 {
     setNew(isNew);
+    TrimWindow::boundStretch(this);
     queueVoiceLoadingTask();
 }
 

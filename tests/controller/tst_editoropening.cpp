@@ -8,6 +8,7 @@
 #include "avframework/composition/avcomposition.h"
 #include "avframework/composition/avlayersegment.h"
 #include "avframework/composition/avsegment.h"
+#include "avframework/segments/avaudiosegment.h"
 #include "controller/quickmaincontroller.h"
 #include "project/model/segment.h"
 #include "project/segments/moviesegment.h"
@@ -16,6 +17,7 @@
 #include "tests/controller/support/openedproject.h"
 #include "tests/controller/support/projectfixtures.h"
 #include "tests/testkit/fixturepath.h"
+#include "tests/testkit/hostilepictures.h"
 #include "tests/testkit/isolateduser.h"
 #include "tests/testkit/photolibraryfixture.h"
 #include "tests/testkit/testmain.h"
@@ -80,6 +82,8 @@ private slots:
     void loaderMessagesReachTheScreens_data();
     void loaderMessagesReachTheScreens();
     void destroyedWhileItsLoaderRuns();
+    void aStretchNoEditMakesOpensAtOnceWithinTheSpeeds_data();
+    void aStretchNoEditMakesOpensAtOnceWithinTheSpeeds();
 
     void aHardwareReaderFailureFallsBackToSoftwareDecoding();
     void aLibraryMovieWhoseFileIsGoneIsFetched();
@@ -348,6 +352,59 @@ void TestEditorOpening::destroyedWhileItsLoaderRuns()
     }
     // Whatever the loaders had queued for their editors is dropped with them.
     QTest::qWait(200);
+}
+
+void TestEditorOpening::aStretchNoEditMakesOpensAtOnceWithinTheSpeeds_data()
+{
+    QTest::addColumn<QString>("type");
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("range");
+    QTest::newRow("a movie a million seconds long over 4 s of media")
+        << "MOVIE" << "clip_25fps_gop25.mp4" << "1000000";
+    QTest::newRow("a song a million seconds long over 4 s of media")
+        << "MUSIC" << "tone_440_660_44100_stereo.wav" << "1e6";
+    QTest::newRow("a song squeezed to a microsecond") << "MUSIC" << "tone_440_660_44100_stereo.wav" << "0.000001";
+    QTest::newRow("a song of a negative length") << "MUSIC" << "tone_440_660_44100_stereo.wav" << "-50";
+}
+
+void TestEditorOpening::aStretchNoEditMakesOpensAtOnceWithinTheSpeeds()
+{
+    // A project from elsewhere whose clip stretches 4 s of media over a range no trim or speed change gives: it
+    // opens at once, the clip as long as its media, and the engine's sound within the speeds.
+    QFETCH(QString, type);
+    QFETCH(QString, file);
+    QFETCH(QString, range);
+    const QString name = QStringLiteral("Stretched ") + QTest::currentDataTag();
+    SegmentPropertyMapList maps;
+    maps.push_back(ProjectFixtures::segmentMap(type, 0, 4, 1, KlzTest::fixturePath(file)));
+    maps.back()->setText(QStringLiteral("RangeDuration"), range);
+    maps.back()->setText(QStringLiteral("TrimDuration"), QStringLiteral("4"));
+    QVERIFY(ProjectFixtures::writeProject(name, ProjectFixtures::Settings()));
+    QVERIFY(ProjectFixtures::writeSegments(name, maps));
+
+    const qint64 peakBefore = KlzTest::peakResidentMegabytes();
+    QElapsedTimer opening;
+    opening.start();
+    QString error;
+    QVERIFY2(openProject(name, &error), qPrintable(error));
+    QVERIFY(m_project->settle(kWaitMs));
+    const qint64 elapsed = opening.elapsed();
+    QVERIFY2(elapsed < 10000, qPrintable(QString("opened in %1 ms").arg(elapsed)));
+    const qint64 grown = KlzTest::peakResidentMegabytes() - peakBefore;
+    QVERIFY2(grown < 200, qPrintable(QString("peak memory grew by %1 MB").arg(grown)));
+
+    QuickMainController *controller = m_project->controller();
+    AVComposition *composition = AVEngine_GetComposition(controller->engine());
+    const Segment *segment = controller->projectManager()->segmentAt(0);
+    QCOMPARE(segment->duration(), 4.0f);
+    const int soundId = type == QLatin1String("MOVIE") ? segment->avId2() : segment->serial();
+    auto *sound = dynamic_cast<AVAudioSegment *>(composition->findSegment(soundId));
+    QVERIFY(sound);
+    QVERIFY2(sound->speedRatio() >= 0.25 && sound->speedRatio() <= 4, qPrintable(QString::number(sound->speedRatio())));
+    QCOMPARE(sound->rangeDuration(), 4.0);
+
+    // The map holds the range of the trim, for the next save.
+    QCOMPARE(segment->properties()->text(QStringLiteral("RangeDuration")).toFloat(), 4.0f);
 }
 
 void TestEditorOpening::aHardwareReaderFailureFallsBackToSoftwareDecoding()

@@ -13,12 +13,14 @@
 #include "tests/controller/support/openedproject.h"
 #include "tests/controller/support/projectfixtures.h"
 #include "tests/testkit/fixturepath.h"
+#include "tests/testkit/hostilepictures.h"
 #include "tests/testkit/isolateduser.h"
 #include "tests/testkit/testmain.h"
 
 #include <QDir>
 #include <QFile>
 #include <QQuickItem>
+#include <QRandomGenerator>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -73,6 +75,8 @@ private slots:
     void chosenMediaStartAtTheTrackEnd();
     void moviesBeyondTheTrackLimitGoToTheFirstMovieTrack();
     void droppedAndRefusedAssets();
+    void droppedFilesThatCannotLoadAreRefusedByName_data();
+    void droppedFilesThatCannotLoadAreRefusedByName();
     void aVideosSoundOnlyGetsATrackOfItsOwn_data();
     void aVideosSoundOnlyGetsATrackOfItsOwn();
     void anOldMovieSoundNamedAsAPictureStillLoads();
@@ -294,6 +298,100 @@ void TestMediaInsertion::droppedAndRefusedAssets()
     AVLayerSegment *layer = layerOf(controller, manager->segmentAt(2));
     QVERIFY(layer);
     QCOMPARE(layer->scale().x, 2.0f);
+}
+
+void TestMediaInsertion::droppedFilesThatCannotLoadAreRefusedByName_data()
+{
+    // The file's bytes (a fixture's name, "" for none, "garbage", or "huge png": a header of 30000 x 30000 pixels in
+    // a few hundred bytes), its name in the drop, the kind it is dropped as, and either the message it is refused
+    // with or, when it is taken, the segment type it becomes.
+    QTest::addColumn<QString>("content");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("inserted");
+    const int video = QuickMainController::MEDIA_ASSET_TYPE_VIDEO;
+    const int audio = QuickMainController::MEDIA_ASSET_TYPE_AUDIO;
+    const int picture = QuickMainController::MEDIA_ASSET_TYPE_PICTURE;
+    const int unknown = QuickMainController::MEDIA_ASSET_TYPE_UNKNOWN;
+    const QString unplayable = QStringLiteral("\"%1\" cannot be played");
+    QTest::newRow("0-byte video") << "" << "empty.mp4" << video << unplayable.arg("empty.mp4") << "";
+    QTest::newRow("garbage video") << "garbage" << "noise.mp4" << video << unplayable.arg("noise.mp4") << "";
+    QTest::newRow("cut-short video") << "truncated_noindex.mp4" << "cut.mp4" << video << unplayable.arg("cut.mp4")
+                                     << "";
+    QTest::newRow("0-byte song") << "" << "empty.m4a" << audio << unplayable.arg("empty.m4a") << "";
+    QTest::newRow("0-byte mp3 song") << "" << "empty.mp3" << audio << unplayable.arg("empty.mp3") << "";
+    QTest::newRow("noise named as a song") << "corrupt.mp3" << "noise.mp3" << audio << unplayable.arg("noise.mp3")
+                                           << "";
+    QTest::newRow("0-byte song from the file manager") << "" << "song.m4a" << unknown << unplayable.arg("song.m4a")
+                                                       << "";
+    QTest::newRow("picture declaring 30000 x 30000 pixels")
+        << "huge png" << "huge.png" << picture << "\"huge.png\" is too large to open: 30000 x 30000 pixels" << "";
+    QTest::newRow("sound-only file dropped as a video") << "audio_only.m4a" << "sound.m4a" << video << ""
+                                                        << "MOVIE";
+}
+
+void TestMediaInsertion::droppedFilesThatCannotLoadAreRefusedByName()
+{
+    QFETCH(QString, content);
+    QFETCH(QString, name);
+    QFETCH(int, type);
+    QFETCH(QString, message);
+    QFETCH(QString, inserted);
+    QByteArray bytes;
+    if (content == QLatin1String("garbage")) {
+        QRandomGenerator noise(52);
+        for (int i = 0; i < 4096; ++i)
+            bytes.append(char(noise.bounded(256)));
+    } else if (content == QLatin1String("huge png")) {
+        bytes = KlzTest::hostilePng(QSize(30000, 30000), false);
+    } else if (!content.isEmpty()) {
+        QFile fixture(KlzTest::fixturePath(content));
+        QVERIFY(fixture.open(QIODevice::ReadOnly));
+        bytes = fixture.readAll();
+    }
+    QTemporaryDir outside;
+    QVERIFY(outside.isValid());
+    const QString path = outside.filePath(name);
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size());
+    file.close();
+
+    const QString projectName = QStringLiteral("Drops ") + QTest::currentDataTag();
+    const auto project = openProject(projectName, SegmentPropertyMapList());
+    QVERIFY(project);
+    QuickMainController *controller = project->controller();
+    QSignalSpy messages(controller, &QuickMainController::showTextMessage);
+    auto *track = qobject_cast<QQuickItem *>(project->tracks().at(0));
+    QVERIFY(track);
+    // No file at all (a copy that gave no name) is no segment either.
+    QVERIFY(!controller->handleDidDropAssetOnTrack(QString(), QuickMainController::Media_Asset_Type(type),
+                                                   QVariantMap(), 0.0f, track));
+    QCOMPARE(controller->projectManager()->segmentCount(), 0);
+    const qint64 peakBefore = KlzTest::peakResidentMegabytes();
+    const bool taken = controller->handleDidDropAssetOnTrack(path, QuickMainController::Media_Asset_Type(type),
+                                                             QVariantMap(), 0.0f, track);
+    QCOMPARE(taken, !inserted.isEmpty());
+    QVERIFY(project->settle(kWaitMs));
+    const qint64 grown = KlzTest::peakResidentMegabytes() - peakBefore;
+    QVERIFY2(grown < 64, qPrintable(QString("%1 MB more").arg(grown)));
+    ProjectManager *manager = controller->projectManager();
+    QVERIFY(controller->saveProject());
+    SegmentPropertyMapList saved;
+    QCOMPARE(ProjectManager::readSegmentList(ProjectManager::projectFilePath(projectName, QString()), saved), 0);
+    if (inserted.isEmpty()) {
+        QCOMPARE(messagesOf(messages), QStringList{message});
+        QCOMPARE(manager->segmentCount(), 0);
+        QCOMPARE(saved.size(), size_t(0));
+        return;
+    }
+    // A movie with sound: its length is the sound's, and it is saved with it.
+    QVERIFY2(messages.isEmpty(), qPrintable(messagesOf(messages).join('\n')));
+    QCOMPARE(manager->segmentCount(), 1);
+    QCOMPARE(manager->segmentAt(0)->type(), inserted);
+    QVERIFY(manager->segmentAt(0)->duration() > 2.5f);
+    QCOMPARE(saved.size(), size_t(1));
+    QVERIFY(saved.front()->text(QStringLiteral("RangeDuration")).toFloat() > 2.5f);
 }
 
 void TestMediaInsertion::aVideosSoundOnlyGetsATrackOfItsOwn_data()

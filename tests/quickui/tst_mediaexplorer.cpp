@@ -485,21 +485,25 @@ void TestMediaExplorer::aFileOfAnyNameIsPreviewedDraggedAndInserted()
 void TestMediaExplorer::aDroppedFileThatCannotLoadIsRefusedWithItsReason_data()
 {
     QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("size");
     QTest::addColumn<QString>("message");
-    QTest::newRow("a picture") << "damaged.png" << "\"damaged.png\" is not a picture that can be read";
-    QTest::newRow("a video") << "damaged.mp4" << "\"damaged.mp4\" cannot be played";
+    QTest::newRow("a picture") << "damaged.png" << 4096 << "\"damaged.png\" is not a picture that can be read";
+    QTest::newRow("a video") << "damaged.mp4" << 4096 << "\"damaged.mp4\" cannot be played";
+    QTest::newRow("a 0-byte video") << "empty.mp4" << 0 << "\"empty.mp4\" cannot be played";
+    QTest::newRow("a 0-byte song") << "empty.m4a" << 0 << "\"empty.m4a\" cannot be played";
 }
 
 void TestMediaExplorer::aDroppedFileThatCannotLoadIsRefusedWithItsReason()
 {
     QFETCH(QString, name);
+    QFETCH(int, size);
     QFETCH(QString, message);
-    // A file of the file manager's, of that kind by its name, whose bytes are no such thing.
+    // A file of the file manager's, of that kind by its name, whose bytes are no such thing (or that has none).
     QTemporaryDir outside;
     QVERIFY(outside.isValid());
     const QString path = outside.filePath(name);
     QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly) && file.write(QByteArray(4096, 'x')) == 4096);
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.write(QByteArray(size, 'x')) == size);
     file.close();
     QVERIFY(openArea());
     QSignalSpy messages(&m_objects->app, &QuickApp::showTextMessage);

@@ -19,6 +19,7 @@
 #include "tests/quickui/projectsgrid.h"
 #include "tests/quickui/windowdriver.h"
 #include "tests/testkit/dialogdriver.h"
+#include "tests/testkit/hostilepictures.h"
 #include "tests/testkit/isolateduser.h"
 #include "tests/testkit/rawhttp.h"
 #include "tests/testkit/urlrecorder.h"
@@ -185,6 +186,7 @@ private slots:
     void keyboardStartsNothingWhileACopyRuns();
     void settingsPanelChangesAndSavesAPreference();
     void folderOfManyProjectsLoadsCoversLazily();
+    void coversAreDecodedAtTheCellsSizeWithinTheBounds();
 
 private:
     QString projects() const { return ProjectManager::projectsDirectory(); }
@@ -1184,6 +1186,65 @@ void TestProjectsBrowser::folderOfManyProjectsLoadsCoversLazily()
     m_ui.key(Qt::Key_Home);
     QCOMPARE(grid->property("currentIndex").toInt(), 0);
     QTRY_COMPARE_WITH_TIMEOUT(grid->property("contentY").toReal(), top, 3000);
+
+    QVERIFY(m_ui.click(m_ui.waitFor(QStringLiteral("naviBackButton"))));
+    QTRY_COMPARE(page()->property("folder").toString(), QString());
+}
+
+// Projects come from archives and the Wi-Fi transfer with their covers: a camera's photo is decoded at the size the
+// cell shows, and a picture whose header declares 30000 x 30000 pixels is refused (the placeholder shows) without
+// the memory its header asks for.
+void TestProjectsBrowser::coversAreDecodedAtTheCellsSizeWithinTheBounds()
+{
+    const QString covers = projects() + QStringLiteral("/Covers");
+    QVERIFY(QDir().mkpath(covers));
+    QVERIFY(writeFileContent(covers + QStringLiteral("/.folder"), QByteArray()));
+    const QByteArray huge = KlzTest::hostilePng(QSize(30000, 30000), false);
+    QVERIFY(huge.size() < 1000);
+    QImage camera(2000, 1500, QImage::Format_RGB32);
+    camera.fill(QColor(40, 120, 200));
+    QVERIFY(camera.save(covers + QStringLiteral("/camera.jpg")));
+    const QByteArray photoBytes = fileContent(covers + QStringLiteral("/camera.jpg"));
+    QVERIFY(QFile::remove(covers + QStringLiteral("/camera.jpg")));
+    // Real pixels that only a whole decode reads, past the bound of whole decodes.
+    const QByteArray interlaced = KlzTest::blackPng(QSize(8500, 8500), true);
+    const QList<QPair<QString, QByteArray>> projectCovers = {{QStringLiteral("Huge"), huge},
+                                                             {QStringLiteral("Interlaced"), interlaced},
+                                                             {QStringLiteral("Photo"), photoBytes}};
+    for (const auto &project : projectCovers) {
+        const QString directory = covers + QLatin1Char('/') + project.first;
+        QVERIFY(QDir().mkpath(directory));
+        QVERIFY(writeFileContent(directory + QStringLiteral("/project.xml"), "<?xml version=\"1.0\"?>\n<Project/>"));
+        QVERIFY(writeFileContent(directory + QStringLiteral("/shot.jpg"), project.second));
+    }
+    const qint64 peakBefore = KlzTest::peakResidentMegabytes();
+    page()->metaObject()->invokeMethod(page(), "refresh");
+    QVERIFY(m_ui.click(cell(QStringLiteral("Covers"))));
+    QTRY_COMPARE(pageModel() ? pageModel()->rowCount() : 0, 4);
+
+    QQuickItem *photo = cell(QStringLiteral("Photo"));
+    QVERIFY(photo);
+    QQuickItem *photoCover = m_ui.find(QStringLiteral("projectCover"), photo);
+    QVERIFY(photoCover);
+    QTRY_COMPARE_WITH_TIMEOUT(photoCover->property("status").toInt(), 1, 10000); // Image.Ready
+    // Decoded to cover the cell as it crops it, in device pixels at the most, not at the photo's 2000 x 1500.
+    const QSizeF shown = photoCover->size();
+    const QSizeF decoded(photoCover->implicitWidth(), photoCover->implicitHeight());
+    QVERIFY2(decoded.width() <= 2 * shown.width() + 2 && decoded.height() <= 2 * shown.height() + 2
+                 && decoded.width() >= shown.width() - 1 && decoded.height() >= shown.height() - 1,
+             qPrintable(QString("decoded %1 x %2 for %3 x %4")
+                            .arg(decoded.width()).arg(decoded.height()).arg(shown.width()).arg(shown.height())));
+
+    for (const QString &refused : {QStringLiteral("Huge"), QStringLiteral("Interlaced")}) {
+        QQuickItem *refusedCell = cell(refused);
+        QVERIFY(refusedCell);
+        QQuickItem *refusedCover = m_ui.find(QStringLiteral("projectCover"), refusedCell);
+        QVERIFY(refusedCover);
+        QTRY_COMPARE_WITH_TIMEOUT(refusedCover->property("status").toInt(), 3, 10000); // Image.Error
+        QTRY_VERIFY(m_ui.find(QStringLiteral("projectNoCover"), refusedCell)->isVisible());
+    }
+    const qint64 grown = KlzTest::peakResidentMegabytes() - peakBefore;
+    QVERIFY2(grown < 64, qPrintable(QString("%1 MB more").arg(grown)));
 
     QVERIFY(m_ui.click(m_ui.waitFor(QStringLiteral("naviBackButton"))));
     QTRY_COMPARE(page()->property("folder").toString(), QString());

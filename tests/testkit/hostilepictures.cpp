@@ -1,5 +1,7 @@
 #include "tests/testkit/hostilepictures.h"
 
+#include <QVector>
+
 #include <sys/resource.h>
 
 namespace KlzTest {
@@ -48,6 +50,68 @@ void appendGifFrame(QByteArray *bytes, const QSize &size)
     bytes->append("\x02\x02\x44\x01\x00", 5);
 }
 
+// Deflate's bits go out least significant first; its Huffman codes most significant first.
+class BitWriter
+{
+public:
+    void bits(quint32 value, int count)
+    {
+        for (int i = 0; i < count; ++i)
+            bit((value >> i) & 1u);
+    }
+    void code(quint32 value, int length)
+    {
+        for (int i = length - 1; i >= 0; --i)
+            bit((value >> i) & 1u);
+    }
+    QByteArray finish()
+    {
+        if (m_used > 0)
+            m_bytes.append(char(m_current));
+        return m_bytes;
+    }
+
+private:
+    void bit(quint32 value)
+    {
+        m_current |= quint8(value << m_used);
+        if (++m_used == 8) {
+            m_bytes.append(char(m_current));
+            m_current = 0;
+            m_used = 0;
+        }
+    }
+    QByteArray m_bytes;
+    quint8 m_current = 0;
+    int m_used = 0;
+};
+
+// The zlib stream of `count` zero bytes, made without holding them: one fixed-code block of a literal 0 and then
+// copies of 258 bytes from one byte back, about 13 bits for each 258 bytes.
+QByteArray zeroBytesDeflated(qint64 count)
+{
+    BitWriter writer;
+    writer.bits(1, 1); // the last block
+    writer.bits(1, 2); // fixed codes
+    qint64 left = count;
+    if (left > 0) {
+        writer.code(0x30, 8); // literal 0
+        --left;
+    }
+    for (; left >= 258; left -= 258) {
+        writer.code(0xC5, 8); // length 258 (code 285)
+        writer.code(0, 5);    // distance 1
+    }
+    for (; left > 0; --left)
+        writer.code(0x30, 8);
+    writer.code(0, 7); // end of block
+    QByteArray stream("\x78\x01", 2);
+    stream.append(writer.finish());
+    // Adler-32 of zeros: the sum stays 1, the sum of sums counts the bytes.
+    appendBig32(&stream, (quint32(count % 65521) << 16) | 1u);
+    return stream;
+}
+
 void appendPngChunk(QByteArray *bytes, const char *type, const QByteArray &data)
 {
     appendBig32(bytes, quint32(data.size()));
@@ -86,6 +150,32 @@ QByteArray hostilePng(const QSize &size, bool interlaced)
     header.append(char(interlaced ? 1 : 0));
     appendPngChunk(&bytes, "IHDR", header);
     appendPngChunk(&bytes, "IDAT", QByteArray("\x78\x9C\x63\x00\x00\x00\x01\x00\x01", 9));
+    appendPngChunk(&bytes, "IEND", QByteArray());
+    return bytes;
+}
+
+QByteArray blackPng(const QSize &size, bool interlaced)
+{
+    QByteArray bytes("\x89PNG\r\n\x1A\n", 8);
+    QByteArray header;
+    appendBig32(&header, quint32(size.width()));
+    appendBig32(&header, quint32(size.height()));
+    header.append("\x08\x00\x00\x00", 4); // 8 bits, grey, deflate, adaptive filters
+    header.append(char(interlaced ? 1 : 0));
+    appendPngChunk(&bytes, "IHDR", header);
+    // Every row is its filter byte and its pixels, all 0; Adam7 sends seven smaller images one after the other.
+    struct Pass { int x, y, dx, dy; };
+    const QVector<Pass> passes = interlaced ? QVector<Pass>{{0, 0, 8, 8}, {4, 0, 8, 8}, {0, 4, 4, 8}, {2, 0, 4, 4},
+                                                            {0, 2, 2, 4}, {1, 0, 2, 2}, {0, 1, 1, 2}}
+                                            : QVector<Pass>{{0, 0, 1, 1}};
+    qint64 raw = 0;
+    for (const Pass &pass : passes) {
+        const qint64 width = (size.width() - pass.x + pass.dx - 1) / pass.dx;
+        const qint64 height = (size.height() - pass.y + pass.dy - 1) / pass.dy;
+        if (width > 0 && height > 0)
+            raw += (1 + width) * height;
+    }
+    appendPngChunk(&bytes, "IDAT", zeroBytesDeflated(raw));
     appendPngChunk(&bytes, "IEND", QByteArray());
     return bytes;
 }

@@ -14,6 +14,9 @@ namespace KlzTest {
 QByteArray hostileGif(const QSize &screen, const QSize &firstFrame, int frames = 1);
 // A PNG whose header declares `size` (interlaced or not), with a few bytes of image data.
 QByteArray hostilePng(const QSize &size, bool interlaced);
+// A PNG of `size` (interlaced or not) whose every grey pixel is black: a small file that decodes for real, at the
+// memory of its size when decoded whole.
+QByteArray blackPng(const QSize &size, bool interlaced);
 // A greyscale JPEG whose frame header declares `size`, baseline or progressive, with no scan data.
 QByteArray hostileJpeg(const QSize &size, bool progressive);
 

@@ -21,6 +21,7 @@ private slots:
 
     void durations_data();
     void durations();
+    void probeReportsFailure_data();
     void probeReportsFailure();
     void videoOrientation_data();
     void videoOrientation();
@@ -66,13 +67,27 @@ void TestUtilMedia::durations()
         Util::mediaFileDuration(path))));
 }
 
+void TestUtilMedia::probeReportsFailure_data()
+{
+    // A file, and the duration its probe gives (-1: it fails, the duration untouched).
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<double>("seconds");
+    QTest::newRow("noise named as a wave") << "corrupt.wav" << -1.0;
+    // The MP3 demuxer takes these at its lowest score, with a stream that states no rate.
+    QTest::newRow("noise named as an mp3") << "corrupt.mp3" << -1.0;
+    QTest::newRow("empty mp3") << "empty.mp3" << -1.0;
+    QTest::newRow("sound only") << "audio_only.m4a" << 3.0;
+    QTest::newRow("video only") << "video_only.mp4" << 1.0;
+    QTest::newRow("movie with sound") << "clip_25fps_gop25.mp4" << 4.0;
+}
+
 void TestUtilMedia::probeReportsFailure()
 {
+    QFETCH(QString, file);
+    QFETCH(double, seconds);
     double duration = -1;
-    QVERIFY(!Util::probeMediaFile(fixturePath(QStringLiteral("corrupt.wav")), &duration));
-    QCOMPARE(duration, -1.0);
-    QVERIFY(Util::probeMediaFile(fixturePath(QStringLiteral("audio_only.m4a")), &duration));
-    QVERIFY(duration > 2.9 && duration < 3.1);
+    QCOMPARE(Util::probeMediaFile(fixturePath(file), &duration), seconds >= 0);
+    QVERIFY2(qAbs(duration - seconds) < 0.1, qPrintable(QString::number(duration)));
 }
 
 void TestUtilMedia::videoOrientation_data()

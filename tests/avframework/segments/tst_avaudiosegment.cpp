@@ -8,6 +8,7 @@
 #include "tests/avframework/support/tst_avmix_support.h"
 #include "tests/testkit/audiosignal.h"
 #include "tests/testkit/fixturepath.h"
+#include "tests/testkit/hostilepictures.h"
 #include "tests/testkit/wavfile.h"
 
 #include <QTest>
@@ -54,6 +55,8 @@ private slots:
     void volumeKeyframeScalesFromTheTimeOfItsSpan();
     void tempoKeepsPitchAndPitchShiftsFrequency_data();
     void tempoKeepsPitchAndPitchShiftsFrequency();
+    void aStretchBeyondTheSpeedsPlaysAtTheNearestOne_data();
+    void aStretchBeyondTheSpeedsPlaysAtTheNearestOne();
     void slowedClipPlaysWithoutGaps_data();
     void slowedClipPlaysWithoutGaps();
     void sixtySecondsOfOverlappingClipsAreContinuous();
@@ -198,6 +201,41 @@ void TestAVAudioSegment::tempoKeepsPitchAndPitchShiftsFrequency()
     const double measured = KlzTest::measureFrequency(at(mixed, first), count, 2, 0, rate);
     QVERIFY2(qAbs(measured - frequency) < frequency * 0.01,
              qPrintable(QString("measured %1 Hz, expected %2 Hz").arg(measured).arg(frequency)));
+}
+
+void TestAVAudioSegment::aStretchBeyondTheSpeedsPlaysAtTheNearestOne_data()
+{
+    QTest::addColumn<double>("range");
+    QTest::addColumn<double>("speedRatio");
+    QTest::newRow("a thousand seconds over 2 s") << 1000.0 << 4.0;
+    QTest::newRow("twenty thousand times the trim") << 4e4 << 4.0;
+    QTest::newRow("a microsecond over 2 s") << 1e-6 << 0.25;
+    QTest::newRow("a negative range") << -50.0 << 0.25;
+}
+
+void TestAVAudioSegment::aStretchBeyondTheSpeedsPlaysAtTheNearestOne()
+{
+    // A timeline length no editing gives the clip: the tempo chain, the pull and the scaled rate stay those of the
+    // nearest speed, and the tone keeps its pitch.
+    QFETCH(double, range);
+    QFETCH(double, speedRatio);
+    SoundTestComposition test;
+    QVERIFY(test.isValid());
+    AVAudioSegment *segment = test.addAudio(1, KlzTest::fixturePath("tone_440_660_44100_stereo.wav"), 0.0, 0.5, 2.0);
+    segment->setRangeDuration(range);
+    test.composition()->updateDurationLocked();
+    QCOMPARE(segment->speedRatio(), speedRatio);
+
+    if (range < 2.0)
+        return; // the clip lasts no longer than its range: nothing to hear
+
+    const qint64 peakBefore = KlzTest::peakResidentMegabytes();
+    const QVector<qint16> mixed = test.mixOffline(0, 2.0);
+    QCOMPARE(frames(mixed), qint64(2 * rate));
+    const double measured = KlzTest::measureFrequency(at(mixed, rate / 10), qint64(1.8 * rate), 2, 0, rate);
+    QVERIFY2(qAbs(measured - 440) < 440 * 0.01, qPrintable(QString("measured %1 Hz").arg(measured)));
+    QVERIFY2(KlzTest::peakResidentMegabytes() - peakBefore < 100,
+             qPrintable(QString("%1 MB more").arg(KlzTest::peakResidentMegabytes() - peakBefore)));
 }
 
 void TestAVAudioSegment::slowedClipPlaysWithoutGaps_data()

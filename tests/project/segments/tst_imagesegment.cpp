@@ -12,6 +12,7 @@
 #include "tests/project/support/smalltmpfs.h"
 #include "tests/project/support/treelisting.h"
 #include "tests/testkit/fixturepath.h"
+#include "tests/testkit/hostilepictures.h"
 #include "tests/testkit/testmain.h"
 
 #include <QDir>
@@ -83,6 +84,8 @@ private slots:
     void pictureIsDecodedAtStripHeightInDevicePixels();
     void unusableFilesGiveLoadErrors_data();
     void unusableFilesGiveLoadErrors();
+    void pictureDeclaringHugeSidesIsRefusedWithoutItsMemory_data();
+    void pictureDeclaringHugeSidesIsRefusedWithoutItsMemory();
     void segmentWithoutListenerLoadsNothing();
     void storedPictureKeepsItsTypeAndFillsItsTimeStamp();
     void replacedFileIsReadAtOnce();
@@ -205,6 +208,36 @@ void TestImageSegment::unusableFilesGiveLoadErrors()
     segment.drawLoadError(&reference, expected.rect(), label);
     reference.end();
     QCOMPARE(strip, expected);
+}
+
+void TestImageSegment::pictureDeclaringHugeSidesIsRefusedWithoutItsMemory_data()
+{
+    // A few hundred bytes each, from a project that came from elsewhere: what their headers declare would take
+    // gigabytes decoded whole, and more than any camera takes decoded scaled.
+    QTest::addColumn<QByteArray>("content");
+    QTest::newRow("png 30000 x 30000") << KlzTest::hostilePng(QSize(30000, 30000), false);
+    QTest::newRow("interlaced png 10000 x 10000") << KlzTest::hostilePng(QSize(10000, 10000), true);
+    QTest::newRow("progressive jpeg 20000 x 20000") << KlzTest::hostileJpeg(QSize(20000, 20000), true);
+    // Real pixels that only a whole decode reads: 72 MP of them, 288 MB as the strip's picture format.
+    QTest::newRow("black interlaced png 8500 x 8500") << KlzTest::blackPng(QSize(8500, 8500), true);
+}
+
+void TestImageSegment::pictureDeclaringHugeSidesIsRefusedWithoutItsMemory()
+{
+    QFETCH(QByteArray, content);
+    const QString path = m_project->filePath(QStringLiteral("huge.png"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.write(content) == content.size());
+    file.close();
+
+    const qint64 peakBefore = KlzTest::peakResidentMegabytes();
+    auto map = mapWithFile(QStringLiteral("IMAGE"), path);
+    ImageSegment segment(std::move(map), &m_listener, false);
+    QTRY_COMPARE_WITH_TIMEOUT(segment.state(), int(Segment::StateLoaded), kWait);
+    QCOMPARE(segment.error(), int(Segment::MediaUnreadable));
+    QVERIFY(segment.picture().isNull());
+    const qint64 grown = KlzTest::peakResidentMegabytes() - peakBefore;
+    QVERIFY2(grown < 64, qPrintable(QString("%1 MB more").arg(grown)));
 }
 
 void TestImageSegment::segmentWithoutListenerLoadsNothing()
