@@ -47,7 +47,8 @@ void premultiplyBgra(uint8_t *pixels, size_t pixelCount)
 bool hasGifSignature(const QString &filePath)
 {
     QFile file(filePath);
-    if (!file.open(QIODevice::ReadOnly))
+    // Unbuffered: the six bytes alone are read, not a buffer's worth of the picture.
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
         return false;
     const QByteArray signature = file.read(6);
     return signature == "GIF87a" || signature == "GIF89a";
