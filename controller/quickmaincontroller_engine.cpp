@@ -190,8 +190,7 @@ uint8_t *QuickMainController::loadSegmentImage(int segmentId, uint32_t milliseco
     ProjectManager *manager = projectManager();
     if (!manager)
         return nullptr;
-    const int index = manager->indexOfSegmentWithId(segmentId);
-    auto *picture = dynamic_cast<ImageSegment *>(index >= 0 ? manager->segmentAt(index) : nullptr);
+    auto *picture = dynamic_cast<ImageSegment *>(manager->segmentWithId(segmentId));
     if (!picture || picture->type() != QLatin1String("IMAGE"))
         return nullptr;
     QSize size;

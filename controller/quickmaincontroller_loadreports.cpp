@@ -42,7 +42,7 @@ void QuickMainController::onAVSegmentLoadStatusUpdated(int segId, int status, in
 {
     // Reports for engine objects of no project segment (tools and tests add such) concern nobody.
     ProjectManager *manager = projectManager();
-    Segment *segment = manager ? manager->segmentAt(manager->indexOfSegmentWithId(segId)) : nullptr;
+    Segment *segment = manager ? manager->segmentWithId(segId) : nullptr;
     if (!segment)
         return;
     const QString type = segment->type();
@@ -105,7 +105,7 @@ void QuickMainController::reloadMovieWithSoftwareDecoder(Segment *segment)
 void QuickMainController::onFetchVideoAssetPathComplete(QString path, QString videoId, int segId, int error)
 {
     ProjectManager *manager = projectManager();
-    Segment *segment = manager ? manager->segmentAt(manager->indexOfSegmentWithId(segId)) : nullptr;
+    Segment *segment = manager ? manager->segmentWithId(segId) : nullptr;
     if (!segment)
         return;
     const QString type = segment->type();

@@ -40,7 +40,7 @@ bool QuickMainController::onGuiThread() const
 Segment *QuickMainController::projectSegmentWithSerial(int serial) const
 {
     ProjectManager *manager = projectManager();
-    Segment *segment = manager ? manager->segmentAt(manager->indexOfSegmentWithId(serial)) : nullptr;
+    Segment *segment = manager ? manager->segmentWithId(serial) : nullptr;
     return segment && segment->serial() == serial ? segment : nullptr;
 }
 

@@ -133,8 +133,13 @@ bool AVComposition::removeSegment(int id)
         AVMutexLocker visualLock(m_visualLock);
         AVMutexLocker soundLock(m_soundLock);
         AVMutexLocker removedLock(m_removedLock);
+        // Every listed segment is indexed by its id: an id the index lacks names none (the editor removes each
+        // id before it adds it, for thousands of segments), and neither list is walked for it.
+        const size_t holders = m_segmentsById.count(id);
+        if (holders == 0)
+            return false;
         AVLayerSegment *removedVisual = nullptr;
-        if (m_segmentsById.count(id) == 1) {
+        if (holders == 1) {
             AVSegment *segment = m_segmentsById.find(id)->second;
             if (segment->isVisual())
                 removedVisual = static_cast<AVLayerSegment *>(segment);

@@ -3,6 +3,7 @@
 #include "avframework/platform/boundedpicture.h"
 
 #include <QDebug>
+#include <QFile>
 #include <QFileInfo>
 
 extern "C" {
@@ -42,6 +43,17 @@ void premultiplyBgra(uint8_t *pixels, size_t pixelCount)
     }
 }
 
+// Whether the file starts as a GIF does ("GIF87a" or "GIF89a"), the first thing the GIF demuxer checks.
+bool hasGifSignature(const QString &filePath)
+{
+    QFile file(filePath);
+    // Unbuffered: the six bytes alone are read, not a buffer's worth of the picture.
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+        return false;
+    const QByteArray signature = file.read(6);
+    return signature == "GIF87a" || signature == "GIF89a";
+}
+
 } // namespace
 
 GifImageSource::GifImageSource(const QString &filePath, QObject *parent)
@@ -51,6 +63,10 @@ GifImageSource::GifImageSource(const QString &filePath, QObject *parent)
     // stored path can never make FFmpeg read a device, a URL or a playlist.
     const QFileInfo info(filePath);
     if (!info.isFile())
+        return;
+    // A picture of another kind (most of a project's photos) is not animatable: it is left before the header check
+    // and the demuxer, which cost far more and come to the same answer. An editor opens every picture this way.
+    if (!hasGifSignature(filePath))
         return;
     // FFmpeg's decoder allocates the canvas the header declares, for every frame it decodes.
     BoundedPictureHeader header;

@@ -1,6 +1,8 @@
 // bench_editoropening: what the editor's controller takes, for projects of N picture segments, to open the project
 // through its loader (until every segment has loaded, and until the loader's end), to record an undo snapshot, to
-// make one undo step (the whole rebuild of model, engine and timeline from the snapshot), and to autosave.
+// make one undo step (the whole rebuild of model, engine and timeline from the snapshot), and to autosave. Beside
+// the wall times, the processor time of the GUI thread (gui) and of the whole process (all) for the opening and the
+// undo step: on a busy machine they tell the work apart from the wait for a processor.
 //
 //   usage: bench_editoropening [--counts 100,1000,5000]
 //   (needs a display and OpenGL ES 3.0: bash scripts/with-test-env.sh build/bench/editoropening/bench_editoropening)
@@ -22,6 +24,7 @@
 #include <QTextStream>
 #include <QThread>
 
+#include <ctime>
 #include <memory>
 
 namespace {
@@ -46,6 +49,21 @@ double ms(qint64 ns)
     return double(ns) / 1e6;
 }
 
+qint64 cpuNs(clockid_t clock)
+{
+    timespec now{};
+    clock_gettime(clock, &now);
+    return qint64(now.tv_sec) * 1000000000 + now.tv_nsec;
+}
+
+// Processor time used since construction, by the calling thread and by the whole process.
+struct CpuClock {
+    qint64 thread = cpuNs(CLOCK_THREAD_CPUTIME_ID);
+    qint64 process = cpuNs(CLOCK_PROCESS_CPUTIME_ID);
+    qint64 threadNs() const { return cpuNs(CLOCK_THREAD_CPUTIME_ID) - thread; }
+    qint64 processNs() const { return cpuNs(CLOCK_PROCESS_CPUTIME_ID) - process; }
+};
+
 } // namespace
 
 static int runBench(int argc, char *argv[])
@@ -68,7 +86,8 @@ static int runBench(int argc, char *argv[])
         return 1;
 
     out << QThread::idealThreadCount() << " processors\n";
-    out << "segments  loaded ms  opened ms  addUndo ms  undo step ms  undo settled ms  autosave ms\n";
+    out << "segments  loaded ms  opened ms  addUndo ms  undo step ms  undo settled ms  autosave ms"
+           "  open cpu gui/all ms  undo cpu gui/all ms\n";
     for (const QString &text : parser.value(countsOption).split(QLatin1Char(','))) {
         const int count = text.toInt();
         const QString name = QStringLiteral("Bench%1").arg(count);
@@ -94,6 +113,7 @@ static int runBench(int argc, char *argv[])
         // the loader then notices on its next once-a-second check.
         QElapsedTimer clock;
         clock.start();
+        const CpuClock openCpu;
         controller.openProject();
         if (!StandIn_ProcessUntil([&] { return manager->segmentCount() == count && StandIn_AllLoaded(manager); }))
             return 3;
@@ -101,6 +121,8 @@ static int runBench(int argc, char *argv[])
         if (!StandIn_ProcessUntil([&] { return timeline.finished(); }))
             return 3;
         const qint64 opened = clock.nsecsElapsed();
+        const qint64 openGui = openCpu.threadNs();
+        const qint64 openAll = openCpu.processNs();
 
         // One edit taken back: its snapshot, then the rebuild from it.
         clock.restart();
@@ -114,10 +136,13 @@ static int runBench(int argc, char *argv[])
         controller.setSegmentAVProperties(first);
         timeline.forgetRebuilt();
         clock.restart();
+        const CpuClock undoCpu;
         controller.undoRedo(true);
         if (!StandIn_ProcessUntil([&] { return timeline.rebuilt(); }))
             return 4;
         const qint64 undone = clock.nsecsElapsed();
+        const qint64 undoGui = undoCpu.threadNs();
+        const qint64 undoAll = undoCpu.processNs();
         if (!StandIn_ProcessUntil([&] { return StandIn_AllLoaded(manager); }))
             return 4;
         const qint64 settled = clock.nsecsElapsed();
@@ -130,8 +155,9 @@ static int runBench(int argc, char *argv[])
         if (manager->isModified())
             return 5;
 
-        out << QString::asprintf("%8d  %9.1f  %9.1f  %10.1f  %12.1f  %15.1f  %11.1f\n", count, ms(loaded), ms(opened),
-                                 ms(recorded), ms(undone), ms(settled), ms(saved));
+        out << QString::asprintf("%8d  %9.1f  %9.1f  %10.1f  %12.1f  %15.1f  %11.1f  %8.1f / %8.1f  %8.1f / %8.1f\n",
+                                 count, ms(loaded), ms(opened), ms(recorded), ms(undone), ms(settled), ms(saved),
+                                 ms(openGui), ms(openAll), ms(undoGui), ms(undoAll));
         out.flush();
         controller.releaseEngine();
     }

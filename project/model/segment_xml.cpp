@@ -4,6 +4,7 @@
 #include "project/model/segmentkeys.h"
 
 #include <QDebug>
+#include <QHash>
 #include <QStringList>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
@@ -27,10 +28,25 @@ bool isXmlCharacter(uint code)
 // XML 1.0 cannot carry control characters, lone surrogates or U+FFFE/U+FFFF, not even as character references.
 // The writer would put them out as they are and the whole document, with every segment after this one, would fail
 // to read back; each such character becomes U+FFFD instead.
+bool isXmlSafe(const QString &text)
+{
+    for (int i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate())
+            ++i;
+        else if (c.isSurrogate() || !isXmlCharacter(c.unicode()))
+            return false;
+    }
+    return true;
+}
+
 QString xmlSafeText(const QString &text)
 {
+    // Nearly every text is safe already: it is handed on as it is, without a copy.
+    if (isXmlSafe(text))
+        return text;
     QString safe;
-    bool changed = false;
+    safe.reserve(text.size());
     for (int i = 0; i < text.size(); ++i) {
         const QChar c = text.at(i);
         if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) {
@@ -38,12 +54,11 @@ QString xmlSafeText(const QString &text)
             safe += text.at(++i);
         } else if (c.isSurrogate() || !isXmlCharacter(c.unicode())) {
             safe += QChar(QChar::ReplacementCharacter);
-            changed = true;
         } else {
             safe += c;
         }
     }
-    return changed ? safe : text;
+    return safe;
 }
 
 // Attributes in key order: the map's own order is arbitrary, and a stable order keeps saved projects and undo
@@ -65,13 +80,30 @@ void writeState(const SegmentPropertyMap *state, const QString &element, QXmlStr
     writer.writeEndElement();
 }
 
+// One shared text for each attribute name met on this thread: thousands of segments name the same few dozen
+// properties, and a copy of the name for each of them would be an allocation each. Names past the bound are
+// copied as they come.
+QString sharedName(const QStringRef &name)
+{
+    constexpr int kMostNames = 4096;
+    thread_local QHash<uint, QString> names;
+    const uint key = qHash(name);
+    const auto found = names.constFind(key);
+    if (found != names.cend() && *found == name)
+        return *found;
+    QString text = name.toString();
+    if (found == names.cend() && names.size() < kMostNames)
+        names.insert(key, text);
+    return text;
+}
+
 // Stores every attribute of the current start tag as text. A reserved name would stand where keyframes belong and
 // a prefixed one could not be written back without its namespace; both are left out.
 void readTexts(const QXmlStreamReader &reader, SegmentPropertyMap *map)
 {
     const QXmlStreamAttributes attributes = reader.attributes();
     for (const QXmlStreamAttribute &attribute : attributes) {
-        const QString name = attribute.qualifiedName().toString();
+        const QString name = sharedName(attribute.qualifiedName());
         if (!attribute.prefix().isEmpty() || SegmentPropertyMap::isReservedKey(name)) {
             qWarning().noquote() << "Load segment from xml: attribute" << name << "of" << reader.name()
                                  << "ignored at line" << reader.lineNumber();

@@ -269,9 +269,13 @@ void ImageSegment::closeAnimatedSource()
 
 void ImageSegment::setProperties(std::unique_ptr<SegmentPropertyMap> properties)
 {
-    const QString before = filePath();
+    // Paths are resolved (which asks the file system) only when the stored file has changed: an undo step hands
+    // thousands of pictures the file they already have.
+    const QString storedBefore = Segment::stringProperty(this->properties(), SegmentKeys::File, QString());
     LayerSegment::setProperties(std::move(properties));
-    if (filePath() != before) {
+    const QString storedAfter = Segment::stringProperty(this->properties(), SegmentKeys::File, QString());
+    if (storedAfter != storedBefore
+        && filePath() != SegmentMediaFile::segmentFilePath(this, storedBefore, SegmentMediaFile::Rerooting::Documents)) {
         closeAnimatedSource();
         loadImage();
     }

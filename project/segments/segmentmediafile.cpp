@@ -83,8 +83,13 @@ void setSegmentFile(Segment *segment, const QString &path)
 
 QString segmentFilePath(const Segment *segment, Rerooting rerooting)
 {
-    return resolve(Segment::stringProperty(segment->properties(), SegmentKeys::File, QString()),
-                   projectDirectoryOf(segment), rerooting);
+    return segmentFilePath(segment, Segment::stringProperty(segment->properties(), SegmentKeys::File, QString()),
+                           rerooting);
+}
+
+QString segmentFilePath(const Segment *segment, const QString &stored, Rerooting rerooting)
+{
+    return resolve(stored, projectDirectoryOf(segment), rerooting);
 }
 
 double timeStampFromFile(Segment *segment, const QString &path, bool *filled)

@@ -46,6 +46,8 @@ void setSegmentFile(Segment *segment, const QString &path);
 
 // The path of the segment's "File" (resolve with the segment's project directory).
 QString segmentFilePath(const Segment *segment, Rerooting rerooting);
+// The path a stored "File" value has for the segment, whether or not the segment holds it now.
+QString segmentFilePath(const Segment *segment, const QString &stored, Rerooting rerooting);
 
 // The stored value when bare, else its file-name part; empty for an empty value.
 QString displayName(const QString &stored);

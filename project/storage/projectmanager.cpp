@@ -183,6 +183,7 @@ ProjectManager::~ProjectManager()
     qDeleteAll(m_segments);
     m_segments.clear();
     m_items.clear();
+    m_segmentsById.clear();
 }
 
 // ---- The projects tree ----
@@ -385,7 +386,7 @@ QObject *ProjectManager::itemForSegment(const Segment *segment) const
 bool ProjectManager::containsSegment(const Segment *segment) const
 {
     std::lock_guard<std::mutex> lock(m_mutex);
-    return indexOf(segment) >= 0;
+    return segment && m_segmentsById.value(segment->serial()) == segment;
 }
 
 void ProjectManager::setItemAt(QObject *item, int index)
@@ -399,7 +400,7 @@ void ProjectManager::insertSegment(Segment *segment, QObject *item)
 {
     Q_ASSERT(segment);
     std::lock_guard<std::mutex> lock(m_mutex);
-    if (indexOf(segment) >= 0) {
+    if (m_segmentsById.value(segment->serial()) == segment) {
         qWarning() << "Segment is already in the project";
         return;
     }
@@ -427,7 +428,7 @@ void ProjectManager::appendSegment(Segment *segment, QObject *item)
 {
     Q_ASSERT(segment);
     std::lock_guard<std::mutex> lock(m_mutex);
-    if (indexOf(segment) >= 0) {
+    if (m_segmentsById.value(segment->serial()) == segment) {
         qWarning() << "Segment is already in the project";
         return;
     }
@@ -440,6 +441,7 @@ void ProjectManager::removeSegment(Segment *segment)
     const int index = indexOf(segment);
     if (index < 0)
         return;
+    forgetIds(segment);
     m_segments.removeAt(index);
     m_items.removeAt(index);
     setModified(true);
@@ -450,6 +452,7 @@ void ProjectManager::removeSegmentAt(int index)
     std::lock_guard<std::mutex> lock(m_mutex);
     if (index < 0 || index >= m_segments.size())
         return;
+    forgetIds(m_segments.at(index));
     m_segments.removeAt(index);
     m_items.removeAt(index);
     setModified(true);
@@ -460,6 +463,7 @@ void ProjectManager::clearSegments()
     std::lock_guard<std::mutex> lock(m_mutex);
     m_segments.clear();
     m_items.clear();
+    m_segmentsById.clear();
     setModified(true);
 }
 
@@ -485,11 +489,16 @@ int ProjectManager::indexOfSegmentWithId(int id) const
     if (id == 0)
         return -1;
     std::lock_guard<std::mutex> lock(m_mutex);
-    for (int i = 0; i < m_segments.size(); ++i) {
-        if (m_segments.at(i)->serial() == id || m_segments.at(i)->avId2() == id)
-            return i;
-    }
-    return -1;
+    const Segment *segment = m_segmentsById.value(id);
+    return segment ? indexOf(segment) : -1;
+}
+
+Segment *ProjectManager::segmentWithId(int id) const
+{
+    if (id == 0)
+        return nullptr;
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_segmentsById.value(id);
 }
 
 int ProjectManager::segmentCountInTrack(int track) const
@@ -638,7 +647,22 @@ void ProjectManager::insertAt(int index, Segment *segment, QObject *item)
 {
     m_segments.insert(index, segment);
     m_items.insert(index, item);
+    indexIds(segment);
     setModified(true);
+}
+
+void ProjectManager::indexIds(Segment *segment)
+{
+    m_segmentsById.insert(segment->serial(), segment);
+    if (const int second = segment->avId2())
+        m_segmentsById.insert(second, segment);
+}
+
+void ProjectManager::forgetIds(const Segment *segment)
+{
+    m_segmentsById.remove(segment->serial());
+    if (const int second = segment->avId2())
+        m_segmentsById.remove(second);
 }
 
 // ---- Files ----

@@ -161,6 +161,9 @@ public:
     int indexOfSegmentWithUId(const QString &uid) const;
     // Locks. The segment whose serial or second engine id is id; -1 when none (0 is never an engine id).
     int indexOfSegmentWithId(int id) const;
+    // Locks. The same segment itself, found without walking the list (the engine reports by id, for thousands of
+    // segments); null when none.
+    Segment *segmentWithId(int id) const;
     // Locks.
     int segmentCountInTrack(int track) const;
     // Locks. The item of the first segment on track covering time (start <= time < end); null when none.
@@ -293,8 +296,14 @@ private:
     void forgetLastRecording();
     static std::unique_ptr<SegmentPropertyMapList> readSnapshot(const QString &path);
 
+    // Under the lock: the list's bookkeeping of the engine ids, kept with every change of the list.
+    void indexIds(Segment *segment);
+    void forgetIds(const Segment *segment);
+
     QList<Segment *> m_segments;
     QList<QObject *> m_items;
+    // Every segment of the list by its serial and by its second engine id (serials are never shared).
+    QHash<int, Segment *> m_segmentsById;
     SegmentPropertyMapList m_inertSegments;
     QString m_name;
     QString m_folder;

@@ -289,6 +289,16 @@ void TestImageSegment::replacedFileIsReadAtOnce()
     m_listener.clear();
     segment.setProperties(mapWithFile("IMAGE", KlzTest::fixturePath("still_green.jpg")));
     QVERIFY(m_listener.reports().isEmpty());
+
+    // Nor does the same file stored otherwise: by its path inside the project, then by its bare name.
+    const QString inProject = m_project->filePath(QStringLiteral("green.jpg"));
+    QVERIFY(QFile::copy(KlzTest::fixturePath("still_green.jpg"), inProject));
+    segment.setProperties(mapWithFile("IMAGE", inProject));
+    QCOMPARE(statesReported(m_listener, &segment), QVector<int>({1, 4}));
+    m_listener.clear();
+    segment.setProperties(mapWithFile("IMAGE", QStringLiteral("green.jpg")));
+    QVERIFY(m_listener.reports().isEmpty());
+    QCOMPARE(segment.filePath(), inProject);
 }
 
 void TestImageSegment::defaultPlacementFitsTheDestination()

@@ -22,10 +22,12 @@ public:
     bool isLoaded() const override { return loaded.load(); }
     bool isLayer() const override { return layer; }
     QString displayName() const override { return fileName; }
+    int avId2() const override { return secondId; }
 
     std::atomic<bool> loaded{false};
     bool layer = true;
     QString fileName;
+    int secondId = 0;
 
     static inline std::atomic<int> destroyed{0};
 };

@@ -20,6 +20,8 @@ private slots:
     void removingAnUnknownSegmentChangesNothing();
     void aSegmentIsNeverInTheListTwice();
     void lookupsAnswerByUidEngineIdTrackAndTime();
+    void engineIdsFollowEveryChangeOfTheList_data();
+    void engineIdsFollowEveryChangeOfTheList();
     void durationsCoverTheSegmentsWithALength();
     void visualIdsNeverWritePastTheCallersArray();
     void failedSegmentsCountAsFinished();
@@ -152,6 +154,62 @@ void TestProjectManager::lookupsAnswerByUidEngineIdTrackAndTime()
 
     manager.resetSegmentTracks();
     QCOMPARE(manager.segmentCountInTrack(0), 2);
+}
+
+void TestProjectManager::engineIdsFollowEveryChangeOfTheList_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<bool>("stays");
+    QTest::newRow("appended") << QStringLiteral("append") << true;
+    QTest::newRow("inserted") << QStringLiteral("insert") << true;
+    QTest::newRow("removed") << QStringLiteral("remove") << false;
+    QTest::newRow("removed by index") << QStringLiteral("removeAt") << false;
+    QTest::newRow("cleared") << QStringLiteral("clear") << false;
+    QTest::newRow("cleared and put back") << QStringLiteral("clear, append") << true;
+}
+
+void TestProjectManager::engineIdsFollowEveryChangeOfTheList()
+{
+    QFETCH(QString, change);
+    QFETCH(bool, stays);
+    ProjectManager manager;
+    auto *before = new FixedSegment(0, 0, 1);
+    auto *movie = new FixedSegment(0, 1, 1, QStringLiteral("MOVIE"));
+    movie->secondId = movie->serial() + 1000000;
+    auto *after = new FixedSegment(0, 2, 1);
+    manager.appendSegment(before, nullptr);
+    if (change == QLatin1String("insert"))
+        manager.appendSegment(after, nullptr);
+    if (change == QLatin1String("insert"))
+        manager.insertSegment(movie, nullptr);
+    else
+        manager.appendSegment(movie, nullptr);
+    if (change != QLatin1String("insert"))
+        manager.appendSegment(after, nullptr);
+
+    if (change == QLatin1String("remove"))
+        manager.removeSegment(movie);
+    else if (change == QLatin1String("removeAt"))
+        manager.removeSegmentAt(1);
+    else if (change.startsWith(QLatin1String("clear")))
+        manager.clearSegments();
+    if (change == QLatin1String("clear, append"))
+        manager.appendSegment(movie, nullptr);
+
+    QCOMPARE(manager.segmentWithId(movie->serial()), stays ? movie : nullptr);
+    QCOMPARE(manager.segmentWithId(movie->secondId), stays ? movie : nullptr);
+    QCOMPARE(manager.containsSegment(movie), stays);
+    QCOMPARE(manager.indexOfSegmentWithId(movie->secondId), stays ? manager.segmentCount() == 1 ? 0 : 1 : -1);
+    QCOMPARE(manager.segmentWithId(0), nullptr);
+    // A segment that left keeps no entry that a later lookup could take for it.
+    const bool afterStays = change != QLatin1String("clear") && change != QLatin1String("clear, append");
+    QCOMPARE(manager.segmentWithId(after->serial()), afterStays ? after : nullptr);
+    if (!stays)
+        delete movie;
+    if (!afterStays)
+        delete after;
+    if (change.startsWith(QLatin1String("clear")))
+        delete before;
 }
 
 void TestProjectManager::durationsCoverTheSegmentsWithALength()
