@@ -67,9 +67,14 @@ int EditorProbe::terminationSignal()
 
 bool EditorProbe::waitFor(const std::function<bool()> &done, int timeoutMs)
 {
+    return processEventsUntil(done, timeoutMs, true);
+}
+
+bool EditorProbe::processEventsUntil(const std::function<bool()> &done, int timeoutMs, bool stopOnTermination)
+{
     const QDeadlineTimer deadline(timeoutMs);
     while (!done()) {
-        if (deadline.hasExpired() || g_terminationSignal != 0)
+        if (deadline.hasExpired() || (stopOnTermination && g_terminationSignal != 0))
             return false;
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
         // Items the timeline destroys go as they would in the event loop, which processEvents alone never does.
@@ -913,5 +918,6 @@ void EditorProbe::close()
     QString ignored;
     pause(&ignored);
     m_previewLoader->setProperty("active", false);
-    waitFor([this] { return !preview(); }, kPlayStateTimeoutMs);
+    // Also after a termination signal: the engine goes with the preview before the process ends.
+    processEventsUntil([this] { return !preview(); }, kPlayStateTimeoutMs, false);
 }

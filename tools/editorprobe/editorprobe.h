@@ -50,6 +50,7 @@ public:
     static int terminationSignal();
 
 private:
+    static bool processEventsUntil(const std::function<bool()> &done, int timeoutMs, bool stopOnTermination);
     Code openHarness(QString *error);
     Code openWindow(const QJsonObject &operation, QString *error);
     Code openProject(const QJsonObject &operation, QString *error);

@@ -1,5 +1,5 @@
 // What a signal, a kill or a full disk leaves of a project, with the editor probe as a real process: SIGTERM or
-// SIGHUP after an edit ends it cleanly with the edit saved; an export killed mid-way leaves its hidden partial movie,
+// SIGHUP after an edit ends it cleanly with the edit saved (also on the real editor screen); an export killed mid-way leaves its hidden partial movie,
 // which the next opening removes; a leave on a full disk keeps the earlier cover whole; an export onto a full disk
 // says how much more room it needs. The full disks are small tmpfs mounts in a mount namespace of the test's own,
 // which the probe inherits.
@@ -92,7 +92,7 @@ private slots:
 
 private:
     QString writeScript(const QString &name, const QJsonArray &operations);
-    void startProbe(QProcess &probe, const QString &name, const QString &script);
+    void startProbe(QProcess &probe, const QString &name, const QString &script, const QString &screen = QString());
 
     QTemporaryDir m_dir;
 };
@@ -109,24 +109,31 @@ QString TestEditorProbeEndings::writeScript(const QString &name, const QJsonArra
     return ProbeFiles::writeScript(m_dir.filePath(name), operations);
 }
 
-void TestEditorProbeEndings::startProbe(QProcess &probe, const QString &name, const QString &script)
+void TestEditorProbeEndings::startProbe(QProcess &probe, const QString &name, const QString &script,
+                                        const QString &screen)
 {
+    QStringList arguments{QStringLiteral("--output"), m_dir.filePath(name + "-dump.json")};
+    if (!screen.isEmpty())
+        arguments << QStringLiteral("--screen") << screen;
+    arguments << ProjectManager::projectDirectory(name, QString()) << script;
     probe.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    probe.start(QStringLiteral(KLZ_EDITOR_PROBE), {QStringLiteral("--output"), m_dir.filePath(name + "-dump.json"),
-                                                   ProjectManager::projectDirectory(name, QString()), script});
+    probe.start(QStringLiteral(KLZ_EDITOR_PROBE), arguments);
 }
 
 void TestEditorProbeEndings::aTerminationSignalSavesTheEditAndEndsCleanly_data()
 {
     QTest::addColumn<int>("signalNumber");
-    QTest::newRow("SIGTERM") << int(SIGTERM);
-    QTest::newRow("SIGHUP") << int(SIGHUP);
+    QTest::addColumn<QString>("screen");
+    QTest::newRow("SIGTERM") << int(SIGTERM) << QString();
+    QTest::newRow("SIGHUP") << int(SIGHUP) << QString();
+    QTest::newRow("SIGTERM on the desktop editor screen") << int(SIGTERM) << QStringLiteral("desktop");
 }
 
 void TestEditorProbeEndings::aTerminationSignalSavesTheEditAndEndsCleanly()
 {
     QFETCH(int, signalNumber);
-    const QString name = QStringLiteral("Signalled%1").arg(signalNumber);
+    QFETCH(QString, screen);
+    const QString name = QStringLiteral("Signalled%1%2").arg(signalNumber).arg(screen);
     QVERIFY(writeProjectOfEveryKind(name));
     // The edit is made, then the probe idles far longer than the test waits: only the signal ends it, long before
     // the autosave's 30 s tick.
@@ -137,10 +144,11 @@ void TestEditorProbeEndings::aTerminationSignalSavesTheEditAndEndsCleanly()
          op("dump", {{"file", name + "-edited.json"}}),
          op("waitForFile", {{"path", m_dir.filePath(QStringLiteral("never"))}, {"seconds", 600}})});
     QProcess probe;
-    startProbe(probe, name, script);
+    startProbe(probe, name, script, screen);
     QVERIFY(probe.waitForStarted());
     QVERIFY(QTest::qWaitFor([&] { return QFileInfo::exists(m_dir.filePath(name + "-edited.json")); }, kStartMs));
-    QCOMPARE(savedTitle(name), QString());
+    // Not saved yet: the file still has the title's first text.
+    QCOMPARE(savedTitle(name), QStringLiteral("Hello"));
     ::kill(pid_t(probe.processId()), signalNumber);
     QVERIFY(probe.waitForFinished(kEndMs));
 
@@ -225,6 +233,7 @@ void TestEditorProbeEndings::aLeaveOnAFullDiskKeepsTheEarlierCover()
     QCOMPARE(readAll(directory + "/shot.jpg"), cover);
     QCOMPARE(QDir(directory).entryList({QStringLiteral("shot.jpg*")}, QDir::Files | QDir::Hidden),
              QStringList{"shot.jpg"});
+    QVERIFY2(KlzTest::unmount(directory, &why), qPrintable(why));
 }
 
 void TestEditorProbeEndings::anExportOntoAFullDiskSaysHowMuchMoreItNeeds_data()
@@ -268,6 +277,7 @@ void TestEditorProbeEndings::anExportOntoAFullDiskSaysHowMuchMoreItNeeds()
     // Neither the movie nor its partial file is left on the full disk.
     QVERIFY(!QFileInfo::exists(directory + "/" + movie));
     QVERIFY(!QFileInfo::exists(directory + "/." + movie + ".part"));
+    QVERIFY2(KlzTest::unmount(directory, &why), qPrintable(why));
 }
 
 static int runTests(int argc, char *argv[])
