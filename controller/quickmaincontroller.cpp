@@ -69,7 +69,7 @@ QuickMainController::QuickMainController(QObject *parent)
     m_autoSaveTimer->start(kAutoSaveIntervalMs);
     // The executable installs the handlers (and quits after this slot has run); without them nothing arrives.
     connect(NativeTerminationSignals::instance(), &NativeTerminationSignals::received, this,
-            &QuickMainController::saveBeforeTermination);
+            [this](int signalNumber) { saveBeforeTermination(signalNumber); });
 }
 
 QuickMainController::~QuickMainController()

@@ -496,9 +496,6 @@ public slots:
     void preparePlay(int delay);
     void preparePlay();
     void autoSave();
-    // The process is asked to end (SIGTERM, SIGHUP: NativeTerminationSignals): the project is saved as the autosave
-    // saves it, and nothing is saved again by this controller's timer afterwards.
-    void saveBeforeTermination(int signalNumber);
     void videoRefresh();
     void onSegmentStateChanged(Segment *segment, int newState);
     void onSegmentRangeChanged(Segment *segment, float newDuration);
@@ -648,6 +645,9 @@ signals:
     void popupMovieExportingView_dismiss();
 
 private:
+    // The process is asked to end (SIGTERM, SIGHUP: NativeTerminationSignals): the project is saved as the autosave
+    // saves it, and nothing is saved again by this controller's timer afterwards. Not part of the QML interface.
+    void saveBeforeTermination(int signalNumber);
     // The reply properties, counted per write so that a request knows whether a handler answered it.
     enum ReplySlot { ReplyItem, ReplyInt, ReplyBool, ReplyFloat, ReplyQSegment, ReplyPoint, ReplyString,
                      ReplySlotCount };
