@@ -1,7 +1,8 @@
 // The editor's entry point: start-up in the order that matters (names before any settings store is opened, the
 // high-DPI attribute before the application object, the translation before any QML text), then the event loop. A
 // launch while another editor of the session runs only hands its files to that one (EditorInstance).
-// Nothing is saved at exit: every owner writes its state when it changes.
+// Nothing is saved at exit: every owner writes its state when it changes, and SIGTERM or SIGHUP has the open
+// project saved before the event loop ends.
 #include "app/application.h"
 #include "app/contextobjects.h"
 #include "app/editorinstance.h"
@@ -25,6 +26,7 @@ int runEditor(int argc, char *argv[])
     QQmlApplicationEngine engine;
     QQuickWindow *window = startInterface(application, contextObjects, engine, rootDocumentUrl());
     acceptLaterLaunches(instance, application, window);
+    quitOnTerminationSignals();
     application.handOverCommandLineFiles();
     return application.exec();
 }

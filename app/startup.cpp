@@ -13,6 +13,7 @@
 #include "media/photolibrarywatcher.h"
 #include "media/securenetworkaccessmanagerfactory.h"
 #include "app/platform/nativedevice.h"
+#include "app/platform/nativeterminationsignals.h"
 #include "app/services/metrics.h"
 #include "app/services/usersettings.h"
 #include "app/services/util.h"
@@ -116,6 +117,16 @@ QQuickWindow *startInterface(Application &application, ContextObjects &objects, 
     QQuickWindow *window = loadRootWindow(engine, rootDocument);
     objects.app.setRootWindow(window);
     return window;
+}
+
+void quitOnTerminationSignals()
+{
+    if (!NativeTerminationSignals::install())
+        return;
+    // Queued: the editors' own receivers of the same signal save before the loop ends.
+    QObject::connect(
+        NativeTerminationSignals::instance(), &NativeTerminationSignals::received, QCoreApplication::instance(),
+        [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
 }
 
 void acceptLaterLaunches(EditorInstance &instance, Application &application, QQuickWindow *window)

@@ -42,6 +42,11 @@ void installImageProviders(QQmlEngine &engine, QuickApp &app);
 QQuickWindow *startInterface(Application &application, ContextObjects &objects, QQmlApplicationEngine &engine,
                              const QUrl &rootDocument);
 
+// SIGTERM and SIGHUP end the event loop with exit code 0 once every receiver of the signal has run (an open
+// editor saves its project first, QuickMainController::saveBeforeTermination), so that the process ends as after
+// its window was closed. Before this call, and when the handlers cannot be installed, they end the process at once.
+void quitOnTerminationSignals();
+
 // The first editor of a session takes what later launches hand over (EditorInstance::listen): their files go
 // through the application object as the command line's do, and the window comes to the front (out of its minimised
 // state, raised and activated; a window manager may still ask the user first).

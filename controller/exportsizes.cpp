@@ -114,6 +114,30 @@ bool isExportedMovieFileName(const QString &fileName, const QString &projectName
     return settings.match(fileName.mid(projectName.size())).hasMatch();
 }
 
+bool isPartialExportFileName(const QString &fileName, const QString &projectName)
+{
+    static const QString prefix = QStringLiteral(".");
+    static const QString suffix = QStringLiteral(".part");
+    if (fileName.size() <= prefix.size() + suffix.size() || !fileName.startsWith(prefix)
+        || !fileName.endsWith(suffix))
+        return false;
+    return isExportedMovieFileName(fileName.mid(prefix.size(), fileName.size() - prefix.size() - suffix.size()),
+                                   projectName);
+}
+
+qint64 exportMoreBytesNeeded(qint64 writtenBytes, double fractionDone, qint64 bitsPerSecond, double durationSeconds)
+{
+    // Below this the first frames' larger share (the header, a key frame) makes the part written no guide.
+    constexpr double kTellingFraction = 0.02;
+    const qint64 written = std::max<qint64>(writtenBytes, 0);
+    double total = 0;
+    if (written > 0 && fractionDone >= kTellingFraction && fractionDone < 1.0)
+        total = double(written) / fractionDone;
+    else if (bitsPerSecond > 0 && durationSeconds > 0)
+        total = double(bitsPerSecond) / 8.0 * durationSeconds;
+    return std::max<qint64>(qint64(std::ceil(total)) - written, 0);
+}
+
 int exportAudioBitRate(int resolution)
 {
     if (resolution < 0 || resolution >= kResolutionCount)

@@ -29,6 +29,16 @@ QString exportedMovieFileName(const QString &projectName, int resolution, const 
 // of the table, a codec text of the table, any whole frame rate, and one of the extensions "mp4", "mov", "webm".
 bool isExportedMovieFileName(const QString &fileName, const QString &projectName);
 
+// Whether fileName is the hidden file an export of this project writes its movie into until it is complete:
+// ".<movie>.part", where <movie> passes isExportedMovieFileName. One left behind is a cut movie (the editor was
+// killed while it exported).
+bool isPartialExportFileName(const QString &fileName, const QString &projectName);
+
+// How many more bytes an export needed when its disk took no more after writtenBytes, with fractionDone of the
+// movie composed: the movie's size as the part written foretells it (from 2 % on), else as the bit rates
+// (bitsPerSecond over durationSeconds) give it, less what was written. 0 when neither tells anything.
+qint64 exportMoreBytesNeeded(qint64 writtenBytes, double fractionDone, qint64 bitsPerSecond, double durationSeconds);
+
 // The bit rates of an export in bits per second, by resolution index: sound 64000 at 360p, 128000 at 540p and
 // 256000 above (and for another index); picture 1, 5, 10, 15, 20 and 30 million from 360p to 4k (15 million for
 // another index), raised by half above 30 frames per second.

@@ -2,6 +2,7 @@
 // facts the screens read, and dimming the segment views.
 #include "controller/quickmaincontroller.h"
 
+#include "app/platform/nativeterminationsignals.h"
 #include "avframework/core/avbitmap.h"
 #include "media/assetvideofetcher.h"
 #include "project/model/segment.h"
@@ -66,6 +67,9 @@ QuickMainController::QuickMainController(QObject *parent)
     m_autoSaveTimer = new QTimer(this);
     connect(m_autoSaveTimer, &QTimer::timeout, this, &QuickMainController::autoSave);
     m_autoSaveTimer->start(kAutoSaveIntervalMs);
+    // The executable installs the handlers (and quits after this slot has run); without them nothing arrives.
+    connect(NativeTerminationSignals::instance(), &NativeTerminationSignals::received, this,
+            [this](int signalNumber) { saveBeforeTermination(signalNumber); });
 }
 
 QuickMainController::~QuickMainController()

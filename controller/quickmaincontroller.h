@@ -486,7 +486,8 @@ public:
     // transparent background): "h264", "hevc" or "prores". Tools and tests export every codec through it.
     void exportMovieWithCodec(int resolution, float frameRate, const QString &name, const QString &codec);
 
-    // Exported movies.
+    // Exported movies of the project, and the hidden partial ones (".<movie>.part") a killed export left, unless an
+    // export is under way.
     Q_INVOKABLE void clearAllExportedMovieFiles();
 
 public slots:
@@ -644,6 +645,9 @@ signals:
     void popupMovieExportingView_dismiss();
 
 private:
+    // The process is asked to end (SIGTERM, SIGHUP: NativeTerminationSignals): the project is saved as the autosave
+    // saves it, and nothing is saved again by this controller's timer afterwards. Not part of the QML interface.
+    void saveBeforeTermination(int signalNumber);
     // The reply properties, counted per write so that a request knows whether a handler answered it.
     enum ReplySlot { ReplyItem, ReplyInt, ReplyBool, ReplyFloat, ReplyQSegment, ReplyPoint, ReplyString,
                      ReplySlotCount };
@@ -948,6 +952,8 @@ private:
     bool m_exportInProgress = false;
     // The project was saved with changes while the movie was being written.
     bool m_exportInvalidated = false;
+    // The fraction of the running export composed so far, as its last progress report gave it.
+    double m_exportProgress = 0;
 };
 
 template <typename Emit>

@@ -5,6 +5,7 @@
 #include "controller/quickmaincontroller.h"
 
 #include "app/services/nativesavetolibrary.h"
+#include "app/services/nativestoragespace.h"
 #include "app/services/usersettings.h"
 #include "app/services/videoposterframe.h"
 #include "avframework/avengine.h"
@@ -198,6 +199,7 @@ QuickMainController::ExporterStart QuickMainController::startMovieExporter(const
     exporter->setComposition(composition);
     exporter->setImageLoader(m_imageLoader.load());
     m_exporter.store(exporter, std::memory_order_release);
+    m_exportProgress = 0;
     exporter->start();
     emit popupMovieExportingView_updateProgress(0.0f);
     return ExporterStarted;
@@ -249,6 +251,7 @@ void QuickMainController::onAVExporterFinished(int err)
     // A late report of an exporter torn down with the engine.
     if (!exporter())
         return;
+    const qint64 writtenBytes = exporter()->writtenBytes();
     finishMovieExporter();
     m_exportInProgress = false;
     if (err == 0) {
@@ -265,6 +268,17 @@ void QuickMainController::onAVExporterFinished(int err)
         emit popupMovieExportingView_endWithError(
             tr("Please do not close %1 or lock your device.").arg(QStringLiteral("Klipzar")), err, QString(),
             QImage(), QString());
+    } else if (err == AVExporterResult_NoRoom) {
+        // The disk filled up: the user is told how much more room the movie wants, as saving it into the library
+        // tells.
+        const qint64 bitsPerSecond = qint64(exportVideoBitRate(m_exportResolution, m_exportFrameRate))
+                                     + exportAudioBitRate(m_exportResolution);
+        ProjectManager *manager = projectManager();
+        const double duration = manager ? double(manager->duration()) : 0.0;
+        const qint64 more = exportMoreBytesNeeded(writtenBytes, m_exportProgress, bitsPerSecond, duration);
+        qWarning("Export: the disk took no more after %lld bytes; about %lld more are needed", writtenBytes, more);
+        emit popupMovieExportingView_endWithError(nativeExportStorageMessage(more), err, QString(), QImage(),
+                                                  QString());
     } else {
         emit popupMovieExportingView_endWithError(
             tr("An error occurs when exporting the movie. (error code = %1)").arg(err), err, QString(), QImage(),
@@ -333,6 +347,7 @@ void QuickMainController::resumeMovieExporting()
 void QuickMainController::onAVExporterUpdateProgressValue(float percent)
 {
     qDebug() << "Export progress " << percent;
+    m_exportProgress = percent;
     // The bar reaches its end only when the movie has been delivered.
     emit popupMovieExportingView_updateProgress(percent * kDeliveryProgress);
 }

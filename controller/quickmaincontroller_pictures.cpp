@@ -14,7 +14,9 @@
 #include "project/segments/imagesegment.h"
 #include "project/segments/textsegment.h"
 #include "project/storage/projectmanager.h"
+#include "project/storage/stagedfiles.h"
 
+#include <QBuffer>
 #include <QDebug>
 #include <QEventLoop>
 #include <QFileInfo>
@@ -280,7 +282,13 @@ void QuickMainController::takeScreenshot()
     const QRectF fitted = Util::fitSizeInRect(QRectF(0, 0, kCoverSide, kCoverSide), float(playbackView->width()),
                                               float(playbackView->height()));
     const QImage cover = grabItem(playbackView, roundedSize(fitted));
-    if (!cover.isNull() && !cover.save(path))
+    if (cover.isNull())
+        return;
+    // Replaced whole or not at all: a full disk keeps the cover there was, never a file cut short.
+    QByteArray jpeg;
+    QBuffer buffer(&jpeg);
+    if (!buffer.open(QIODevice::WriteOnly) || !cover.save(&buffer, "JPG")
+        || StagedFiles::write(path, jpeg) != 0)
         qWarning().noquote() << "Cannot write the cover" << path;
 }
 

@@ -53,6 +53,19 @@ void QuickMainController::autoSave()
     manager->setModified(false);
 }
 
+void QuickMainController::saveBeforeTermination(int signalNumber)
+{
+    stopAutoSaving();
+    ProjectManager *manager = projectManager();
+    if (!manager || !manager->isModified())
+        return;
+    autoSave();
+    if (manager->isModified())
+        qWarning("Signal %d: the project could not be saved before the process ends", signalNumber);
+    else
+        qDebug("Signal %d: the project is saved before the process ends", signalNumber);
+}
+
 bool QuickMainController::saveProject()
 {
     ProjectManager *manager = projectManager();
@@ -132,12 +145,19 @@ void QuickMainController::clearAllExportedMovieFiles()
     if (!projectDirectoryIsCleanable(&path))
         return;
     // A movie being written now shows the project before this save.
+    const bool exporting = exporter() || m_exportInProgress;
     if (exporter())
         m_exportInvalidated = true;
     const QDir directory(path);
-    const QFileInfoList files = directory.entryInfoList(QDir::Files);
+    const QFileInfoList files = directory.entryInfoList(QDir::Files | QDir::Hidden);
     for (const QFileInfo &file : files) {
-        if (file.isSymLink() || !isExportedMovieFileName(file.fileName(), m_projectName))
+        if (file.isSymLink())
+            continue;
+        // A partial movie while no export runs was cut by a kill: nothing will ever finish it. The running
+        // export's own is its to finish or remove.
+        const bool movie = isExportedMovieFileName(file.fileName(), m_projectName);
+        const bool leftover = !exporting && isPartialExportFileName(file.fileName(), m_projectName);
+        if (!movie && !leftover)
             continue;
         if (!QFile::remove(file.absoluteFilePath()))
             qWarning().noquote() << "Cannot delete the exported movie" << file.absoluteFilePath();

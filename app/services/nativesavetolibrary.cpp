@@ -14,17 +14,12 @@
 #include <QSaveFile>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
+
+#include <unistd.h>
 
 namespace {
-// "<base>.<ext>" for 0, "<base>-<n>.<ext>" after; base is the name without its last suffix, and a name without a
-// suffix gets none.
-QString movieName(const QFileInfo &movie, int number)
-{
-    const QString suffix = movie.suffix().isEmpty() ? QString() : QLatin1Char('.') + movie.suffix();
-    const QString base = movie.fileName().left(movie.fileName().size() - suffix.size());
-    return number == 0 ? base + suffix : QStringLiteral("%1-%2%3").arg(base).arg(number).arg(suffix);
-}
-
 bool fail(const QString &reason, char *message, int messageSize, const char *path)
 {
     qDebug().noquote() << "Save video error:" << reason;
@@ -60,19 +55,31 @@ bool nativeSaveVideoToAlbum(const char *path, char *message, int messageSize, QI
         return false;
     }
 
+    // The copy is made under a hidden name of its own and moved to the movie's name only when complete: a copy cut
+    // short (a kill, a full disk) never stands in the folder as a movie.
     QString error;
-    const QString savedPath = nativeCreateNumberedFile(
-        folder, [&movie](int number) { return movieName(movie, number); }, 0, &error);
-    if (savedPath.isEmpty())
+    const QString hiddenName = QLatin1Char('.') + movie.fileName() + QStringLiteral(".part");
+    const QString partialPath = nativeCreateNumberedFile(
+        folder, [&hiddenName](int number) { return nativeNumberedName(hiddenName, number); }, 0, &error);
+    if (partialPath.isEmpty())
         return fail(error, message, messageSize, path);
-    QFile saved(savedPath);
-    if (!saved.open(QIODevice::WriteOnly | QIODevice::Truncate) || !nativeCopyFileData(source, saved, &error)) {
+    QFile partial(partialPath);
+    const bool copied = partial.open(QIODevice::WriteOnly | QIODevice::Truncate)
+                        && nativeCopyFileData(source, partial, &error);
+    if (copied && ::fsync(partial.handle()) != 0)
+        error = QString::fromLocal8Bit(std::strerror(errno));
+    if (!copied || !error.isEmpty()) {
         if (error.isEmpty())
-            error = saved.errorString();
-        saved.remove();
+            error = partial.errorString();
+        partial.remove();
         return fail(error, message, messageSize, path);
     }
-    saved.close();
+    partial.close();
+    const QString savedPath = nativeMoveIntoNumberedName(partialPath, folder, movie.fileName(), &error);
+    if (savedPath.isEmpty()) {
+        QFile::remove(partialPath);
+        return fail(error, message, messageSize, path);
+    }
     qDebug().noquote() << "Saved video to" << savedPath;
     if (picture)
         *picture = posterForScreen(savedPath);

@@ -76,6 +76,16 @@ void nativeCheckStorageSpace(const char *error, char *message, int messageSize, 
     nativeCopyUtf8(text.toUtf8(), message, messageSize);
 }
 
+QString nativeExportStorageMessage(qint64 moreBytes)
+{
+    if (moreBytes <= 0)
+        return QObject::tr("No enough storage space.");
+    //: %1 is a size ("1.5 MB"), %2 the place to free it in ("this computer's disk").
+    return QObject::tr("There's not enough storage space to export the movie. About %1 more space is needed. "
+                       "\n\nYou can make more storage available by deleting items in %2.")
+        .arg(nativeSizeString(quint64(moreBytes)), QObject::tr("this computer's disk"));
+}
+
 QString nativeSizeString(quint64 bytes)
 {
     if (bytes < 1024)

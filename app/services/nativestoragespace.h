@@ -27,6 +27,11 @@ qint64 nativeFreeDiskSpace();
 // measured.
 void nativeCheckStorageSpace(const char *error, char *message, int messageSize, const char *moviePath);
 
+// Why an export stopped when its movie's disk took no more: the translated "There's not enough storage space to
+// export the movie. About %1 more space is needed. ..." with moreBytes as nativeSizeString writes it, or the short
+// "No enough storage space." when moreBytes is not above 0 (nothing could be estimated).
+QString nativeExportStorageMessage(qint64 moreBytes);
+
 // Sizes as the storage message writes them: "512 bytes" (digits grouped by the locale, not translated), "1 KB",
 // "1.5 MB", "2.00 GB" (units of 1024).
 QString nativeSizeString(quint64 bytes);

@@ -15,9 +15,16 @@
 #include <QOffscreenSurface>
 #include <QOpenGLContext>
 
+extern "C" {
+#include <libavutil/error.h>
+}
+
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -277,9 +284,19 @@ void AVExporter::closeExport()
     destroyGlSurface();
 }
 
+bool AVExporter_IsNoRoomError(int error)
+{
+    return error == AVERROR(ENOSPC) || error == AVERROR(EDQUOT) || error == AVERROR(EFBIG);
+}
+
 int AVExporter::finishFile(int result)
 {
     const std::string partial = temporaryPath();
+    struct stat facts;
+    m_writtenBytes = ::stat(partial.c_str(), &facts) == 0 ? int64_t(facts.st_size) : 0;
+    // The movie writer's own codes are FFmpeg's.
+    if (AVExporter_IsNoRoomError(result))
+        result = AVExporterResult_NoRoom;
     if (result == 0) {
         // POSIX rename replaces an existing movie at the output path in one step.
         if (std::rename(partial.c_str(), m_outputPath.c_str()) != 0) {

@@ -56,7 +56,13 @@ enum AVExporterResult {
     // A segment of the movie cannot be made ready: its media failed (failureMessage names it and its code), or it
     // made no progress at all for AVExporter::stallLimit seconds.
     AVExporterResult_SegmentNotReady = -26,
+    // The movie's file system took no more bytes (no space left, the user's quota, the process's file size limit):
+    // writtenBytes() tells how far the movie had come.
+    AVExporterResult_NoRoom = -27,
 };
+
+// Whether an FFmpeg error code (AVERROR(errno)) is a write refused for want of room: ENOSPC, EDQUOT, EFBIG.
+bool AVExporter_IsNoRoomError(int error);
 
 // Runs on the export worker: progress, remaining time and the end of the job. Hand the event to your own thread.
 using AVExporterCallback = void (*)(AVExporter *exporter, int event, void *user, double value);
@@ -132,6 +138,9 @@ public:
     // Why the last run failed, for the user (a segment that could not be made ready: its id, file and code);
     // empty after a success or when the path's code says it all. Read it once Finished has come.
     const std::string &failureMessage() const { return m_failureMessage; }
+    // The size the movie's temporary file had when the last run ended, before a failed run removed it. Read it once
+    // Finished has come.
+    int64_t writtenBytes() const { return m_writtenBytes; }
 
 private:
     static void workerMain(AVThread_QThread_Type *thread, void *user);
@@ -229,6 +238,7 @@ private:
     } m_awaiting;
     bool m_readBackFailed = false; // a frame could not be queued inside the next one
     std::string m_failureMessage;
+    int64_t m_writtenBytes = 0;
     double m_startTime = 0;
     double m_lastRemainingReport = 0;
     double m_lastRemainingFraction = 0;

@@ -201,7 +201,7 @@ int AVExporter::encodeWithFFmpeg()
             const int opened = avio_open(&output->pb, partial.c_str(), AVIO_FLAG_WRITE);
             if (opened < 0) {
                 fprintf(stderr, "Could not open '%s': %s\n", partial.c_str(), qPrintable(errorText(opened)));
-                result = FileNotOpened;
+                result = AVExporter_IsNoRoomError(opened) ? int(AVExporterResult_NoRoom) : int(FileNotOpened);
             }
             fileOpen = opened >= 0;
         }
@@ -361,6 +361,10 @@ int AVExporter::encodeWithFFmpeg()
     }
     av_packet_free(&packet);
     audio.reset();
+    // Whichever step met it (the header, a packet, the trailer), a write the disk refused is the file's error.
+    if (result != 0 && result != AVExporterResult_Cancelled && fileOpen && output->pb
+        && AVExporter_IsNoRoomError(output->pb->error))
+        result = AVExporterResult_NoRoom;
     if (fileOpen)
         avio_closep(&output->pb);
     avformat_free_context(output);

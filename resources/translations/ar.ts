@@ -2307,6 +2307,15 @@ You can make more storage available by deleting items in %2.</source>
         <source>Stop</source>
         <translation>إيقاف</translation>
     </message>
+    <message>
+        <source>There&apos;s not enough storage space to export the movie. About %1 more space is needed. 
+
+You can make more storage available by deleting items in %2.</source>
+        <extracomment>%1 is a size (&quot;1.5 MB&quot;), %2 the place to free it in (&quot;this computer&apos;s disk&quot;).</extracomment>
+        <translation>لا توجد مساحة تخزين كافية لتصدير الفيلم. يلزم نحو %1 إضافية. 
+
+يمكنك توفير مساحة بحذف عناصر من %2.</translation>
+    </message>
 </context>
 <context>
     <name>QtCameraSource</name>

@@ -2283,6 +2283,15 @@ Sie können Platz schaffen, indem Sie Elemente auf %2 löschen.</translation>
         <source>Stop</source>
         <translation>Stopp</translation>
     </message>
+    <message>
+        <source>There&apos;s not enough storage space to export the movie. About %1 more space is needed. 
+
+You can make more storage available by deleting items in %2.</source>
+        <extracomment>%1 is a size (&quot;1.5 MB&quot;), %2 the place to free it in (&quot;this computer&apos;s disk&quot;).</extracomment>
+        <translation>Zum Exportieren des Films reicht der Speicherplatz nicht. Es werden etwa %1 mehr benötigt. 
+
+Sie können Platz schaffen, indem Sie Elemente auf %2 löschen.</translation>
+    </message>
 </context>
 <context>
     <name>QtCameraSource</name>

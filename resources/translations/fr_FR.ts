@@ -2283,6 +2283,15 @@ Vous pouvez libérer de l’espace en supprimant des éléments sur %2.</transla
         <source>Stop</source>
         <translation>Arrêter</translation>
     </message>
+    <message>
+        <source>There&apos;s not enough storage space to export the movie. About %1 more space is needed. 
+
+You can make more storage available by deleting items in %2.</source>
+        <extracomment>%1 is a size (&quot;1.5 MB&quot;), %2 the place to free it in (&quot;this computer&apos;s disk&quot;).</extracomment>
+        <translation>L’espace de stockage est insuffisant pour exporter le film. Il manque environ %1. 
+
+Vous pouvez libérer de l’espace en supprimant des éléments sur %2.</translation>
+    </message>
 </context>
 <context>
     <name>QtCameraSource</name>

@@ -2277,6 +2277,15 @@ You can make more storage available by deleting items in %2.</source>
         <source>Stop</source>
         <translation>停止</translation>
     </message>
+    <message>
+        <source>There&apos;s not enough storage space to export the movie. About %1 more space is needed. 
+
+You can make more storage available by deleting items in %2.</source>
+        <extracomment>%1 is a size (&quot;1.5 MB&quot;), %2 the place to free it in (&quot;this computer&apos;s disk&quot;).</extracomment>
+        <translation>ムービーを書き出すための空き容量が足りません。あと約 %1 必要です。 
+
+%2 の項目を削除すると空き容量を増やせます。</translation>
+    </message>
 </context>
 <context>
     <name>QtCameraSource</name>

@@ -2277,6 +2277,15 @@ You can make more storage available by deleting items in %2.</source>
         <source>Stop</source>
         <translation>정지</translation>
     </message>
+    <message>
+        <source>There&apos;s not enough storage space to export the movie. About %1 more space is needed. 
+
+You can make more storage available by deleting items in %2.</source>
+        <extracomment>%1 is a size (&quot;1.5 MB&quot;), %2 the place to free it in (&quot;this computer&apos;s disk&quot;).</extracomment>
+        <translation>영상을 내보낼 저장 공간이 부족합니다. 약 %1의 공간이 더 필요합니다. 
+
+%2에서 항목을 삭제하면 공간을 확보할 수 있습니다.</translation>
+    </message>
 </context>
 <context>
     <name>QtCameraSource</name>

@@ -2283,6 +2283,15 @@ Você pode liberar espaço excluindo itens em %2.</translation>
         <source>Stop</source>
         <translation>Parar</translation>
     </message>
+    <message>
+        <source>There&apos;s not enough storage space to export the movie. About %1 more space is needed. 
+
+You can make more storage available by deleting items in %2.</source>
+        <extracomment>%1 is a size (&quot;1.5 MB&quot;), %2 the place to free it in (&quot;this computer&apos;s disk&quot;).</extracomment>
+        <translation>Não há espaço de armazenamento suficiente para exportar o filme. São necessários cerca de %1 a mais. 
+
+Você pode liberar espaço excluindo itens em %2.</translation>
+    </message>
 </context>
 <context>
     <name>QtCameraSource</name>

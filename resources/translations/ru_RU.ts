@@ -2289,6 +2289,15 @@ You can make more storage available by deleting items in %2.</source>
         <source>Stop</source>
         <translation>Стоп</translation>
     </message>
+    <message>
+        <source>There&apos;s not enough storage space to export the movie. About %1 more space is needed. 
+
+You can make more storage available by deleting items in %2.</source>
+        <extracomment>%1 is a size (&quot;1.5 MB&quot;), %2 the place to free it in (&quot;this computer&apos;s disk&quot;).</extracomment>
+        <translation>Недостаточно места для экспорта фильма. Нужно ещё около %1. 
+
+Освободить место можно, удалив файлы на %2.</translation>
+    </message>
 </context>
 <context>
     <name>QtCameraSource</name>

@@ -1,8 +1,9 @@
 // The editor's executable as a user starts it, under the test display: the window it opens (found through the X
 // server with xwininfo, title and size as the window manager sees them) for a pad, a forced phone and a German
-// system, and the answers of its command line; and the editor installed by cmake --install into a prefix of the
-// test's own as the desktop then finds it: the executable starting from there, its desktop entry, icons and the MIME
-// type of project archives, checked with the desktop's own tools.
+// system, each ended by SIGTERM, which it answers by exiting cleanly; the answers of its command line; and the
+// editor installed by cmake --install into a prefix of the test's own as the desktop then finds it: the executable
+// starting from there, its desktop entry, icons and the MIME type of project archives, checked with the desktop's
+// own tools.
 #include "tests/testkit/testmain.h"
 #include "tests/testkit/toolrun.h"
 
@@ -140,12 +141,17 @@ void TestKlipzar::windowOfEachDeviceAndLanguage()
     QVERIFY(editor.waitForStarted(10000));
     const SeenWindow window = waitForEditorWindow(30000);
     const bool stillRunning = editor.state() == QProcess::Running;
+    // SIGTERM, as a desktop session ends it: the event loop ends and the editor exits by itself.
     editor.terminate();
-    if (!editor.waitForFinished(10000)) {
+    const bool ended = editor.waitForFinished(10000);
+    if (!ended) {
         editor.kill();
         editor.waitForFinished(5000);
     }
     QVERIFY2(stillRunning, editor.readAllStandardError().constData());
+    QVERIFY(ended);
+    QCOMPARE(editor.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(editor.exitCode(), 0);
     QTEST(window.title, "title");
     QTEST(window.size, "size");
     QVERIFY2(QFileInfo::exists(home.filePath(QStringLiteral("Documents/Klipzar/Projects/Examples"))),

@@ -1,5 +1,6 @@
 // The export flow's decisions in the controller: the checks before the export popup opens (an empty project, a
-// modified one saved and its earlier movies deleted), the bit rates by resolution and rate, the exporter's settings
+// modified one saved and its earlier movies deleted), the bit rates by resolution and rate, the names of partial
+// movies a killed export leaves, the room an export that filled its disk still needs, the exporter's settings
 // (a rate of 29.97 as 29, the export size, the codec), a second request while one runs ignored, a cancel that leaves
 // no file and gives the composition back, an output path too long for a file name refused with a message, and a
 // preview whose render stays busy (a frame its window never takes, a drawing that does not end) refusing the export
@@ -21,6 +22,7 @@
 
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QQuickItem>
 #include <QScopeGuard>
 #include <QSignalSpy>
@@ -78,6 +80,10 @@ private slots:
     void initTestCase();
     void bitRatesByResolutionAndRate_data();
     void bitRatesByResolutionAndRate();
+    void partialExportNames_data();
+    void partialExportNames();
+    void roomAnExportStillNeeds_data();
+    void roomAnExportStillNeeds();
     void checksBeforeThePopupOpens();
     void anExportRunsOnceAndCancelsClean();
     void aPathTooLongIsRefused();
@@ -131,6 +137,58 @@ void TestExportFlow::bitRatesByResolutionAndRate()
     QFETCH(int, video);
     QCOMPARE(exportAudioBitRate(resolution), audio);
     QCOMPARE(exportVideoBitRate(resolution, rate), video);
+}
+
+void TestExportFlow::partialExportNames_data()
+{
+    QTest::addColumn<QString>("fileName");
+    QTest::addColumn<bool>("partial");
+    QTest::newRow("the exporter's own") << ".Trip_1080p_h264_30fps.mp4.part" << true;
+    QTest::newRow("a ProRes movie") << ".Trip_540p_prores_24fps.mov.part" << true;
+    QTest::newRow("the finished movie") << "Trip_1080p_h264_30fps.mp4" << false;
+    QTest::newRow("not hidden") << "Trip_1080p_h264_30fps.mp4.part" << false;
+    QTest::newRow("another project's") << ".Trips_1080p_h264_30fps.mp4.part" << false;
+    QTest::newRow("a settings text of no export") << ".Trip_8k_h264_30fps.mp4.part" << false;
+    QTest::newRow("a temporary file of a save") << ".Trip_1080p_h264_30fps.mp4.part.x1y2z3" << false;
+    QTest::newRow("the suffix alone") << "..part" << false;
+}
+
+void TestExportFlow::partialExportNames()
+{
+    QFETCH(QString, fileName);
+    QFETCH(bool, partial);
+    QCOMPARE(isPartialExportFileName(fileName, QStringLiteral("Trip")), partial);
+    // The name the exporter writes is the one recognised.
+    const std::string written =
+        AVExporter(16, 16, 1, 30, 0, false, 44100, 2, 1, "/p/Trip_1080p_h264_30fps.mp4").temporaryPath();
+    QVERIFY(isPartialExportFileName(QFileInfo(QString::fromStdString(written)).fileName(), QStringLiteral("Trip")));
+}
+
+void TestExportFlow::roomAnExportStillNeeds_data()
+{
+    QTest::addColumn<qint64>("written");
+    QTest::addColumn<double>("fraction");
+    QTest::addColumn<qint64>("bitsPerSecond");
+    QTest::addColumn<double>("duration");
+    QTest::addColumn<qint64>("more");
+    // 1 MB written at a quarter: the movie would take 4 MB.
+    QTest::newRow("foretold by the part written") << qint64(1000000) << 0.25 << qint64(8000000) << 60.0
+                                                  << qint64(3000000);
+    // Too early to tell (the header alone): 2 Mb/s over 10 s is 2.5 MB.
+    QTest::newRow("from the bit rates") << qint64(1000) << 0.001 << qint64(2000000) << 10.0 << qint64(2499000);
+    QTest::newRow("nothing written yet") << qint64(0) << 0.0 << qint64(800000) << 5.0 << qint64(500000);
+    QTest::newRow("nothing to tell") << qint64(0) << 0.0 << qint64(0) << 0.0 << qint64(0);
+    QTest::newRow("bit rates below what was written") << qint64(900000) << 0.0 << qint64(8000) << 1.0 << qint64(0);
+}
+
+void TestExportFlow::roomAnExportStillNeeds()
+{
+    QFETCH(qint64, written);
+    QFETCH(double, fraction);
+    QFETCH(qint64, bitsPerSecond);
+    QFETCH(double, duration);
+    QFETCH(qint64, more);
+    QCOMPARE(exportMoreBytesNeeded(written, fraction, bitsPerSecond, duration), more);
 }
 
 void TestExportFlow::checksBeforeThePopupOpens()

@@ -1,5 +1,6 @@
 #include "tools/editorprobe/editorprobe.h"
 
+#include "app/platform/nativeterminationsignals.h"
 #include "avframework/avengine.h"
 #include "controller/quickmaincontroller.h"
 #include "views/quickpropertyeditinghandlers.h"
@@ -41,6 +42,9 @@ constexpr double kLeavingDelaySeconds = 1.0;
 // After the last segment has loaded: the queued reports reach the timeline, the paused frame is drawn again.
 constexpr double kSettleSeconds = 0.3;
 
+// The signal that ended the script (GUI thread only: the watcher delivers it there).
+int g_terminationSignal = 0;
+
 QString describe(int index, const QJsonObject &operation)
 {
     return QStringLiteral("operation %1 (\"%2\")").arg(index + 1).arg(operation.value("op").toString());
@@ -48,11 +52,29 @@ QString describe(int index, const QJsonObject &operation)
 
 } // namespace
 
+void EditorProbe::stopOnTerminationSignals()
+{
+    if (!NativeTerminationSignals::install())
+        return;
+    QObject::connect(NativeTerminationSignals::instance(), &NativeTerminationSignals::received,
+                     [](int signalNumber) { g_terminationSignal = signalNumber; });
+}
+
+int EditorProbe::terminationSignal()
+{
+    return g_terminationSignal;
+}
+
 bool EditorProbe::waitFor(const std::function<bool()> &done, int timeoutMs)
+{
+    return processEventsUntil(done, timeoutMs, true);
+}
+
+bool EditorProbe::processEventsUntil(const std::function<bool()> &done, int timeoutMs, bool stopOnTermination)
 {
     const QDeadlineTimer deadline(timeoutMs);
     while (!done()) {
-        if (deadline.hasExpired())
+        if (deadline.hasExpired() || (stopOnTermination && g_terminationSignal != 0))
             return false;
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
         // Items the timeline destroys go as they would in the event loop, which processEvents alone never does.
@@ -135,6 +157,9 @@ EditorProbe::Code EditorProbe::run(const QJsonArray &operations, QString *error)
         const QJsonObject operation = operations.at(index).toObject();
         QString reason;
         const Code code = runOne(operation, &reason);
+        // The editor ends here as it would: what the operation did not finish is no failure of the script.
+        if (g_terminationSignal != 0)
+            return Done;
         if (code != Done) {
             *error = describe(index, operation) + QStringLiteral(": ") + reason;
             return code;
@@ -154,6 +179,8 @@ EditorProbe::Code EditorProbe::runOne(const QJsonObject &operation, QString *rea
         return saveProject(reason);
     if (op == QLatin1String("wait"))
         return wait(operation, reason);
+    if (op == QLatin1String("waitForFile"))
+        return waitForFile(operation, reason);
     if (op == QLatin1String("preferences"))
         return setPreferences(operation, reason);
     if (op == QLatin1String("repeat"))
@@ -486,6 +513,20 @@ EditorProbe::Code EditorProbe::wait(const QJsonObject &operation, QString *error
     return Done;
 }
 
+EditorProbe::Code EditorProbe::waitForFile(const QJsonObject &operation, QString *error)
+{
+    const QString path = operation.value("path").toString();
+    if (path.isEmpty()) {
+        *error = QStringLiteral("\"path\" names the file to wait for");
+        return ScriptFailed;
+    }
+    const double seconds = operation.value("seconds").toDouble(30);
+    if (waitFor([&path] { return QFileInfo::exists(path); }, int(seconds * 1000)) || terminationSignal() != 0)
+        return Done;
+    *error = QStringLiteral("%1 did not appear within %2 s").arg(path).arg(seconds);
+    return ScriptFailed;
+}
+
 EditorProbe::Code EditorProbe::setPreferences(const QJsonObject &operation, QString *error)
 {
     // Only the application under the probe has a store of its own; the harness would write the user's.
@@ -786,7 +827,7 @@ EditorProbe::Code EditorProbe::repeat(const QJsonObject &operation, QString *err
     for (int round = 0; round < count; ++round) {
         for (const QJsonValue &value : operations) {
             const Code code = runOne(value.toObject(), error);
-            if (code != Done)
+            if (code != Done || g_terminationSignal != 0)
                 return code;
         }
     }
@@ -877,5 +918,6 @@ void EditorProbe::close()
     QString ignored;
     pause(&ignored);
     m_previewLoader->setProperty("active", false);
-    waitFor([this] { return !preview(); }, kPlayStateTimeoutMs);
+    // Also after a termination signal: the engine goes with the preview before the process ends.
+    processEventsUntil([this] { return !preview(); }, kPlayStateTimeoutMs, false);
 }

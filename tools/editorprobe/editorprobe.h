@@ -39,10 +39,18 @@ public:
     // Pauses and unloads the preview, which releases the engine.
     void close();
 
-    // Processes events until `done` holds (true) or `timeoutMs` have passed (false).
+    // Processes events until `done` holds (true) or `timeoutMs` have passed (false); false at once after a
+    // termination signal.
     static bool waitFor(const std::function<bool()> &done, int timeoutMs);
 
+    // SIGTERM and SIGHUP stop the script as they end the editor: the open project is saved by its controller, the
+    // operation under way and those after it are not run, and the dump says which signal came. Call once, from main.
+    static void stopOnTerminationSignals();
+    // The termination signal that stopped the script; 0 when none came.
+    static int terminationSignal();
+
 private:
+    static bool processEventsUntil(const std::function<bool()> &done, int timeoutMs, bool stopOnTermination);
     Code openHarness(QString *error);
     Code openWindow(const QJsonObject &operation, QString *error);
     Code openProject(const QJsonObject &operation, QString *error);
@@ -51,6 +59,7 @@ private:
     Code play(const QJsonObject &operation, QString *error);
     Code pause(QString *error);
     Code wait(const QJsonObject &operation, QString *error);
+    Code waitForFile(const QJsonObject &operation, QString *error);
     // Preferences of the probe's own store (never the user's), read by what is made after it.
     Code setPreferences(const QJsonObject &operation, QString *error);
     // After a change: a short settle for the layout, then a frame composed from now on (asked for here) and a

@@ -174,6 +174,7 @@ static int runTool(int argc, char *argv[])
         registerViewsQmlTypes();
     }
 
+    EditorProbe::stopOnTerminationSignals();
     int code = 0;
     QString error;
     QJsonObject dump;
@@ -193,6 +194,8 @@ static int runTool(int argc, char *argv[])
         return code;
     if (code != EditorProbe::Done)
         dump.insert("error", error);
+    if (EditorProbe::terminationSignal() != 0)
+        dump.insert("terminatedBy", EditorProbe::terminationSignal());
 
     const QByteArray text = QJsonDocument(dump).toJson(QJsonDocument::Indented);
     if (output.isEmpty()) {

@@ -2,7 +2,8 @@
 // its poster frame upright; a movie that does not fit refused before anything is written, with the missing size
 // from an injected free space; the short message below the system's reserve; failures that say why; pictures as
 // numbered PNGs with the real result; the size texts; a photo stored sideways loaded upright for the engine; and
-// sharing and playing reaching the desktop's opener.
+// sharing and playing reaching the desktop's opener; a save killed mid-copy never leaves a cut movie under a movie's
+// name; the message of an export that filled the disk.
 #include "app/services/nativesavetolibrary.h"
 #include "app/services/nativesharing.h"
 #include "app/services/nativestoragespace.h"
@@ -17,14 +18,21 @@
 #include "tests/testkit/urlrecorder.h"
 
 #include <QDesktopServices>
+#include <QElapsedTimer>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <csignal>
 #include <cstdlib>
 #include <cstring>
+#include <sys/types.h>
 
 namespace {
 constexpr qint64 MiB = 1024 * 1024;
+// The child of the kill case saves the movie named after this option into the library, then ends.
+const char *const kChildOption = "--save-movie";
+constexpr int kChildWaitMs = 20000;
 
 qint64 g_freeSpace = -1;
 qint64 injectedFreeSpace(const QString &)
@@ -58,7 +66,10 @@ private slots:
     void aMovieThatDoesNotFitIsRefusedWithTheMissingSize();
     void storageMessages_data();
     void storageMessages();
+    void exportStorageMessages_data();
+    void exportStorageMessages();
     void failedSavesSayWhy();
+    void aCopyCutShortNeverStandsUnderTheMovieName();
     void picturesAreSavedAsNumberedPngs();
     void sizeTexts_data();
     void sizeTexts();
@@ -191,6 +202,24 @@ void TestSaveToLibrary::storageMessages()
     QFile::remove(movie);
 }
 
+void TestSaveToLibrary::exportStorageMessages_data()
+{
+    QTest::addColumn<qint64>("more");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("nothing estimated") << qint64(0) << "No enough storage space.";
+    QTest::newRow("a few megabytes")
+        << qint64(3 * MiB + MiB / 2)
+        << "There's not enough storage space to export the movie. About 3.5 MB more space is needed. \n\nYou can "
+           "make more storage available by deleting items in this computer's disk.";
+}
+
+void TestSaveToLibrary::exportStorageMessages()
+{
+    QFETCH(qint64, more);
+    QFETCH(QString, message);
+    QCOMPARE(nativeExportStorageMessage(more), message);
+}
+
 void TestSaveToLibrary::failedSavesSayWhy()
 {
     char message[1024] = {};
@@ -207,6 +236,51 @@ void TestSaveToLibrary::failedSavesSayWhy()
     QVERIFY(!nativeSaveVideoToAlbum(movie.toUtf8().constData(), message, sizeof message, nullptr));
     QVERIFY2(QByteArray(message).contains("Klipzar"), message);
     QVERIFY(blocker.remove());
+}
+
+// A save killed in the middle of its copy: whatever it leaves under a movie's name is the whole movie. The child
+// (this program with kChildOption) is stopped the moment anything of its copy shows in the folder, looked at, then
+// killed; a copy that was complete by then proves nothing, and a larger movie is tried.
+void TestSaveToLibrary::aCopyCutShortNeverStandsUnderTheMovieName()
+{
+    bool caughtMidCopy = false;
+    for (qint64 size = 64 * MiB; size <= 256 * MiB && !caughtMidCopy; size *= 2) {
+        QDir(nativeSavedMoviesFolder()).removeRecursively();
+        const QString movie = m_exports.filePath(QStringLiteral("Killed.mp4"));
+        QFile sparse(movie);
+        QVERIFY(sparse.open(QIODevice::WriteOnly) && sparse.resize(size));
+        sparse.close();
+        QProcess child;
+        child.setProcessChannelMode(QProcess::ForwardedChannels);
+        child.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(kChildOption), movie});
+        QVERIFY(child.waitForStarted(kChildWaitMs));
+        const QDir folder(nativeSavedMoviesFolder());
+        QStringList entries;
+        QElapsedTimer clock;
+        clock.start();
+        // No event loop here: the folder is looked at as fast as it can be, so that the copy is caught early.
+        while (entries.isEmpty() && clock.elapsed() < kChildWaitMs && child.state() == QProcess::Running)
+            entries = folder.entryList(QDir::Files | QDir::Hidden);
+        ::kill(pid_t(child.processId()), SIGSTOP);
+        entries = folder.entryList(QDir::Files | QDir::Hidden);
+        QVERIFY(!entries.isEmpty());
+        for (const QString &name : entries) {
+            const qint64 bytes = QFileInfo(folder.filePath(name)).size();
+            if (name.startsWith(QLatin1Char('.'))) {
+                caughtMidCopy = caughtMidCopy || bytes < size;
+                continue;
+            }
+            QVERIFY2(name == QLatin1String("Killed.mp4"), qPrintable(name));
+            QVERIFY2(bytes == size, qPrintable(QStringLiteral("%1 of %2 bytes under the movie's name")
+                                                   .arg(bytes)
+                                                   .arg(size)));
+        }
+        ::kill(pid_t(child.processId()), SIGKILL);
+        QVERIFY(child.waitForFinished(kChildWaitMs));
+        QFile::remove(movie);
+    }
+    if (!caughtMidCopy)
+        QSKIP("every copy was complete before it could be stopped");
 }
 
 void TestSaveToLibrary::picturesAreSavedAsNumberedPngs()
@@ -276,5 +350,17 @@ void TestSaveToLibrary::sharingShowsTheFolderAndPlayingOpensTheMovie()
     QCOMPARE(m_opener.urls, (QList<QUrl>{QUrl::fromLocalFile(nativeSavedMoviesFolder()), QUrl::fromLocalFile(movie)}));
 }
 
-KLZ_TEST_MAIN(TestSaveToLibrary)
+static int runTests(int argc, char *argv[])
+{
+    if (argc > 2 && qstrcmp(argv[1], kChildOption) == 0) {
+        QCoreApplication app(argc, argv);
+        return nativeSaveVideoToAlbum(argv[2], nullptr, 0, nullptr) ? 0 : 1;
+    }
+    QTEST_MAIN_IMPL(TestSaveToLibrary)
+}
+
+int main(int argc, char *argv[])
+{
+    AVProcess_Exit(runTests(argc, argv));
+}
 #include "tst_savetolibrary.moc"
