@@ -2,6 +2,7 @@
 
 #include "avframework/core/avassert.h"
 #include "avframework/core/avcond.h"
+#include "avframework/media/avfiledescriptors.h"
 #include "avframework/media/avmedia_open.h"
 #include "avframework/core/avmutex.h"
 #include "avframework/media/avstream_log.h"
@@ -24,6 +25,8 @@ constexpr int kVideoPacketBound = 4;
 constexpr int kVideoFrameBound = 2;
 constexpr int kAudioPacketBound = 16;
 constexpr int kAudioFrameBound = 8;
+// Descriptors an awake stream takes: its file, and one for each of its two threads.
+constexpr int kDescriptorsToWake = 3;
 
 // The platform's hardware video decoder on Linux desktops. Where no such device exists (no driver, a virtual
 // display), creating it fails and the decoder opens in software.
@@ -218,6 +221,12 @@ void AVStreamBase::startLoading(int kind, LoadCallback callback, void *owner)
     AVThread_Start(m_loaderThread);
 }
 
+void AVStreamBase::finishOpening()
+{
+    AVMedia_ReleaseFile(m_format);
+    m_playable.store(true);
+}
+
 void AVStreamBase::loaderThreadEntry(AVThread_QThread_Type *, void *user)
 {
     auto *stream = static_cast<AVStreamBase *>(user);
@@ -302,6 +311,18 @@ void AVStreamBase::stopDecodeThread()
     }
 }
 
+void AVStreamBase::requestThreadsStop()
+{
+    {
+        AVMutexLocker lock(m_packetMutex);
+        m_stopRead.store(true);
+        m_stopDecode.store(true);
+        AVCond_Wake(m_packetCond);
+    }
+    AVMutexLocker lock(m_frameMutex);
+    AVCond_Wake(m_frameCond);
+}
+
 void AVStreamBase::readThreadEntry(AVThread_QThread_Type *, void *user)
 {
     static_cast<AVStreamBase *>(user)->readThreadMain();
@@ -358,6 +379,8 @@ void AVStreamBase::readThreadMain()
         }
     }
     av_packet_free(&packet);
+    // Asleep or going away: the descriptor is given back; a wake opens the file again at its first read.
+    AVMedia_ReleaseFile(m_format);
     AVStream_DebugLog("(%d) read thread end\n", m_kind.load());
 }
 
@@ -540,8 +563,9 @@ void AVStreamBase::videoSize(int *width, int *height)
 
 void AVStreamBase::seek(AVContentSeekCallback callback, void *user, bool accurate, double time)
 {
-    if (m_kind.load() == AVStreamKind_None || !m_readThread.load())
+    if (m_kind.load() == AVStreamKind_None || !m_playable.load())
         return;
+    m_seekReportOwed.store(true);
     // First: from here on a frame of the old position may still be decoded and queued.
     m_deliverSerial.store(m_serial.load() + 1);
     m_seekCallback.store(callback);
@@ -585,6 +609,7 @@ int AVStreamBase::sleep()
         m_packetBound = 0;
         m_frameBound = 0;
     }
+    requestThreadsStop();
     clearPacketQueue();
     clearFrameQueue();
     const int count = --s_awakeCount;
@@ -594,7 +619,7 @@ int AVStreamBase::sleep()
 
 int AVStreamBase::awaken()
 {
-    if (!m_readThread.load())
+    if (!m_playable.load())
         return 0;
     const bool audio = m_kind.load() == AVStreamKind_Audio;
     {
@@ -602,11 +627,27 @@ int AVStreamBase::awaken()
         AVMutexLocker frameLock(m_frameMutex);
         if (m_packetBound != 0 && m_frameBound != 0)
             return 0;
-        m_packetBound = audio ? kAudioPacketBound : kVideoPacketBound;
-        m_frameBound = audio ? kAudioFrameBound : kVideoFrameBound;
-        AVCond_Wake(m_packetCond);
-        AVCond_Wake(m_frameCond);
     }
+    // The threads of an earlier sleep end first (at once, unless one was inside a read or a decode); then a seek
+    // whose report their decoder owed is performed again for the new one.
+    stopReadThread();
+    stopDecodeThread();
+    // The file and a descriptor for each thread's event dispatcher. Without room the stream stays asleep, failed,
+    // until a later wake finds room.
+    if (!AVFileDescriptors_RoomToWake(m_path.c_str(), kDescriptorsToWake)) {
+        setFailure(AVStreamError_NoDescriptors);
+        return 0;
+    }
+    if (m_failure.load() == AVStreamError_NoDescriptors)
+        m_failure.store(0);
+    if (m_seekReportOwed.load() && !m_seekRequested.load()) {
+        AVMutexLocker lock(m_packetMutex);
+        m_deliverSerial.store(m_serial.load() + 1);
+        m_seekDone.store(false);
+        m_seekRequested.store(true);
+    }
+    startReadThread(m_readStreamIndex.load(), audio ? kAudioPacketBound : kVideoPacketBound);
+    startDecodeThread(audio ? kAudioFrameBound : kVideoFrameBound);
     const int count = ++s_awakeCount;
     AVStream_DebugLog("(%d)(%d) stream awaken. (%d)\n", m_instance, m_kind.load(), count);
     return 1;

@@ -1,6 +1,7 @@
 #include "avframework/media/videoframereader.h"
 
 #include "avframework/core/avassert.h"
+#include "avframework/media/avfiledescriptors.h"
 #include "avframework/media/avmedia_open.h"
 #include "avframework/core/avmutex.h"
 #include "avframework/media/avstream.h"
@@ -34,6 +35,8 @@ constexpr int kThumbnailCount = 16;
 constexpr int kPixelBufferLimit = VideoFrameReader::aheadFrames + 3;
 // First attempt plus two more.
 constexpr int kThumbnailRetries = 2;
+// Descriptors a reader that decodes ahead takes: its file, and its thread's.
+constexpr int kDescriptorsAhead = 2;
 
 bool encoderTakes(const AVCodec *encoder, AVPixelFormat format)
 {
@@ -716,6 +719,13 @@ void VideoFrameReader::startAhead()
         std::lock_guard<std::mutex> lock(m_aheadLock);
         if (m_ahead)
             return;
+    }
+    // The thread's event dispatcher and the player's file. Without room frames are decoded where they are asked
+    // for, and a player that cannot open its file fails the reader until one can.
+    if (!AVFileDescriptors_RoomToWake(m_path.c_str(), kDescriptorsAhead))
+        return;
+    {
+        std::lock_guard<std::mutex> lock(m_aheadLock);
         m_aheadStop = false;
         m_aheadSleep = false;
         m_aheadAtEnd = false;
