@@ -4,6 +4,7 @@
 #include "avframework/core/avcond.h"
 #include "avframework/media/avfiledescriptors.h"
 #include "avframework/media/avmedia_open.h"
+#include "avframework/media/avmediaload.h"
 #include "avframework/core/avmutex.h"
 #include "avframework/media/avstream_log.h"
 #include "avframework/core/avthread.h"
@@ -87,10 +88,10 @@ AVMutex *AVStreamBase::thumbnailLock()
 
 void AVStreamBase::shutdown()
 {
-    if (m_loaderThread) {
-        AVThread_Join(m_loaderThread);
-        AVThread_Destroy(m_loaderThread);
-        m_loaderThread = nullptr;
+    // A load still queued is dropped; one under way is waited for.
+    if (const uint64_t ticket = m_loadTicket.exchange(0)) {
+        if (AVMediaLoad_Withdraw(ticket))
+            m_loading.store(false);
     }
     m_stopDecode.store(true);
     stopReadThread();
@@ -208,17 +209,11 @@ void AVStreamBase::startLoading(int kind, LoadCallback callback, void *owner)
 {
     if (m_loading.load())
         return;
-    if (m_loaderThread) {
-        AVThread_Join(m_loaderThread);
-        AVThread_Destroy(m_loaderThread);
-    }
     m_loadKind.store(kind != AVStreamKind_Video ? AVStreamKind_Audio : AVStreamKind_Video);
     m_loadCallback = callback;
     m_loadOwner = owner;
     m_loading.store(true);
-    m_loaderThread = AVThread_Create(loaderThreadEntry, this);
-    AV_ASSERT(m_loaderThread != nullptr);
-    AVThread_Start(m_loaderThread);
+    m_loadTicket.store(AVMediaLoad_Enqueue(loadEntry, this));
 }
 
 void AVStreamBase::finishOpening()
@@ -227,7 +222,7 @@ void AVStreamBase::finishOpening()
     m_playable.store(true);
 }
 
-void AVStreamBase::loaderThreadEntry(AVThread_QThread_Type *, void *user)
+void AVStreamBase::loadEntry(void *user)
 {
     auto *stream = static_cast<AVStreamBase *>(user);
     const int64_t begin = AVTime_MonotonicMicros();

@@ -38,8 +38,9 @@ enum AVStreamKind {
 };
 
 // One media file decoded through FFmpeg for the engine: the chosen stream of the file (best video or best audio), a
-// loader thread that opens it, a read thread that demultiplexes that stream's packets into a bounded packet queue,
-// and a decode thread (the subclass's decodeThreadMain) that turns packets into StreamFrames in a bounded frame queue.
+// load on one of the process's media loader threads that opens it, a read thread that demultiplexes that stream's
+// packets into a bounded packet queue, and a decode thread (the subclass's decodeThreadMain) that turns packets into
+// StreamFrames in a bounded frame queue.
 //
 // Seeks: every seek the read thread performs increments `serial`; packets and frames carry the serial under which
 // they were produced and anything older is freed wherever it is met. Media time 0 is the chosen stream's first
@@ -88,7 +89,8 @@ public:
     // Opening again after a success answers 0 without reopening. The subclasses also start their threads here.
     virtual int open(int kind);
 
-    // Starts the loader thread that runs open(kind) and then the callback; ignored while a load is running.
+    // Queues the load that runs open(kind) and then the callback on a media loader thread (avmediaload.h); ignored
+    // while a load is queued or running.
     void startLoading(int kind, LoadCallback callback, void *owner);
 
     // Any thread.
@@ -127,8 +129,8 @@ protected:
     // The decode thread's body; it runs until the stop-decode flag is set. Empty here.
     virtual void decodeThreadMain();
 
-    // Stops the loader (waiting for it), then the read and the decode thread. Idempotent; any thread but the
-    // stream's own.
+    // Drops a queued load or waits for a running one, then stops the read and the decode thread. Idempotent; any
+    // thread but the stream's own.
     void shutdown();
 
     // The end of a subclass's successful open, on the loader thread: the stream is ready to be woken, and its file is
@@ -194,7 +196,7 @@ protected:
     const int m_instance;
 
 private:
-    static void loaderThreadEntry(AVThread_QThread_Type *thread, void *user);
+    static void loadEntry(void *user);
     static void readThreadEntry(AVThread_QThread_Type *thread, void *user);
     static void decodeThreadEntry(AVThread_QThread_Type *thread, void *user);
     void readThreadMain();
@@ -208,7 +210,7 @@ private:
     void requestThreadsStop();
     int openVideoDecoder(const AVCodec *decoder, bool tryHardware);
 
-    AVThread_QThread_Type *m_loaderThread = nullptr;
+    std::atomic<uint64_t> m_loadTicket{0}; // the load queued on the media loader threads (avmediaload.h)
     LoadCallback m_loadCallback = nullptr;
     void *m_loadOwner = nullptr;
     std::atomic<bool> m_loading{false};

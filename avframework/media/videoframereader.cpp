@@ -3,6 +3,7 @@
 #include "avframework/core/avassert.h"
 #include "avframework/media/avfiledescriptors.h"
 #include "avframework/media/avmedia_open.h"
+#include "avframework/media/avmediaload.h"
 #include "avframework/core/avmutex.h"
 #include "avframework/media/avstream.h"
 #include "avframework/core/avthread.h"
@@ -184,13 +185,11 @@ void VideoFrameReader::prepareForReading()
 {
     if (m_preparing.exchange(true))
         return;
-    m_preparation = AVThread_Create(preparationEntry, this);
-    AV_ASSERT(m_preparation != nullptr);
-    m_preparation->setObjectName(QStringLiteral("com.korvane.videoframereader.worker"));
-    AVThread_Start(m_preparation);
+    // On one of the media loader threads (avmediaload.h), in turn with every other load.
+    m_preparation.store(AVMediaLoad_Enqueue(preparationEntry, this));
 }
 
-void VideoFrameReader::preparationEntry(AVThread_QThread_Type *, void *user)
+void VideoFrameReader::preparationEntry(void *user)
 {
     static_cast<VideoFrameReader *>(user)->prepare();
 }
@@ -284,7 +283,7 @@ int VideoFrameReader::readFacts(QString *problem)
 
     // Supported means decodable here: the decoder must exist and open on this file.
     QString error;
-    if (!VideoFrameReaderPlayer::create(m_path, &error)) {
+    if (!VideoFrameReaderPlayer::create(m_path, &error, VideoFrameReaderPlayer::Threads::One)) {
         *problem = error;
         return VideoFrameReaderError_Unsupported;
     }
@@ -325,7 +324,8 @@ int VideoFrameReader::loadThumbnails()
 bool VideoFrameReader::makeThumbnails(std::vector<std::unique_ptr<uint8_t[]>> *pictures, QSize *size)
 {
     QString error;
-    std::unique_ptr<VideoFrameReaderPlayer> player = VideoFrameReaderPlayer::create(m_path, &error);
+    std::unique_ptr<VideoFrameReaderPlayer> player =
+        VideoFrameReaderPlayer::create(m_path, &error, VideoFrameReaderPlayer::Threads::One);
     if (!player) {
         qCWarning(lcReader).noquote() << QStringLiteral("(%1) Asset Image Generator Failed: %2").arg(m_fileName, error);
         return false;
@@ -441,7 +441,7 @@ bool VideoFrameReader::setUpPlayer()
     if (m_player)
         return true;
     QString error;
-    m_player = VideoFrameReaderPlayer::create(m_path, &error);
+    m_player = VideoFrameReaderPlayer::create(m_path, &error, VideoFrameReaderPlayer::Threads::Playing);
     if (!m_player) {
         if (m_failure.exchange(VideoFrameReaderError_CannotOpen) == 0)
             qCWarning(lcReader).noquote()
@@ -940,11 +940,8 @@ void VideoFrameReader::cleanUp()
 {
     m_cancel.store(true);
     stopAhead();
-    if (m_preparation) {
-        AVThread_Join(m_preparation);
-        AVThread_Destroy(m_preparation);
-        m_preparation = nullptr;
-    }
+    // A preparation still queued is dropped; one under way is waited for.
+    AVMediaLoad_Withdraw(m_preparation.exchange(0));
     std::lock_guard<std::mutex> lock(m_playerLock);
     tearDownPlayer();
     m_cleanedUp = true;

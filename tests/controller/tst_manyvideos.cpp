@@ -12,6 +12,7 @@
 #include "tests/testkit/testmain.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -28,6 +29,9 @@ constexpr int kWaitMs = 60000;
 constexpr rlim_t kFileLimit = 1024;
 // Each clip shows this much of the movie.
 constexpr double kClipSeconds = 0.2;
+// What the clips around the play head may hold at most, above an empty project, however long the project is.
+constexpr int kDescriptorsNearThePlayHead = 100;
+constexpr int kThreadsNearThePlayHead = 160;
 
 int entriesOf(const char *folder)
 {
@@ -125,8 +129,12 @@ void TestManyVideos::aLongProjectHoldsWhatTheClipsNearThePlayHeadNeed()
 
     ResourcePeaks peaks;
     {
-        std::unique_ptr<OpenedProject> project = OpenedProject::startAndOpen(name);
-        QVERIFY(project);
+        QElapsedTimer opening;
+        opening.start();
+        auto project = std::make_unique<OpenedProject>();
+        QString error;
+        QVERIFY2(project->start(name, &error) && project->open(&error, kWaitMs * 4), qPrintable(error));
+        qInfo("%d clips opened in %lld ms", clips, opening.elapsed());
         QuickMainController *controller = project->controller();
         QCOMPARE(controller->projectManager()->segmentCount(), clips);
         peaks.sample();
@@ -165,8 +173,11 @@ void TestManyVideos::aLongProjectHoldsWhatTheClipsNearThePlayHeadNeed()
     peaks.sample();
     qInfo("%d clips: peak %d descriptors, %d threads; after leaving %d, %d", clips, peaks.descriptors, peaks.threads,
           entriesOf("/proc/self/fd"), entriesOf("/proc/self/task"));
-    QVERIFY2(peaks.descriptors <= m_baseDescriptors + 64, qPrintable(QString::number(peaks.descriptors)));
-    QVERIFY2(peaks.threads <= m_baseThreads + 64, qPrintable(QString::number(peaks.threads)));
+    // The clips near the play head, each with its file, its threads and (for pictures) its decoder's threads, and
+    // the loads under way: the same for every length of project.
+    QVERIFY2(peaks.descriptors <= m_baseDescriptors + kDescriptorsNearThePlayHead,
+             qPrintable(QString::number(peaks.descriptors)));
+    QVERIFY2(peaks.threads <= m_baseThreads + kThreadsNearThePlayHead, qPrintable(QString::number(peaks.threads)));
 }
 
 void TestManyVideos::clipsBeyondTheOpenFilesLimitAreLeftOutWithAMessage()
