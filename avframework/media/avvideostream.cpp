@@ -308,22 +308,20 @@ int AVVideoStream::sleep()
 {
     const int result = AVStreamBase::sleep();
     if (result) {
-        // A decode thread that waits at the end of the stream is released to end.
+        // A decode thread that waits at the end of the stream is released to end; it closes the decoder as it goes,
+        // so the caller (the drawing thread) does not wait for the decoder's threads.
         AVMutexLocker lock(m_streamMutex);
         ++m_wakeGeneration;
         AVCond_Wake(m_streamCond);
-        flushDecoderLocked();
-        closeCodecTemporarily();
     }
     return result;
 }
 
 int AVVideoStream::awaken()
 {
+    // The decode thread the wake starts opens the decoder before its first packet.
     const int result = AVStreamBase::awaken();
     AVMutexLocker lock(m_streamMutex);
-    if (isOpen())
-        reopenCodec();
     ++m_wakeGeneration;
     AVCond_Wake(m_streamCond);
     return result;
@@ -425,8 +423,16 @@ private:
 
 void AVVideoStream::decodeThreadMain()
 {
-    Decoder decoder(this);
-    decoder.run();
+    {
+        Decoder decoder(this);
+        decoder.run();
+    }
+    // Ending for a sleep (or for good): the decoder goes with the thread, when decoder release is allowed.
+    {
+        AVMutexLocker lock(m_streamMutex);
+        flushDecoderLocked();
+        closeCodecTemporarily();
+    }
     AVStream_DebugLog("(%d) video decode thread end\n", kind());
 }
 

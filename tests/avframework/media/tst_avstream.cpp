@@ -435,6 +435,12 @@ void TestAVStream::asleepStreamHoldsNoThreadAndNoFile()
         return QDir(QString::fromLatin1(folder)).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System)
             .size();
     };
+    {
+        // The process's media loader threads, made by the first load, stay.
+        EchoStream first(KlzTest::fixturePath("clip_25fps_gop25.mp4"));
+        first.startLoading(kind, nullptr, nullptr);
+        QTRY_VERIFY(first.isOpen() && !first.isLoading());
+    }
     const int threads = entries("/proc/self/task");
     const int files = entries("/proc/self/fd");
     EchoStream stream(KlzTest::fixturePath("clip_25fps_gop25.mp4"));
