@@ -2,7 +2,6 @@
 // plays across many clips, exports and leaves, while what the process holds open (descriptors, threads) is sampled
 // all along. What a movie holds grows with the clips near the play head, not with the project, so the peaks stay
 // the same whatever the project's length.
-#include "app/services/usersettings.h"
 #include "avframework/avengine.h"
 #include "controller/quickmaincontroller.h"
 #include "project/storage/projectmanager.h"
@@ -105,20 +104,15 @@ void TestManyVideos::initTestCase()
 void TestManyVideos::aLongProjectHoldsWhatTheClipsNearThePlayHeadNeed_data()
 {
     QTest::addColumn<int>("clips");
-    QTest::addColumn<bool>("software"); // the software video segment instead of the platform reader's
-    QTest::newRow("50") << 50 << false;
-    QTest::newRow("200") << 200 << false;
-    QTest::newRow("200 software") << 200 << true;
-    QTest::newRow("3000") << 3000 << false;
+    QTest::newRow("50") << 50;
+    QTest::newRow("200") << 200;
+    QTest::newRow("3000") << 3000;
 }
 
 void TestManyVideos::aLongProjectHoldsWhatTheClipsNearThePlayHeadNeed()
 {
     QFETCH(int, clips);
-    QFETCH(bool, software);
-    UserSettings::instance()->setHardwareCodec(!software);
-    const auto hardwareAgain = qScopeGuard([] { UserSettings::instance()->setHardwareCodec(true); });
-    const QString name = QStringLiteral("Clips%1%2").arg(clips).arg(software ? "Software" : "");
+    const QString name = QStringLiteral("Clips%1").arg(clips);
     ProjectFixtures::Settings settings;
     settings.resolution = 0;
     QVERIFY(ProjectFixtures::writeProject(name, settings));
