@@ -9,6 +9,7 @@
 
 #include <QColor>
 #include <QDeadlineTimer>
+#include <QElapsedTimer>
 #include <QHash>
 #include <QImage>
 #include <QList>
@@ -675,6 +676,9 @@ private:
     static void segmentLoadCallback(AVComposition *composition, AVSegment *segment, void *user, int event,
                                     double value);
     static void engineEventCallback(int segmentId, void *user);
+    // Any media thread: a clip's media could not be woken for want of file descriptors; told once in a while.
+    static void mediaRefusedCallback(const char *path, void *user);
+    void tellMediaRefused(const QString &fileName);
     static void renderCallback(AVRender *render, int status, void *user, double time);
     static void exporterCallback(AVExporter *exporter, int kind, void *user, double value);
     // Render video thread: hands a composed frame to the preview, or acknowledges it when the preview cannot take it.
@@ -882,6 +886,8 @@ private:
     std::atomic<AVImageLoader *> m_imageLoader{nullptr};
     std::atomic<AVExporter *> m_exporter{nullptr};
     std::shared_ptr<FrameAcknowledgement> m_frameAcknowledgement;
+    // When the user was last told of clips left out for want of file descriptors (GUI thread).
+    QElapsedTimer m_mediaRefusalTold;
 
     // The registered preview; the lock guards both pointers against the render thread's frame hand-over.
     mutable std::mutex m_videoViewLock;

@@ -5,12 +5,14 @@
 #include "app/services/util.h"
 #include "avframework/composition/avcomposition.h"
 #include "avframework/composition/avsegment.h"
+#include "avframework/media/avfiledescriptors.h"
 #include "avframework/playback/avrender.h"
 #include "controller/previewsurface.h"
 #include "project/model/segment.h"
 #include "project/storage/projectmanager.h"
 
 #include <QDebug>
+#include <QFileInfo>
 #include <QLoggingCategory>
 
 // Frames the preview was not ready for, one line each, from the render's thread: off unless asked for
@@ -33,6 +35,27 @@ void QuickMainController::segmentLoadCallback(AVComposition *, AVSegment *segmen
 void QuickMainController::engineEventCallback(int segmentId, void *user)
 {
     emit static_cast<QuickMainController *>(user)->avsegmentLoadStatusUpdated(segmentId, 0, 1, 0);
+}
+
+void QuickMainController::mediaRefusedCallback(const char *path, void *user)
+{
+    // Queued on the controller: dropped when it is gone before the GUI thread comes to it.
+    auto *controller = static_cast<QuickMainController *>(user);
+    const QString fileName = QFileInfo(QString::fromUtf8(path)).fileName();
+    QMetaObject::invokeMethod(
+        controller, [controller, fileName] { controller->tellMediaRefused(fileName); }, Qt::QueuedConnection);
+}
+
+void QuickMainController::tellMediaRefused(const QString &fileName)
+{
+    // A refused clip asks again at every frame; one message every few seconds is enough.
+    constexpr qint64 kRetellMs = 10000;
+    if (m_mediaRefusalTold.isValid() && m_mediaRefusalTold.elapsed() < kRetellMs)
+        return;
+    m_mediaRefusalTold.start();
+    emit showTextMessage(
+        tr("Too many clips play at the same time: \"%1\" is left out. Put fewer clips on top of each other.")
+            .arg(fileName));
 }
 
 void QuickMainController::renderCallback(AVRender *render, int status, void *user, double time)

@@ -6,6 +6,7 @@
 #include "avframework/avengine.h"
 #include "avframework/composition/avcomposition.h"
 #include "avframework/export/avexporter.h"
+#include "avframework/media/avfiledescriptors.h"
 #include "avframework/platform/nativeimageloader.h"
 #include "avframework/playback/avrender.h"
 #include "avframework/segments/avimageloader.h"
@@ -88,6 +89,7 @@ void QuickMainController::setupEngine(PreviewSurface *view)
     auto *engine = new AVEngine;
     AVEngine_Init(engine, composition, imageLoader, render);
     AVEngine_SetEventCallback(engine, &QuickMainController::engineEventCallback, this);
+    AVFileDescriptors_SetRefusalHook(&QuickMainController::mediaRefusedCallback, this);
     AVEngine_SetOwner(engine, this);
 
     // Published before the threads start: they ask for the render's GL user through the owner at once.
@@ -131,6 +133,7 @@ void QuickMainController::releaseEngine()
     AVComposition *composition = m_composition.load();
     if (engine)
         AVEngine_Pause(engine);
+    AVFileDescriptors_RemoveRefusalHook(this);
     if (render->stop(true))
         qWarning("Release engine: the render's threads did not stop in time; waiting for them");
     // A grab still pending completes now, so that no requester waits for a composition that goes.

@@ -377,6 +377,9 @@ void AVAudioStream::Decoder::reportSeek(const uint8_t *data, int size, double ti
     if (m_packetSerial != m_stream->m_serial.load() || m_packetSerial < m_stream->m_deliverSerial.load())
         return;
     m_reportOwed = false;
+    // A buffer that a sleep kept out of the queue does not count: the wake performs the seek again.
+    if (!m_stream->isDecodeStopping())
+        m_stream->noteSeekReported();
     if (AVContentSeekCallback callback = m_stream->m_seekCallback.load())
         callback(m_stream, data, size, m_stream->m_seekUser.load(), time);
 }
@@ -400,8 +403,7 @@ int AVAudioStream::open(int)
     if (result != 0)
         return result;
     m_graphDirty.store(true);
-    startReadThread(readStreamIndex(), 0);
-    startDecodeThread(0);
+    finishOpening();
     return 0;
 }
 
@@ -432,6 +434,8 @@ void AVAudioStream::setPitch(double pitch)
 void AVAudioStream::decodeThreadMain()
 {
     if (m_codecContext) {
+        // A thread started by a wake: what the decoder held from before the sleep is of an old position.
+        avcodec_flush_buffers(m_codecContext);
         Decoder decoder(this);
         decoder.run();
     }
@@ -469,8 +473,8 @@ QString AVAudioStream::artist() const
 
 QByteArray AVAudioStream::readCoverJpeg()
 {
-    // The read thread owns the demuxer once it runs.
-    if (!isOpen() || hasReadThread())
+    // The read thread owns the demuxer once the stream can be woken.
+    if (!isOpen() || isPlayable())
         return QByteArray();
     AVPacket *packet = av_packet_alloc();
     if (!packet)

@@ -6,6 +6,9 @@ extern "C" {
 }
 
 #include <cerrno>
+#include <fcntl.h>
+#include <mutex>
+#include <unistd.h>
 #include <cstring>
 #include <string>
 #include <sys/stat.h>
@@ -26,12 +29,118 @@ bool isRefused(const AVInputFormat *format)
     return false;
 }
 
-// Owns the input's I/O context (the demuxer reads through ours, so it does not close it) and refuses every further
-// open the demuxer attempts (playlist entries, movie data references, picture sequences).
+// The file under an input's I/O context. Its descriptor can be given back while the input stays open
+// (AVMedia_ReleaseFile): the next read or seek that needs it opens the file again, so an input that sleeps holds no
+// descriptor. Reads go by position (pread), so a reopened file goes on where the last read ended.
+struct ReleasableFile
+{
+    std::string path;
+    std::mutex lock; // the descriptor, the position and the size
+    int fd = -1;
+    int64_t position = 0;
+    int64_t size = -1;
+
+    // Lock held. 0, or FFmpeg's code for a file that cannot be opened again (gone, no longer a regular file, or
+    // the process out of descriptors).
+    int ensureOpen()
+    {
+        if (fd >= 0)
+            return 0;
+        const int opened = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        if (opened < 0)
+            return AVERROR(errno);
+        struct stat info;
+        if (fstat(opened, &info) != 0 || !S_ISREG(info.st_mode)) {
+            ::close(opened);
+            return AVERROR(EINVAL);
+        }
+        fd = opened;
+        size = int64_t(info.st_size);
+        return 0;
+    }
+
+    void release()
+    {
+        std::lock_guard<std::mutex> guard(lock);
+        if (fd >= 0)
+            ::close(fd);
+        fd = -1;
+    }
+};
+
+int readFile(void *opaque, uint8_t *buffer, int size)
+{
+    auto *file = static_cast<ReleasableFile *>(opaque);
+    std::lock_guard<std::mutex> guard(file->lock);
+    if (const int opened = file->ensureOpen())
+        return opened;
+    ssize_t count;
+    do
+        count = pread(file->fd, buffer, size_t(size), off_t(file->position));
+    while (count < 0 && errno == EINTR);
+    if (count < 0)
+        return AVERROR(errno);
+    if (count == 0)
+        return AVERROR_EOF;
+    file->position += count;
+    return int(count);
+}
+
+int64_t seekFile(void *opaque, int64_t offset, int whence)
+{
+    auto *file = static_cast<ReleasableFile *>(opaque);
+    std::lock_guard<std::mutex> guard(file->lock);
+    whence &= ~AVSEEK_FORCE;
+    if (whence == AVSEEK_SIZE || whence == SEEK_END) {
+        if (file->size < 0) {
+            if (const int opened = file->ensureOpen())
+                return opened;
+        }
+        if (whence == AVSEEK_SIZE)
+            return file->size;
+        offset += file->size;
+    } else if (whence == SEEK_CUR) {
+        offset += file->position;
+    } else if (whence != SEEK_SET) {
+        return AVERROR(EINVAL);
+    }
+    if (offset < 0)
+        return AVERROR(EINVAL);
+    file->position = offset;
+    return offset;
+}
+
+constexpr int kIoBufferSize = 32768;
+
+// Owns the input's I/O context and its file (the demuxer reads through ours, so it does not close it) and refuses
+// every further open the demuxer attempts (playlist entries, movie data references, picture sequences).
 struct OpenGuard
 {
     AVIOContext *io = nullptr;
+    ReleasableFile file;
+
+    ~OpenGuard()
+    {
+        if (io)
+            av_freep(&io->buffer);
+        avio_context_free(&io);
+        file.release();
+    }
 };
+
+// The I/O context over the guard's file, which must be open; false when it cannot be made.
+bool makeIo(OpenGuard *guard)
+{
+    auto *buffer = static_cast<unsigned char *>(av_malloc(kIoBufferSize));
+    if (!buffer)
+        return false;
+    guard->io = avio_alloc_context(buffer, kIoBufferSize, 0, &guard->file, readFile, nullptr, seekFile);
+    if (!guard->io) {
+        av_free(buffer);
+        return false;
+    }
+    return true;
+}
 
 int refuseOpen(AVFormatContext *, AVIOContext **, const char *, int, AVDictionary **)
 {
@@ -51,13 +160,19 @@ int AVMedia_OpenFile(const char *path, AVFormatContext **format)
     if (!S_ISREG(info.st_mode))
         return AVERROR(EINVAL);
 
-    // "file:" keeps FFmpeg from reading a protocol prefix into the name; the whitelist backs it up.
+    // The file is opened here, not through FFmpeg's protocols: a path is only ever a local file. The name handed
+    // to FFmpeg ("file:" first, so that no protocol prefix is read into it) only helps the probe.
     const std::string url = std::string("file:") + path;
     AVDictionary *options = nullptr;
-    av_dict_set(&options, "protocol_whitelist", "file", 0);
     auto *guard = new OpenGuard;
-    int result = avio_open2(&guard->io, url.c_str(), AVIO_FLAG_READ, nullptr, &options);
-    av_dict_free(&options);
+    guard->file.path = path;
+    int result = 0;
+    {
+        std::lock_guard<std::mutex> lock(guard->file.lock);
+        result = guard->file.ensureOpen();
+    }
+    if (result >= 0 && !makeIo(guard))
+        result = AVERROR(ENOMEM);
     const AVInputFormat *demuxer = nullptr;
     if (result >= 0)
         result = av_probe_input_buffer2(guard->io, &demuxer, url.c_str(), nullptr, 0, 0);
@@ -78,7 +193,6 @@ int AVMedia_OpenFile(const char *path, AVFormatContext **format)
         av_dict_free(&options);
     }
     if (result < 0) {
-        avio_closep(&guard->io);
         delete guard;
         return result;
     }
@@ -92,8 +206,11 @@ void AVMedia_CloseFile(AVFormatContext **format)
         return;
     auto *guard = static_cast<OpenGuard *>((*format)->opaque);
     avformat_close_input(format);
-    if (guard) {
-        avio_closep(&guard->io);
-        delete guard;
-    }
+    delete guard;
+}
+
+void AVMedia_ReleaseFile(AVFormatContext *format)
+{
+    if (format && format->opaque)
+        static_cast<OpenGuard *>(format->opaque)->file.release();
 }

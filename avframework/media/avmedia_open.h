@@ -13,5 +13,10 @@ struct AVFormatContext;
 // other files (concat, HLS, DASH, IMF), or the demuxer's own code.
 int AVMedia_OpenFile(const char *path, AVFormatContext **format);
 
+// Gives back the descriptor of an input opened by AVMedia_OpenFile while the input stays open: its next read or seek
+// opens the file again (failing with FFmpeg's code when it cannot: gone, or no descriptor left). Any thread, also
+// while another one reads the input; null is ignored.
+void AVMedia_ReleaseFile(AVFormatContext *format);
+
 // Closes an input opened by AVMedia_OpenFile and nulls *format; null is ignored.
 void AVMedia_CloseFile(AVFormatContext **format);

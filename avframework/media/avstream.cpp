@@ -2,7 +2,9 @@
 
 #include "avframework/core/avassert.h"
 #include "avframework/core/avcond.h"
+#include "avframework/media/avfiledescriptors.h"
 #include "avframework/media/avmedia_open.h"
+#include "avframework/media/avmediaload.h"
 #include "avframework/core/avmutex.h"
 #include "avframework/media/avstream_log.h"
 #include "avframework/core/avthread.h"
@@ -24,6 +26,8 @@ constexpr int kVideoPacketBound = 4;
 constexpr int kVideoFrameBound = 2;
 constexpr int kAudioPacketBound = 16;
 constexpr int kAudioFrameBound = 8;
+// Descriptors an awake stream takes: its file, and one for each of its two threads.
+constexpr int kDescriptorsToWake = 3;
 
 // The platform's hardware video decoder on Linux desktops. Where no such device exists (no driver, a virtual
 // display), creating it fails and the decoder opens in software.
@@ -84,10 +88,10 @@ AVMutex *AVStreamBase::thumbnailLock()
 
 void AVStreamBase::shutdown()
 {
-    if (m_loaderThread) {
-        AVThread_Join(m_loaderThread);
-        AVThread_Destroy(m_loaderThread);
-        m_loaderThread = nullptr;
+    // A load still queued is dropped; one under way is waited for.
+    if (const uint64_t ticket = m_loadTicket.exchange(0)) {
+        if (AVMediaLoad_Withdraw(ticket))
+            m_loading.store(false);
     }
     m_stopDecode.store(true);
     stopReadThread();
@@ -205,20 +209,20 @@ void AVStreamBase::startLoading(int kind, LoadCallback callback, void *owner)
 {
     if (m_loading.load())
         return;
-    if (m_loaderThread) {
-        AVThread_Join(m_loaderThread);
-        AVThread_Destroy(m_loaderThread);
-    }
     m_loadKind.store(kind != AVStreamKind_Video ? AVStreamKind_Audio : AVStreamKind_Video);
     m_loadCallback = callback;
     m_loadOwner = owner;
     m_loading.store(true);
-    m_loaderThread = AVThread_Create(loaderThreadEntry, this);
-    AV_ASSERT(m_loaderThread != nullptr);
-    AVThread_Start(m_loaderThread);
+    m_loadTicket.store(AVMediaLoad_Enqueue(loadEntry, this));
 }
 
-void AVStreamBase::loaderThreadEntry(AVThread_QThread_Type *, void *user)
+void AVStreamBase::finishOpening()
+{
+    AVMedia_ReleaseFile(m_format);
+    m_playable.store(true);
+}
+
+void AVStreamBase::loadEntry(void *user)
 {
     auto *stream = static_cast<AVStreamBase *>(user);
     const int64_t begin = AVTime_MonotonicMicros();
@@ -302,6 +306,18 @@ void AVStreamBase::stopDecodeThread()
     }
 }
 
+void AVStreamBase::requestThreadsStop()
+{
+    {
+        AVMutexLocker lock(m_packetMutex);
+        m_stopRead.store(true);
+        m_stopDecode.store(true);
+        AVCond_Wake(m_packetCond);
+    }
+    AVMutexLocker lock(m_frameMutex);
+    AVCond_Wake(m_frameCond);
+}
+
 void AVStreamBase::readThreadEntry(AVThread_QThread_Type *, void *user)
 {
     static_cast<AVStreamBase *>(user)->readThreadMain();
@@ -358,6 +374,8 @@ void AVStreamBase::readThreadMain()
         }
     }
     av_packet_free(&packet);
+    // Asleep or going away: the descriptor is given back; a wake opens the file again at its first read.
+    AVMedia_ReleaseFile(m_format);
     AVStream_DebugLog("(%d) read thread end\n", m_kind.load());
 }
 
@@ -540,8 +558,9 @@ void AVStreamBase::videoSize(int *width, int *height)
 
 void AVStreamBase::seek(AVContentSeekCallback callback, void *user, bool accurate, double time)
 {
-    if (m_kind.load() == AVStreamKind_None || !m_readThread.load())
+    if (m_kind.load() == AVStreamKind_None || !m_playable.load())
         return;
+    m_seekReportOwed.store(true);
     // First: from here on a frame of the old position may still be decoded and queued.
     m_deliverSerial.store(m_serial.load() + 1);
     m_seekCallback.store(callback);
@@ -585,6 +604,7 @@ int AVStreamBase::sleep()
         m_packetBound = 0;
         m_frameBound = 0;
     }
+    requestThreadsStop();
     clearPacketQueue();
     clearFrameQueue();
     const int count = --s_awakeCount;
@@ -594,7 +614,7 @@ int AVStreamBase::sleep()
 
 int AVStreamBase::awaken()
 {
-    if (!m_readThread.load())
+    if (!m_playable.load())
         return 0;
     const bool audio = m_kind.load() == AVStreamKind_Audio;
     {
@@ -602,11 +622,27 @@ int AVStreamBase::awaken()
         AVMutexLocker frameLock(m_frameMutex);
         if (m_packetBound != 0 && m_frameBound != 0)
             return 0;
-        m_packetBound = audio ? kAudioPacketBound : kVideoPacketBound;
-        m_frameBound = audio ? kAudioFrameBound : kVideoFrameBound;
-        AVCond_Wake(m_packetCond);
-        AVCond_Wake(m_frameCond);
     }
+    // The threads of an earlier sleep end first (at once, unless one was inside a read or a decode); then a seek
+    // whose report their decoder owed is performed again for the new one.
+    stopReadThread();
+    stopDecodeThread();
+    // The file and a descriptor for each thread's event dispatcher. Without room the stream stays asleep, failed,
+    // until a later wake finds room.
+    if (!AVFileDescriptors_RoomToWake(m_path.c_str(), kDescriptorsToWake)) {
+        setFailure(AVStreamError_NoDescriptors);
+        return 0;
+    }
+    if (m_failure.load() == AVStreamError_NoDescriptors)
+        m_failure.store(0);
+    if (m_seekReportOwed.load() && !m_seekRequested.load()) {
+        AVMutexLocker lock(m_packetMutex);
+        m_deliverSerial.store(m_serial.load() + 1);
+        m_seekDone.store(false);
+        m_seekRequested.store(true);
+    }
+    startReadThread(m_readStreamIndex.load(), audio ? kAudioPacketBound : kVideoPacketBound);
+    startDecodeThread(audio ? kAudioFrameBound : kVideoFrameBound);
     const int count = ++s_awakeCount;
     AVStream_DebugLog("(%d)(%d) stream awaken. (%d)\n", m_instance, m_kind.load(), count);
     return 1;

@@ -27,6 +27,7 @@ enum AVStreamOpenError {
     AVStreamError_NoVideoStream = -9,
     AVStreamError_DecoderFailed = -12,    // the video decoder does not open (failure(), after a successful open)
     AVStreamError_Stalled = -13,          // a frame was waited for while the stream did no work (failure())
+    AVStreamError_NoDescriptors = -14,    // a wake found no room for the stream's file and threads (failure())
 };
 
 // Kinds of stream.
@@ -37,15 +38,20 @@ enum AVStreamKind {
 };
 
 // One media file decoded through FFmpeg for the engine: the chosen stream of the file (best video or best audio), a
-// loader thread that opens it, a read thread that demultiplexes that stream's packets into a bounded packet queue,
-// and a decode thread (the subclass's decodeThreadMain) that turns packets into StreamFrames in a bounded frame queue.
+// load on one of the process's media loader threads that opens it, a read thread that demultiplexes that stream's
+// packets into a bounded packet queue, and a decode thread (the subclass's decodeThreadMain) that turns packets into
+// StreamFrames in a bounded frame queue.
 //
 // Seeks: every seek the read thread performs increments `serial`; packets and frames carry the serial under which
 // they were produced and anything older is freed wherever it is met. Media time 0 is the chosen stream's first
 // timestamp: the stream's start time is subtracted from every timestamp and added to every seek target.
 //
-// Awake or asleep: awake, the queues have non-zero bounds (video 4 packets / 2 frames, audio 16 / 8); asleep both
-// bounds are 0, every producer blocks and no decoded data is held. Streams start asleep.
+// Awake or asleep: awake, the queues have non-zero bounds (video 4 packets / 2 frames, audio 16 / 8) and the read and
+// decode threads run; asleep both bounds are 0, no decoded data is held, and the stream holds no thread and no file
+// descriptor: sleep tells its threads to end (they give the file back as they go, off the caller's way) and awaken
+// starts them again, joining those of an earlier sleep first. The demuxer stays open with the file's facts; its
+// file is opened again by the first read after a wake. A seek asked for while asleep is performed by the read
+// thread when it starts. Streams start asleep, and a loaded stream gives its file back once the load is done.
 //
 // Threads and locks: getFrame, seek, sleep and awaken come from the owning segment's threads; the loader, read and
 // decode threads are the stream's own. The packet mutex guards the packet queue and its bound, the frame mutex the
@@ -83,7 +89,8 @@ public:
     // Opening again after a success answers 0 without reopening. The subclasses also start their threads here.
     virtual int open(int kind);
 
-    // Starts the loader thread that runs open(kind) and then the callback; ignored while a load is running.
+    // Queues the load that runs open(kind) and then the callback on a media loader thread (avmediaload.h); ignored
+    // while a load is queued or running.
     void startLoading(int kind, LoadCallback callback, void *owner);
 
     // Any thread.
@@ -97,7 +104,8 @@ public:
     // whether it moves.
     uint64_t progress() const { return m_progress.load(std::memory_order_relaxed); }
     // 0 while the stream can deliver; AVStreamError_DecoderFailed while its decoder does not open,
-    // AVStreamError_Stalled once a frame was waited for frameWaitLimit seconds while the stream did no work.
+    // AVStreamError_Stalled once a frame was waited for frameWaitLimit seconds while the stream did no work,
+    // AVStreamError_NoDescriptors while the process has no room to wake it (avfiledescriptors.h).
     int failure() const { return m_failure.load(); }
     static constexpr double frameWaitLimit = 5.0;
     int kind() const { return m_kind.load(); }
@@ -121,17 +129,18 @@ protected:
     // The decode thread's body; it runs until the stop-decode flag is set. Empty here.
     virtual void decodeThreadMain();
 
-    // Stops the loader (waiting for it), then the read and the decode thread. Idempotent; any thread but the
-    // stream's own.
+    // Drops a queued load or waits for a running one, then stops the read and the decode thread. Idempotent; any
+    // thread but the stream's own.
     void shutdown();
 
-    // Start a thread unless one of that kind runs; a stopped one is replaced. The bounds are the queue bounds.
-    void startReadThread(int streamIndex, int packetBound);
-    void startDecodeThread(int frameBound);
-    void stopReadThread();
-    void stopDecodeThread();
+    // The end of a subclass's successful open, on the loader thread: the stream is ready to be woken, and its file is
+    // given back until then.
+    void finishOpening();
+    // Whether finishOpening has been reached: the read thread owns the demuxer from the first wake on.
+    bool isPlayable() const { return m_playable.load(); }
+    // Decode threads: the seek's first frame (or the end marker) is about to be reported.
+    void noteSeekReported() { m_seekReportOwed.store(false); }
     bool isDecodeStopping() const { return m_stopDecode.load(); }
-    bool hasReadThread() const { return m_readThread.load() != nullptr; }
     int readStreamIndex() const { return m_readStreamIndex.load(); }
 
     // Queue operations (see the class comment for the locking). pushPacket and pushFrame block while the queue is
@@ -187,20 +196,31 @@ protected:
     const int m_instance;
 
 private:
-    static void loaderThreadEntry(AVThread_QThread_Type *thread, void *user);
+    static void loadEntry(void *user);
     static void readThreadEntry(AVThread_QThread_Type *thread, void *user);
     static void decodeThreadEntry(AVThread_QThread_Type *thread, void *user);
     void readThreadMain();
     void performSeek();
+    // Start a thread unless one of that kind runs; a stopped one is replaced. The bounds are the queue bounds.
+    void startReadThread(int streamIndex, int packetBound);
+    void startDecodeThread(int frameBound);
+    void stopReadThread();
+    void stopDecodeThread();
+    // Asks both threads to end without waiting for them (sleep).
+    void requestThreadsStop();
     int openVideoDecoder(const AVCodec *decoder, bool tryHardware);
 
-    AVThread_QThread_Type *m_loaderThread = nullptr;
+    std::atomic<uint64_t> m_loadTicket{0}; // the load queued on the media loader threads (avmediaload.h)
     LoadCallback m_loadCallback = nullptr;
     void *m_loadOwner = nullptr;
     std::atomic<bool> m_loading{false};
     std::atomic<int> m_loadKind{AVStreamKind_Audio};
 
     std::atomic<bool> m_isOpen{false}; // published last by open, so that other threads see the fields it set
+    std::atomic<bool> m_playable{false};
+    // A seek was asked for whose first frame has not been reported yet: threads started after a sleep perform it
+    // again, since the decoder that owed the report ended with them.
+    std::atomic<bool> m_seekReportOwed{false};
     std::atomic<AVThread_QThread_Type *> m_readThread{nullptr};
     std::atomic<bool> m_stopRead{false};
     std::deque<StreamPacket> m_packets;

@@ -184,8 +184,7 @@ int AVVideoStream::open(int)
     }
     if (m_stopping.load())
         return 0;
-    startReadThread(readStreamIndex(), 0);
-    startDecodeThread(0);
+    finishOpening();
     return 0;
 }
 
@@ -259,8 +258,8 @@ void AVVideoStream::extractThumbnails()
 uint8_t *AVVideoStream::grabImageAtTime(bool accurate, int *sizeOut, int *widthOut, int *heightOut, double *timeOut,
                                         double time, int width, int height)
 {
-    // The read thread owns the demuxer position once it runs; a seek being completed owns the decoder.
-    if (!isOpen() || hasReadThread() || m_seekDone.load())
+    // The read thread owns the demuxer position once the stream can be woken; a seek being completed owns the decoder.
+    if (!isOpen() || isPlayable() || m_seekDone.load())
         return nullptr;
     if (width < 1 || height < 1 || width > kMaxGrabSide || height > kMaxGrabSide)
         return nullptr;
@@ -309,19 +308,20 @@ int AVVideoStream::sleep()
 {
     const int result = AVStreamBase::sleep();
     if (result) {
+        // A decode thread that waits at the end of the stream is released to end; it closes the decoder as it goes,
+        // so the caller (the drawing thread) does not wait for the decoder's threads.
         AVMutexLocker lock(m_streamMutex);
-        flushDecoderLocked();
-        closeCodecTemporarily();
+        ++m_wakeGeneration;
+        AVCond_Wake(m_streamCond);
     }
     return result;
 }
 
 int AVVideoStream::awaken()
 {
+    // The decode thread the wake starts opens the decoder before its first packet.
     const int result = AVStreamBase::awaken();
     AVMutexLocker lock(m_streamMutex);
-    if (isOpen())
-        reopenCodec();
     ++m_wakeGeneration;
     AVCond_Wake(m_streamCond);
     return result;
@@ -423,8 +423,16 @@ private:
 
 void AVVideoStream::decodeThreadMain()
 {
-    Decoder decoder(this);
-    decoder.run();
+    {
+        Decoder decoder(this);
+        decoder.run();
+    }
+    // Ending for a sleep (or for good): the decoder goes with the thread, when decoder release is allowed.
+    {
+        AVMutexLocker lock(m_streamMutex);
+        flushDecoderLocked();
+        closeCodecTemporarily();
+    }
     AVStream_DebugLog("(%d) video decode thread end\n", kind());
 }
 
@@ -516,6 +524,7 @@ void AVVideoStream::Decoder::receiveFrames(bool packetEmpty)
             m_stream->setDecodeEnd(true);
             if (m_seekOwed) {
                 m_seekOwed = false;
+                m_stream->noteSeekReported();
                 const AVContentSeekCallback callback = m_stream->m_seekCallback.load();
                 if (callback)
                     callback(m_stream, AVContent_EndMarker(), 0, m_stream->m_seekUser.load(),
@@ -629,6 +638,9 @@ void AVVideoStream::Decoder::deliver(StreamFrame frame, bool seekFrame)
     const int size = frame.size;
     m_stream->pushFrame(std::move(frame));
     if (owed) {
+        // A frame that a sleep kept out of the queue does not count: the wake performs the seek again.
+        if (!stopping())
+            m_stream->noteSeekReported();
         const AVContentSeekCallback callback = m_stream->m_seekCallback.load();
         if (callback)
             callback(m_stream, report.data(), size, m_stream->m_seekUser.load(), time);

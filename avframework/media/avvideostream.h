@@ -47,8 +47,8 @@ public:
     // later frame (avframememory.h). Any thread.
     void recycleFrameData(uint8_t *data, int size);
 
-    // Sleeping closes the decoder (when decoder release is allowed); waking reopens it and releases a decode thread
-    // that waits at the end of the stream.
+    // Sleeping ends the decode thread, which closes the decoder as it goes (when decoder release is allowed); the
+    // decode thread of the next wake opens it again before its first packet.
     int sleep() override;
     int awaken() override;
 

@@ -1,7 +1,9 @@
 #include "avframework/media/videoframereader.h"
 
 #include "avframework/core/avassert.h"
+#include "avframework/media/avfiledescriptors.h"
 #include "avframework/media/avmedia_open.h"
+#include "avframework/media/avmediaload.h"
 #include "avframework/core/avmutex.h"
 #include "avframework/media/avstream.h"
 #include "avframework/core/avthread.h"
@@ -34,6 +36,8 @@ constexpr int kThumbnailCount = 16;
 constexpr int kPixelBufferLimit = VideoFrameReader::aheadFrames + 3;
 // First attempt plus two more.
 constexpr int kThumbnailRetries = 2;
+// Descriptors a reader that decodes ahead takes: its file, and its thread's.
+constexpr int kDescriptorsAhead = 2;
 
 bool encoderTakes(const AVCodec *encoder, AVPixelFormat format)
 {
@@ -181,13 +185,11 @@ void VideoFrameReader::prepareForReading()
 {
     if (m_preparing.exchange(true))
         return;
-    m_preparation = AVThread_Create(preparationEntry, this);
-    AV_ASSERT(m_preparation != nullptr);
-    m_preparation->setObjectName(QStringLiteral("com.korvane.videoframereader.worker"));
-    AVThread_Start(m_preparation);
+    // On one of the media loader threads (avmediaload.h), in turn with every other load.
+    m_preparation.store(AVMediaLoad_Enqueue(preparationEntry, this));
 }
 
-void VideoFrameReader::preparationEntry(AVThread_QThread_Type *, void *user)
+void VideoFrameReader::preparationEntry(void *user)
 {
     static_cast<VideoFrameReader *>(user)->prepare();
 }
@@ -281,7 +283,7 @@ int VideoFrameReader::readFacts(QString *problem)
 
     // Supported means decodable here: the decoder must exist and open on this file.
     QString error;
-    if (!VideoFrameReaderPlayer::create(m_path, &error)) {
+    if (!VideoFrameReaderPlayer::create(m_path, &error, VideoFrameReaderPlayer::Threads::One)) {
         *problem = error;
         return VideoFrameReaderError_Unsupported;
     }
@@ -322,7 +324,8 @@ int VideoFrameReader::loadThumbnails()
 bool VideoFrameReader::makeThumbnails(std::vector<std::unique_ptr<uint8_t[]>> *pictures, QSize *size)
 {
     QString error;
-    std::unique_ptr<VideoFrameReaderPlayer> player = VideoFrameReaderPlayer::create(m_path, &error);
+    std::unique_ptr<VideoFrameReaderPlayer> player =
+        VideoFrameReaderPlayer::create(m_path, &error, VideoFrameReaderPlayer::Threads::One);
     if (!player) {
         qCWarning(lcReader).noquote() << QStringLiteral("(%1) Asset Image Generator Failed: %2").arg(m_fileName, error);
         return false;
@@ -438,7 +441,7 @@ bool VideoFrameReader::setUpPlayer()
     if (m_player)
         return true;
     QString error;
-    m_player = VideoFrameReaderPlayer::create(m_path, &error);
+    m_player = VideoFrameReaderPlayer::create(m_path, &error, VideoFrameReaderPlayer::Threads::Playing);
     if (!m_player) {
         if (m_failure.exchange(VideoFrameReaderError_CannotOpen) == 0)
             qCWarning(lcReader).noquote()
@@ -716,6 +719,13 @@ void VideoFrameReader::startAhead()
         std::lock_guard<std::mutex> lock(m_aheadLock);
         if (m_ahead)
             return;
+    }
+    // The thread's event dispatcher and the player's file. Without room frames are decoded where they are asked
+    // for, and a player that cannot open its file fails the reader until one can.
+    if (!AVFileDescriptors_RoomToWake(m_path.c_str(), kDescriptorsAhead))
+        return;
+    {
+        std::lock_guard<std::mutex> lock(m_aheadLock);
         m_aheadStop = false;
         m_aheadSleep = false;
         m_aheadAtEnd = false;
@@ -930,11 +940,8 @@ void VideoFrameReader::cleanUp()
 {
     m_cancel.store(true);
     stopAhead();
-    if (m_preparation) {
-        AVThread_Join(m_preparation);
-        AVThread_Destroy(m_preparation);
-        m_preparation = nullptr;
-    }
+    // A preparation still queued is dropped; one under way is waited for.
+    AVMediaLoad_Withdraw(m_preparation.exchange(0));
     std::lock_guard<std::mutex> lock(m_playerLock);
     tearDownPlayer();
     m_cleanedUp = true;

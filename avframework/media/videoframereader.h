@@ -90,8 +90,8 @@ public:
 };
 
 // The platform's reader of one movie file for the hardware video segment, built on FFmpeg: it prepares the file on
-// a thread of its own (track facts, rotation, HDR and alpha, codec name by four-character code, support check, 16
-// upright thumbnails of the requested height), then serves decoded frames (VideoFrameReaderFrame: the decoder's
+// one of the process's media loader threads (avmediaload.h: track facts, rotation, HDR and alpha, codec name by
+// four-character code, support check, 16 upright thumbnails of the requested height), then serves decoded frames (VideoFrameReaderFrame: the decoder's
 // planes, or BGRA pixel buffers for layouts the engine does not draw) on the thread that asks for them, skipping by
 // the jump factor, and serves a pending seek on the next frame request. Once woken (awake), and while an export owns
 // it (setExporting), it decodes ahead on a thread of its own ("com.korvane.videoframereader.ahead"), a few frames
@@ -106,7 +106,8 @@ public:
 // thread holds it for each frame it decodes; getFrame then only takes the ahead lock); seekToTime only takes the
 // seek lock, so it never waits for a decode. Lock order: player lock, seek lock; the ahead lock is taken alone or
 // before the seek lock. The delegate is not owned and must outlive the reader's reports: cleanUp (and destruction)
-// wait for the preparation thread.
+// drop a preparation still queued or wait for one under way. A sleeping reader holds no player (file, decoder) and no
+// thread.
 class VideoFrameReader
 {
 public:
@@ -176,7 +177,7 @@ public:
     static bool isPRORESSupported();
 
 private:
-    static void preparationEntry(AVThread_QThread_Type *thread, void *user);
+    static void preparationEntry(void *user);
     void prepare();
     int readFacts(QString *problem);
     int loadThumbnails();
@@ -218,7 +219,7 @@ private:
     const int m_thumbnailSize;
     std::atomic<VideoFrameReaderDelegate *> m_delegate{nullptr};
 
-    AVThread_QThread_Type *m_preparation = nullptr;
+    std::atomic<uint64_t> m_preparation{0}; // the preparation's load (avmediaload.h)
     std::atomic<bool> m_preparing{false};
     std::atomic<bool> m_cancel{false};
     std::atomic<bool> m_ready{false};

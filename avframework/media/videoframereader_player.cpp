@@ -13,7 +13,8 @@ extern "C" {
 #include <algorithm>
 #include <limits>
 
-std::unique_ptr<VideoFrameReaderPlayer> VideoFrameReaderPlayer::create(const std::string &path, QString *error)
+std::unique_ptr<VideoFrameReaderPlayer> VideoFrameReaderPlayer::create(const std::string &path, QString *error,
+                                                                       Threads threads)
 {
     std::unique_ptr<VideoFrameReaderPlayer> player(new VideoFrameReaderPlayer);
     int result = AVMedia_OpenFile(path.c_str(), &player->m_format);
@@ -44,7 +45,7 @@ std::unique_ptr<VideoFrameReaderPlayer> VideoFrameReaderPlayer::create(const std
     }
     player->m_decoder->pkt_timebase = stream->time_base;
     AVDictionary *options = nullptr;
-    av_dict_set(&options, "threads", "auto", 0);
+    av_dict_set(&options, "threads", threads == Threads::One ? "1" : "auto", 0);
     result = avcodec_open2(player->m_decoder, decoder, &options);
     av_dict_free(&options);
     if (result < 0) {

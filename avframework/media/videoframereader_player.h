@@ -19,8 +19,11 @@ struct SwsContext;
 class VideoFrameReaderPlayer
 {
 public:
+    // How many threads the decoder runs: as many as the processor has, for playing; one, for the preparation's
+    // support check and thumbnails, whose few pictures would not repay making and ending them.
+    enum class Threads { Playing, One };
     // Opens `path` (through AVMedia_OpenFile) and its decoder; null with the reason in *error on failure.
-    static std::unique_ptr<VideoFrameReaderPlayer> create(const std::string &path, QString *error);
+    static std::unique_ptr<VideoFrameReaderPlayer> create(const std::string &path, QString *error, Threads threads);
     ~VideoFrameReaderPlayer();
     VideoFrameReaderPlayer(const VideoFrameReaderPlayer &) = delete;
     VideoFrameReaderPlayer &operator=(const VideoFrameReaderPlayer &) = delete;

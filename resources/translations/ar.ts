@@ -2647,6 +2647,10 @@ You can make more storage available by deleting items in %2.</source>
         <source>The project &quot;%1&quot; is open in another Klipzar editor. Leave it there, then open it here.</source>
         <translation>المشروع &quot;%1&quot; مفتوح في محرر Klipzar آخر. اخرج منه هناك، ثم افتحه هنا.</translation>
     </message>
+    <message>
+        <source>Too many clips play at the same time: &quot;%1&quot; is left out. Put fewer clips on top of each other.</source>
+        <translation>يتم تشغيل عدد كبير جدًا من المقاطع في الوقت نفسه: تم استبعاد &quot;%1&quot;. ضع عددًا أقل من المقاطع فوق بعضها.</translation>
+    </message>
 </context>
 <context>
     <name>QuickNativeInputDialog</name>

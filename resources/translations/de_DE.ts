@@ -2599,6 +2599,10 @@ Sie können Platz schaffen, indem Sie Elemente auf %2 löschen.</translation>
         <source>The project &quot;%1&quot; is open in another Klipzar editor. Leave it there, then open it here.</source>
         <translation>Das Projekt „%1“ ist in einem anderen Klipzar-Editor geöffnet. Verlassen Sie es dort und öffnen Sie es dann hier.</translation>
     </message>
+    <message>
+        <source>Too many clips play at the same time: &quot;%1&quot; is left out. Put fewer clips on top of each other.</source>
+        <translation>Zu viele Clips werden gleichzeitig abgespielt: „%1“ wird ausgelassen. Lege weniger Clips übereinander.</translation>
+    </message>
 </context>
 <context>
     <name>QuickNativeInputDialog</name>

@@ -2599,6 +2599,10 @@ Puedes liberar espacio eliminando elementos en %2.</translation>
         <source>The project &quot;%1&quot; is open in another Klipzar editor. Leave it there, then open it here.</source>
         <translation>El proyecto «%1» está abierto en otro editor de Klipzar. Sal de él allí y luego ábrelo aquí.</translation>
     </message>
+    <message>
+        <source>Too many clips play at the same time: &quot;%1&quot; is left out. Put fewer clips on top of each other.</source>
+        <translation>Se reproducen demasiados clips a la vez: se omite «%1». Pon menos clips unos encima de otros.</translation>
+    </message>
 </context>
 <context>
     <name>QuickNativeInputDialog</name>

@@ -2599,6 +2599,10 @@ Vous pouvez libérer de l’espace en supprimant des éléments sur %2.</transla
         <source>The project &quot;%1&quot; is open in another Klipzar editor. Leave it there, then open it here.</source>
         <translation>Le projet « %1 » est ouvert dans un autre éditeur Klipzar. Quittez-le là-bas, puis ouvrez-le ici.</translation>
     </message>
+    <message>
+        <source>Too many clips play at the same time: &quot;%1&quot; is left out. Put fewer clips on top of each other.</source>
+        <translation>Trop de clips sont lus en même temps : « %1 » est ignoré. Superposez moins de clips.</translation>
+    </message>
 </context>
 <context>
     <name>QuickNativeInputDialog</name>

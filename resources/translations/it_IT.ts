@@ -2599,6 +2599,10 @@ Puoi liberare spazio eliminando elementi su %2.</translation>
         <source>The project &quot;%1&quot; is open in another Klipzar editor. Leave it there, then open it here.</source>
         <translation>Il progetto &quot;%1&quot; è aperto in un altro editor di Klipzar. Chiudilo lì, poi aprilo qui.</translation>
     </message>
+    <message>
+        <source>Too many clips play at the same time: &quot;%1&quot; is left out. Put fewer clips on top of each other.</source>
+        <translation>Troppi clip in riproduzione contemporaneamente: &quot;%1&quot; viene escluso. Sovrapponi meno clip.</translation>
+    </message>
 </context>
 <context>
     <name>QuickNativeInputDialog</name>

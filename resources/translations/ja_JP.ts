@@ -2587,6 +2587,10 @@ You can make more storage available by deleting items in %2.</source>
         <source>The project &quot;%1&quot; is open in another Klipzar editor. Leave it there, then open it here.</source>
         <translation>プロジェクト「%1」は別の Klipzar エディターで開かれています。そちらで閉じてから、ここで開いてください。</translation>
     </message>
+    <message>
+        <source>Too many clips play at the same time: &quot;%1&quot; is left out. Put fewer clips on top of each other.</source>
+        <translation>同時に再生されるクリップが多すぎます：「%1」は省略されます。重ねるクリップを減らしてください。</translation>
+    </message>
 </context>
 <context>
     <name>QuickNativeInputDialog</name>

@@ -2587,6 +2587,10 @@ You can make more storage available by deleting items in %2.</source>
         <source>The project &quot;%1&quot; is open in another Klipzar editor. Leave it there, then open it here.</source>
         <translation>프로젝트 &quot;%1&quot;이(가) 다른 Klipzar 편집기에서 열려 있습니다. 그곳에서 닫은 다음 여기에서 여세요.</translation>
     </message>
+    <message>
+        <source>Too many clips play at the same time: &quot;%1&quot; is left out. Put fewer clips on top of each other.</source>
+        <translation>동시에 재생되는 클립이 너무 많습니다: &quot;%1&quot;은(는) 제외됩니다. 겹치는 클립 수를 줄이세요.</translation>
+    </message>
 </context>
 <context>
     <name>QuickNativeInputDialog</name>

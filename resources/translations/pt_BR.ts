@@ -2599,6 +2599,10 @@ Você pode liberar espaço excluindo itens em %2.</translation>
         <source>The project &quot;%1&quot; is open in another Klipzar editor. Leave it there, then open it here.</source>
         <translation>O projeto &quot;%1&quot; está aberto em outro editor do Klipzar. Saia dele lá e depois abra-o aqui.</translation>
     </message>
+    <message>
+        <source>Too many clips play at the same time: &quot;%1&quot; is left out. Put fewer clips on top of each other.</source>
+        <translation>Muitos clipes tocando ao mesmo tempo: &quot;%1&quot; foi deixado de fora. Coloque menos clipes uns sobre os outros.</translation>
+    </message>
 </context>
 <context>
     <name>QuickNativeInputDialog</name>

@@ -2611,6 +2611,10 @@ You can make more storage available by deleting items in %2.</source>
         <source>The project &quot;%1&quot; is open in another Klipzar editor. Leave it there, then open it here.</source>
         <translation>Проект «%1» открыт в другом редакторе Klipzar. Закройте его там, затем откройте здесь.</translation>
     </message>
+    <message>
+        <source>Too many clips play at the same time: &quot;%1&quot; is left out. Put fewer clips on top of each other.</source>
+        <translation>Одновременно воспроизводится слишком много клипов: «%1» пропущен. Накладывайте друг на друга меньше клипов.</translation>
+    </message>
 </context>
 <context>
     <name>QuickNativeInputDialog</name>

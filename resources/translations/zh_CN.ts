@@ -2587,6 +2587,10 @@ You can make more storage available by deleting items in %2.</source>
         <source>The project &quot;%1&quot; is open in another Klipzar editor. Leave it there, then open it here.</source>
         <translation>项目“%1”已在另一个 Klipzar 编辑器中打开。请先在那里退出，再在这里打开。</translation>
     </message>
+    <message>
+        <source>Too many clips play at the same time: &quot;%1&quot; is left out. Put fewer clips on top of each other.</source>
+        <translation>同时播放的片段过多：已略过“%1”。请减少叠放在一起的片段。</translation>
+    </message>
 </context>
 <context>
     <name>QuickNativeInputDialog</name>

@@ -2587,6 +2587,10 @@ You can make more storage available by deleting items in %2.</source>
         <source>The project &quot;%1&quot; is open in another Klipzar editor. Leave it there, then open it here.</source>
         <translation>專案「%1」已在另一個 Klipzar 編輯器中開啟。請先在那裡離開，再於此處開啟。</translation>
     </message>
+    <message>
+        <source>Too many clips play at the same time: &quot;%1&quot; is left out. Put fewer clips on top of each other.</source>
+        <translation>同時播放的片段過多：已略過「%1」。請減少疊放在一起的片段。</translation>
+    </message>
 </context>
 <context>
     <name>QuickNativeInputDialog</name>

@@ -40,8 +40,7 @@ public:
         const int result = AVStreamBase::open(kind);
         if (result != 0)
             return result;
-        startReadThread(readStreamIndex(), 0);
-        startDecodeThread(0);
+        finishOpening();
         return 0;
     }
 
@@ -95,6 +94,7 @@ protected:
             frame.time = (packet.packet->pts - startTimestamp()) * av_q2d(m_stream->time_base);
             frame.serial = packet.serial;
             if (reportOwed) {
+                noteSeekReported();
                 if (AVContentSeekCallback callback = m_seekCallback.load())
                     callback(this, frame.data, frame.size, m_seekUser.load(), frame.time);
                 reportOwed = false;
@@ -162,6 +162,8 @@ private slots:
     void seekBeforeOpeningIsIgnored();
     void sleepAndAwakenChangeStateOnce();
     void asleepStreamAnswersAtOnceAndHoldsNothing();
+    void asleepStreamHoldsNoThreadAndNoFile_data();
+    void asleepStreamHoldsNoThreadAndNoFile();
     void awakeStreamHoldsAtMostItsFrameBound_data();
     void awakeStreamHoldsAtMostItsFrameBound();
     void seekWhileAsleepDeliversOnlyTheNewPositionAfterWaking();
@@ -417,6 +419,58 @@ void TestAVStream::asleepStreamAnswersAtOnceAndHoldsNothing()
     stream.getFrame(&data, &size, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, true);
     QVERIFY(data == nullptr);
     QVERIFY(timer.elapsed() < 100);
+}
+
+void TestAVStream::asleepStreamHoldsNoThreadAndNoFile_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::newRow("audio") << int(AVStreamKind_Audio);
+    QTest::newRow("video") << int(AVStreamKind_Video);
+}
+
+void TestAVStream::asleepStreamHoldsNoThreadAndNoFile()
+{
+    QFETCH(int, kind);
+    const auto entries = [](const char *folder) {
+        return QDir(QString::fromLatin1(folder)).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System)
+            .size();
+    };
+    {
+        // The process's media loader threads, made by the first load, stay.
+        EchoStream first(KlzTest::fixturePath("clip_25fps_gop25.mp4"));
+        first.startLoading(kind, nullptr, nullptr);
+        QTRY_VERIFY(first.isOpen() && !first.isLoading());
+    }
+    const int threads = entries("/proc/self/task");
+    const int files = entries("/proc/self/fd");
+    EchoStream stream(KlzTest::fixturePath("clip_25fps_gop25.mp4"));
+    // Loaded, and asleep as every stream starts.
+    stream.startLoading(kind, nullptr, nullptr);
+    QTRY_VERIFY(stream.isOpen() && !stream.isLoading());
+    QTRY_VERIFY(entries("/proc/self/task") <= threads);
+    QVERIFY(entries("/proc/self/fd") <= files);
+
+    // Awake: its read and decode threads and its file; asleep again, none of them, twice over.
+    for (int round = 0; round < 2; ++round) {
+        stream.resetFramesQueued();
+        stream.seek(nullptr, nullptr, true, 1.0);
+        const int asleepThreads = entries("/proc/self/task");
+        const int asleepFiles = entries("/proc/self/fd");
+        QCOMPARE(stream.awaken(), 1);
+        QVERIFY(StreamTest::waitFor([&] { return stream.framesQueued() >= 2; }));
+        QVERIFY(entries("/proc/self/task") >= asleepThreads + 2);
+        QVERIFY(entries("/proc/self/fd") > asleepFiles);
+        uint8_t *data = nullptr;
+        int size = 0;
+        double time = -1;
+        stream.getFrame(&data, &size, &time, nullptr, nullptr, nullptr, nullptr, nullptr, true);
+        QVERIFY(data != nullptr);
+        delete[] data;
+        QVERIFY2(time >= 0.9 && time < 1.5, qPrintable(QString::number(time))); // the seek asked for while asleep
+        QCOMPARE(stream.sleep(), 1);
+        QTRY_VERIFY(entries("/proc/self/task") <= threads);
+        QTRY_VERIFY(entries("/proc/self/fd") <= files);
+    }
 }
 
 void TestAVStream::awakeStreamHoldsAtMostItsFrameBound_data()

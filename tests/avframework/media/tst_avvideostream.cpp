@@ -881,7 +881,9 @@ void TestAVVideoStream::destroyingALoadingStreamDoesNotHang()
                                           ThumbnailLog::begin, ThumbnailLog::thumbnail, &log, 160, 90);
     }
     QVERIFY(timer.elapsed() < 10000);
-    QVERIFY(log.loaded.load());
+    // A load that had begun was waited for to its end; one still queued was dropped, and never calls back.
+    if (log.begun.load() > 0)
+        QVERIFY(log.loaded.load());
 }
 
 KLZ_TEST_GUILESS_MAIN(TestAVVideoStream)
