@@ -35,6 +35,10 @@ void prepareProcess()
     QCoreApplication::setOrganizationDomain(QStringLiteral("korvane.com"));
     QCoreApplication::setApplicationName(QStringLiteral("Klipzar"));
     QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
+    // Qt's run-time QML cache maps its files back without checking their length: one that a full disk cut short
+    // would crash every later start. The interface's own documents are compiled into the program (quickui/), so
+    // the cache would only hold Qt's own QML read from disk, which is compiled in memory instead.
+    qputenv("QML_DISABLE_DISK_CACHE", "1");
     QtWebView::initialize();
 }
 

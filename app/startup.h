@@ -13,8 +13,9 @@ class QuickApp;
 // The steps of start-up around the application object, in the order main takes them. GUI thread.
 
 // Before the application object exists: the organisation and application names (they choose the settings file of
-// every QSettings), high-DPI scaling, and the web view's set-up (its engine shares GL contexts, which must be
-// arranged before the application object).
+// every QSettings), high-DPI scaling, Qt's run-time QML cache switched off (a cache file cut short cannot break a
+// start), and the web view's set-up (its engine shares GL contexts, which must be arranged before the application
+// object).
 void prepareProcess();
 
 // Once the application object exists and before any QML text is made: installs the preferred translation (the

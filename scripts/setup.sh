@@ -10,6 +10,8 @@ PACKAGES=(
   qtbase5-dev qtbase5-dev-tools qtbase5-private-dev qtdeclarative5-dev qtmultimedia5-dev
   libqt5multimedia5-plugins qtquickcontrols2-5-dev libqt5svg5-dev libqt5webview5-dev
   qttools5-dev-tools qt5-image-formats-plugins
+  # qmlcachegen, which compiles the interface's QML into the executable
+  qtdeclarative5-dev-tools
   # Qt's own texts (file dialogs, message boxes) in the interface's languages
   qttranslations5-l10n
   # the media preview's player (Qt Multimedia on GStreamer): H.264, HEVC, ProRes, MP3, AAC and the rest
@@ -26,6 +28,8 @@ PACKAGES=(
   libpugixml-dev libboost-dev
   # OpenGL ES through Mesa, a virtual display for everything that draws
   libgles-dev libegl-dev libgl1-mesa-dri xvfb xauth x11-utils
+  # the X protocol library the executable's test closes its windows with
+  libxcb1-dev
   # a private sound server for audio tests
   pulseaudio pulseaudio-utils
   # fonts for titles, and for the interface's eleven languages: Latin, Cyrillic and Arabic (DejaVu), Chinese,

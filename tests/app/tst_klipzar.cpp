@@ -1,9 +1,9 @@
 // The editor's executable as a user starts it, under the test display: the window it opens (found through the X
 // server with xwininfo, title and size as the window manager sees them) for a pad, a forced phone and a German
-// system, each ended by SIGTERM, which it answers by exiting cleanly; the answers of its command line; and the
-// editor installed by cmake --install into a prefix of the test's own as the desktop then finds it: the executable
-// starting from there, its desktop entry, icons and the MIME type of project archives, checked with the desktop's
-// own tools.
+// system, each ended by SIGTERM, which it answers by exiting cleanly; its start over a QML cache that a full disk
+// cut short; the answers of its command line; and the editor installed by cmake --install into a prefix of the
+// test's own as the desktop then finds it: the executable starting from there, its desktop entry, icons and the MIME
+// type of project archives, checked with the desktop's own tools.
 #include "tests/testkit/testmain.h"
 #include "tests/testkit/toolrun.h"
 
@@ -15,6 +15,11 @@
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 #include <QtTest>
+
+#include <xcb/xcb.h>
+
+#include <cstdlib>
+#include <cstring>
 
 namespace {
 struct SeenWindow
@@ -43,6 +48,34 @@ SeenWindow waitForEditorWindow(int timeoutMs)
         QTest::qWait(100);
     }
     return {};
+}
+
+// Asks a window to close as a window manager does for the user's close button: WM_DELETE_WINDOW.
+bool askWindowToClose(const QString &windowId)
+{
+    xcb_connection_t *connection = xcb_connect(nullptr, nullptr);
+    if (xcb_connection_has_error(connection)) {
+        xcb_disconnect(connection);
+        return false;
+    }
+    const auto atom = [connection](const char *name) {
+        xcb_intern_atom_reply_t *reply = xcb_intern_atom_reply(
+            connection, xcb_intern_atom(connection, 0, uint16_t(std::strlen(name)), name), nullptr);
+        const xcb_atom_t value = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+        std::free(reply);
+        return value;
+    };
+    xcb_client_message_event_t event = {};
+    event.response_type = XCB_CLIENT_MESSAGE;
+    event.format = 32;
+    event.window = windowId.toUInt(nullptr, 16);
+    event.type = atom("WM_PROTOCOLS");
+    event.data.data32[0] = atom("WM_DELETE_WINDOW");
+    event.data.data32[1] = XCB_CURRENT_TIME;
+    xcb_send_event(connection, 0, event.window, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char *>(&event));
+    const bool sent = event.type != XCB_ATOM_NONE && xcb_flush(connection) > 0;
+    xcb_disconnect(connection);
+    return sent;
 }
 
 QByteArray fileContent(const QString &path)
@@ -76,6 +109,7 @@ class TestKlipzar : public QObject
 private slots:
     void windowOfEachDeviceAndLanguage_data();
     void windowOfEachDeviceAndLanguage();
+    void startsOverAQmlCacheCutShort();
     void commandLineAnswers_data();
     void commandLineAnswers();
     void installPutsTheEditorWhereTheDesktopFindsIt();
@@ -157,6 +191,51 @@ void TestKlipzar::windowOfEachDeviceAndLanguage()
     QVERIFY2(QFileInfo::exists(home.filePath(QStringLiteral("Documents/Klipzar/Projects/Examples"))),
              "the examples are in the application's own folder of the documents");
     QVERIFY(QFileInfo::exists(home.filePath(QStringLiteral("config/Korvane/Klipzar.conf"))));
+}
+
+// Qt's run-time QML cache as a disk once full leaves it: a first start with the cache forced on lets Qt write every
+// cache file it would for what the editor loads, then each is cut to 12288 bytes (a shorter one to half its
+// length). The next start shows its window and quits cleanly when the window is closed.
+void TestKlipzar::startsOverAQmlCacheCutShort()
+{
+    QTemporaryDir home;
+    const QProcessEnvironment environment = freshUser(home);
+    QProcessEnvironment cacheForced = environment;
+    cacheForced.insert(QStringLiteral("QML_FORCE_DISK_CACHE"), QStringLiteral("1"));
+    for (int start = 0; start < 2; ++start) {
+        QProcess editor;
+        editor.setProcessEnvironment(start == 0 ? cacheForced : environment);
+        editor.setWorkingDirectory(home.path());
+        editor.start(QStringLiteral(KLZ_KLIPZAR_PATH), QStringList());
+        QVERIFY(editor.waitForStarted(10000));
+        const SeenWindow window = waitForEditorWindow(30000);
+        // A close that comes while the editor still starts can go unanswered: it is asked again until the editor ends.
+        bool finished = false;
+        for (QDeadlineTimer deadline(30000); !window.id.isEmpty() && !finished && !deadline.hasExpired();)
+            finished = askWindowToClose(window.id) && editor.waitForFinished(1000);
+        if (!finished)
+            editor.kill();
+        editor.waitForFinished(5000);
+        const QString ending = QStringLiteral("start %1: %2, exit code %3, last output: %4")
+                                   .arg(start + 1)
+                                   .arg(editor.exitStatus() == QProcess::NormalExit ? "ended" : "crashed")
+                                   .arg(editor.exitCode())
+                                   .arg(QString::fromUtf8(editor.readAllStandardError().right(400)));
+        QVERIFY2(!window.id.isEmpty(), qPrintable(ending));
+        QVERIFY2(finished, "the window's close ends the editor");
+        QVERIFY2(editor.exitStatus() == QProcess::NormalExit && editor.exitCode() == 0, qPrintable(ending));
+        if (start == 1)
+            break;
+
+        const QDir cache(home.filePath(QStringLiteral("cache/Korvane/Klipzar/qmlcache")));
+        const QFileInfoList files =
+            cache.entryInfoList({QStringLiteral("*.qmlc"), QStringLiteral("*.jsc")}, QDir::Files);
+        QVERIFY2(!files.isEmpty(), qPrintable(cache.path()));
+        for (const QFileInfo &file : files) {
+            QFile cut(file.filePath());
+            QVERIFY(cut.resize(file.size() > 12288 ? 12288 : file.size() / 2));
+        }
+    }
 }
 
 void TestKlipzar::commandLineAnswers_data()
