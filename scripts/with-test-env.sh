@@ -66,13 +66,17 @@ if [ -z "$display" ]; then
 fi
 export DISPLAY=":$display"
 
-# The sound server: -n loads no default configuration, only the two modules the tests need.
+# The sound server: -n loads no default configuration, only the two modules the tests need. Its memory blocks go to
+# clients through POSIX shared memory, not memfd: with many clients coming and going (the exit test starts 120), the
+# server's memfd registry lost track of a block ("Cannot send block reference with non-registered memfd ID") and the
+# server crashed in about one run of three, taking its clients' streams with it.
 if [ "$sound" = private ]; then
   export PULSE_SERVER="unix:$runtime/pulse/native"
-  pulseaudio --daemonize=no --exit-idle-time=-1 -n \
+  pulseaudio --daemonize=no --exit-idle-time=-1 -n --enable-memfd=no \
     --load="module-null-sink sink_name=klz_null rate=44100 channels=2" \
     --load="module-native-protocol-unix auth-anonymous=1" \
     --log-level=error </dev/null >"$runtime/pulse.log" 2>&1 &
+  sound_server=$!
   pids+=($!)
   for _ in $(seq 1 200); do
     [ -S "$runtime/pulse/native" ] && break
@@ -96,4 +100,8 @@ child=$!
 status=0
 wait "$child" || status=$?
 child=
+if [ -n "${KLZ_TEST_SINK:-}" ] && ! kill -0 "$sound_server" 2>/dev/null; then
+  echo "with-test-env: the sound server ended during the test; its log:" >&2
+  cat "$runtime/pulse.log" >&2
+fi
 exit "$status"
