@@ -20,13 +20,14 @@ int runEditor(int argc, char *argv[])
     EditorInstance instance;
     if (instance.role() == EditorInstance::Later)
         return instance.handOver(application.commandLineFiles());
+    // Before the window shows: a session that ends as soon as it sees the window must find the signals taken.
+    quitOnTerminationSignals();
     installLanguageAndFont();
 
     ContextObjects contextObjects;
     QQmlApplicationEngine engine;
     QQuickWindow *window = startInterface(application, contextObjects, engine, rootDocumentUrl());
     acceptLaterLaunches(instance, application, window);
-    quitOnTerminationSignals();
     application.handOverCommandLineFiles();
     return application.exec();
 }
