@@ -166,16 +166,22 @@ void TestImagePicker::theTabsLeaveThePagesUncoveredAndSwitchThem()
             const qreal width = picker()->property("width").toReal(), height = picker()->property("height").toReal();
             picker()->setProperty("width", std::max(width, height));
             picker()->setProperty("height", std::min(width, height));
-            QTest::qWait(300);
         }
         QCOMPARE(picker()->property("width").toReal() > picker()->property("height").toReal(), lying);
-        const QRectF barRect = bar->mapRectToScene(bar->boundingRect());
         for (int index = 0; index < 3; ++index) {
             QVERIFY(selectTab(index));
-            const QRectF tabRect = tab(index)->mapRectToScene(tab(index)->boundingRect());
-            QVERIFY2(barRect.contains(tabRect) == lying && (lying || tabRect.top() >= barRect.bottom()),
-                     qPrintable(QStringLiteral("tab %1 at y %2, bar %3-%4")
-                                    .arg(index).arg(tabRect.top()).arg(barRect.top()).arg(barRect.bottom())));
+            // The bar and the tabs are measured together: the popup still opening, or laying itself out in its new
+            // shape, moves both.
+            QRectF barRect, tabRect;
+            const auto misplaced = [&] {
+                barRect = bar->mapRectToScene(bar->boundingRect());
+                tabRect = tab(index)->mapRectToScene(tab(index)->boundingRect());
+                if (barRect.contains(tabRect) == lying && (lying || tabRect.top() >= barRect.bottom()))
+                    return QString();
+                return QStringLiteral("tab %1 at y %2, bar %3-%4")
+                    .arg(index).arg(tabRect.top()).arg(barRect.top()).arg(barRect.bottom());
+            };
+            QTRY_VERIFY2(misplaced().isEmpty(), qPrintable(misplaced()));
             QQuickItem *shown = page(index);
             QVERIFY(shown);
             const QRectF pageRect = shown->mapRectToScene(shown->boundingRect());
