@@ -29,6 +29,7 @@
 #include <QQuickWindow>
 #include <QSettings>
 #include <QUrlQuery>
+#include <QSignalSpy>
 #include <QtTest>
 
 #include <memory>
@@ -214,7 +215,8 @@ void TestGiphySearch::theSearchScreenPagesSearchesAndSwitchesKind()
     QCOMPARE(first.queryItemValue("random_id"), QString("window-rid"));
     // The thumbnails play, fetched over https like the lists.
     QTRY_COMPARE_WITH_TIMEOUT(m_ui.find("gifThumbnail", cell("t0"))->property("status").toInt(), 1, 10000);
-    QVERIFY(m_ui.find("gifThumbnail", cell("t0"))->property("frameCount").toInt() == 3);
+    // The frames are counted as the first of them is shown, after the picture is ready.
+    QTRY_COMPARE(m_ui.find("gifThumbnail", cell("t0"))->property("frameCount").toInt(), 3);
 
     // Scrolled to the end of the grid: the next page, from where the first ended.
     QQuickItem *grid = m_ui.find("giphyGifsGrid");
@@ -274,11 +276,14 @@ void TestGiphySearch::aTappedItemIsDownloadedOnceAndPreviewed()
 {
     QVERIFY(showGifSearch());
     m_server.clearRequests();
-    QVERIFY(m_ui.click(cell("t1")));
-    // The download's progress shows, then the GIF in place of the editor's preview.
+    // The download's progress shows, then the GIF in place of the editor's preview. A download from the loopback
+    // server may come and go between two looks: the HUD's changes are counted as they come, the first one showing it.
     QObject *progress = m_ui.findObject("progressHUD", m_window);
     QVERIFY(progress);
-    QTRY_VERIFY(progress->property("visible").toBool());
+    QTRY_VERIFY(!progress->property("visible").toBool());
+    QSignalSpy progressShownOrHidden(progress, SIGNAL(visibleChanged()));
+    QVERIFY(m_ui.click(cell("t1")));
+    QTRY_VERIFY(progressShownOrHidden.count() >= 1);
     QQuickItem *preview = m_ui.waitFor("mediaPreviewView", 10000);
     QVERIFY(preview);
     const QString cached = preview->property("currentMediaId").toString();
@@ -305,6 +310,7 @@ void TestGiphySearch::aDraggedItemIsDownloadedOnItsDropAndInserted()
     // Its thumbnail plays, as the user sees it before picking it up.
     QVERIFY(cell("t2"));
     QTRY_COMPARE_WITH_TIMEOUT(m_ui.find("gifThumbnail", cell("t2"))->property("status").toInt(), 1, 10000);
+    QTRY_COMPARE(m_ui.find("gifThumbnail", cell("t2"))->property("frameCount").toInt(), 3);
     QMimeData *carried = dragOut(cell("t2"));
     QVERIFY(carried);
     QCOMPARE(QString::fromUtf8(carried->data("media/giphy-gif-id")), QString("t2"));
