@@ -25,8 +25,10 @@ QStringList projectRowNames(QQuickItem *page)
 QQuickItem *projectCell(const WindowDriver &ui, QQuickItem *page, const QString &name)
 {
     // A delegate the grid keeps aside for reuse may still carry the name: only one on show counts. While the list
-    // scans the disk (after a refresh) it takes no taps: the cell comes once the scan is done.
+    // scans the disk (after a refresh) it takes no taps: the cell comes once the scan is done, and once it stands
+    // where it stood at the look before, a frame apart (rows the scan brought move the others aside).
     QDeadlineTimer deadline(5000);
+    QRectF last;
     for (;;) {
         const int row = projectRowNames(page).indexOf(name);
         QQuickItem *view = ui.find(QStringLiteral("projectsGrid"), page);
@@ -39,9 +41,15 @@ QQuickItem *projectCell(const WindowDriver &ui, QQuickItem *page, const QString 
             if (candidate->objectName() == QLatin1String("projectCell_") + name && candidate->isVisible()
                 && !page->property("operationRunning").toBool()
                 && view->mapRectToScene(QRectF(0, 0, view->width(), view->height())).contains(centre)
-                && QRectF(QPointF(0, 0), ui.window()->size()).contains(centre))
-                return candidate;
+                && QRectF(QPointF(0, 0), ui.window()->size()).contains(centre)) {
+                const QRectF place = candidate->mapRectToScene(QRectF(0, 0, candidate->width(), candidate->height()));
+                if (place == last)
+                    return candidate;
+                last = place;
+                break;
+            }
         }
+        ui.waitForNextFrame();
         if (deadline.hasExpired()) {
             qWarning() << "No cell" << name << "in view: row" << row << "of" << projectRowNames(page).size()
                        << "operation running" << page->property("operationRunning").toBool()
