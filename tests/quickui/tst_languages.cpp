@@ -268,9 +268,7 @@ void TestLanguages::switchTo(const QString &code)
     m_objects->app.switchLanguage();
     m_language = code;
     // The new texts' layouts settle in the next frame; clicks before it would aim at the old places.
-    QSignalSpy frame(m_window, &QQuickWindow::frameSwapped);
-    m_window->update();
-    QVERIFY(frame.wait(5000));
+    QVERIFY(m_ui.waitForNextFrame(5000));
     QVERIFY(KlzTest::putAwayTips(m_ui));
 }
 
@@ -294,9 +292,7 @@ void TestLanguages::expectShown(QQuickItem *below, const QList<Shown> &texts, co
 void TestLanguages::expectNothingClipped(QQuickItem *below, const char *screen)
 {
     // Items a popup made while opening are placed in the next frame.
-    QSignalSpy frame(m_window, &QQuickWindow::frameSwapped);
-    m_window->update();
-    QVERIFY(frame.wait(5000));
+    QVERIFY(m_ui.waitForNextFrame(5000));
     QStringList faults = clippedTexts(below);
     faults.removeDuplicates();
     for (const QString &fault : faults)
