@@ -217,7 +217,8 @@ void TestImagePicker::theAlbumTabOpensItsMenuRightAfterOpening()
 {
     QSettings().setValue(QStringLiteral("imagePickerTabIndex"), 0);
     QVERIFY(m_pickers.openPicker(-1, 1.0));
-    QQuickItem *albumTab = tab(0);
+    // Measured once the popup's opening has stopped moving it, however slowly a loaded machine draws it.
+    QQuickItem *albumTab = m_ui.waitFor(QStringLiteral("pickerAlbumTab"));
     QVERIFY(albumTab);
     const QRectF tapped = albumTab->mapRectToScene(albumTab->boundingRect());
     QVERIFY(m_ui.click(albumTab));

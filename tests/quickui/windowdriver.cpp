@@ -57,6 +57,18 @@ bool isShown(QQuickItem *item)
     }
     return true;
 }
+
+// Whether a stack view above the item runs a page transition: until it ends, the view keeps every press from its
+// pages.
+bool inBusyStackView(const QQuickItem *item)
+{
+    for (const QQuickItem *above = item->parentItem(); above; above = above->parentItem()) {
+        if (above->inherits("QQuickStackView") && above->property("busy").toBool())
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 QObject *WindowDriver::findObject(const QString &objectName, QObject *below) const
@@ -109,9 +121,10 @@ QQuickItem *WindowDriver::waitFor(const QString &objectName, int timeoutMs, QObj
         // Found, and in the same place over three frames drawn one after another: popups and menus slide, fade and
         // lay themselves out first, and their animations move on with every frame. Time alone cannot tell: on a
         // loaded machine the window may draw nothing for longer than a slide's step.
+        // A page a stack view is still bringing in takes no press either, however still it stands.
         if (QQuickItem *item = find(objectName, below)) {
             const QRectF place = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
-            steady = place == last ? steady + 1 : 0;
+            steady = place == last && !inBusyStackView(item) ? steady + 1 : 0;
             last = place;
             if (steady >= 3)
                 return item;

@@ -34,7 +34,8 @@ public:
     QList<QQuickItem *> findAll(const QString &objectName, QObject *below = nullptr) const;
     // The first object of that name (items, popups, models), visible or not, or null.
     QObject *findObject(const QString &objectName, QObject *below = nullptr) const;
-    // Waits up to timeoutMs for a visible item of that name that has stopped moving.
+    // Waits up to timeoutMs for a visible item of that name that has stopped moving and takes presses (no page transition
+    // of a stack view above it still running).
     QQuickItem *waitFor(const QString &objectName, int timeoutMs = 5000, QObject *below = nullptr) const;
     // Asks the window for a frame and waits up to timeoutMs until it has been drawn; whether it was.
     bool waitForNextFrame(int timeoutMs = 1000) const;

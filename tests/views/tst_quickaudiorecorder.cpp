@@ -317,9 +317,12 @@ void TestQuickAudioRecorder::meterValuesFollowTheInput()
     QCOMPARE(meters.size(), expected.size());
     for (int i = 0; i < meters.size(); ++i)
         QVERIFY2(std::fabs(meters[i].toDouble() - expected[i]) < 1e-6, qPrintable(QString::number(i)));
-    // Quiet at first, loud at the end: the louder tone gives the higher values.
+    // Quiet at first, loud at the end: the louder tone gives the higher values. The last whole block is the one
+    // looked at: a piece cut short by the stop may hold too little of the tone to reach its peak.
+    const qint64 lastWhole = audio.frames() / kLevelFrames - 1;
+    QVERIFY(lastWhole > 0);
     QVERIFY2(std::fabs(meters.first().toDouble() - 0.1) < 0.01, qPrintable(meters.first().toString()));
-    QVERIFY2(std::fabs(meters.last().toDouble() - 0.8) < 0.01, qPrintable(meters.last().toString()));
+    QVERIFY2(std::fabs(meters.at(int(lastWhole)).toDouble() - 0.8) < 0.01, qPrintable(meters.at(int(lastWhole)).toString()));
 }
 
 void TestQuickAudioRecorder::withoutAMicrophoneNothingStarts()
