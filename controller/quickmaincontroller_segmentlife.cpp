@@ -20,6 +20,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <initializer_list>
 #include <mutex>
 #include <vector>
 
@@ -29,6 +30,16 @@ namespace {
 constexpr float kPlayHeadInset = 0.01f;
 // How often a disposed segment whose loading task outlived the disposal's wait is looked at again.
 constexpr int kDisposalRetryMs = 50;
+
+// A movie or sound whose length is not known yet (0: its media is still to be read) keeps the one the engine gives it
+// when it has read the media, which may have happened already: the load runs on its own thread.
+void setKnownRangeDuration(AVEngine *engine, std::initializer_list<int> ids, float length)
+{
+    if (!(length > 0.0f))
+        return;
+    for (int id : ids)
+        AVEngine_SetSegmentRangeDuration(engine, id, length);
+}
 
 } // namespace
 
@@ -108,14 +119,13 @@ void QuickMainController::addSegmentToEngine(Segment *segment)
         const int software = UserSettings::instance()->hardwareCodec() ? 0 : 1;
         AVEngine_AddMovieSegment(engine, id, path.constData(), thumbnailHeight, software, start, trimStart,
                                  trimLength);
-        AVEngine_SetSegmentRangeDuration(engine, id, length);
         AVEngine_AddAudioSegment(engine, segment->avId2(), path.constData(), start, trimStart, trimLength);
-        AVEngine_SetSegmentRangeDuration(engine, segment->avId2(), length);
+        setKnownRangeDuration(engine, {id, segment->avId2()}, length);
     } else if (type == QLatin1String("IMAGE") || type == QLatin1String("DRAWING")) {
         AVEngine_AddImageSegment(engine, id, path.constData(), animated, start, length);
     } else if (type == QLatin1String("MUSIC") || type == QLatin1String("VOICE")) {
         AVEngine_AddAudioSegment(engine, id, path.constData(), start, trimStart, trimLength);
-        AVEngine_SetSegmentRangeDuration(engine, id, length);
+        setKnownRangeDuration(engine, {id}, length);
     } else if (type == QLatin1String("TEXT")) {
         AVEngine_AddTextSegment(engine, id, text.constData(), start, length);
     }

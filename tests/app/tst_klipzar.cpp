@@ -9,6 +9,7 @@
 
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
@@ -177,13 +178,18 @@ void TestKlipzar::windowOfEachDeviceAndLanguage()
     const bool stillRunning = editor.state() == QProcess::Running;
     // SIGTERM, as a desktop session ends it: the event loop ends and the editor exits by itself.
     editor.terminate();
+    QElapsedTimer ending;
+    ending.start();
     const bool ended = editor.waitForFinished(10000);
     if (!ended) {
         editor.kill();
         editor.waitForFinished(5000);
     }
-    QVERIFY2(stillRunning, editor.readAllStandardError().constData());
-    QVERIFY(ended);
+    const QByteArray said = editor.readAllStandardError();
+    QVERIFY2(stillRunning, said.constData());
+    // What the editor last said tells where its ending stood.
+    QVERIFY2(ended, qPrintable(QStringLiteral("still running %1 ms after SIGTERM; its last words:\n%2")
+                                   .arg(ending.elapsed()).arg(QString::fromLocal8Bit(said.right(3000)))));
     QCOMPARE(editor.exitStatus(), QProcess::NormalExit);
     QCOMPARE(editor.exitCode(), 0);
     QTEST(window.title, "title");

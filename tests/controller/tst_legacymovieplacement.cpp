@@ -15,6 +15,7 @@
 #include "tests/testkit/gltestcontext.h"
 #include "tests/testkit/isolateduser.h"
 #include "tests/testkit/testmain.h"
+#include "views/quickthreadvideoview.h"
 #include "views/viewsqmltypes.h"
 
 #include <QImage>
@@ -120,7 +121,7 @@ private:
     void closeWindow();
     Segment *movie(const QString &uid) const;
     Placement placementOf(const QString &uid) const;
-    // The preview at kShownTime, once two grabs in a row agree.
+    // The preview at kShownTime, once two grabs of frames composed one after the other agree.
     QImage shownFrame();
 
     QTemporaryDir m_dir;
@@ -223,12 +224,20 @@ Placement TestLegacyMoviePlacement::placementOf(const QString &uid) const
 
 QImage TestLegacyMoviePlacement::shownFrame()
 {
+    auto *view = m_view->rootObject()->findChild<QuickThreadVideoView *>(QStringLiteral("preview"));
+    if (!view)
+        return QImage();
     AVEngine_Seek(m_controller->engine(), 1, kShownTime);
     QImage last;
     for (int attempt = 0; attempt < 50; ++attempt) {
-        QTest::qWait(100);
+        // Each look is at a frame composed after the one before, once the render has nothing left to do: on a loaded
+        // machine the window can show one frame for longer than two looks while the seek is still being decoded.
+        const int shown = view->shownFrameCount();
         m_controller->videoRefresh();
-        QTest::qWait(100);
+        if (!QTest::qWaitFor([&] {
+                return view->shownFrameCount() > shown && AVEngine_IsRenderIdle(m_controller->engine());
+            }, 2000))
+            continue;
         const QImage grab = m_view->grabWindow();
         if (!last.isNull() && KlzTest::maxImageDifference(grab, last) == 0
             && grab.pixel(grab.width() * 6 / 10, grab.height() / 2) != kBackground)

@@ -21,7 +21,6 @@
 
 #include <QDir>
 #include <QJsonArray>
-#include <QPointer>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QtTest>
@@ -472,20 +471,24 @@ void TestInspectorRows::aStillOfTheMovieIsSavedToThePhotos()
     QVERIFY(row && row->isVisible());
     QTRY_VERIFY(row->property("editingEnabled").toBool());
     // The splash lives for 1.2 s of animation, which a loaded machine may run through between two looks: it is
-    // looked for as the picture is handed to it, after the interface has made it.
-    QPointer<QQuickItem> splash;
+    // looked for, and measured, as the picture is handed to it, after the interface has made it.
+    bool splashMade = false;
+    QSizeF splashShown;
     QSize splashSize;
     const QMetaObject::Connection shown = connect(m_w.controller(), &QuickMainController::showSegmentScreenSplash,
                                                   this, [&](const QImage &, QSize size) {
-                                                      splash = qobject_cast<QQuickItem *>(
+                                                      const auto *splash = qobject_cast<QQuickItem *>(
                                                           m_w.ui().findObject(QStringLiteral("segmentScreenSplash")));
+                                                      splashMade = splash != nullptr;
+                                                      if (splash)
+                                                          splashShown = QSizeF(splash->width(), splash->height());
                                                       splashSize = size;
                                                   });
     QVERIFY(click(row, QStringLiteral("inspectorGrabImageButton")));
     QTRY_VERIFY_WITH_TIMEOUT(!splashSize.isEmpty(), 10000);
     disconnect(shown);
-    QVERIFY(splash);
-    QCOMPARE(QSizeF(splash->width(), splash->height()), QSizeF(splashSize));
+    QVERIFY(splashMade);
+    QCOMPARE(splashShown, QSizeF(splashSize));
     QTRY_VERIFY_WITH_TIMEOUT(messages.count() > 0, 10000);
     QCOMPARE(messages.last().at(0).toString(), QStringLiteral("Image saved to Photos successfully"));
     QCOMPARE(QDir(nativeSavedPicturesFolder()).entryList(QDir::Files).size(), saved + 1);

@@ -17,6 +17,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -330,8 +331,14 @@ void TestQuickCanvasView::aMoveRepaintsOnlyThePartItChanged()
         QPainter painter(&marker);
         painter.fillRect(QRect(460 * kScale, 250 * kScale, 40, 40), Qt::magenta);
     }
+    m_canvas->paintedRects.clear();
     m_canvas->setCanvasImage(marker);
-    QTest::qWait(50);
+    // The new picture repaints the whole item once, whenever a loaded machine gets to it; the stroke's repaints are
+    // the ones after it.
+    const double itemArea = double(kItemWidth) * kItemHeight;
+    QTRY_VERIFY_WITH_TIMEOUT(std::any_of(m_canvas->paintedRects.cbegin(), m_canvas->paintedRects.cend(),
+                                         [&](const QRectF &rect) { return rect.width() * rect.height() >= itemArea; }),
+                             kTimeoutMs);
     m_canvas->paintedRects.clear();
     for (int i = 1; i < points.size(); ++i)
         QTest::mouseMove(m_view.get(), points[i], kMoveGapMs);
@@ -341,7 +348,6 @@ void TestQuickCanvasView::aMoveRepaintsOnlyThePartItChanged()
     QCOMPARE(canvasAt(462, 252), QColor(Qt::magenta));
     QVERIFY(m_canvas->paintedRects.size() >= 5);
     // Each repaint covers the last piece or two of the stroke with its margin, never the item.
-    const double itemArea = double(kItemWidth) * kItemHeight;
     for (const QRectF &rect : qAsConst(m_canvas->paintedRects)) {
         QVERIFY2(rect.width() * rect.height() < itemArea / 8,
                  qPrintable(QStringLiteral("%1 x %2").arg(rect.width()).arg(rect.height())));
