@@ -694,8 +694,8 @@ QQuickItem *TestDrawingMode::startDropper(QObject *popup) const
 
 // The swatch's popup offers its grid's dropper over the preview as it shows (the red picture placed on the drawing
 // in its middle): while the dropper picks, the popup's content and background hide, and its picture takes the
-// pointer even where the hidden popup stood. A press beside the picture closes the popup with nothing chosen and
-// never reaches the drawing; a drag on the picture makes the colour under the dropper the paint: the swatch's, the
+// pointer even where the hidden popup stood. Escape, or a press beside the picture, closes the popup with nothing
+// chosen, the press never reaching the drawing; a drag on the picture makes the colour under the dropper the paint: the swatch's, the
 // canvas's, and that of the next stroke. The popup opens again afterwards as before.
 void TestDrawingMode::theSwatchsDropperTakesThePaintOffThePreview()
 {
@@ -724,7 +724,18 @@ void TestDrawingMode::theSwatchsDropperTakesThePaintOffThePreview()
     QVERIFY(!background->isVisible());
     QVERIFY(popup->property("opened").toBool());
     QVERIFY(m_ui.grab(QStringLiteral("drawing-dropper") + layoutSuffix()));
+    // Escape closes the popup, the drawing still open.
+    m_ui.key(Qt::Key_Escape);
+    QVERIFY(m_ui.waitUntilGone(QStringLiteral("colorPickingPicture")));
+    QTRY_VERIFY(!m_ui.findObject(QStringLiteral("popupDrawingModeViewBox"), m_window));
+    QVERIFY(m_ui.waitForNextFrame());
+    QVERIFY(canvas() && m_ui.find(QStringLiteral("drawingToolsView")));
+    QCOMPARE(swatchColour(), blue);
 
+    popup = openPaintPopup();
+    QVERIFY(popup);
+    picture = startDropper(popup);
+    QVERIFY(picture);
     // A press beside the picture and away from where the popup stood (a shade that passes its presses to the
     // canvas, where there is one clear of both) closes the popup, choosing nothing and painting nothing.
     auto *popupItem = qvariant_cast<QQuickItem *>(popup->property("contentItem"))->parentItem();
