@@ -235,7 +235,8 @@ Item {
         destroyDrawingPanels()
         if (!drawingPanelsParent)
             return
-        const rect = playbackView.mapToItem(drawingPanelsParent, 0, 0, playbackView.width, playbackView.height)
+        // The preview in the coordinates of the item the paint popup opens on, for its colour dropper.
+        const rect = playbackView.mapToItem(mainView, 0, 0, playbackView.width, playbackView.height)
         _drawingPanels = drawingPanelsComponent.createObject(drawingPanelsParent, {
             canvasSize: canvasSize,
             playbackViewRect: rect,

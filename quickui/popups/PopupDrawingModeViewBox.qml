@@ -7,6 +7,11 @@ import ".."
 // or the gradient editor. Placed against its anchor (position): under it from the inspector, else to its left when
 // the parent is wider than high, else above it. Dims what lies behind. Reports colorSelected, patternSelected and
 // gradientValueChanged, and the user's change of paint as modeSelected.
+//
+// The colour grid's dropper picks off a still picture of the preview (playbackViewRect, in the parent's
+// coordinates): while it picks, the box hides its content and background and holds the picture and the dropper
+// itself, so that they take the pointer wherever the hidden box stood. The box stays modal meanwhile: a press beside
+// the picture, or Escape, closes it with nothing chosen and never reaches the drawing below.
 PopupBox {
     id: box
 
@@ -37,9 +42,11 @@ PopupBox {
     readonly property real _gridWidth: colorGrid.getPreferredWidth(
         (app.devicePad ? 400 : app.screenSizeRegardlessDeviceOrientation.width - 20) - 2 * padding - 2 * _margin)
     readonly property bool _wideParent: parent && parent.width > parent.height
+    readonly property bool _picking: colorGrid.picking
 
     objectName: "popupDrawingModeViewBox"
-    dim: true
+    // The picture shows the preview as it is, undimmed.
+    dim: !_picking
     roundCorners: 0x0f
     contentWidth: _gridWidth + 2 * _margin
     contentHeight: colorGrid.height + _modeBarHeight + 2 * _margin
@@ -50,7 +57,13 @@ PopupBox {
     bottomMargin: Math.max(screenObserver.safeAreaBottomMargin, 10)
     rightMargin: app.devicePad ? 10 : (_wideParent ? Math.max(screenObserver.safeAreaRightMargin, 10) : 0)
 
+    on_PickingChanged: background.visible = !_picking
+    // Leaving the solid colour ends the grid's picking.
+    onModeChanged: if (mode !== 1) colorGrid.embedColorMatrixOnShowHide(false)
+
     contentItem: Item {
+        visible: !box._picking
+
         Rectangle {
             id: modeBar
 
@@ -122,6 +135,10 @@ PopupBox {
                 visible: box.mode === 1
                 popupParent: box.parent
                 currentColor: box.color
+                mainController: box.mainController
+                // The box's own item: the picture lies over the hidden content, inside the box.
+                colorPickingParent: box.contentItem ? box.contentItem.parent : null
+                playbackViewRect: box.playbackViewRect
                 onColorSelected: box.colorSelected(color)
             }
 

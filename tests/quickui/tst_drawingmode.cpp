@@ -1,7 +1,8 @@
 // Drawing on the preview in the real application window, as a user meets it: a new drawing made from the gutter's
 // menu opens the canvas over the preview with its panels; every tool paints where the mouse went (pencil, spray,
 // pattern, both gradients, each shape, the rubber, a text, a picture), checked on the window's pixels at the
-// gesture and away from it; undo and redo inside the canvas, by its buttons and by the keys (the project's history
+// gesture and away from it; the swatch's dropper takes the paint off the preview (a press beside its picture leaves
+// the paint and the drawing alone); undo and redo inside the canvas, by its buttons and by the keys (the project's history
 // left alone); Done stores the picture in the segment as one undo step
 // of the project, and the preview and an export show it; cancelling changes nothing; the tool, paint and tuning
 // choices come back in the next drawing; a drawing whose segment goes ends cleanly; a drawing that cannot be written
@@ -119,6 +120,7 @@ private slots:
     void theRubberErasesWhatWasPainted_data();
     void theRubberErasesWhatWasPainted();
     void aTextAndAPictureArePlaced();
+    void theSwatchsDropperTakesThePaintOffThePreview();
     void undoAndRedoInsideTheCanvas();
     void doneStoresThePictureAsOneUndoStep();
     void thePreviewAndTheExportShowTheSameDrawing();
@@ -160,6 +162,10 @@ private:
     bool clickIn(QQuickItem *strip, QQuickItem *button);
     bool clickTool(int cmdId);
     bool choosePaint(int mode);
+    // Opens the swatch's popup on the plain colour and starts its grid's dropper: the popup, and the still picture
+    // shown once it lies over the preview (null on failure).
+    QObject *openPaintPopup() const;
+    QQuickItem *startDropper(QObject *popup) const;
     // The desktop's segment inspector and one of its rows by contentId (null where none is made).
     QQuickItem *inspector() const { return m_ui.find(QStringLiteral("segmentInspectorView")); }
     QQuickItem *inspectorRow(int contentId) const;
@@ -658,6 +664,148 @@ void TestDrawingMode::aTextAndAPictureArePlaced()
     QVERIFY2(channelDistance(centre, qRgb(255, 0, 0)) <= 6, qPrintable(QString::number(centre, 16)));
     QVERIFY(m_ui.grab(QStringLiteral("drawing-text-picture") + layoutSuffix()));
     QVERIFY(clickTool(C::COMMAND_ID_CANVAS_TOOL_PENCIL));
+}
+
+QObject *TestDrawingMode::openPaintPopup() const
+{
+    if (!m_ui.click(m_ui.find(QStringLiteral("drawingColorView")))
+        || !m_ui.click(m_ui.waitFor(QStringLiteral("drawingMode1"))))
+        return nullptr;
+    return m_ui.findObject(QStringLiteral("popupDrawingModeViewBox"), m_window);
+}
+
+QQuickItem *TestDrawingMode::startDropper(QObject *popup) const
+{
+    if (!popup || !m_ui.click(m_ui.waitFor(QStringLiteral("colorDropperButton"))))
+        return nullptr;
+    QQuickItem *picture = m_ui.waitFor(QStringLiteral("colorPickingPicture"));
+    if (!picture)
+        return nullptr;
+    QQuickItem *preview = playbackView();
+    const QRectF shown = picture->mapRectToScene(picture->boundingRect());
+    const QRectF under = preview->mapRectToScene(preview->boundingRect());
+    if (std::abs(shown.left() - under.left()) > 1 || std::abs(shown.top() - under.top()) > 1
+        || std::abs(shown.width() - under.width()) > 1 || std::abs(shown.height() - under.height()) > 1) {
+        qWarning() << "The dropper's picture lies at" << shown << "over the preview at" << under;
+        return nullptr;
+    }
+    return picture;
+}
+
+// The swatch's popup offers its grid's dropper over the preview as it shows (the red picture placed on the drawing
+// in its middle): while the dropper picks, the popup's content and background hide, and its picture takes the
+// pointer even where the hidden popup stood. Escape, or a press beside the picture, closes the popup with nothing
+// chosen, the press never reaching the drawing; a drag on the picture makes the colour under the dropper the paint: the swatch's, the
+// canvas's, and that of the next stroke. The popup opens again afterwards as before.
+void TestDrawingMode::theSwatchsDropperTakesThePaintOffThePreview()
+{
+    QQuickItem *swatch = m_ui.find(QStringLiteral("drawingColorView"));
+    QVERIFY(swatch);
+    const auto swatchColour = [swatch] {
+        QColor colour;
+        QMetaObject::invokeMethod(swatch, "getColor", Q_RETURN_ARG(QColor, colour));
+        return colour;
+    };
+    const QColor blue = swatchColour();
+    QCOMPARE(blue, QColor(0, 0, 255));
+    QCOMPARE(canvas()->color(), blue);
+    QQuickItem *toolsView = m_ui.find(QStringLiteral("drawingToolsView"));
+    const int tool = toolsView->property("selectedCmdId").toInt();
+
+    // Picking hides the popup, still open.
+    QObject *popup = openPaintPopup();
+    QVERIFY(popup);
+    QQuickItem *picture = startDropper(popup);
+    QVERIFY(picture);
+    auto *background = qvariant_cast<QQuickItem *>(popup->property("background"));
+    QVERIFY(background);
+    QTRY_VERIFY(!m_ui.find(QStringLiteral("drawingModeBar")));
+    QVERIFY(!m_ui.find(QStringLiteral("drawingModeColorGrid")));
+    QVERIFY(!background->isVisible());
+    QVERIFY(popup->property("opened").toBool());
+    QVERIFY(m_ui.grab(QStringLiteral("drawing-dropper") + layoutSuffix()));
+    // Escape closes the popup, the drawing still open.
+    m_ui.key(Qt::Key_Escape);
+    QVERIFY(m_ui.waitUntilGone(QStringLiteral("colorPickingPicture")));
+    QTRY_VERIFY(!m_ui.findObject(QStringLiteral("popupDrawingModeViewBox"), m_window));
+    QVERIFY(m_ui.waitForNextFrame());
+    QVERIFY(canvas() && m_ui.find(QStringLiteral("drawingToolsView")));
+    QCOMPARE(swatchColour(), blue);
+
+    popup = openPaintPopup();
+    QVERIFY(popup);
+    picture = startDropper(popup);
+    QVERIFY(picture);
+    // A press beside the picture and away from where the popup stood (a shade that passes its presses to the
+    // canvas, where there is one clear of both) closes the popup, choosing nothing and painting nothing.
+    auto *popupItem = qvariant_cast<QQuickItem *>(popup->property("contentItem"))->parentItem();
+    const QRectF popupRect = popupItem->mapRectToScene(popupItem->boundingRect());
+    const QRectF pictureRect = picture->mapRectToScene(picture->boundingRect());
+    QPointF beside(2, 2);
+    const QString shadeName = desktopLayout() ? QStringLiteral("drawingMaskViewOnEditArea")
+                                              : QStringLiteral("drawingMaskView");
+    if (QQuickItem *shade = m_ui.find(shadeName)) {
+        const QRectF shadeRect = shade->mapRectToScene(shade->boundingRect());
+        for (double fy = 0.9; fy > 0.05; fy -= 0.1) {
+            const QPointF at(shadeRect.left() + shadeRect.width() * 0.9, shadeRect.top() + shadeRect.height() * fy);
+            if (!popupRect.contains(at) && !pictureRect.contains(at)) {
+                beside = at;
+                break;
+            }
+        }
+    }
+    QVERIFY(!popupRect.contains(beside) && !pictureRect.contains(beside));
+    const QPixmap drawn = canvas()->canvasImage();
+    QTest::mouseClick(m_window, Qt::LeftButton, Qt::NoModifier, beside.toPoint());
+    QVERIFY(m_ui.waitUntilGone(QStringLiteral("colorPickingPicture")));
+    QTRY_VERIFY(!m_ui.findObject(QStringLiteral("popupDrawingModeViewBox"), m_window));
+    QCOMPARE(swatchColour(), blue);
+    QCOMPARE(canvas()->color(), blue);
+    QCOMPARE(canvas()->canvasImage().toImage(), drawn.toImage());
+    QCOMPARE(toolsView->property("selectedCmdId").toInt(), tool);
+
+    // The drag on the picture, ending on the red picture in the middle, whether or not the hidden popup stood there.
+    popup = openPaintPopup();
+    QVERIFY(popup);
+    QVERIFY(m_ui.find(QStringLiteral("drawingModeBar")));
+    picture = startDropper(popup);
+    QVERIFY(picture);
+    const QPointF middle = picture->mapToScene(QPointF(picture->width() * 0.5, picture->height() * 0.5));
+    m_ui.drag(middle + QPointF(-15, -10), middle);
+    QVERIFY(m_ui.waitUntilGone(QStringLiteral("colorPickingPicture")));
+    QTRY_VERIFY(!m_ui.findObject(QStringLiteral("popupDrawingModeViewBox"), m_window));
+    const QColor picked = swatchColour();
+    QVERIFY2(channelDistance(picked.rgb(), qRgb(255, 0, 0)) <= 2, qPrintable(picked.name()));
+    QCOMPARE(canvas()->color(), picked);
+    QCOMPARE(canvas()->canvasImage().toImage(), drawn.toImage());
+
+    // The next stroke, on a cleared canvas, is painted in it.
+    QVERIFY(clickTool(C::COMMAND_ID_CANVAS_TOOL_CLEAR));
+    QVERIFY(clickTool(C::COMMAND_ID_CANVAS_TOOL_PENCIL));
+    stroke({QPointF(0.2, 0.5), QPointF(0.5, 0.5), QPointF(0.8, 0.5)});
+    // The most opaque pixel across the line at the canvas's middle: the pointer's whole window points lie a few
+    // canvas pixels apart.
+    const QImage painted = canvas()->canvasImage().toImage();
+    const int reach = int(std::ceil(double(painted.width()) / canvas()->width())) + 2;
+    QRgb onStroke = 0;
+    for (int dy = -reach; dy <= reach; ++dy) {
+        const QRgb seen = painted.pixel(painted.width() / 2, painted.height() / 2 + dy);
+        if (qAlpha(seen) > qAlpha(onStroke))
+            onStroke = seen;
+    }
+    QVERIFY2(qAlpha(onStroke) == 255 && channelDistance(onStroke, picked.rgb()) <= 2,
+             qPrintable(QString::number(onStroke, 16)));
+
+    // The popup opens as before, on the picked colour, and its palette still chooses.
+    popup = openPaintPopup();
+    QVERIFY(popup);
+    background = qvariant_cast<QQuickItem *>(popup->property("background"));
+    QVERIFY(m_ui.find(QStringLiteral("drawingModeBar")) && background && background->isVisible());
+    QCOMPARE(popup->property("color").value<QColor>(), picked);
+    QVERIFY(m_ui.click(m_ui.waitFor(QStringLiteral("paletteColor17"))));
+    QVERIFY(m_ui.waitUntilGone(QStringLiteral("popupDrawingModeViewBox")));
+    QCOMPARE(swatchColour(), blue);
+    QCOMPARE(canvas()->color(), blue);
 }
 
 void TestDrawingMode::undoAndRedoInsideTheCanvas()
