@@ -61,8 +61,12 @@ EditorProbe::Code EditorProbe::gifSearch(const QJsonObject &operation, QString *
         return ScriptFailed;
     }
     const int timeoutMs = int(operation.value("seconds").toDouble(kDefaultGifSearchTimeoutMs / 1000.0) * 1000);
+    // The grid shows its spinner from the moment it opens until a list has come or failed: the screen's first request
+    // goes out a moment after the screen is made, so an idle model alone does not say the list is there.
+    QObject *grid = view->findChild<QObject *>(QStringLiteral("giphyGifsGrid"));
+    const auto settled = [model, grid] { return !isBusy(model) && !(grid && grid->property("loading").toBool()); };
     // The list the screen asks for as it opens comes first.
-    waitFor([model] { return !isBusy(model); }, timeoutMs);
+    waitFor(settled, timeoutMs);
     if (operation.contains("kind"))
         QMetaObject::invokeMethod(view, "switchType", Q_ARG(QVariant, operation.value("kind").toInt()));
     if (operation.contains("text")) {
@@ -82,7 +86,6 @@ EditorProbe::Code EditorProbe::gifSearch(const QJsonObject &operation, QString *
             if (items->index(row, 0).data(items->roleNames().key("id")).toString() == id)
                 url = items->index(row, 0).data(items->roleNames().key("url")).toString();
         }
-        QObject *grid = view->findChild<QObject *>(QStringLiteral("giphyGifsGrid"));
         if (url.isEmpty() || !grid) {
             *error = QStringLiteral("no GIF search item %1 on show").arg(id);
             return ScriptFailed;
@@ -90,7 +93,7 @@ EditorProbe::Code EditorProbe::gifSearch(const QJsonObject &operation, QString *
         // As a tap on its cell.
         QMetaObject::invokeMethod(grid, "itemClicked", Q_ARG(QString, id), Q_ARG(QString, url));
     }
-    if (!waitFor([model] { return !isBusy(model); }, timeoutMs)) {
+    if (!waitFor(settled, timeoutMs)) {
         *error = QStringLiteral("the GIF search still waits for its service after %1 s").arg(timeoutMs / 1000);
         return ScriptFailed;
     }
