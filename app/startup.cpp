@@ -28,6 +28,7 @@
 #include <QtWebView>
 
 #include <algorithm>
+#include <memory>
 
 void prepareProcess()
 {
@@ -106,6 +107,26 @@ void installImageProviders(QQmlEngine &engine, QuickApp &app)
     engine.addImageProvider(QStringLiteral("project-cover"), new ProjectCoverImageProvider);
 }
 
+namespace {
+// The end of the start-up as the user sees it. Until the window's first picture is drawn the GUI thread waits for
+// it, and nothing the event loop would handle (a termination signal included) is handled.
+void logFirstFrame(QQuickWindow *window)
+{
+    // Frames swapped on the render thread queue their calls here: the second may be queued before the first runs.
+    auto connection = std::make_shared<QMetaObject::Connection>();
+    *connection = QObject::connect(
+        window, &QQuickWindow::frameSwapped, window,
+        [connection] {
+            if (!*connection)
+                return;
+            QObject::disconnect(*connection);
+            *connection = QMetaObject::Connection();
+            qDebug("First frame shown");
+        },
+        Qt::QueuedConnection);
+}
+} // namespace
+
 QQuickWindow *startInterface(Application &application, ContextObjects &objects, QQmlApplicationEngine &engine,
                              const QUrl &rootDocument)
 {
@@ -120,6 +141,7 @@ QQuickWindow *startInterface(Application &application, ContextObjects &objects, 
     PhotoLibraryWatcher::keepSharedForApplication();
     QQuickWindow *window = loadRootWindow(engine, rootDocument);
     objects.app.setRootWindow(window);
+    logFirstFrame(window);
     return window;
 }
 

@@ -176,8 +176,17 @@ void TestKlipzar::windowOfEachDeviceAndLanguage()
     QVERIFY(editor.waitForStarted(10000));
     const SeenWindow window = waitForEditorWindow(30000);
     const bool stillRunning = editor.state() == QProcess::Running;
-    // SIGTERM, as a desktop session ends it: the event loop ends and the editor exits by itself.
+    // SIGTERM, as a desktop session ends it: the event loop ends and the editor exits by itself. It hears the signal
+    // once its GUI thread runs the loop again, which is not before the window's first picture: the GUI thread waits
+    // for it, and a loaded machine may draw it as slowly as the editor started. The ending counts from then.
     editor.terminate();
+    editor.setReadChannel(QProcess::StandardError);
+    QByteArray said;
+    const QDeadlineTimer drawn(30000);
+    while (!said.contains("First frame shown") && editor.state() == QProcess::Running && !drawn.hasExpired()) {
+        editor.waitForReadyRead(100);
+        said += editor.readAllStandardError();
+    }
     QElapsedTimer ending;
     ending.start();
     const bool ended = editor.waitForFinished(10000);
@@ -185,10 +194,10 @@ void TestKlipzar::windowOfEachDeviceAndLanguage()
         editor.kill();
         editor.waitForFinished(5000);
     }
-    const QByteArray said = editor.readAllStandardError();
+    said += editor.readAllStandardError();
     QVERIFY2(stillRunning, said.constData());
     // What the editor last said tells where its ending stood.
-    QVERIFY2(ended, qPrintable(QStringLiteral("still running %1 ms after SIGTERM; its last words:\n%2")
+    QVERIFY2(ended, qPrintable(QStringLiteral("still running %1 ms after its first frame and SIGTERM; its last words:\n%2")
                                    .arg(ending.elapsed()).arg(QString::fromLocal8Bit(said.right(3000)))));
     QCOMPARE(editor.exitStatus(), QProcess::NormalExit);
     QCOMPARE(editor.exitCode(), 0);
