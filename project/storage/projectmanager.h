@@ -36,10 +36,10 @@ using SegmentPropertyMapList = std::vector<std::unique_ptr<SegmentPropertyMap>>;
 //
 // Threads: the instance belongs to the GUI thread; the project loader's thread also calls loadSegmentProperties,
 // version, backgroundColor, setModified and allSegmentsLoaded, and segments report segmentLoadChanged from any
-// thread. The mutex (not recursive) guards the segment and
-// item lists, the segment and properties files and undo recording: every operation whose comment says "Locks"
-// holds it for its whole run, and no caller may hold it while calling one. Properties, layout and undo stepping are
-// not locked (GUI thread only). The static operations keep no lock.
+// thread. The mutex (not recursive) guards the segment and item lists, the segment and properties files and undo
+// recording: every operation whose comment says "Locks" holds it for its whole run, and no caller may hold it while
+// calling one. Properties, layout and undo stepping are not locked (GUI thread only). The static operations keep no
+// lock.
 class ProjectManager
 {
 public:
