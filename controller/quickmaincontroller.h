@@ -830,6 +830,8 @@ private:
     void deregisterSegmentViews();
 
     // Engine load reports (quickmaincontroller_loadreports.cpp).
+    // Hands one report to the segment, then tells the project, whose loader may be waiting for the segment.
+    void deliverLoadReport(Segment *segment, int segId, int status, int loadingThumbnailStatus);
     void reloadMovieWithSoftwareDecoder(Segment *segment);
     void reloadFetchedMedia(int serial, const QString &path);
 

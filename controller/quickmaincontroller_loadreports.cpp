@@ -70,7 +70,15 @@ void QuickMainController::onAVSegmentLoadStatusUpdated(int segId, int status, in
     }
     qDebug().noquote()
         << QStringLiteral("Notify asset ready %1 %2 %3").arg(segId).arg(status).arg(loadingThumbnailStatus);
+    deliverLoadReport(segment, segId, status, loadingThumbnailStatus);
+}
+
+void QuickMainController::deliverLoadReport(Segment *segment, int segId, int status, int loadingThumbnailStatus)
+{
     segment->load(segId, status, loadingThumbnailStatus);
+    // A movie counts as loaded once both its parts have reported, which changes no load state of its own.
+    if (ProjectManager *manager = projectManager())
+        manager->segmentLoadChanged(segment);
 }
 
 void QuickMainController::reloadMovieWithSoftwareDecoder(Segment *segment)
@@ -121,10 +129,10 @@ void QuickMainController::onFetchVideoAssetPathComplete(QString path, QString vi
     else
         emit showTextMessage(tr("Download file from iCloud failed (code=%1)").arg(error));
     if (movie) {
-        segment->load(segment->serial(), error, 0);
-        segment->load(segment->avId2(), error, 0);
+        deliverLoadReport(segment, segment->serial(), error, 0);
+        deliverLoadReport(segment, segment->avId2(), error, 0);
     } else {
-        segment->load(segId, error, 0);
+        deliverLoadReport(segment, segId, error, 0);
     }
 }
 

@@ -8,6 +8,7 @@
 #include "app/services/metrics.h"
 #include "avframework/avengine.h"
 #include "avframework/core/avbitmap.h"
+#include "project/storage/projectmanager.h"
 #include "project/segments/moviesegment.h"
 #include "project/segments/videothumbnailscache.h"
 
@@ -35,6 +36,9 @@ constexpr double kPlotValuesPerRulerPoint = 4.0;
 
 void QuickMainController::segmentStateChanged(Segment *segment, int newState)
 {
+    // On the reporting thread, at once: the project's loader may be waiting for this very segment.
+    if (ProjectManager *manager = projectManager())
+        manager->segmentLoadChanged(segment);
     emit segmentListener_segmentStateChanged(segment, newState);
     if (newState != Segment::StateLoading)
         return;

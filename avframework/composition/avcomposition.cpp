@@ -72,9 +72,9 @@ float radians(float degrees)
 AVComposition::AVComposition(int width, int height, int sampleRate, int channelCount)
     : m_sampleRate(sampleRate), m_channelCount(channelCount), m_drawnSize(AVSize{width, height}),
       m_requestedSize(AVSize{width, height}), m_visualLock(AVMutex_Create()), m_soundLock(AVMutex_Create()),
-      m_removedLock(AVMutex_Create()), m_listenerLock(AVMutex_Create())
+      m_removedLock(AVMutex_Create()), m_listenerLock(AVMutex_Create()), m_durationLock(AVMutex_Create())
 {
-    AV_ASSERT(m_visualLock && m_soundLock && m_removedLock && m_listenerLock);
+    AV_ASSERT(m_visualLock && m_soundLock && m_removedLock && m_listenerLock && m_durationLock);
 }
 
 AVComposition::~AVComposition()
@@ -85,6 +85,7 @@ AVComposition::~AVComposition()
         delete segment;
     for (AVSoundSegment *segment : m_soundSegments)
         delete segment;
+    AVMutex_Destroy(m_durationLock);
     AVMutex_Destroy(m_listenerLock);
     AVMutex_Destroy(m_removedLock);
     AVMutex_Destroy(m_soundLock);
@@ -108,6 +109,7 @@ void AVComposition::addSegment(AVSegment *segment, int id)
     AV_ASSERT(segment != nullptr);
     segment->setId(id);
     segment->setProgressHook(&AVComposition::progressHook, this);
+    segment->setRangeHook(&AVComposition::rangeHook, this);
     if (segment->isVisual())
         static_cast<AVLayerSegment *>(segment)->compositionExportingChanged(m_exporting.load());
     {
@@ -118,6 +120,7 @@ void AVComposition::addSegment(AVSegment *segment, int id)
         else
             insertById(m_soundSegments, static_cast<AVSoundSegment *>(segment), m_highestSoundId);
         m_segmentsById.emplace(id, segment);
+        countEnd(segment);
         updateDuration();
     }
     // Outside the list locks: media segments start loading here, and a loader that fails at once reports on this
@@ -156,11 +159,13 @@ bool AVComposition::removeSegment(int id)
             m_visualSegments.erase(std::find(m_visualSegments.begin(), m_visualSegments.end(), removedVisual));
             m_removedSegments.push_back(removedVisual);
             forgetId(removedVisual);
+            forgetEnd(removedVisual);
             found = true;
         }
         if (removedSound) {
             m_soundSegments.erase(std::find(m_soundSegments.begin(), m_soundSegments.end(), removedSound));
             forgetId(removedSound);
+            forgetEnd(removedSound);
             found = true;
         }
         updateDuration();
@@ -248,15 +253,65 @@ AVSegment *AVComposition::findSegment(int id)
     return sound != m_soundSegments.end() ? *sound : nullptr;
 }
 
+namespace {
+
+double endOf(const AVSegment *segment)
+{
+    return segment->rangeStart() + segment->rangeDuration();
+}
+
+} // namespace
+
 void AVComposition::updateDuration()
 {
-    double end = 0.0;
-    for (const AVLayerSegment *segment : m_visualSegments)
-        end = std::max(end, segment->rangeStart() + segment->rangeDuration());
-    for (const AVSoundSegment *segment : m_soundSegments)
-        end = std::max(end, segment->rangeStart() + segment->rangeDuration());
-    m_duration.store(end, std::memory_order_release);
+    {
+        AVMutexLocker lock(m_durationLock);
+        if (m_endsStale) {
+            m_latestEnd = 0.0;
+            for (auto &[segment, end] : m_countedEnds) {
+                end = endOf(segment);
+                m_latestEnd = std::max(m_latestEnd, end);
+            }
+            m_endsStale = false;
+        }
+        m_duration.store(m_latestEnd, std::memory_order_release);
+    }
     updateMixWindow();
+}
+
+void AVComposition::countEnd(const AVSegment *segment)
+{
+    AVMutexLocker lock(m_durationLock);
+    const double end = endOf(segment);
+    m_countedEnds[segment] = end;
+    m_latestEnd = std::max(m_latestEnd, end);
+}
+
+void AVComposition::forgetEnd(const AVSegment *segment)
+{
+    AVMutexLocker lock(m_durationLock);
+    const auto counted = m_countedEnds.find(segment);
+    if (counted == m_countedEnds.end())
+        return;
+    if (counted->second >= m_latestEnd)
+        m_endsStale = true;
+    m_countedEnds.erase(counted);
+}
+
+void AVComposition::recountEnd(const AVSegment *segment)
+{
+    AVMutexLocker lock(m_durationLock);
+    // A segment not (or no longer) listed counts for nothing: a removed one may still change while it goes.
+    const auto counted = m_countedEnds.find(segment);
+    if (counted == m_countedEnds.end())
+        return;
+    const double before = counted->second;
+    const double end = endOf(segment);
+    counted->second = end;
+    if (end >= m_latestEnd)
+        m_latestEnd = end;
+    else if (before >= m_latestEnd)
+        m_endsStale = true;
 }
 
 void AVComposition::updateDurationLocked()
@@ -410,6 +465,11 @@ void AVComposition::statusHook(AVSegment *segment, int status, void *user)
     if (status == 0)
         composition->updateDurationLocked();
     composition->notifyListeners(segment, AVCompositionEvent_Status, status);
+}
+
+void AVComposition::rangeHook(AVSegment *segment, void *user)
+{
+    static_cast<AVComposition *>(user)->recountEnd(segment);
 }
 
 void AVComposition::progressHook(AVSegment *segment, void *user, double value)

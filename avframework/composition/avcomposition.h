@@ -58,7 +58,8 @@ struct AVSize {
 //
 // Threads: edited from the GUI thread (facade), drawn and mixed on the playback clock's or the exporter's threads,
 // told about segment status by loader threads.
-// Lock order: visual-list lock, then sound-list lock, then removed-list lock; the listener lock is taken alone.
+// Lock order: visual-list lock, then sound-list lock, then removed-list lock; the listener lock is taken alone; the
+// duration lock is the last of all, taken inside the list locks or alone (a segment's range change).
 class AVComposition : public AVGlDrawing
 {
 public:
@@ -252,9 +253,16 @@ private:
 
     static void statusHook(AVSegment *segment, int status, void *user);
     static void progressHook(AVSegment *segment, void *user, double value);
+    static void rangeHook(AVSegment *segment, void *user);
     void notifyListeners(AVSegment *segment, int event, double value);
-    // With the visual-list and sound-list locks held.
+    // With the visual-list and sound-list locks held: publishes the latest end as the duration, walking the
+    // segments only when the one that ended last may have become earlier or gone.
     void updateDuration();
+    // The bookkeeping of the latest end, each under the duration lock: a segment listed, one leaving the lists (both
+    // with the list locks held), one whose start or duration has changed (any thread).
+    void countEnd(const AVSegment *segment);
+    void forgetEnd(const AVSegment *segment);
+    void recountEnd(const AVSegment *segment);
     // Takes the segment out of the index by id. With both list locks held.
     void forgetId(const AVSegment *segment);
 
@@ -280,6 +288,14 @@ private:
     AVMutex *m_soundLock;
     AVMutex *m_removedLock;
     AVMutex *m_listenerLock;
+
+    // The end of every listed segment as last counted, and the latest of them (from 0), so that a segment added,
+    // removed or changed costs no walk of the lists: only a segment that ended last becoming earlier or leaving
+    // makes the latest end uncertain (ends stale), and the next updateDuration counts them all again. Duration lock.
+    AVMutex *m_durationLock;
+    std::unordered_map<const AVSegment *, double> m_countedEnds;
+    double m_latestEnd = 0.0;
+    bool m_endsStale = false;
 
     // With the list locks held (updateDuration): the window end and the delivery marks follow the new list.
     void updateMixWindow();

@@ -23,12 +23,14 @@ AVSegment::~AVSegment()
 
 void AVSegment::setRangeStart(double seconds)
 {
-    m_rangeStart.store(seconds, std::memory_order_relaxed);
+    if (m_rangeStart.exchange(seconds, std::memory_order_relaxed) != seconds && m_rangeHook)
+        m_rangeHook(this, m_rangeUser);
 }
 
 void AVSegment::setRangeDuration(double seconds)
 {
-    m_rangeDuration.store(seconds, std::memory_order_relaxed);
+    if (m_rangeDuration.exchange(seconds, std::memory_order_relaxed) != seconds && m_rangeHook)
+        m_rangeHook(this, m_rangeUser);
 }
 
 bool AVSegment::coversTime(double t) const
@@ -48,6 +50,12 @@ void AVSegment::setProgressHook(ProgressHook hook, void *user)
 {
     m_progressHook = hook;
     m_progressUser = user;
+}
+
+void AVSegment::setRangeHook(RangeHook hook, void *user)
+{
+    m_rangeHook = hook;
+    m_rangeUser = user;
 }
 
 void AVSegment::notifyStatus(int status)

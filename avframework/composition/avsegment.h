@@ -29,6 +29,7 @@ class AVSegment
 public:
     using StatusCallback = void (*)(AVSegment *segment, int status, void *user);
     using ProgressHook = void (*)(AVSegment *segment, void *user, double value);
+    using RangeHook = void (*)(AVSegment *segment, void *user);
 
     explicit AVSegment(double rangeStart, double rangeDuration = 0.0);
     virtual ~AVSegment();
@@ -40,6 +41,7 @@ public:
 
     double rangeStart() const { return m_rangeStart.load(std::memory_order_relaxed); }
     double rangeDuration() const { return m_rangeDuration.load(std::memory_order_relaxed); }
+    // Any thread. A change of either value runs the range hook afterwards, on the changing thread.
     virtual void setRangeStart(double seconds);
     virtual void setRangeDuration(double seconds);
 
@@ -52,6 +54,9 @@ public:
     virtual void setStatusCallback(StatusCallback callback, void *user);
     // Installed by the composition only, before setStatusCallback.
     void setProgressHook(ProgressHook hook, void *user);
+    // Installed by the composition only, as it adds the segment (before setStatusCallback, which may start threads
+    // that change the range).
+    void setRangeHook(RangeHook hook, void *user);
     void notifyStatus(int status);
     void notifyProgress(double value);
 
@@ -123,6 +128,8 @@ private:
     void *m_statusUser = nullptr;
     ProgressHook m_progressHook = nullptr;
     void *m_progressUser = nullptr;
+    RangeHook m_rangeHook = nullptr;
+    void *m_rangeUser = nullptr;
     std::atomic<int> m_loadStatus{AVSegment_StatusNotLoaded};
     std::atomic<bool> m_suspended{true};
     std::atomic<bool> m_enabled{true};

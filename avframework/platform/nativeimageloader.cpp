@@ -1,6 +1,7 @@
 #include "avframework/platform/nativeimageloader.h"
 
 #include "avframework/platform/boundedpicture.h"
+#include "avframework/platform/sharedpicture.h"
 
 #include <QColorSpace>
 #include <QDebug>
@@ -43,25 +44,16 @@ bool needsSRgbConversion(const QColorSpace &space)
     }
 }
 
-} // namespace
-
-QImage nativeLoadImage(const QString &path, int boundWidth, int boundHeight, NativeImageScaling scaling,
-                       NativeImageStatus *status)
+// A picture as the bounded read gave it, made ready for the engine: sRGB, 32 bits a pixel, premultiplied.
+QImage engineImage(QImage image, BoundedPictureStatus read, const BoundedPictureHeader &header,
+                   NativeImageStatus *result)
 {
-    NativeImageStatus dummy;
-    NativeImageStatus &result = status ? *status : dummy;
-
-    const QSize bound = boundWidth < 1 || boundHeight < 1 ? QSize() : QSize(boundWidth, boundHeight);
-    BoundedPictureStatus read = BoundedPictureUnreadable;
-    BoundedPictureHeader header;
-    QImage image = BoundedPicture_Read(path, bound, Qt::KeepAspectRatio,
-                                       scaling == NativeImageScaling::ScaleAfterReading, &read, &header);
     if (read == BoundedPictureTooLarge) {
-        result = NativeImageTooLarge;
+        *result = NativeImageTooLarge;
         return QImage();
     }
     if (image.isNull()) {
-        result = header.format.isEmpty() ? NativeImageUnreadable : NativeImageReadFailed;
+        *result = header.format.isEmpty() ? NativeImageUnreadable : NativeImageReadFailed;
         return QImage();
     }
     qDebug() << "Picture raw size " << header.extent.width() << header.extent.height();
@@ -74,11 +66,29 @@ QImage nativeLoadImage(const QString &path, int boundWidth, int boundHeight, Nat
     if (image.format() != QImage::Format_RGB32 && image.format() != QImage::Format_ARGB32_Premultiplied)
         image = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     if (image.isNull()) {
-        result = NativeImageReadFailed;
+        *result = NativeImageReadFailed;
         return QImage();
     }
-    result = NativeImageLoaded;
+    *result = NativeImageLoaded;
     return image;
+}
+
+QSize boundOf(int boundWidth, int boundHeight)
+{
+    return boundWidth < 1 || boundHeight < 1 ? QSize() : QSize(boundWidth, boundHeight);
+}
+
+} // namespace
+
+QImage nativeLoadImage(const QString &path, int boundWidth, int boundHeight, NativeImageScaling scaling,
+                       NativeImageStatus *status)
+{
+    NativeImageStatus dummy;
+    BoundedPictureStatus read = BoundedPictureUnreadable;
+    BoundedPictureHeader header;
+    QImage image = BoundedPicture_Read(path, boundOf(boundWidth, boundHeight), Qt::KeepAspectRatio,
+                                       scaling == NativeImageScaling::ScaleAfterReading, &read, &header);
+    return engineImage(std::move(image), read, header, status ? status : &dummy);
 }
 
 uint8_t *nativeCopyImagePixels(const QImage &image)
@@ -115,8 +125,13 @@ uint8_t *nativeFitPixelsWithin(uint8_t *pixels, int width, int height, int bound
 
 uint8_t *nativeLoadImageBitmap(const char *path, int boundWidth, int boundHeight, int *width, int *height)
 {
-    const QImage image = nativeLoadImage(QString::fromUtf8(path), boundWidth, boundHeight,
-                                         NativeImageScaling::DecodeScaled, nullptr);
+    BoundedPictureStatus read = BoundedPictureUnreadable;
+    BoundedPictureHeader header;
+    const SharedPicture shared = SharedPicture_Read(QString::fromUtf8(path), boundOf(boundWidth, boundHeight),
+                                                    Qt::KeepAspectRatio, false, &read, &header);
+    NativeImageStatus status = NativeImageUnreadable;
+    // A copy of the shared picture: converting it leaves the one the other readers hold as it is.
+    const QImage image = engineImage(shared ? *shared : QImage(), read, header, &status);
     uint8_t *pixels = nativeCopyImagePixels(image);
     if (pixels) {
         if (width)

@@ -10,7 +10,8 @@
 // by its orientation metadata; wide-gamut colour spaces are then converted to sRGB. Pictures are scaled down to a
 // bound (never up) so that memory follows the output size rather than the file.
 //
-// Any thread; no locks, no shared state (the image loader's thread, the render thread and the GUI thread call it).
+// Any thread (the image loader's thread, the render thread and the GUI thread call it); only the engine's bitmaps
+// share their decodes, under the shared pictures' lock (avframework/platform/sharedpicture.h).
 
 enum class NativeImageScaling {
     DecodeScaled,      // the decoder reads at the fitted size (JPEG decodes at a fraction of its size cheaply)
@@ -32,8 +33,9 @@ QImage nativeLoadImage(const QString &path, int boundWidth, int boundHeight, Nat
                        NativeImageStatus *status);
 
 // The same picture as newly malloc'ed pixel memory (4 bytes a pixel, blue, green, red, alpha, premultiplied, rows
-// tightly packed top to bottom), decoded at the fitted size; its size goes to the outputs. Null when the file cannot
-// be loaded. The caller frees the memory with free().
+// tightly packed top to bottom), decoded at the fitted size, once for every caller asking for the same file at the
+// same bound (SharedPicture_Read); its size goes to the outputs. Null when the file cannot be loaded. The caller
+// frees the memory with free().
 uint8_t *nativeLoadImageBitmap(const char *path, int boundWidth, int boundHeight, int *width, int *height);
 
 // Copies a 32-bit image into newly malloc'ed, tightly packed pixel memory; null for a null image or when memory runs

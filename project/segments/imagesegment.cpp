@@ -3,6 +3,7 @@
 #include "app/services/util.h"
 #include "avframework/platform/boundedpicture.h"
 #include "avframework/platform/gifimagesource.h"
+#include "avframework/platform/sharedpicture.h"
 #include "project/segments/segmentcover.h"
 #include "project/model/segmentkeys.h"
 #include "project/model/segmentlistener.h"
@@ -127,7 +128,7 @@ void ImageSegment::loadImage()
     }
 
     int error = NoLoadError;
-    QImage image;
+    SharedPicture image;
     QSizeF displayedSize(-1, -1);
     if (path.isEmpty() || !QFileInfo::exists(path)) {
         error = MediaMissing;
@@ -135,7 +136,8 @@ void ImageSegment::loadImage()
         error = MediaUnreadable;
     } else {
         // Only the header is read here; the pixels come through the bounds of outside pictures, scaled while
-        // decoding where the format can, and a picture past them is refused before a pixel is decoded.
+        // decoding where the format can, and a picture past them is refused before a pixel is decoded. Every
+        // segment of the same file shares one decode.
         QImageReader reader(path);
         reader.setDecideFormatFromContent(true);
         if (!reader.canRead()) {
@@ -155,8 +157,8 @@ void ImageSegment::loadImage()
                 if (target.width() < 1 || target.height() < 1)
                     target = QSize();
             }
-            image = BoundedPicture_Read(path, target, Qt::KeepAspectRatio, false);
-            if (image.isNull())
+            image = SharedPicture_Read(path, target, Qt::KeepAspectRatio, false);
+            if (!image)
                 error = MediaUnreadable;
             else
                 displayedSize = displayed;
@@ -201,7 +203,7 @@ QSizeF ImageSegment::originalImageSize() const
 QImage ImageSegment::picture() const
 {
     std::lock_guard<std::mutex> lock(m_pictureMutex);
-    return m_picture;
+    return m_picture ? *m_picture : QImage();
 }
 
 void ImageSegment::setOriginalImageSize(const QSizeF &size)
@@ -213,8 +215,10 @@ void ImageSegment::setOriginalImageSize(const QSizeF &size)
 void ImageSegment::refreshPicture(const QImage &picture)
 {
     std::lock_guard<std::mutex> lock(m_pictureMutex);
-    if (!m_picture.isNull())
-        m_picture = picture.scaled(m_picture.size(), Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    if (!m_picture)
+        return;
+    QImage scaled = picture.scaled(m_picture->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    m_picture = scaled.isNull() ? nullptr : std::make_shared<const QImage>(std::move(scaled));
 }
 
 void ImageSegment::setAnimated()
@@ -284,7 +288,7 @@ void ImageSegment::setProperties(std::unique_ptr<SegmentPropertyMap> properties)
 bool ImageSegment::isReady() const
 {
     std::lock_guard<std::mutex> lock(m_pictureMutex);
-    return !m_picture.isNull() || error() != NoLoadError;
+    return m_picture || error() != NoLoadError;
 }
 
 bool ImageSegment::isLoaded() const { return isReady(); }

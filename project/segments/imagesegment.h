@@ -1,5 +1,6 @@
 #pragma once
 
+#include "avframework/platform/sharedpicture.h"
 #include "project/model/layersegment.h"
 
 #include <QImage>
@@ -98,7 +99,9 @@ private:
     mutable bool m_hasTimeStamp = false;
 
     mutable std::mutex m_pictureMutex; // guards m_picture and m_originalSize
-    QImage m_picture;
+    // The cover copy, shared with every segment that shows the same file at the same size; null until loaded and
+    // when the picture cannot be read.
+    SharedPicture m_picture;
     QSizeF m_originalSize{-1, -1};
 
     std::mutex m_animatedMutex; // guards m_animatedSource: the engine's loader thread reads frames from it

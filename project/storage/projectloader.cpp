@@ -26,7 +26,7 @@ const int kLoadPollMs = 1000;
 // The longest opening waits for segments that still load (media on a slow or lost network share, a decoder that
 // hangs): the editor is then opened with them still showing their loading indicators.
 std::atomic<int> loadWaitLimitMs{600000};
-// Checks before the first progress message: a project that loads within a few seconds shows no counts.
+// Once-a-second checks before the first progress message: a project that loads within a few seconds shows no counts.
 const int kQuietChecks = 4;
 
 QString withoutBlanks(QString text)
@@ -95,6 +95,22 @@ bool ProjectLoader::pause(int ms)
 {
     std::unique_lock<std::mutex> lock(m_wakeMutex);
     m_wake.wait_for(lock, std::chrono::milliseconds(ms), [this] { return m_cancelled.load(); });
+    return !m_cancelled.load();
+}
+
+void ProjectLoader::segmentsFinishedLoading()
+{
+    std::lock_guard<std::mutex> lock(m_wakeMutex);
+    m_loadsFinished = true;
+    m_wake.notify_all();
+}
+
+bool ProjectLoader::waitForLoads(const QDeadlineTimer &deadline)
+{
+    std::unique_lock<std::mutex> lock(m_wakeMutex);
+    m_wake.wait_for(lock, std::chrono::milliseconds(deadline.remainingTime()),
+                    [this] { return m_cancelled.load() || m_loadsFinished; });
+    m_loadsFinished = false;
     return !m_cancelled.load();
 }
 
@@ -282,23 +298,23 @@ void ProjectLoader::run()
     }
 
     QPair<int, int> counts(0, 0);
-    bool loaded = false;
-    for (int check = 0; check < kQuietChecks && !loaded; ++check) {
-        if (!pause(kLoadPollMs))
-            return;
-        loaded = m_manager->allSegmentsLoaded(&counts);
-    }
+    bool loaded = m_manager->allSegmentsLoaded(&counts);
     const QDeadlineTimer loadDeadline(loadWaitLimitMs.load());
+    QDeadlineTimer nextCheck(kLoadPollMs);
+    int checks = 0;
     while (!loaded) {
         if (loadDeadline.hasExpired()) {
             qWarning("%d of %d segments still load after %d s; the project opens with them loading",
                      counts.second - counts.first, counts.second, loadWaitLimitMs.load() / 1000);
             break;
         }
-        if (!pause(kLoadPollMs))
+        if (!waitForLoads(nextCheck))
             return;
-        if (counts.second >= 1)
-            emit onMessage(this, MessageLoadingProgress, QPoint(counts.first, counts.second));
+        if (nextCheck.hasExpired()) {
+            if (++checks > kQuietChecks && counts.second >= 1)
+                emit onMessage(this, MessageLoadingProgress, QPoint(counts.first, counts.second));
+            nextCheck = QDeadlineTimer(kLoadPollMs);
+        }
         loaded = m_manager->allSegmentsLoaded(&counts);
     }
     emit onEnd(this);

@@ -2,6 +2,7 @@
 
 #include "project/storage/projectmanager.h"
 
+#include <QDeadlineTimer>
 #include <QString>
 #include <QThread>
 #include <QVariant>
@@ -21,6 +22,11 @@
 // The manager is not owned, and the loader never outlives it: the manager cancels every loader working on it and
 // waits for its run to end before it goes away. Cancelling wakes the loader's waits at once; a cancelled run sends
 // no further message (in particular no 100) and just ends.
+//
+// The opening ends as soon as the last segment has loaded: the manager wakes the loader when the last of the
+// segments its check found loading reports that it has finished (ProjectManager::segmentLoadChanged). The check
+// also runs once a second, for whatever finishes without a report; from the fifth of those checks on, each sends the
+// counts the one before it found (message 2).
 class ProjectLoader : public QThread
 {
     Q_OBJECT
@@ -96,8 +102,13 @@ private:
     friend class ProjectManager;
     // Called by the manager's destructor on the GUI thread: the manager is going away.
     void managerDestroyed();
+    // Called by the manager, on any thread: every segment the last check found loading has finished.
+    void segmentsFinishedLoading();
     // Sleeps ms unless cancelled meanwhile; false when cancelled.
     bool pause(int ms);
+    // Sleeps until the deadline, until the segments may all have loaded (segmentsFinishedLoading, also when it came
+    // before) or until cancelled; false when cancelled.
+    bool waitForLoads(const QDeadlineTimer &deadline);
     static bool convertLegacy(LegacyConverter converter, const QString &legacyPath, const QString &xmlPath,
                               QString *error);
 
@@ -110,6 +121,7 @@ private:
     std::atomic<bool> m_cancelled{false};
     std::mutex m_wakeMutex;
     std::condition_variable m_wake;
+    bool m_loadsFinished = false; // m_wakeMutex
 };
 
 Q_DECLARE_METATYPE(ProjectLoader *)

@@ -442,6 +442,7 @@ void ProjectManager::removeSegment(Segment *segment)
     if (index < 0)
         return;
     forgetIds(segment);
+    stopWatchingLoad(segment);
     m_segments.removeAt(index);
     m_items.removeAt(index);
     setModified(true);
@@ -453,6 +454,7 @@ void ProjectManager::removeSegmentAt(int index)
     if (index < 0 || index >= m_segments.size())
         return;
     forgetIds(m_segments.at(index));
+    stopWatchingLoad(m_segments.at(index));
     m_segments.removeAt(index);
     m_items.removeAt(index);
     setModified(true);
@@ -464,6 +466,7 @@ void ProjectManager::clearSegments()
     m_segments.clear();
     m_items.clear();
     m_segmentsById.clear();
+    stopWatchingLoad(nullptr);
     setModified(true);
 }
 
@@ -556,18 +559,61 @@ int ProjectManager::visualSegmentIds(int *ids, int capacity) const
     return written;
 }
 
+namespace {
+
+bool hasFinishedLoading(const Segment *segment)
+{
+    return segment->isLoaded() || segment->error() != Segment::NoLoadError;
+}
+
+} // namespace
+
 bool ProjectManager::allSegmentsLoaded(QPair<int, int> *counts) const
 {
     std::lock_guard<std::mutex> lock(m_mutex);
-    int loaded = 0;
+    // The watch is filled under its lock: a segment that finishes while it is being filled reports after, and is
+    // found in it.
+    std::lock_guard<std::mutex> watchLock(m_loadWatchMutex);
+    m_stillLoading.clear();
     for (const Segment *segment : m_segments) {
-        if (segment->isLoaded() || segment->error() != Segment::NoLoadError)
-            ++loaded;
+        if (!hasFinishedLoading(segment))
+            m_stillLoading.insert(segment);
     }
     const int total = m_segments.size();
+    const int loaded = total - m_stillLoading.size();
     if (counts)
         *counts = qMakePair(loaded, total);
     return loaded >= total;
+}
+
+void ProjectManager::segmentLoadChanged(const Segment *segment)
+{
+    std::lock_guard<std::mutex> watchLock(m_loadWatchMutex);
+    if (!m_stillLoading.contains(segment) || !hasFinishedLoading(segment))
+        return;
+    m_stillLoading.remove(segment);
+    if (m_stillLoading.isEmpty())
+        wakeLoadersLocked();
+}
+
+void ProjectManager::stopWatchingLoad(const Segment *segment)
+{
+    std::lock_guard<std::mutex> watchLock(m_loadWatchMutex);
+    if (m_stillLoading.isEmpty())
+        return;
+    if (segment)
+        m_stillLoading.remove(segment);
+    else
+        m_stillLoading.clear();
+    if (m_stillLoading.isEmpty())
+        wakeLoadersLocked();
+}
+
+void ProjectManager::wakeLoadersLocked() const
+{
+    std::lock_guard<std::mutex> lock(m_loadersMutex);
+    for (ProjectLoader *loader : m_loaders)
+        loader->segmentsFinishedLoading();
 }
 
 void ProjectManager::keepInertSegment(std::unique_ptr<SegmentPropertyMap> map)

@@ -35,10 +35,11 @@ using SegmentPropertyMapList = std::vector<std::unique_ptr<SegmentPropertyMap>>;
 // error code (positive).
 //
 // Threads: the instance belongs to the GUI thread; the project loader's thread also calls loadSegmentProperties,
-// version, backgroundColor, setModified and allSegmentsLoaded. The mutex (not recursive) guards the segment and
-// item lists, the segment and properties files and undo recording: every operation whose comment says "Locks"
-// holds it for its whole run, and no caller may hold it while calling one. Properties, layout and undo stepping are
-// not locked (GUI thread only). The static operations keep no lock.
+// version, backgroundColor, setModified and allSegmentsLoaded, and segments report segmentLoadChanged from any
+// thread. The mutex (not recursive) guards the segment and item lists, the segment and properties files and undo
+// recording: every operation whose comment says "Locks" holds it for its whole run, and no caller may hold it while
+// calling one. Properties, layout and undo stepping are not locked (GUI thread only). The static operations keep no
+// lock.
 class ProjectManager
 {
 public:
@@ -177,8 +178,14 @@ public:
     int visualSegmentIds(int *ids, int capacity) const;
     // Locks. Whether every segment has finished loading; loaded and total go to counts when given. A segment
     // whose media failed to load (its load error is set) has finished too: it will not load any more, and
-    // waiting for it would keep a project with a missing file from ever opening.
+    // waiting for it would keep a project with a missing file from ever opening. The segments still loading are
+    // remembered, for segmentLoadChanged.
     bool allSegmentsLoaded(QPair<int, int> *counts = nullptr) const;
+    // Any thread, the lock not held (a loading task reports from inside its segment's state change; it is not
+    // taken here either). The segment's load state may have changed: once every segment the latest
+    // allSegmentsLoaded found still loading has finished, or has left the list, the loaders working on this project
+    // are woken to look again at once.
+    void segmentLoadChanged(const Segment *segment);
     // ---- Inert entries: "Segment" elements of a type this editor does not know (a newer or a damaged file). They
     // are kept as read, get no view and no engine object, take no part in the timeline, and saveSegments writes
     // them back unchanged after the segments, so that opening and saving such a project loses nothing. Undo
@@ -299,6 +306,10 @@ private:
     // Under the lock: the list's bookkeeping of the engine ids, kept with every change of the list.
     void indexIds(Segment *segment);
     void forgetIds(const Segment *segment);
+    // Under the lock: a segment leaves the list, or all of them do (null), and is not waited for any more.
+    void stopWatchingLoad(const Segment *segment);
+    // With the load watch lock held: the segments waited for have all finished.
+    void wakeLoadersLocked() const;
 
     QList<Segment *> m_segments;
     QList<QObject *> m_items;
@@ -323,6 +334,10 @@ private:
     // The document of the last recording while the history can still take it back, else empty.
     QByteArray m_lastRecording;
     mutable std::mutex m_mutex;
-    std::mutex m_loadersMutex;
+    // The segments the latest allSegmentsLoaded found still loading. Its lock is taken alone or inside m_mutex,
+    // and only m_loadersMutex is taken inside it.
+    mutable std::mutex m_loadWatchMutex;
+    mutable QSet<const Segment *> m_stillLoading;
+    mutable std::mutex m_loadersMutex;
     QList<ProjectLoader *> m_loaders;
 };

@@ -29,6 +29,7 @@
 #include <QQuickItem>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QtTest>
 
 #include <memory>
@@ -77,6 +78,8 @@ private slots:
     void anEmptyProjectShowsAMediaExplorerTip_data();
     void anEmptyProjectShowsAMediaExplorerTip();
     void aMissingMediaFileStillOpens();
+    void theWaitingIndicatorGoesAsTheLastSegmentLoads_data();
+    void theWaitingIndicatorGoesAsTheLastSegmentLoads();
     void projectsThatCannotBeOpenedAlertAndGoBack_data();
     void projectsThatCannotBeOpenedAlertAndGoBack();
     void loaderMessagesReachTheScreens_data();
@@ -262,6 +265,57 @@ void TestEditorOpening::aMissingMediaFileStillOpens()
     QVERIFY(manager->segmentAt(0)->error() != Segment::NoLoadError);
     QCOMPARE(m_project->handles().size(), 1);
     QVERIFY(!namesOf(m_project->log()).contains(QStringLiteral("openProjectFailed")));
+}
+
+void TestEditorOpening::theWaitingIndicatorGoesAsTheLastSegmentLoads_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("segments");
+    QTest::newRow("pictures") << "Many" << 200;
+    QTest::newRow("a movie, loaded by its two engine reports") << "Movie" << 1;
+}
+
+void TestEditorOpening::theWaitingIndicatorGoesAsTheLastSegmentLoads()
+{
+    QFETCH(QString, name);
+    QFETCH(int, segments);
+    m_project = std::make_unique<OpenedProject>();
+    QString error;
+    QVERIFY2(m_project->start(name, &error), qPrintable(error));
+    QuickMainController *controller = m_project->controller();
+    ProjectManager *manager = controller->projectManager();
+    // When every segment has finished loading, as this thread sees it, looked at every few milliseconds; and when the
+    // indicator goes.
+    QElapsedTimer clock;
+    qint64 loadedAt = -1;
+    qint64 hiddenAt = -1;
+    const auto allLoaded = [manager, segments] {
+        if (manager->segmentCount() < segments)
+            return false;
+        for (int index = 0; index < manager->segmentCount(); ++index) {
+            const Segment *segment = manager->segmentAt(index);
+            if (!segment->isLoaded() && segment->error() == Segment::NoLoadError)
+                return false;
+        }
+        return true;
+    };
+    QTimer look;
+    look.setInterval(2);
+    connect(&look, &QTimer::timeout, this, [&] {
+        if (loadedAt < 0 && allLoaded())
+            loadedAt = clock.elapsed();
+    });
+    connect(controller, &QuickMainController::hideWaitingHUD, this, [&] {
+        hiddenAt = clock.elapsed();
+        if (loadedAt < 0)
+            loadedAt = hiddenAt;
+    });
+    clock.start();
+    look.start();
+    QVERIFY2(m_project->openWithLoader(&error, kWaitMs), qPrintable(error));
+    QVERIFY(hiddenAt >= 0);
+    // Not at the loader's next once-a-second check: as the last report comes.
+    QVERIFY2(hiddenAt - loadedAt < 500, qPrintable(QStringLiteral("%1 ms after").arg(hiddenAt - loadedAt)));
 }
 
 void TestEditorOpening::projectsThatCannotBeOpenedAlertAndGoBack_data()

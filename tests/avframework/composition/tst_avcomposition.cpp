@@ -11,6 +11,8 @@
 #include <atomic>
 #include <cmath>
 #include <cstring>
+#include <map>
+#include <random>
 #include <memory>
 #include <vector>
 
@@ -76,6 +78,9 @@ private slots:
     void segmentsAreDrawnInIdOrder();
     void soundSegmentsStayOutOfTheDrawingOrder();
     void durationIsTheLatestEnd();
+    void durationFollowsTheSegmentThatEndsLast_data();
+    void durationFollowsTheSegmentThatEndsLast();
+    void durationMatchesEveryEndAfterManyEdits();
     void loadedStatusRecomputesTheDuration();
     void segmentReportingWhileAddedDoesNotDeadlock();
     void visibleFromStartUpToEndWithinTolerance_data();
@@ -144,6 +149,111 @@ void TestAVComposition::durationIsTheLatestEnd()
     QCOMPARE(composition.duration(), 3.0); // until somebody asks
     composition.updateDurationLocked();
     QCOMPARE(composition.duration(), 10.0);
+}
+
+void TestAVComposition::durationFollowsTheSegmentThatEndsLast_data()
+{
+    // Steps: "layer id start length" or "sound id start length" adds, "start id s" and "length id l" change a
+    // listed segment (or one removed already), "remove id" removes.
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<double>("duration");
+    QTest::newRow("the last one shortened") << QStringList{"layer 1 0 3", "layer 2 1 5", "length 2 1"} << 3.0;
+    QTest::newRow("the last one moved earlier") << QStringList{"layer 1 0 3", "layer 2 2 4", "start 2 0"} << 4.0;
+    QTest::newRow("the last one removed") << QStringList{"layer 1 0 3", "layer 2 1 5", "remove 2"} << 3.0;
+    QTest::newRow("one of two ending last shortened")
+        << QStringList{"layer 1 0 5", "layer 2 1 4", "length 1 2"} << 5.0;
+    QTest::newRow("one of two ending last removed") << QStringList{"layer 1 0 5", "sound 2 1 4", "remove 1"} << 5.0;
+    QTest::newRow("an earlier one lengthened past the end")
+        << QStringList{"layer 1 0 3", "layer 2 1 5", "length 1 9"} << 9.0;
+    QTest::newRow("a sound ending last shortened") << QStringList{"layer 1 0 3", "sound 2 0 8", "length 2 1"} << 3.0;
+    QTest::newRow("shortened, then lengthened again")
+        << QStringList{"layer 1 0 3", "layer 2 1 5", "length 2 1", "length 2 7"} << 8.0;
+    QTest::newRow("every segment removed") << QStringList{"layer 1 0 3", "sound 2 0 2", "remove 1", "remove 2"}
+                                           << 0.0;
+    QTest::newRow("a removed one changed while it goes")
+        << QStringList{"layer 1 0 3", "layer 2 0 5", "remove 2", "length 2 100"} << 3.0;
+}
+
+void TestAVComposition::durationFollowsTheSegmentThatEndsLast()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(double, duration);
+    AVComposition composition(640, 360, 44100, 2);
+    std::map<int, AVSegment *> listed;
+    std::map<int, AVSegment *> removedLayers; // alive until the next frame
+    const auto latestEnd = [&listed] {
+        double end = 0.0;
+        for (const auto &entry : listed)
+            end = std::max(end, entry.second->rangeStart() + entry.second->rangeDuration());
+        return end;
+    };
+    for (const QString &step : steps) {
+        const QStringList words = step.split(QLatin1Char(' '));
+        const int id = words.at(1).toInt();
+        const double before = composition.duration();
+        if (words.at(0) == QLatin1String("layer") || words.at(0) == QLatin1String("sound")) {
+            const double start = words.at(2).toDouble();
+            const double length = words.at(3).toDouble();
+            AVSegment *segment = words.at(0) == QLatin1String("layer")
+                                     ? static_cast<AVSegment *>(new TestLayer(start, length))
+                                     : new TestSound(start, length);
+            composition.addSegment(segment, id);
+            listed[id] = segment;
+        } else if (words.at(0) == QLatin1String("remove")) {
+            if (listed.at(id)->isVisual())
+                removedLayers[id] = listed.at(id);
+            listed.erase(id);
+            QVERIFY(composition.removeSegment(id));
+        } else {
+            AVSegment *segment = listed.count(id) ? listed.at(id) : removedLayers.at(id);
+            if (words.at(0) == QLatin1String("start"))
+                segment->setRangeStart(words.at(2).toDouble());
+            else
+                segment->setRangeDuration(words.at(2).toDouble());
+            QCOMPARE(composition.duration(), before); // until somebody asks
+            composition.updateDurationLocked();
+        }
+        QVERIFY2(composition.duration() == latestEnd(), qPrintable(step));
+    }
+    QCOMPARE(composition.duration(), duration);
+}
+
+void TestAVComposition::durationMatchesEveryEndAfterManyEdits()
+{
+    // Thousands of edits of every kind on a few dozen segments, each checked against the latest end counted anew.
+    AVComposition composition(640, 360, 44100, 2);
+    std::map<int, AVSegment *> listed;
+    std::mt19937 random(7);
+    const auto pick = [&random](int count) { return int(random() % unsigned(count)); };
+    int nextId = 1;
+    for (int edit = 0; edit < 4000; ++edit) {
+        const int kind = pick(10);
+        if (listed.empty() || (kind < 3 && listed.size() < 40)) {
+            const double start = pick(100) / 4.0;
+            const double length = pick(40) / 4.0;
+            AVSegment *segment = pick(3) == 0 ? static_cast<AVSegment *>(new TestSound(start, length))
+                                              : new TestLayer(start, length);
+            composition.addSegment(segment, nextId);
+            listed[nextId++] = segment;
+        } else {
+            auto chosen = listed.begin();
+            std::advance(chosen, pick(int(listed.size())));
+            if (kind < 5) {
+                QVERIFY(composition.removeSegment(chosen->first));
+                listed.erase(chosen);
+            } else {
+                if (kind < 7)
+                    chosen->second->setRangeStart(pick(100) / 4.0);
+                else
+                    chosen->second->setRangeDuration(pick(40) / 4.0);
+                composition.updateDurationLocked();
+            }
+        }
+        double end = 0.0;
+        for (const auto &entry : listed)
+            end = std::max(end, entry.second->rangeStart() + entry.second->rangeDuration());
+        QCOMPARE(composition.duration(), end);
+    }
 }
 
 void TestAVComposition::loadedStatusRecomputesTheDuration()

@@ -15,6 +15,7 @@
 #include "tests/testkit/hostilepictures.h"
 #include "tests/testkit/testmain.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -89,6 +90,7 @@ private slots:
     void segmentWithoutListenerLoadsNothing();
     void storedPictureKeepsItsTypeAndFillsItsTimeStamp();
     void replacedFileIsReadAtOnce();
+    void segmentsOfOneFileShareOneCoverUntilTheFileChanges();
     void defaultPlacementFitsTheDestination();
     void animatedPictureAdoptsItsLoopLengthOnce();
     void animatedPictureOpenedAfterItsLoadAdoptsItsLoopLength();
@@ -299,6 +301,41 @@ void TestImageSegment::replacedFileIsReadAtOnce()
     segment.setProperties(mapWithFile("IMAGE", QStringLiteral("green.jpg")));
     QVERIFY(m_listener.reports().isEmpty());
     QCOMPARE(segment.filePath(), inProject);
+}
+
+void TestImageSegment::segmentsOfOneFileShareOneCoverUntilTheFileChanges()
+{
+    const QString path = m_project->filePath(QStringLiteral("shared.png"));
+    QImage red(640, 360, QImage::Format_RGB32);
+    red.fill(qRgb(255, 0, 0));
+    QVERIFY(red.save(path));
+    std::vector<std::unique_ptr<ImageSegment>> segments;
+    for (int i = 0; i < 3; ++i)
+        segments.push_back(std::make_unique<ImageSegment>(path, &m_listener, nullptr, float(i), 1.0f));
+    for (const auto &segment : segments)
+        QTRY_COMPARE_WITH_TIMEOUT(segment->state(), int(Segment::StateLoaded), kWait);
+    // One decode for all: the covers are the same pixels in memory.
+    const QImage first = segments.front()->picture();
+    QCOMPARE(first.size(), QSize(67, 38));
+    for (const auto &segment : segments)
+        QCOMPARE(segment->picture().constBits(), first.constBits());
+
+    // The file written anew: a segment that reads it now decodes it again, the others keep what they showed.
+    QImage blue(640, 360, QImage::Format_RGB32);
+    blue.fill(qRgb(0, 0, 255));
+    const QDateTime written = QFileInfo(path).lastModified();
+    QVERIFY(blue.save(path));
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QVERIFY(file.setFileTime(written.addSecs(1), QFileDevice::FileModificationTime));
+    }
+    ImageSegment later(path, &m_listener, nullptr, 5, 1);
+    QTRY_COMPARE_WITH_TIMEOUT(later.state(), int(Segment::StateLoaded), kWait);
+    QVERIFY(near(later.picture().pixel(10, 10), qRgb(0, 0, 255)));
+    QVERIFY(near(segments.back()->picture().pixel(10, 10), qRgb(255, 0, 0)));
+    segments.front()->reload(path);
+    QCOMPARE(segments.front()->picture().constBits(), later.picture().constBits());
 }
 
 void TestImageSegment::defaultPlacementFitsTheDestination()

@@ -54,7 +54,9 @@ private slots:
     void init();
     void cleanup();
 
-    void emptyProjectFinishesAfterTheFirstCheck();
+    void emptyProjectFinishesAtOnce();
+    void lastSegmentToFinishEndsTheOpeningAtOnce_data();
+    void lastSegmentToFinishEndsTheOpeningAtOnce();
     void slowSegmentsReportTheirCountsOnceASecond();
     void projectWithAMissingFileStillOpens();
     void exampleProjectOpensWithEverySegmentLoaded();
@@ -153,7 +155,7 @@ QList<int> TestProjectLoader::codes() const
     return list;
 }
 
-void TestProjectLoader::emptyProjectFinishesAfterTheFirstCheck()
+void TestProjectLoader::emptyProjectFinishesAtOnce()
 {
     writeProject("<Project/>", "<Properties version=\"7\" backgroundColor=\"#ff102030\"/>");
     ProjectManager manager;
@@ -164,11 +166,58 @@ void TestProjectLoader::emptyProjectFinishesAfterTheFirstCheck()
     QVERIFY(waitForEnd(loader, 10000));
     QCOMPARE(codes(), (QList<int>{1, 6, 5, 100}));
     QCOMPARE(QRgb(m_received.at(1).data.toInt()), QRgb(0xff102030));
-    QVERIFY2(m_received.last().atMs >= 900 && m_received.last().atMs < 3000,
-             qPrintable(QString::number(m_received.last().atMs)));
+    // Before the first once-a-second check: nothing is waited for.
+    QVERIFY2(m_received.last().atMs < 900, qPrintable(QString::number(m_received.last().atMs)));
     QCOMPARE(started.count(), 1);
     QCOMPARE(ended.count(), 1);
     QVERIFY(!manager.isModified());
+}
+
+void TestProjectLoader::lastSegmentToFinishEndsTheOpeningAtOnce_data()
+{
+    QTest::addColumn<QString>("finish");
+    QTest::newRow("loaded") << "loaded";
+    QTest::newRow("failed") << "failed";
+    QTest::newRow("removed while loading") << "removed";
+}
+
+void TestProjectLoader::lastSegmentToFinishEndsTheOpeningAtOnce()
+{
+    QFETCH(QString, finish);
+    writeProject("<Project><Segment Type=\"IMAGE\" TrackId=\"0\"/><Segment Type=\"IMAGE\" TrackId=\"1\"/></Project>");
+    ProjectManager manager;
+    QCOMPARE(ProjectLoader::loadProjectProperties(QStringLiteral("Trip"), QString(), &manager, nullptr), 0);
+    QList<FixedSegment *> made;
+    QPointer<ProjectLoader> loader = start(&manager, [&made](std::unique_ptr<SegmentPropertyMap> map) {
+        auto *segment = new FixedSegment(Segment::intProperty(map.get(), QStringLiteral("TrackId"), 0), 0, 1);
+        made << segment;
+        return segment;
+    });
+    QTRY_VERIFY_WITH_TIMEOUT(codes().contains(ProjectLoader::MessageSegmentsReady), 5000);
+    // The layout was completed as message 5 was handled: the first once-a-second check comes a second later.
+    const qint64 layoutCompleted = m_received.last().atMs;
+    // Each segment finishes and says so, the last one well before that check.
+    std::unique_ptr<FixedSegment> removed;
+    qint64 lastFinished = 0;
+    for (FixedSegment *segment : made) {
+        QVERIFY(m_clock.elapsed() - layoutCompleted < 500);
+        if (finish == QLatin1String("removed") && segment == made.last()) {
+            manager.removeSegment(segment);
+            removed.reset(segment);
+        } else {
+            if (finish == QLatin1String("failed"))
+                segment->setError(Segment::MediaMissing);
+            else
+                segment->loaded = true;
+            manager.segmentLoadChanged(segment);
+        }
+        lastFinished = m_clock.elapsed();
+        QVERIFY(!codes().contains(ProjectLoader::MessageFinished));
+    }
+    QVERIFY(waitForEnd(loader, 5000));
+    QCOMPARE(codes(), (QList<int>{1, 6, 5, 100}));
+    QVERIFY2(m_received.last().atMs >= lastFinished && m_received.last().atMs - layoutCompleted < 900,
+             qPrintable(QString::number(m_received.last().atMs - layoutCompleted)));
 }
 
 void TestProjectLoader::slowSegmentsReportTheirCountsOnceASecond()
@@ -449,9 +498,9 @@ void TestProjectLoader::segmentsThatNeverLoadEndTheOpeningAtTheLimit()
     const bool ended = waitForEnd(loader, 20000);
     ProjectLoader::setLoadWaitLimit(600000);
     QVERIFY(ended);
-    // The quiet checks, then the limit: the editor opens with both still loading.
+    // The limit, counted from the layout: the editor opens with both still loading.
     QCOMPARE(codes().last(), 100);
-    QVERIFY2(m_received.last().atMs >= 6000 && m_received.last().atMs < 10000,
+    QVERIFY2(m_received.last().atMs >= 3000 && m_received.last().atMs < 6000,
              qPrintable(QString::number(m_received.last().atMs)));
     QCOMPARE(manager.segmentCount(), 2);
 }
