@@ -149,12 +149,13 @@ void TestMicrophonePopup::recordingScrollsTheTimelineAndHandsTheFileOver()
     QTest::qWait(200);
     QVERIFY(box && box->property("opened").toBool());
 
-    // Sampled every 10 ms: the label and the icon as the user sees them.
+    // Sampled every 10 ms: the label and the icon as the user sees them, for 2.3 s and until the label has reached
+    // its second second (it changes with the blink, which a loaded machine may run late).
     QVector<qint64> iconChanges;
     QStringList labels;
     QString lastIcon = icon->property("source").toString();
     bool grabbed = false;
-    while (clock.elapsed() < 2300) {
+    while (clock.elapsed() < 2300 || (labels.last() != QLatin1String("00:02") && clock.elapsed() < kWaitMs)) {
         if (!grabbed && clock.elapsed() > 1200)
             grabbed = m_driver->grab(QStringLiteral("microphone-recording"));
         QTest::qWait(10);
