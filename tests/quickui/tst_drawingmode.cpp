@@ -153,9 +153,9 @@ private:
     // as fractions of it.
     void stroke(const QList<QPointF> &fractions) const;
     QPointF scenePoint(QPointF fraction) const;
-    // Turns the wheel over what hides the item (its strip's scrolled line, or an item around that clips it: the
-    // desktop's segment inspector scrolls its column) until it is wholly in view.
-    bool scrollIntoView(QQuickItem *item, QQuickItem *line = nullptr, QQuickItem *strip = nullptr);
+    // Scrolls what hides the item (its strip's scrolled line, or an item around that clips it: the desktop's
+    // segment inspector scrolls its column) until it is wholly in view.
+    bool scrollIntoView(QQuickItem *item, QQuickItem *line = nullptr);
     // Scrolls the strip until the button is in view and clicks it.
     bool clickIn(QQuickItem *strip, QQuickItem *button);
     bool clickTool(int cmdId);
@@ -339,7 +339,7 @@ void TestDrawingMode::cleanup()
     QVERIFY(m_ui.waitUntilGone(QStringLiteral("drawingShapeToolsView")));
 }
 
-bool TestDrawingMode::scrollIntoView(QQuickItem *item, QQuickItem *line, QQuickItem *strip)
+bool TestDrawingMode::scrollIntoView(QQuickItem *item, QQuickItem *line)
 {
     const auto sceneRect = [](QQuickItem *of) { return of->mapRectToScene(QRectF(0, 0, of->width(), of->height())); };
     // The innermost item the item does not lie wholly in (the line, or an item around it that clips), or null.
@@ -352,20 +352,42 @@ bool TestDrawingMode::scrollIntoView(QQuickItem *item, QQuickItem *line, QQuickI
                 return around;
         return static_cast<QQuickItem *>(nullptr);
     };
-    for (int turn = 0; turn < 40 && hiding(); ++turn) {
-        QQuickItem *scrolled = hiding();
-        m_ui.wheel(scrolled == line ? strip : scrolled, turn < 20 ? -1 : 1);
-        QTest::qWait(30);
+    // Each hiding view is moved at once to where a user's scroll towards the item ends: the item just in view,
+    // the view within its bounds (the tests here are about what the buttons do, not about scrolling).
+    for (int turn = 0; turn < 4 && hiding(); ++turn) {
+        QQuickItem *hider = hiding();
+        QQuickItem *view = hider;
+        while (view && !view->inherits("QQuickFlickable"))
+            view = view->parentItem();
+        if (!view)
+            break;
+        const QRectF shown = sceneRect(hider);
+        const QRectF wanted = sceneRect(item);
+        const auto shift = [](qreal start, qreal end, qreal shownStart, qreal shownEnd) {
+            if (start < shownStart)
+                return start - shownStart;
+            return end > shownEnd ? std::min(end - shownEnd, start - shownStart) : 0.0;
+        };
+        const auto scroll = [view](const char *position, const char *origin, const char *content, qreal size,
+                                   qreal by) {
+            const qreal lowest = view->property(origin).toReal();
+            const qreal highest = lowest + std::max<qreal>(0, view->property(content).toReal() - size);
+            view->setProperty(position, qBound(lowest, view->property(position).toReal() + by, highest));
+        };
+        scroll("contentX", "originX", "contentWidth", view->width(),
+               shift(wanted.left(), wanted.right(), shown.left(), shown.right()));
+        scroll("contentY", "originY", "contentHeight", view->height(),
+               shift(wanted.top(), wanted.bottom(), shown.top(), shown.bottom()));
     }
     if (QQuickItem *still = hiding()) {
         qWarning() << item->objectName() << sceneRect(item) << "stays hidden by" << still << sceneRect(still);
         return false;
     }
-    // A column the wheel flicked glides on a while, and a press on it while it moves only stops it: the item is
-    // clicked once it stands still.
+    // A strip laid out anew (a panel still opening) moves its buttons again: the item is clicked once it stands
+    // where it stood a frame before.
     QRectF last = sceneRect(item);
     for (int look = 0; look < 40; ++look) {
-        QTest::qWait(50);
+        m_ui.waitForNextFrame();
         const QRectF now = sceneRect(item);
         if (now == last)
             return !hiding();
@@ -381,7 +403,7 @@ bool TestDrawingMode::clickIn(QQuickItem *strip, QQuickItem *button)
     // The classic screen's strips are one line that scrolls: a button counts as in view inside its line, clear of
     // the indicators at the line's ends (a click on a button half under one lands on the indicator).
     QQuickItem *line = strip->findChild<QQuickItem *>(QStringLiteral("drawingToolsFlick"));
-    if (!line || !scrollIntoView(button, line, strip))
+    if (!line || !scrollIntoView(button, line))
         return false;
     // The pointer comes to the button before it clicks, as a hand does: the tooltip of the button it rested on (the
     // shape button's lies over the shape picker) goes first, or the click would land on it.
@@ -536,8 +558,11 @@ void TestDrawingMode::eachToolPaintsWhereDrawn()
                        : reach == AroundBox ? QRectF(middle - QPointF(radius, radius), middle + QPointF(radius, radius))
                                             : QRectF(start, end);
     const Change change = changeBetween(before, after, box.adjusted(-margin, -margin, margin, margin).toAlignedRect());
-    QVERIFY(m_ui.grab(QStringLiteral("drawing-%1").arg(QString::fromLatin1(QTest::currentDataTag()).replace(' ', '-'))
-                      + layoutSuffix()));
+    // The canvas as it was checked, kept as the case's picture.
+    QVERIFY(after.save(QDir(QCoreApplication::applicationDirPath())
+                           .filePath(QStringLiteral("drawing-%1%2.png")
+                                         .arg(QString::fromLatin1(QTest::currentDataTag()).replace(' ', '-'),
+                                              layoutSuffix()))));
     QVERIFY2(change.inside > 30 && change.outside == 0,
              qPrintable(QStringLiteral("%1 inside, %2 outside").arg(change.inside).arg(change.outside)));
     if (tool == C::COMMAND_ID_CANVAS_TOOL_PENCIL && paint == 1) {
