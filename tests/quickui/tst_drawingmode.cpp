@@ -296,7 +296,8 @@ bool TestDrawingMode::cancel()
 
 QImage TestDrawingMode::grabOver(QQuickItem *item) const
 {
-    QTest::qWait(120);
+    // What the events so far changed (a tool's paint lands on the canvas as the release is handled) is drawn.
+    m_ui.waitForNextFrame();
     const QImage image = m_window->grabWindow();
     const qreal ratio = m_window->effectiveDevicePixelRatio();
     const QRectF scene = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
@@ -426,8 +427,9 @@ bool TestDrawingMode::clickTool(int cmdId)
     QQuickItem *picker = m_ui.find(QStringLiteral("drawingShapeToolsView"));
     if (!(picker && picker->isVisible()) && !clickIn(strip, shape))
         return false;
-    picker = m_ui.waitFor(QStringLiteral("drawingShapeToolsView"));
+    // The shape's button standing still in the picker is the picker standing still.
     QQuickItem *picked = m_ui.waitFor(name);
+    picker = m_ui.find(QStringLiteral("drawingShapeToolsView"));
     return picker && picked && clickIn(picker, picked);
 }
 
@@ -538,7 +540,11 @@ void TestDrawingMode::eachToolPaintsWhereDrawn()
     QFETCH(int, reach);
     QVERIFY(canvas());
     QVERIFY(clickTool(C::COMMAND_ID_CANVAS_TOOL_CLEAR));
-    QVERIFY(choosePaint(paint));
+    // The plain blue of the row before is kept as it is: choosing it again in the popup would change nothing.
+    const bool plainBlue = m_ui.find(QStringLiteral("drawingColorView"))->property("mode").toInt() == 1
+                           && canvas()->color() == QColor(0, 0, 255);
+    if (paint != 1 || !plainBlue)
+        QVERIFY(choosePaint(paint));
     QVERIFY(clickTool(tool));
     QTRY_COMPARE(m_ui.find(QStringLiteral("drawingToolsView"))->property("selectedCmdId").toInt(), tool);
     const QImage before = grabOver(canvas());
