@@ -1,6 +1,5 @@
 #include "tests/quickui/projectsgrid.h"
 
-#include "app/tipmanager.h"
 #include "tests/quickui/windowdriver.h"
 
 #include <QAbstractItemModel>
@@ -12,25 +11,7 @@
 #include <QQuickWindow>
 #include <QtTest>
 
-#include <algorithm>
-
 namespace KlzTest {
-
-namespace {
-
-// Whether every tip is hidden for good: the manager then refuses each request at once, and no tip can come but
-// one asked for before.
-bool everyTipHidden()
-{
-    if (!TipManager::exists())
-        return false;
-    const QStringList keys = TipManager::tipKeys();
-    return std::all_of(keys.begin(), keys.end(), [](const QString &key) {
-        return TipManager::instance()->isTipHidden(key);
-    });
-}
-
-} // namespace
 
 QStringList projectRowNames(QQuickItem *page)
 {
@@ -112,10 +93,6 @@ bool putAwayTips(const WindowDriver &ui, int quietMs)
     while (quiet.elapsed() < quietMs) {
         if (deadline.hasExpired())
             return false;
-        // None shown, none on its way and none that can be asked for: there is nothing to wait for.
-        if (everyTipHidden() && !(requests && requests->property("tipPending").toBool())
-            && !(tips && tips->property("currentView").value<QObject *>()))
-            break;
         // A delayed tip on its way comes for sure: the quiet starts once it has come and gone.
         if (requests && requests->property("tipPending").toBool())
             quiet.restart();

@@ -25,9 +25,8 @@ QQuickItem *projectCell(const WindowDriver &ui, QQuickItem *page, const QString 
 // that come are put away and the window is active again.
 bool openProjectInEditor(const WindowDriver &ui, const QString &name, const std::function<bool()> &opened,
                          const std::function<bool()> &settled);
-// Puts away with Escape the tips that come, until none has come or been on its way for quietMs (15 s at the most),
-// or at once where none is shown or on its way and every tip is hidden for good (none can come then); after each
-// key the tip and every popup are waited out. Whether they went and the window is active again (keys go to it only).
+// Puts away with Escape the tips that come, until none has come or been on its way for quietMs (15 s at the most);
+// after each key the tip and every popup are waited out. Whether they went and the window is active again (keys go to it only).
 bool putAwayTips(const WindowDriver &ui, int quietMs = 1000);
 // Waits up to timeoutMs until no popup is shown but the desktop layout's editor itself.
 bool waitForPopupsClosed(const WindowDriver &ui, int timeoutMs = 5000);

@@ -12,7 +12,6 @@
 #include "app/multilanguage.h"
 #include "app/quickapp.h"
 #include "app/services/usersettings.h"
-#include "app/tipmanager.h"
 #include "avframework/platform/avprocessexit.h"
 #include "controller/quickmaincontroller.h"
 #include "project/model/segment.h"
@@ -254,9 +253,6 @@ private:
 void TestLanguages::initTestCase()
 {
     QVERIFY(QTest::qWaitForWindowExposed(m_window));
-    // The user has seen the tips: none comes over the screens looked at.
-    for (const QString &key : TipManager::tipKeys())
-        TipManager::instance()->hideTip(key);
     SegmentPropertyMapList maps;
     maps.push_back(ProjectFixtures::segmentMap(QStringLiteral("IMAGE"), 0, 4, 1,
                                                KlzTest::fixturePath(QStringLiteral("still_red.png"))));
