@@ -176,7 +176,8 @@ void TestDrawingMode::initTestCase()
     QVERIFY(m_ui.waitFor(QStringLiteral("projectsGrid")));
     QVERIFY(m_ui.click(m_ui.waitFor(QStringLiteral("projectCellNew"), 5000, page())));
     QVERIFY(answerText(kProject, QStringLiteral("Create")));
-    QVERIFY(m_ui.click(m_ui.waitFor(QStringLiteral("projectSettingsDone"))));
+    // The new project's settings come once it has been made on disk, which a loaded machine may take a while for.
+    QVERIFY(m_ui.click(m_ui.waitFor(QStringLiteral("projectSettingsDone"), kOpenMs)));
     QVERIFY(QTest::qWaitFor([this] { return controller() != nullptr; }, kOpenMs));
     QVERIFY(m_ui.waitFor(QStringLiteral("videoView"), kOpenMs));
     QVERIFY(waitForNoHud());
@@ -296,8 +297,7 @@ bool TestDrawingMode::cancel()
 
 QImage TestDrawingMode::grabOver(QQuickItem *item) const
 {
-    // What the events so far changed (a tool's paint lands on the canvas as the release is handled) is drawn.
-    m_ui.waitForNextFrame();
+    QTest::qWait(120);
     const QImage image = m_window->grabWindow();
     const qreal ratio = m_window->effectiveDevicePixelRatio();
     const QRectF scene = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
