@@ -155,9 +155,9 @@ private:
     // as fractions of it.
     void stroke(const QList<QPointF> &fractions) const;
     QPointF scenePoint(QPointF fraction) const;
-    // Turns the wheel over what hides the item (its strip's scrolled line, or an item around that clips it: the
-    // desktop's segment inspector scrolls its column) until it is wholly in view.
-    bool scrollIntoView(QQuickItem *item, QQuickItem *line = nullptr, QQuickItem *strip = nullptr);
+    // Scrolls what hides the item (its strip's scrolled line, or an item around that clips it: the desktop's
+    // segment inspector scrolls its column) until it is wholly in view.
+    bool scrollIntoView(QQuickItem *item, QQuickItem *line = nullptr);
     // Scrolls the strip until the button is in view and clicks it.
     bool clickIn(QQuickItem *strip, QQuickItem *button);
     bool clickTool(int cmdId);
@@ -182,7 +182,8 @@ void TestDrawingMode::initTestCase()
     QVERIFY(m_ui.waitFor(QStringLiteral("projectsGrid")));
     QVERIFY(m_ui.click(m_ui.waitFor(QStringLiteral("projectCellNew"), 5000, page())));
     QVERIFY(answerText(kProject, QStringLiteral("Create")));
-    QVERIFY(m_ui.click(m_ui.waitFor(QStringLiteral("projectSettingsDone"))));
+    // The new project's settings come once it has been made on disk, which a loaded machine may take a while for.
+    QVERIFY(m_ui.click(m_ui.waitFor(QStringLiteral("projectSettingsDone"), kOpenMs)));
     QVERIFY(QTest::qWaitFor([this] { return controller() != nullptr; }, kOpenMs));
     QVERIFY(m_ui.waitFor(QStringLiteral("videoView"), kOpenMs));
     QVERIFY(waitForNoHud());
@@ -345,7 +346,7 @@ void TestDrawingMode::cleanup()
     QVERIFY(m_ui.waitUntilGone(QStringLiteral("drawingShapeToolsView")));
 }
 
-bool TestDrawingMode::scrollIntoView(QQuickItem *item, QQuickItem *line, QQuickItem *strip)
+bool TestDrawingMode::scrollIntoView(QQuickItem *item, QQuickItem *line)
 {
     const auto sceneRect = [](QQuickItem *of) { return of->mapRectToScene(QRectF(0, 0, of->width(), of->height())); };
     // The innermost item the item does not lie wholly in (the line, or an item around it that clips), or null.
@@ -358,20 +359,42 @@ bool TestDrawingMode::scrollIntoView(QQuickItem *item, QQuickItem *line, QQuickI
                 return around;
         return static_cast<QQuickItem *>(nullptr);
     };
-    for (int turn = 0; turn < 40 && hiding(); ++turn) {
-        QQuickItem *scrolled = hiding();
-        m_ui.wheel(scrolled == line ? strip : scrolled, turn < 20 ? -1 : 1);
-        QTest::qWait(30);
+    // Each hiding view is moved at once to where a user's scroll towards the item ends: the item just in view,
+    // the view within its bounds (the tests here are about what the buttons do, not about scrolling).
+    for (int turn = 0; turn < 4 && hiding(); ++turn) {
+        QQuickItem *hider = hiding();
+        QQuickItem *view = hider;
+        while (view && !view->inherits("QQuickFlickable"))
+            view = view->parentItem();
+        if (!view)
+            break;
+        const QRectF shown = sceneRect(hider);
+        const QRectF wanted = sceneRect(item);
+        const auto shift = [](qreal start, qreal end, qreal shownStart, qreal shownEnd) {
+            if (start < shownStart)
+                return start - shownStart;
+            return end > shownEnd ? std::min(end - shownEnd, start - shownStart) : 0.0;
+        };
+        const auto scroll = [view](const char *position, const char *origin, const char *content, qreal size,
+                                   qreal by) {
+            const qreal lowest = view->property(origin).toReal();
+            const qreal highest = lowest + std::max<qreal>(0, view->property(content).toReal() - size);
+            view->setProperty(position, qBound(lowest, view->property(position).toReal() + by, highest));
+        };
+        scroll("contentX", "originX", "contentWidth", view->width(),
+               shift(wanted.left(), wanted.right(), shown.left(), shown.right()));
+        scroll("contentY", "originY", "contentHeight", view->height(),
+               shift(wanted.top(), wanted.bottom(), shown.top(), shown.bottom()));
     }
     if (QQuickItem *still = hiding()) {
         qWarning() << item->objectName() << sceneRect(item) << "stays hidden by" << still << sceneRect(still);
         return false;
     }
-    // A column the wheel flicked glides on a while, and a press on it while it moves only stops it: the item is
-    // clicked once it stands still.
+    // A strip laid out anew (a panel still opening) moves its buttons again: the item is clicked once it stands
+    // where it stood a frame before.
     QRectF last = sceneRect(item);
     for (int look = 0; look < 40; ++look) {
-        QTest::qWait(50);
+        m_ui.waitForNextFrame();
         const QRectF now = sceneRect(item);
         if (now == last)
             return !hiding();
@@ -387,7 +410,7 @@ bool TestDrawingMode::clickIn(QQuickItem *strip, QQuickItem *button)
     // The classic screen's strips are one line that scrolls: a button counts as in view inside its line, clear of
     // the indicators at the line's ends (a click on a button half under one lands on the indicator).
     QQuickItem *line = strip->findChild<QQuickItem *>(QStringLiteral("drawingToolsFlick"));
-    if (!line || !scrollIntoView(button, line, strip))
+    if (!line || !scrollIntoView(button, line))
         return false;
     // The pointer comes to the button before it clicks, as a hand does: the tooltip of the button it rested on (the
     // shape button's lies over the shape picker) goes first, or the click would land on it.
@@ -410,8 +433,9 @@ bool TestDrawingMode::clickTool(int cmdId)
     QQuickItem *picker = m_ui.find(QStringLiteral("drawingShapeToolsView"));
     if (!(picker && picker->isVisible()) && !clickIn(strip, shape))
         return false;
-    picker = m_ui.waitFor(QStringLiteral("drawingShapeToolsView"));
+    // The shape's button standing still in the picker is the picker standing still.
     QQuickItem *picked = m_ui.waitFor(name);
+    picker = m_ui.find(QStringLiteral("drawingShapeToolsView"));
     return picker && picked && clickIn(picker, picked);
 }
 
@@ -522,7 +546,11 @@ void TestDrawingMode::eachToolPaintsWhereDrawn()
     QFETCH(int, reach);
     QVERIFY(canvas());
     QVERIFY(clickTool(C::COMMAND_ID_CANVAS_TOOL_CLEAR));
-    QVERIFY(choosePaint(paint));
+    // The plain blue of the row before is kept as it is: choosing it again in the popup would change nothing.
+    const bool plainBlue = m_ui.find(QStringLiteral("drawingColorView"))->property("mode").toInt() == 1
+                           && canvas()->color() == QColor(0, 0, 255);
+    if (paint != 1 || !plainBlue)
+        QVERIFY(choosePaint(paint));
     QVERIFY(clickTool(tool));
     QTRY_COMPARE(m_ui.find(QStringLiteral("drawingToolsView"))->property("selectedCmdId").toInt(), tool);
     const QImage before = grabOver(canvas());
@@ -542,8 +570,11 @@ void TestDrawingMode::eachToolPaintsWhereDrawn()
                        : reach == AroundBox ? QRectF(middle - QPointF(radius, radius), middle + QPointF(radius, radius))
                                             : QRectF(start, end);
     const Change change = changeBetween(before, after, box.adjusted(-margin, -margin, margin, margin).toAlignedRect());
-    QVERIFY(m_ui.grab(QStringLiteral("drawing-%1").arg(QString::fromLatin1(QTest::currentDataTag()).replace(' ', '-'))
-                      + layoutSuffix()));
+    // The canvas as it was checked, kept as the case's picture.
+    QVERIFY(after.save(QDir(QCoreApplication::applicationDirPath())
+                           .filePath(QStringLiteral("drawing-%1%2.png")
+                                         .arg(QString::fromLatin1(QTest::currentDataTag()).replace(' ', '-'),
+                                              layoutSuffix()))));
     QVERIFY2(change.inside > 30 && change.outside == 0,
              qPrintable(QStringLiteral("%1 inside, %2 outside").arg(change.inside).arg(change.outside)));
     if (tool == C::COMMAND_ID_CANVAS_TOOL_PENCIL && paint == 1) {

@@ -6,7 +6,8 @@
 // reads right to left: the editor's inspector stands at the left of the preview, a settings row's title at the row's
 // start (the right) and its value at its end. On every one of those screens each text item lies within its parent's
 // bounds, is not cut, and has room for its text. ctest runs it in the desktop layout (a pad) and in the classic one
-// (a phone).
+// (a phone). Each layout's languages are run in two halves side by side (KLZ_TEST_LANGUAGE_HALF 1 or 2), each half
+// ending with English; without it, all of them.
 #include "app/contextobjects.h"
 #include "app/multilanguage.h"
 #include "app/quickapp.h"
@@ -352,18 +353,28 @@ void TestLanguages::switchingWhileTheEditorIsOpenChangesEveryScreen_data()
 {
     QTest::addColumn<QString>("code");
     QTest::addColumn<bool>("rightToLeft");
-    QTest::newRow("German") << QStringLiteral("de_DE") << false;
-    QTest::newRow("Russian") << QStringLiteral("ru_RU") << false;
-    QTest::newRow("Arabic") << QStringLiteral("ar") << true;
-    QTest::newRow("French") << QStringLiteral("fr_FR") << false;
-    QTest::newRow("Spanish") << QStringLiteral("es_ES") << false;
-    QTest::newRow("Italian") << QStringLiteral("it_IT") << false;
-    QTest::newRow("Portuguese") << QStringLiteral("pt_BR") << false;
-    QTest::newRow("Japanese") << QStringLiteral("ja_JP") << false;
-    QTest::newRow("Korean") << QStringLiteral("ko_KR") << false;
-    QTest::newRow("Simplified Chinese") << QStringLiteral("zh_CN") << false;
-    QTest::newRow("Traditional Chinese") << QStringLiteral("zh_TW") << false;
-    QTest::newRow("English") << QStringLiteral("en_US") << false;
+    const struct {
+        const char *name;
+        const char *code;
+        bool rightToLeft;
+        int half;
+    } languages[] = {{"German", "de_DE", false, 1},
+                     {"Russian", "ru_RU", false, 1},
+                     {"Arabic", "ar", true, 1},
+                     {"French", "fr_FR", false, 1},
+                     {"Spanish", "es_ES", false, 1},
+                     {"Italian", "it_IT", false, 1},
+                     {"Portuguese", "pt_BR", false, 2},
+                     {"Japanese", "ja_JP", false, 2},
+                     {"Korean", "ko_KR", false, 2},
+                     {"Simplified Chinese", "zh_CN", false, 2},
+                     {"Traditional Chinese", "zh_TW", false, 2},
+                     {"English", "en_US", false, 0}};
+    const int half = qEnvironmentVariableIntValue("KLZ_TEST_LANGUAGE_HALF");
+    for (const auto &language : languages) {
+        if (half == 0 || language.half == 0 || language.half == half)
+            QTest::newRow(language.name) << QString::fromLatin1(language.code) << language.rightToLeft;
+    }
 }
 
 void TestLanguages::switchingWhileTheEditorIsOpenChangesEveryScreen()
@@ -379,9 +390,9 @@ void TestLanguages::switchingWhileTheEditorIsOpenChangesEveryScreen()
     QTRY_COMPARE(m_window->property("mirrored").toBool(), rightToLeft);
 
     if (desktopLayout()) {
-        // The control bar's scale menu.
+        // The control bar's scale menu, from its button once the new texts' layout has put it in its place.
         QObject *menu = nullptr;
-        QVERIFY2(clickUntil(m_ui.find(QStringLiteral("previewScaleButton")),
+        QVERIFY2(clickUntil(m_ui.waitFor(QStringLiteral("previewScaleButton")),
                             [this, &menu] {
                                 menu = m_ui.findObject(QStringLiteral("previewScaleMenu"), m_window);
                                 return menu && menu->property("opened").toBool();

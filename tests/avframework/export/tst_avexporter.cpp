@@ -1,79 +1,29 @@
-#include "avframework/composition/avcomposition.h"
+// What an export writes: every frame of the scene in order, the sound, the codecs, formats and colour tags on both
+// paths, a clip's frames under a picture and a title, the same frames in every run, straight colour beside alpha,
+// a movie without sound or with a muted one, an odd size. The running job's side (pause, progress, cancel,
+// failures, the owner's GL hand-over) is tst_avexporter_jobs.
 #include "avframework/export/avexporter.h"
-#include "avframework/platform/avengineowner.h"
 #include "tests/avframework/export/tst_avexporter_support.h"
 #include "tests/testkit/audiosignal.h"
 #include "tests/testkit/frameindex.h"
 #include "tests/testkit/mediadecode.h"
 #include "tests/testkit/testmain.h"
 
-#include <QDir>
-#include <QElapsedTimer>
-#include <QFile>
 #include <QTest>
-#include <QThread>
 
-#include <algorithm>
 #include <cmath>
 #include <memory>
 
 namespace {
 
-constexpr int videoBitrate = 4000000;
-constexpr int audioBitrate = 128000;
 constexpr int frameRate = 30;
 constexpr double sceneSeconds = 2.0;
 
 std::unique_ptr<AVExporter> makeExporter(ExportScene &scene, int width, int height, int codec, bool alpha,
                                          AVExporterPath path, const QString &output, int rate = frameRate)
 {
-    auto exporter = std::make_unique<AVExporter>(width, height, videoBitrate, rate, codec, alpha, 44100, 2,
-                                                 audioBitrate, output.toUtf8().constData());
-    exporter->setComposition(scene.composition());
-    exporter->setImageLoader(scene.loader());
-    exporter->setPath(path);
-    return exporter;
+    return makeSceneExporter(scene, width, height, codec, alpha, path, output, rate);
 }
-
-// Runs the job to its end; true when it finished with success (0) within the time.
-bool exportsSuccessfully(AVExporter *exporter, int timeoutMs = 60000)
-{
-    ExportRecorder recorder(exporter);
-    exporter->start();
-    return recorder.waitFinished(timeoutMs) && recorder.finishedValue() == 0.0;
-}
-
-// The square moves at a constant speed: in frame n its centre lies on the line through the first and the last
-// frame's centres. A dropped or repeated frame shifts every later frame by a whole step.
-QString squareMotionError(const QVector<QImage> &frames, double tolerance)
-{
-    if (frames.size() < 3)
-        return QStringLiteral("only %1 frames").arg(frames.size());
-    const double first = whiteSquareCentre(frames.first());
-    const double last = whiteSquareCentre(frames.last());
-    if (first < 0 || last <= first)
-        return QStringLiteral("the square does not move right (%1 -> %2)").arg(first).arg(last);
-    for (int n = 0; n < frames.size(); ++n) {
-        const double expected = first + (last - first) * n / (frames.size() - 1);
-        const double seen = whiteSquareCentre(frames.at(n));
-        if (std::abs(seen - expected) > tolerance)
-            return QStringLiteral("frame %1: square at %2, expected %3").arg(n).arg(seen).arg(expected);
-    }
-    return QString();
-}
-
-// The editor's side of an export: no preview render holds a GL context, the running job's GL user is handed out.
-class ExportingOwner : public AVEngineOwner
-{
-public:
-    AVExporter *exporter = nullptr;
-    AVComposition *attached = nullptr;
-    AVGlUser *renderGlUser() override { return nullptr; }
-    AVGlUser *exporterGlUser() override { return exporter ? exporter->glUser() : nullptr; }
-    AVComposition *composition() override { return attached; }
-    QOpenGLContext *previewGlContext() override { return nullptr; }
-    uint8_t *loadSegmentImage(int, uint32_t, int, int, int *, int *) override { return nullptr; }
-};
 
 } // namespace
 
@@ -89,25 +39,12 @@ private slots:
     void framesConvertedWhereTheyWereReadBackAreTheSameInEveryRun();
     void transparentExportKeepsStraightColourBesideItsAlpha_data();
     void transparentExportKeepsStraightColourBesideItsAlpha();
-    void pauseAndResumeLoseAndRepeatNoFrame_data();
-    void pauseAndResumeLoseAndRepeatNoFrame();
-    void progressRisesAndRemainingTimeFalls_data();
-    void progressRisesAndRemainingTimeFalls();
-    void cancelReportsItsCodeAndLeavesNoFile_data();
-    void cancelReportsItsCodeAndLeavesNoFile();
     void sceneWithoutSoundWritesVideoOnly_data();
     void sceneWithoutSoundWritesVideoOnly();
     void disabledSoundStillEndsWithSilence_data();
     void disabledSoundStillEndsWithSilence();
-    void moviesShorterThanTheFramesInFlightKeepEveryFrame_data();
-    void moviesShorterThanTheFramesInFlightKeepEveryFrame();
     void oddSizeIsRoundedDownToEven_data();
     void oddSizeIsRoundedDownToEven();
-    void unwritableOutputFailsAndHandsTheCompositionBack_data();
-    void unwritableOutputFailsAndHandsTheCompositionBack();
-    void ownerHandsOutTheJobsGlContextAroundEveryFrame_data();
-    void ownerHandsOutTheJobsGlContextAroundEveryFrame();
-    void startWithoutCompositionAndPauseOutsideARunChangeNothing();
 
 private:
     void addPathRows();
@@ -307,118 +244,6 @@ void TestAVExporter::transparentExportKeepsStraightColourBesideItsAlpha()
              qPrintable(QStringLiteral("%1 %2 %3").arg(red.red()).arg(red.green()).arg(red.blue())));
 }
 
-void TestAVExporter::pauseAndResumeLoseAndRepeatNoFrame_data()
-{
-    addPathRows();
-}
-
-void TestAVExporter::pauseAndResumeLoseAndRepeatNoFrame()
-{
-    QFETCH(int, path);
-    ExportScene scene(320, 180, sceneSeconds);
-    QVERIFY(scene.isValid());
-    const QString output = scene.filePath(QStringLiteral("paused.mp4"));
-    auto exporter = makeExporter(scene, 320, 180, AVExporterCodec_H264, false, AVExporterPath(path), output);
-    ExportRecorder recorder(exporter.get());
-    exporter->start();
-    QVERIFY(recorder.waitProgress(10));
-    exporter->pause();
-    QVERIFY(exporter->isPaused());
-    // The step under way may still report; after that nothing moves until the resume.
-    QTest::qWait(200);
-    const int before = recorder.values(AVExporter_Msg_Progress).size();
-    QTest::qWait(600);
-    QCOMPARE(recorder.values(AVExporter_Msg_Progress).size(), before);
-    exporter->resume();
-    QVERIFY(recorder.waitFinished());
-    QCOMPARE(recorder.finishedValue(), 0.0);
-
-    const QVector<double> times = probeVideoFrameTimes(output);
-    QCOMPARE(times.size(), int(sceneSeconds * frameRate));
-    for (int n = 0; n < times.size(); ++n)
-        QVERIFY2(std::abs(times.at(n) - double(n) / frameRate) < 0.002, qPrintable(QString::number(n)));
-    const QString motion = squareMotionError(decodeMovieFrames(output, 320, 180), 1.5);
-    QVERIFY2(motion.isEmpty(), qPrintable(motion));
-}
-
-void TestAVExporter::progressRisesAndRemainingTimeFalls_data()
-{
-    addPathRows();
-}
-
-void TestAVExporter::progressRisesAndRemainingTimeFalls()
-{
-    QFETCH(int, path);
-    ExportScene scene(160, 90, sceneSeconds);
-    QVERIFY(scene.isValid());
-    const QString output = scene.filePath(QStringLiteral("slow.mp4"));
-    auto exporter = makeExporter(scene, 160, 90, AVExporterCodec_H264, false, AVExporterPath(path), output);
-    ExportRecorder recorder(exporter.get());
-    // About 65 steps of 100 ms: remaining-time reports start after 3 s and come once a second.
-    recorder.setProgressDelayMs(100);
-    exporter->start();
-    QVERIFY(recorder.waitFinished());
-    QCOMPARE(recorder.finishedValue(), 0.0);
-
-    const QVector<double> progress = recorder.values(AVExporter_Msg_Progress);
-    QVERIFY(progress.size() > 60);
-    for (int i = 1; i < progress.size(); ++i)
-        QVERIFY2(progress.at(i) >= progress.at(i - 1), qPrintable(QString::number(i)));
-    QVERIFY(progress.first() >= 0 && progress.last() <= 1.0);
-    QVERIFY2(progress.last() > 0.98, qPrintable(QString::number(progress.last())));
-
-    QVector<ExportRecorder::Event> remaining;
-    for (const ExportRecorder::Event &event : recorder.events()) {
-        if (event.code == AVExporter_Msg_RemainingTime)
-            remaining.append(event);
-    }
-    QVERIFY2(remaining.size() >= 2, qPrintable(QString::number(remaining.size())));
-    QVERIFY(remaining.first().at >= 3.0);
-    for (int i = 0; i < remaining.size(); ++i) {
-        QVERIFY(remaining.at(i).value >= 0);
-        if (i > 0) {
-            QVERIFY(remaining.at(i).at - remaining.at(i - 1).at >= 0.95);
-            // The estimate follows the pace so far: a step slowed by a loaded machine may lift it a little.
-            QVERIFY2(remaining.at(i).value < remaining.at(i - 1).value * 1.1,
-                     qPrintable(QStringLiteral("%1 then %2").arg(remaining.at(i - 1).value)
-                                    .arg(remaining.at(i).value)));
-        }
-    }
-    QVERIFY2(remaining.last().value < remaining.first().value,
-             qPrintable(QStringLiteral("%1 then %2").arg(remaining.first().value).arg(remaining.last().value)));
-}
-
-void TestAVExporter::cancelReportsItsCodeAndLeavesNoFile_data()
-{
-    addPathRows();
-}
-
-void TestAVExporter::cancelReportsItsCodeAndLeavesNoFile()
-{
-    QFETCH(int, path);
-    ExportScene scene(320, 180, sceneSeconds);
-    QVERIFY(scene.isValid());
-    const QString output = scene.filePath(QStringLiteral("cancelled.mp4"));
-    {
-        QFile earlier(output);
-        QVERIFY(earlier.open(QIODevice::WriteOnly));
-        earlier.write("an earlier movie");
-    }
-    auto exporter = makeExporter(scene, 320, 180, AVExporterCodec_H264, false, AVExporterPath(path), output);
-    ExportRecorder recorder(exporter.get());
-    exporter->start();
-    QVERIFY(recorder.waitProgress(5));
-    exporter->cancel();
-    QVERIFY(recorder.waitFinished());
-    QCOMPARE(recorder.finishedValue(), double(AVExporterResult_Cancelled));
-    // The earlier movie is untouched and nothing else is left beside it.
-    QFile earlier(output);
-    QVERIFY(earlier.open(QIODevice::ReadOnly));
-    QCOMPARE(earlier.readAll(), QByteArray("an earlier movie"));
-    const QStringList left = QDir(scene.directory()).entryList(QDir::Files | QDir::Hidden);
-    QVERIFY2(!left.contains(QStringLiteral(".cancelled.mp4.part")), qPrintable(left.join(QLatin1Char(' '))));
-}
-
 void TestAVExporter::sceneWithoutSoundWritesVideoOnly_data()
 {
     addPathRows();
@@ -481,127 +306,6 @@ void TestAVExporter::oddSizeIsRoundedDownToEven()
     const ProbedStream *video = movie.stream(QStringLiteral("video"));
     QCOMPARE(QSize(video->width, video->height), QSize(160, 90));
     QCOMPARE(video->frames, 15);
-}
-
-void TestAVExporter::moviesShorterThanTheFramesInFlightKeepEveryFrame_data()
-{
-    // One and two frames: the frames in flight never fill their queue and all come out at the end; and no more
-    // frames than x265 holds back for its B-frames, which it must not be asked for then.
-    QTest::addColumn<int>("codec");
-    QTest::addColumn<int>("path");
-    QTest::addColumn<int>("frames");
-    for (const int frames : {1, 2}) {
-        QTest::addRow("h264, ffmpeg, %d", frames) << int(AVExporterCodec_H264) << int(AVExporterPath_FFmpeg) << frames;
-        QTest::addRow("h264, writer, %d", frames) << int(AVExporterCodec_H264) << int(AVExporterPath_Hardware)
-                                                  << frames;
-        QTest::addRow("hevc, ffmpeg, %d", frames) << int(AVExporterCodec_HEVC) << int(AVExporterPath_FFmpeg) << frames;
-        QTest::addRow("hevc, writer, %d", frames) << int(AVExporterCodec_HEVC) << int(AVExporterPath_Hardware)
-                                                  << frames;
-    }
-}
-
-void TestAVExporter::moviesShorterThanTheFramesInFlightKeepEveryFrame()
-{
-    QFETCH(int, codec);
-    QFETCH(int, path);
-    QFETCH(int, frames);
-    ExportScene scene(160, 90, double(frames) / frameRate);
-    QVERIFY(scene.isValid());
-    const QString output = scene.filePath(QStringLiteral("short.mp4"));
-    auto exporter = makeExporter(scene, 160, 90, codec, false, AVExporterPath(path), output);
-    QVERIFY(exportsSuccessfully(exporter.get()));
-    const ProbedMovie movie = probeMovie(output);
-    QVERIFY2(movie.valid, qPrintable(movie.error));
-    QCOMPARE(movie.stream(QStringLiteral("video"))->frames, frames);
-    QVector<double> times = probeVideoFrameTimes(output);
-    std::sort(times.begin(), times.end());
-    QCOMPARE(times.size(), frames);
-    for (int n = 0; n < frames; ++n)
-        QVERIFY2(std::abs(times.at(n) - double(n) / frameRate) < 1e-3, qPrintable(QString::number(times.at(n))));
-    // The square moves with the scene's time: each frame is the one composed for its own time, in order.
-    const QVector<QImage> images = decodeMovieFrames(output, 160, 90);
-    QCOMPARE(images.size(), frames);
-    double previous = -1;
-    for (const QImage &image : images) {
-        const double centre = whiteSquareCentre(image);
-        QVERIFY2(centre >= 0 && centre > previous, qPrintable(QStringLiteral("%1 %2").arg(previous).arg(centre)));
-        previous = centre;
-    }
-}
-
-void TestAVExporter::unwritableOutputFailsAndHandsTheCompositionBack_data()
-{
-    QTest::addColumn<int>("path");
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<int>("code");
-    QTest::newRow("ffmpeg, missing directory") << int(AVExporterPath_FFmpeg) << "missing/movie.mp4" << -11;
-    QTest::newRow("ffmpeg, no container for the name") << int(AVExporterPath_FFmpeg) << "movie.nocontainer" << -2;
-    // The writer's "Failed to start writing".
-    QTest::newRow("writer, missing directory") << int(AVExporterPath_Hardware) << "missing/movie.mp4" << 1;
-}
-
-void TestAVExporter::unwritableOutputFailsAndHandsTheCompositionBack()
-{
-    QFETCH(int, path);
-    QFETCH(QString, name);
-    QFETCH(int, code);
-    ExportScene scene(160, 90, 0.5);
-    QVERIFY(scene.isValid());
-    auto failing = makeExporter(scene, 160, 90, AVExporterCodec_H264, false, AVExporterPath(path),
-                                scene.filePath(name));
-    ExportRecorder failed(failing.get());
-    failing->start();
-    QVERIFY(failed.waitFinished());
-    QCOMPARE(failed.finishedValue(), double(code));
-    QVERIFY(!QFile::exists(scene.filePath(name)));
-    // The composition is free of the job's GL context, and the next job exports it.
-    QVERIFY(!scene.composition()->hasGlContext());
-    QVERIFY(!failing->isRunning());
-    failing->detachComposition();
-
-    const QString output = scene.filePath(QStringLiteral("next.mp4"));
-    auto next = makeExporter(scene, 160, 90, AVExporterCodec_H264, false, AVExporterPath(path), output);
-    QVERIFY(exportsSuccessfully(next.get()));
-    QCOMPARE(probeMovie(output).stream(QStringLiteral("video"))->frames, 15);
-}
-
-void TestAVExporter::ownerHandsOutTheJobsGlContextAroundEveryFrame_data()
-{
-    addPathRows();
-}
-
-void TestAVExporter::ownerHandsOutTheJobsGlContextAroundEveryFrame()
-{
-    QFETCH(int, path);
-    ExportScene scene(160, 90, 0.5);
-    QVERIFY(scene.isValid());
-    const QString output = scene.filePath(QStringLiteral("owned.mp4"));
-    auto exporter = makeExporter(scene, 160, 90, AVExporterCodec_H264, false, AVExporterPath(path), output);
-    ExportingOwner owner;
-    owner.exporter = exporter.get();
-    owner.attached = scene.composition();
-    exporter->setOwner(&owner);
-    QVERIFY(exportsSuccessfully(exporter.get()));
-    const QVector<QImage> frames = decodeMovieFrames(output, 160, 90);
-    QCOMPARE(frames.size(), 15);
-    const QRgb corner = frames.last().pixel(4, 4);
-    QVERIFY2(qBlue(corner) > 200 && qRed(corner) < 40, qPrintable(QString::number(corner, 16)));
-}
-
-void TestAVExporter::startWithoutCompositionAndPauseOutsideARunChangeNothing()
-{
-    QTemporaryDir dir;
-    const QString output = dir.filePath(QStringLiteral("none.mp4"));
-    AVExporter exporter(160, 90, videoBitrate, frameRate, AVExporterCodec_H264, false, 44100, 2, audioBitrate,
-                        output.toUtf8().constData());
-    ExportRecorder recorder(&exporter);
-    exporter.pause();
-    QVERIFY(!exporter.isPaused());
-    exporter.start();
-    QTest::qWait(200);
-    QVERIFY(recorder.events().isEmpty());
-    QVERIFY(!exporter.isRunning());
-    QVERIFY(!QFile::exists(output));
 }
 
 KLZ_TEST_MAIN(TestAVExporter)

@@ -1,7 +1,8 @@
 // Frame accuracy of exports: a frame-indexed clip placed at timeline offsets that do and do not fall on frame
 // boundaries, trimmed and untrimmed, exported at its own rate through both video layers (FFmpeg's stream and the
 // platform reader), and every frame of the movie decoded: each output frame shows the source frame due at its time,
-// floor of the exact media time, so that each source frame appears exactly once and in order.
+// floor of the exact media time, so that each source frame appears exactly once and in order. ctest runs each layer
+// on its own, side by side (KLZ_TEST_VIDEO_LAYER "stream" or "reader"); without it, both.
 #include "avframework/avengine.h"
 #include "avframework/composition/avcomposition.h"
 #include "avframework/composition/avsegment.h"
@@ -66,7 +67,10 @@ void TestAVExporterFrames::everySourceFrameIsExportedOnceAtAnyOffsetAndTrim_data
         int rate;
         int length;
     } clips[] = {{"clip_24fps.mp4", 24, 200}, {"clip_30fps_longgop.mp4", 30, 400}, {"clip_60fps.mp4", 60, 200}};
+    const QString layer = qEnvironmentVariable("KLZ_TEST_VIDEO_LAYER");
     for (const bool software : {true, false}) {
+        if (!layer.isEmpty() && layer != QLatin1String(software ? "stream" : "reader"))
+            continue;
         for (const auto &clip : clips) {
             for (const int start : {50, 100, 137}) {
                 for (const bool trimmed : {false, true}) {

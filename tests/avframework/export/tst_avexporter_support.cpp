@@ -21,6 +21,7 @@
 #include <QPainter>
 #include <QThread>
 
+#include <cmath>
 #include <cstring>
 
 namespace {
@@ -256,6 +257,41 @@ QString ExportScene::writePicture(const QString &name, const QImage &image)
     const QString path = m_dir.filePath(name);
     image.save(path);
     return path;
+}
+
+std::unique_ptr<AVExporter> makeSceneExporter(ExportScene &scene, int width, int height, int codec, bool alpha,
+                                              AVExporterPath path, const QString &output, int rate)
+{
+    auto exporter = std::make_unique<AVExporter>(width, height, 4000000, rate, codec, alpha, 44100, 2, 128000,
+                                                 output.toUtf8().constData());
+    exporter->setComposition(scene.composition());
+    exporter->setImageLoader(scene.loader());
+    exporter->setPath(path);
+    return exporter;
+}
+
+bool exportsSuccessfully(AVExporter *exporter, int timeoutMs)
+{
+    ExportRecorder recorder(exporter);
+    exporter->start();
+    return recorder.waitFinished(timeoutMs) && recorder.finishedValue() == 0.0;
+}
+
+QString squareMotionError(const QVector<QImage> &frames, double tolerance)
+{
+    if (frames.size() < 3)
+        return QStringLiteral("only %1 frames").arg(frames.size());
+    const double first = whiteSquareCentre(frames.first());
+    const double last = whiteSquareCentre(frames.last());
+    if (first < 0 || last <= first)
+        return QStringLiteral("the square does not move right (%1 -> %2)").arg(first).arg(last);
+    for (int n = 0; n < frames.size(); ++n) {
+        const double expected = first + (last - first) * n / (frames.size() - 1);
+        const double seen = whiteSquareCentre(frames.at(n));
+        if (std::abs(seen - expected) > tolerance)
+            return QStringLiteral("frame %1: square at %2, expected %3").arg(n).arg(seen).arg(expected);
+    }
+    return QString();
 }
 
 ExportRecorder::ExportRecorder(AVExporter *exporter)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "avframework/export/avexporter.h"
+
 #include <QImage>
 #include <QMutex>
 #include <QString>
@@ -11,7 +13,6 @@
 #include <memory>
 
 class AVComposition;
-class AVExporter;
 class AVImageLoader;
 
 // What ffprobe says of one stream of a movie (frames counted by decoding).
@@ -87,6 +88,17 @@ private:
 // The horizontal centre of the white square in a decoded frame (the mean x of the near-white pixels), -1 when
 // there are none.
 double whiteSquareCentre(const QImage &frame);
+
+// An exporter of the scene (4 Mbit/s video; AAC at 128 kbit/s, 44.1 kHz stereo) at that size, codec, alpha, path
+// and frame rate, into output.
+std::unique_ptr<AVExporter> makeSceneExporter(ExportScene &scene, int width, int height, int codec, bool alpha,
+                                              AVExporterPath path, const QString &output, int rate);
+// Runs the job to its end; true when it finished with success (0) within the time.
+bool exportsSuccessfully(AVExporter *exporter, int timeoutMs = 60000);
+// The scene's square moves at a constant speed: in frame n its centre lies on the line through the first and the
+// last frame's centres, within the tolerance (pixels). A dropped or repeated frame shifts every later frame by a
+// whole step. Empty when it does; else what is wrong.
+QString squareMotionError(const QVector<QImage> &frames, double tolerance);
 
 // One export run: records every event of the callback (on the worker) and waits for the end on the test thread,
 // processing events meanwhile (the exporter's surface is deleted through the GUI thread's event loop).
