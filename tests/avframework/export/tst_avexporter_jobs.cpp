@@ -138,21 +138,36 @@ void TestAVExporterJobs::progressRisesAndRemainingTimeFalls()
     QVERIFY(progress.first() >= 0 && progress.last() <= 1.0);
     QVERIFY2(progress.last() > 0.98, qPrintable(QString::number(progress.last())));
 
+    // Each estimate is the pace so far, the time taken over the share done: it says the time the job had taken at
+    // the progress reported with it, which came after 3 s, a second after the one before, and never ahead of the
+    // recorder's clock (started before the job). Whatever pace a loaded machine gives the steps.
     QVector<ExportRecorder::Event> remaining;
+    QVector<double> taken;
+    double fraction = 0;
     for (const ExportRecorder::Event &event : recorder.events()) {
-        if (event.code == AVExporter_Msg_RemainingTime)
-            remaining.append(event);
+        if (event.code == AVExporter_Msg_Progress)
+            fraction = event.value;
+        if (event.code != AVExporter_Msg_RemainingTime)
+            continue;
+        QVERIFY2(fraction > 0, qPrintable(QString::number(fraction)));
+        // Done, nothing remains (and the share done says no more of the time taken).
+        if (fraction >= 1)
+            QCOMPARE(event.value, 0.0);
+        remaining.append(event);
+        taken.append(fraction < 1 ? event.value * fraction / (1 - fraction) : qQNaN());
     }
     QVERIFY2(remaining.size() >= 2, qPrintable(QString::number(remaining.size())));
     QVERIFY(remaining.first().at >= 3.0);
     for (int i = 0; i < remaining.size(); ++i) {
         QVERIFY(remaining.at(i).value >= 0);
+        if (!qIsNaN(taken.at(i)))
+            QVERIFY2(taken.at(i) > 3.0 - 1e-3 && taken.at(i) <= remaining.at(i).at + 1e-3,
+                     qPrintable(QStringLiteral("%1 s taken at %2 s").arg(taken.at(i)).arg(remaining.at(i).at)));
         if (i > 0) {
             QVERIFY(remaining.at(i).at - remaining.at(i - 1).at >= 0.95);
-            // The estimate follows the pace so far: a step slowed by a loaded machine may lift it a little.
-            QVERIFY2(remaining.at(i).value < remaining.at(i - 1).value * 1.1,
-                     qPrintable(QStringLiteral("%1 then %2").arg(remaining.at(i - 1).value)
-                                    .arg(remaining.at(i).value)));
+            if (!qIsNaN(taken.at(i)))
+                QVERIFY2(taken.at(i) - taken.at(i - 1) >= 1.0 - 1e-3,
+                         qPrintable(QStringLiteral("%1 s then %2 s").arg(taken.at(i - 1)).arg(taken.at(i))));
         }
     }
     QVERIFY2(remaining.last().value < remaining.first().value,
