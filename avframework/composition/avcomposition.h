@@ -242,6 +242,8 @@ private:
     // Drawing (avcomposition_draw.cpp), with the draw lock held.
     bool ensureTargets(bool exporting);
     bool ensureMultisampleTarget();
+    // Makes the multisample target when there is none and clears it, with the GL context current.
+    void prepareMultisampleTarget();
     void destroyTargets();
     void serveGrab(AVLayerSegment *layer, AVGlContext *gl);
     // Writes the picture of the layer that covers the target texel for pixel at the bottom of a frame drawn

@@ -173,14 +173,22 @@ bool AVComposition::ensureTargets(bool exporting)
         d.thirdOutput = third;
     }
     m_drawnSize.store(requested);
-    // The multisample target is made with the output targets (when the engine starts drawing, and for every new
-    // size), not by the first frame whose layers need it, which would wait for its storage in the middle of a play.
-    // Without one, frames are drawn straight until one can be made.
     if (sized)
-        ensureMultisampleTarget();
+        prepareMultisampleTarget();
     return true;
 }
 
+void AVComposition::prepareMultisampleTarget()
+{
+    // Made and cleared with the output targets (when the engine starts drawing, and at every new size), not by the
+    // first frame whose layers need it: a play's first multisampled frame would wait for its storage, every page of
+    // it cleared as it is first touched. Without it frames are drawn straight until one can be made.
+    AVGlContext *gl = m_draw.glContext.load(std::memory_order_acquire);
+    if (!gl || !ensureMultisampleTarget())
+        return;
+    AVGlContext_SetRenderTarget(gl, m_draw.multisample);
+    AVGlContext_ClearToColor(gl, 0, 0, 0, 0);
+}
 
 bool AVComposition::ensureMultisampleTarget()
 {
