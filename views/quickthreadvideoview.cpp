@@ -12,12 +12,13 @@ QuickThreadVideoView::QuickThreadVideoView(QQuickItem *parent)
 {
     setFlag(ItemHasContents, true);
     setVisible(false);
-    // On the engine's video thread. The window is asked for a frame from the GUI thread (the request goes with the
-    // item, which lives until the engine has stopped).
+    // On the engine's video thread. The hand-over asks the window's render thread for a frame itself when it can;
+    // otherwise the window is asked from the GUI thread (the request goes with the item, which lives until the engine
+    // has stopped).
     connect(
         this, &QuickThreadVideoView::textureReady, this,
         [this](int id, QSize size) {
-            if (m_handOver->post(id, size))
+            if (m_handOver->post(id, size) == TextureHandOver::Posted::WindowFrameNeeded)
                 QMetaObject::invokeMethod(this, "requestWindowFrame", Qt::QueuedConnection);
         },
         Qt::DirectConnection);
@@ -107,6 +108,8 @@ QSGNode *QuickThreadVideoView::updatePaintNode(QSGNode *oldNode, UpdatePaintNode
     if (!node) {
         node = new TextureNode(window(), this, m_handOver);
         connect(window(), &QQuickWindow::beforeRendering, node, &TextureNode::prepareNode, Qt::DirectConnection);
+        connect(window(), &QQuickWindow::sceneGraphAboutToStop, node, &TextureNode::stopRenderThreadRequests,
+                Qt::DirectConnection);
         m_textureNodeReady.store(true, std::memory_order_release);
         // A frame the engine composed before now found no node and was acknowledged unseen; the item shows only
         // after a frame, so the current one is composed again for the node.

@@ -22,7 +22,8 @@ class TextureHandOver;
 //
 // Threads: properties, construction and destruction on the GUI thread; updatePaintNode on the scene-graph thread
 // while the GUI thread waits; textureReady arrives on the engine's video thread (a direct connection from the
-// controller) and goes straight to the hand-over shared with the node.
+// controller) and goes straight to the hand-over shared with the node, which under the threaded render loop asks the
+// window's render thread for the window frame that shows it, past the GUI thread.
 class QuickThreadVideoView : public QQuickItem, public PreviewSurface
 {
     Q_OBJECT
@@ -61,7 +62,7 @@ protected:
     void itemChange(ItemChange change, const ItemChangeData &value) override;
 
 private slots:
-    // GUI thread: a frame waits for the node.
+    // GUI thread: a frame waits for the node and the window's render thread could not be asked directly.
     void requestWindowFrame();
     // GUI thread, after a window frame: the item appears once its node has shown a frame.
     void showAfterFirstFrame();

@@ -2,21 +2,73 @@
 
 #include "controller/frameacknowledgement.h"
 
-bool TextureHandOver::post(int name, const QSize &size)
+#include <QQuickWindow>
+#include <QRunnable>
+
+namespace {
+
+// Runs on the window's render thread, between two of its frames: asks for a repaint (on that thread a repaint of
+// the scene as last synchronised, without the GUI thread) unless a window frame has taken the frame meanwhile, so
+// that the window never draws without a new frame.
+class RepaintForPendingFrame : public QRunnable
+{
+public:
+    RepaintForPendingFrame(QQuickWindow *window, std::shared_ptr<const TextureHandOver> handOver)
+        : m_window(window), m_handOver(std::move(handOver))
+    {
+    }
+
+    void run() override
+    {
+        if (m_handOver->hasPendingFrame())
+            m_window->update();
+    }
+
+private:
+    // The render loop runs a job only while it renders the window, and drops it when the window is gone.
+    QQuickWindow *const m_window;
+    const std::shared_ptr<const TextureHandOver> m_handOver;
+};
+
+} // namespace
+
+TextureHandOver::Posted TextureHandOver::post(int name, const QSize &size)
 {
     std::shared_ptr<FrameAcknowledgement> acknowledgement;
+    bool attached = false;
     {
         std::lock_guard<std::mutex> locker(m_lock);
-        if (m_nodeAttached) {
+        attached = m_nodeAttached;
+        if (attached) {
             m_pendingName = name;
             m_pendingSize = size;
-            return true;
+        } else {
+            acknowledgement = m_acknowledgement;
         }
-        acknowledgement = m_acknowledgement;
     }
-    if (acknowledgement)
-        acknowledgement->markFrameConsumed();
-    return false;
+    if (!attached) {
+        if (acknowledgement)
+            acknowledgement->markFrameConsumed();
+        return Posted::Acknowledged;
+    }
+    std::lock_guard<std::mutex> locker(m_renderThreadLock);
+    if (!m_renderThreadWindow)
+        return Posted::WindowFrameNeeded;
+    m_renderThreadWindow->scheduleRenderJob(new RepaintForPendingFrame(m_renderThreadWindow, shared_from_this()),
+                                            QQuickWindow::NoStage);
+    return Posted::RenderThreadAsked;
+}
+
+void TextureHandOver::setRenderThreadWindow(QQuickWindow *window)
+{
+    std::lock_guard<std::mutex> locker(m_renderThreadLock);
+    m_renderThreadWindow = window;
+}
+
+bool TextureHandOver::hasPendingFrame() const
+{
+    std::lock_guard<std::mutex> locker(m_lock);
+    return m_pendingName != 0;
 }
 
 void TextureHandOver::attach(std::shared_ptr<FrameAcknowledgement> acknowledgement)

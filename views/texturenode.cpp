@@ -5,6 +5,7 @@
 
 #include <QQuickWindow>
 #include <QSGTexture>
+#include <QThread>
 
 namespace {
 
@@ -30,11 +31,16 @@ TextureNode::TextureNode(QQuickWindow *window, QuickThreadVideoView *view, std::
 
 TextureNode::~TextureNode()
 {
+    m_handOver->setRenderThreadWindow(nullptr);
     m_handOver->detach();
 }
 
 void TextureNode::prepareNode()
 {
+    // Under the threaded render loop this is the window's own render thread, which takes jobs from now on (again,
+    // after its rendering stopped and started).
+    if (QThread::currentThread() != m_window->thread())
+        m_handOver->setRenderThreadWindow(m_window);
     int name = 0;
     QSize size;
     if (!m_handOver->take(&name, &size))
@@ -45,4 +51,9 @@ void TextureNode::prepareNode()
     m_handOver->markShown();
     markDirty(DirtyMaterial);
     m_handOver->acknowledge();
+}
+
+void TextureNode::stopRenderThreadRequests()
+{
+    m_handOver->setRenderThreadWindow(nullptr);
 }

@@ -13,6 +13,7 @@
 #include "views/viewsqmltypes.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QImage>
 #include <QPainter>
 #include <QQmlComponent>
@@ -75,6 +76,7 @@ private slots:
     void playAndPauseReportTheirStatesInOrder();
     void eachComposedFrameWaitsForTheWindow();
     void theNextFrameIsComposedWhileTheWindowHasYetToTakeTheLast();
+    void framesReachTheWindowWhileTheGuiThreadIsBusy();
     void unloadingJoinsTheEngineThreadsAndClearsTheCurrentEngine();
     void hundredCreateDestroyCyclesLeaveNothingBehind();
     void settingTheSameControllerTwiceRegistersOnce();
@@ -312,6 +314,36 @@ void TestQuickThreadVideoView::theNextFrameIsComposedWhileTheWindowHasYetToTakeT
     qInfo("in %d of %d window frames the next frame was ready before the node took the last", int(composedAhead),
           int(holds));
     QVERIFY2(composedAhead >= holds / 2, "the render waits for the window before it composes");
+    QVERIFY(unloadPreview());
+}
+
+void TestQuickThreadVideoView::framesReachTheWindowWhileTheGuiThreadIsBusy()
+{
+    if (qEnvironmentVariable("QSG_RENDER_LOOP") == QLatin1String("basic"))
+        QSKIP("the basic render loop renders on the GUI thread");
+    QVERIFY(loadPreview());
+    const QString picture = pictureOf(qRgb(30, 200, 200));
+    AVEngine_AddImageSegment(m_controller->engine(), 1, picture.toUtf8().constData(), false, 0.0, 30.0);
+    AVEngine_UpdateDuration(m_controller->engine());
+    QSignalSpy playPause(m_controller, &QuickMainController::updatePlayPause);
+    m_controller->playPause();
+    QTRY_COMPARE_WITH_TIMEOUT(playPause.size(), 1, 5000);
+    const auto *view = qobject_cast<QuickThreadVideoView *>(preview());
+    QVERIFY(view);
+
+    // The GUI thread stays busy, handling no event at all, until the window has shown three new frames: the
+    // render thread takes them from the engine and draws them by itself.
+    const int shownBefore = view->shownFrameCount();
+    QElapsedTimer busy;
+    busy.start();
+    while (view->shownFrameCount() < shownBefore + 3 && busy.elapsed() < 10000)
+        QThread::msleep(5);
+    const int shownWhileBusy = view->shownFrameCount() - shownBefore;
+    qInfo("%d frames shown in %lld ms of a busy GUI thread", shownWhileBusy, busy.elapsed());
+    QVERIFY2(shownWhileBusy >= 3, "the window showed no new frame while the GUI thread was busy");
+
+    m_controller->pauseIfPlaying();
+    QTRY_COMPARE_WITH_TIMEOUT(playPause.size(), 2, 5000);
     QVERIFY(unloadPreview());
 }
 
