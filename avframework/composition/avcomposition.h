@@ -195,6 +195,8 @@ public:
     AVTexture2D *completeFrontFrame();
     unsigned outputTextureName();
     AVSize outputTextureSize();
+    // Drawing thread, between frames: the size of the multisample target ((0, 0) without one).
+    AVSize multisampleTargetSize() const;
     // GUI thread. Asks the next preview frame that draws video segment `id` to render it alone at its natural size
     // and hand the pixels to `callback` (avcomposition_draw.h). Ignored while another grab is pending; a missing or
     // non-video id completes at once with no pixels, and removing the segment completes its pending grab so.
@@ -241,6 +243,8 @@ private:
     // Drawing (avcomposition_draw.cpp), with the draw lock held.
     bool ensureTargets(bool exporting);
     bool ensureMultisampleTarget();
+    // Makes the multisample target when there is none and clears it, with the GL context current.
+    void prepareMultisampleTarget();
     void destroyTargets();
     void serveGrab(AVLayerSegment *layer, AVGlContext *gl);
     // Writes the picture of the layer that covers the target texel for pixel at the bottom of a frame drawn

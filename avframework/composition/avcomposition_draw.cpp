@@ -117,9 +117,11 @@ bool AVComposition::ensureTargets(bool exporting)
     // next one is drawn.
     const bool tripleBuffered = !exporting && d.tripleBuffered.load(std::memory_order_acquire);
     const bool doubleBuffered = d.doubleBuffered.load(std::memory_order_acquire) || exporting || tripleBuffered;
+    bool sized = false; // the output targets were made or resized here
     if (d.output) {
         const AVSize drawn = m_drawnSize.load();
         if (drawn.width != requested.width || drawn.height != requested.height) {
+            sized = true;
             AVDrawableTexture2D_Resize(d.output, requested.width, requested.height);
             if (d.multisample)
                 AVDrawableTexture2D_Multisample_Resize(d.multisample, requested.width, requested.height);
@@ -136,6 +138,7 @@ bool AVComposition::ensureTargets(bool exporting)
             return exporting ? AVDrawableTexture2D_SharableMemory_Create(requested.width, requested.height)
                              : AVDrawableTexture2D_Create(requested.width, requested.height);
         };
+        sized = true;
         d.output = create();
         d.exportTargets = exporting;
         if (doubleBuffered && d.output) {
@@ -170,7 +173,21 @@ bool AVComposition::ensureTargets(bool exporting)
         d.thirdOutput = third;
     }
     m_drawnSize.store(requested);
+    if (sized)
+        prepareMultisampleTarget();
     return true;
+}
+
+void AVComposition::prepareMultisampleTarget()
+{
+    // Made and cleared with the output targets (when the engine starts drawing, and at every new size), not by the
+    // first frame whose layers need it: a play's first multisampled frame would wait for its storage, every page of
+    // it cleared as it is first touched. Without it frames are drawn straight until one can be made.
+    AVGlContext *gl = m_draw.glContext.load(std::memory_order_acquire);
+    if (!gl || !ensureMultisampleTarget())
+        return;
+    AVGlContext_SetRenderTarget(gl, m_draw.multisample);
+    AVGlContext_ClearToColor(gl, 0, 0, 0, 0);
 }
 
 bool AVComposition::ensureMultisampleTarget()
@@ -491,6 +508,13 @@ AVSize AVComposition::outputTextureSize()
 {
     const AVTexture2D *texture = outputTexture();
     return texture ? AVSize{texture->width, texture->height} : AVSize{0, 0};
+}
+
+AVSize AVComposition::multisampleTargetSize() const
+{
+    const AVDrawableTexture2D *target = m_draw.multisample;
+    return target ? AVSize{AVDrawableTexture2D_GetWidth(target), AVDrawableTexture2D_GetHeight(target)}
+                  : AVSize{0, 0};
 }
 
 void AVComposition::releaseGlResources()

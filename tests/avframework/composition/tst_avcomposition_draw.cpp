@@ -254,6 +254,7 @@ private slots:
     void exportFramesMatchPreviewFrames();
     void exportFramesTakenBeforeTheNextDrawMatchPreviewFramesInTurn();
     void newSizeTakesEffectWithTheNextFrame();
+    void multisampleTargetIsReadyBeforeAFrameNeedsIt();
     void withoutAGlContextNothingIsDrawn();
     void grabServesTheVideoSegmentAlone();
     void grabsThatCannotBeServedCompleteAtOnce();
@@ -597,6 +598,28 @@ void TestAVCompositionDraw::newSizeTakesEffectWithTheNextFrame()
     QCOMPARE(frame.size(), QSize(96, 48));
     // The square picture fits the new height, centred.
     KLZ_COMPARE_PIXEL(frame, 48, 24, kRed, 0);
+    KLZ_COMPARE_PIXEL(frame, 4, 24, kBlack, 0);
+}
+
+void TestAVCompositionDraw::multisampleTargetIsReadyBeforeAFrameNeedsIt()
+{
+    // A picture covering the whole frame, square to the pixels, is drawn straight: nothing of these frames needs
+    // the multisample target, which is there all the same, at every size, for the first frame that will.
+    addPicture(1, solid(kRed));
+    QCOMPARE(m_composition->multisampleTargetSize().width, 0);
+    m_owner->renderFrame(1.0);
+    QCOMPARE(m_composition->multisampleTargetSize().width, kSide);
+    QCOMPARE(m_composition->multisampleTargetSize().height, kSide);
+    m_composition->setSize(96, 48, 0);
+    KLZ_COMPARE_PIXEL(m_owner->renderFrame(1.0), 48, 24, kRed, 0);
+    QCOMPARE(m_composition->multisampleTargetSize().width, 96);
+    QCOMPARE(m_composition->multisampleTargetSize().height, 48);
+    // The first frame with edges across pixels, drawn into the target made before, is as sharp as ever.
+    AVImageSegment *turned = addPicture(2, solid(kBlue));
+    turned->setScale(0.5f, 0.5f);
+    turned->setRotation(30);
+    const QImage frame = m_owner->renderFrame(1.0);
+    KLZ_COMPARE_PIXEL(frame, 48, 24, kBlue, 0);
     KLZ_COMPARE_PIXEL(frame, 4, 24, kBlack, 0);
 }
 
