@@ -712,15 +712,7 @@ QQuickItem *TestDrawingMode::startDropper(QObject *popup) const
     QQuickItem *picture = m_ui.waitFor(QStringLiteral("colorPickingPicture"));
     if (!picture)
         return nullptr;
-    QQuickItem *preview = playbackView();
-    const QRectF shown = picture->mapRectToScene(picture->boundingRect());
-    const QRectF under = preview->mapRectToScene(preview->boundingRect());
-    if (std::abs(shown.left() - under.left()) > 1 || std::abs(shown.top() - under.top()) > 1
-        || std::abs(shown.width() - under.width()) > 1 || std::abs(shown.height() - under.height()) > 1) {
-        qWarning() << "The dropper's picture lies at" << shown << "over the preview at" << under;
-        return nullptr;
-    }
-    return picture;
+    return KlzTest::liesOver(picture, playbackView()) ? picture : nullptr;
 }
 
 // The swatch's popup offers its grid's dropper over the preview as it shows (the red picture placed on the drawing

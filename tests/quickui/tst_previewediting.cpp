@@ -817,14 +817,8 @@ bool TestPreviewEditing::pickWithDropper(QQuickItem *colourButton, QPointF at) c
     if (!picture || !QTest::qWaitFor([picture] { return picture->isVisible(); }, 5000))
         return false;
     // The still picture lies exactly over the preview, wherever the preview now is.
-    QQuickItem *preview = playbackView();
-    const QRectF shown = picture->mapRectToScene(picture->boundingRect());
-    const QRectF under = preview->mapRectToScene(preview->boundingRect());
-    if (std::abs(shown.left() - under.left()) > 1 || std::abs(shown.top() - under.top()) > 1
-        || std::abs(shown.width() - under.width()) > 1 || std::abs(shown.height() - under.height()) > 1) {
-        qWarning() << "The dropper's picture lies at" << shown << "over the preview at" << under;
+    if (!KlzTest::liesOver(picture, playbackView()))
         return false;
-    }
     m_ui.drag(at + QPointF(-15, -10), at);
     // The grid closes with the choice and takes its picture with it.
     return m_ui.waitUntilGone(QStringLiteral("colorPickingPicture"));

@@ -15,6 +15,7 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <cmath>
 #include <functional>
 
 namespace KlzTest {
@@ -23,6 +24,18 @@ bool sameColour(QRgb seen, const QColor &meant, int tolerance)
 {
     return std::abs(qRed(seen) - meant.red()) <= tolerance && std::abs(qGreen(seen) - meant.green()) <= tolerance
            && std::abs(qBlue(seen) - meant.blue()) <= tolerance;
+}
+
+bool liesOver(const QQuickItem *item, const QQuickItem *under)
+{
+    const QRectF shown = item->mapRectToScene(item->boundingRect());
+    const QRectF below = under->mapRectToScene(under->boundingRect());
+    if (std::abs(shown.left() - below.left()) > 1 || std::abs(shown.top() - below.top()) > 1
+        || std::abs(shown.width() - below.width()) > 1 || std::abs(shown.height() - below.height()) > 1) {
+        qWarning() << item->objectName() << "lies at" << shown << "over" << under->objectName() << "at" << below;
+        return false;
+    }
+    return true;
 }
 
 namespace {

@@ -17,6 +17,8 @@ namespace KlzTest {
 
 // A colour seen on screen against the one meant, channel by channel.
 bool sameColour(QRgb seen, const QColor &meant, int tolerance = 6);
+// Whether the item lies over the other on screen, edge for edge within a point (warns where it does not).
+bool liesOver(const QQuickItem *item, const QQuickItem *under);
 
 // Drives the real window as a user does: finds items by objectName (in the scene and in open popups), clicks,
 // long-presses, turns the wheel and types with synthetic mouse and key events at the items' places on screen, and grabs the window.
