@@ -143,7 +143,11 @@ void TestSharedPicture::changedFileIsDecodedAgain()
         QFile target(path);
         QVERIFY(target.open(QIODevice::ReadWrite));
         QVERIFY(target.write(source.readAll()) == QFileInfo(other).size());
+        // The time is set once every byte is on disk: a write flushed after it would stamp the file anew.
+        target.close();
+        QVERIFY(target.open(QIODevice::ReadWrite));
         QVERIFY(target.setFileTime(stamp.addSecs(1), QFileDevice::FileModificationTime));
+        target.close();
     }
     QCOMPARE(QFileInfo(path).lastModified() == stamp, sameModificationTime);
 
