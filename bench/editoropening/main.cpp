@@ -1,8 +1,8 @@
 // bench_editoropening: what the editor's controller takes, for projects of N picture segments, to open the project
 // through its loader (until every segment has loaded, and until the loader's end), to record an undo snapshot, to
-// make one undo step (the whole rebuild of model, engine and timeline from the snapshot), and to autosave. Beside
-// the wall times, the processor time of the GUI thread (gui) and of the whole process (all) for the opening and the
-// undo step: on a busy machine they tell the work apart from the wait for a processor.
+// make an undo step (the whole rebuild of model, engine and timeline from the snapshot; the median of five), and to
+// autosave. Beside the wall times, the processor time of the GUI thread (gui) and of the whole process (all) for the
+// opening and the undo step: on a busy machine they tell the work apart from the wait for a processor.
 //
 //   usage: bench_editoropening [--counts 100,1000,5000]
 //   (needs a display and OpenGL ES 3.0: bash scripts/with-test-env.sh build/bench/editoropening/bench_editoropening)
@@ -24,12 +24,16 @@
 #include <QTextStream>
 #include <QThread>
 
+#include <algorithm>
 #include <ctime>
 #include <memory>
+#include <vector>
 
 namespace {
 
 constexpr int kTracks = 10;
+// Undo steps measured per project size; their medians are printed.
+constexpr int kUndoRounds = 5;
 
 std::unique_ptr<SegmentPropertyMap> segmentMap(const QString &picture, int index)
 {
@@ -62,6 +66,15 @@ struct CpuClock {
     qint64 process = cpuNs(CLOCK_PROCESS_CPUTIME_ID);
     qint64 threadNs() const { return cpuNs(CLOCK_THREAD_CPUTIME_ID) - thread; }
     qint64 processNs() const { return cpuNs(CLOCK_PROCESS_CPUTIME_ID) - process; }
+};
+
+// One undo step's times: its snapshot, the rebuild (wall, GUI thread, process) and the reload of what it made anew.
+struct UndoRound {
+    qint64 recorded = 0;
+    qint64 undone = 0;
+    qint64 gui = 0;
+    qint64 all = 0;
+    qint64 settled = 0;
 };
 
 } // namespace
@@ -124,28 +137,52 @@ static int runBench(int argc, char *argv[])
         const qint64 openGui = openCpu.threadNs();
         const qint64 openAll = openCpu.processNs();
 
-        // One edit taken back: its snapshot, then the rebuild from it.
-        clock.restart();
-        controller.addUndo();
-        const qint64 recorded = clock.nsecsElapsed();
-        Segment *first = manager->segmentAt(0);
-        {
-            std::lock_guard<std::recursive_mutex> locker(first->propertiesMutex());
-            first->properties()->setText(QStringLiteral("UserTransparency"), QStringLiteral("0.75"));
+        // An edit taken back, kUndoRounds times: its snapshot, then the rebuild from it, each step once the render
+        // has gone idle after the edit, as after a user's pause. One step alone measures mostly what else ran.
+        std::vector<UndoRound> rounds;
+        for (int round = 0; round < kUndoRounds; ++round) {
+            UndoRound measured;
+            clock.restart();
+            controller.addUndo();
+            measured.recorded = clock.nsecsElapsed();
+            Segment *first = manager->segmentAt(0);
+            {
+                std::lock_guard<std::recursive_mutex> locker(first->propertiesMutex());
+                first->properties()->setText(QStringLiteral("UserTransparency"),
+                                             QString::number(0.5 + 0.1 * round));
+            }
+            controller.setSegmentAVProperties(first);
+            if (!StandIn_ProcessUntil([&] { return AVEngine_IsRenderIdle(controller.engine()); }))
+                return 4;
+            timeline.forgetRebuilt();
+            clock.restart();
+            const CpuClock undoCpu;
+            controller.undoRedo(true);
+            if (!StandIn_ProcessUntil([&] { return timeline.rebuilt(); }))
+                return 4;
+            measured.undone = clock.nsecsElapsed();
+            measured.gui = undoCpu.threadNs();
+            measured.all = undoCpu.processNs();
+            if (!StandIn_ProcessUntil([&] { return StandIn_AllLoaded(manager); }))
+                return 4;
+            measured.settled = clock.nsecsElapsed();
+            rounds.push_back(measured);
+            // The editor's event loop deletes what the step let go (the timeline's old handles) once it returns to
+            // it; events processed by hand here never do.
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         }
-        controller.setSegmentAVProperties(first);
-        timeline.forgetRebuilt();
-        clock.restart();
-        const CpuClock undoCpu;
-        controller.undoRedo(true);
-        if (!StandIn_ProcessUntil([&] { return timeline.rebuilt(); }))
-            return 4;
-        const qint64 undone = clock.nsecsElapsed();
-        const qint64 undoGui = undoCpu.threadNs();
-        const qint64 undoAll = undoCpu.processNs();
-        if (!StandIn_ProcessUntil([&] { return StandIn_AllLoaded(manager); }))
-            return 4;
-        const qint64 settled = clock.nsecsElapsed();
+        const auto median = [&rounds](qint64 UndoRound::*field) {
+            std::vector<qint64> values;
+            for (const UndoRound &round : rounds)
+                values.push_back(round.*field);
+            std::nth_element(values.begin(), values.begin() + values.size() / 2, values.end());
+            return values[values.size() / 2];
+        };
+        const qint64 recorded = median(&UndoRound::recorded);
+        const qint64 undone = median(&UndoRound::undone);
+        const qint64 settled = median(&UndoRound::settled);
+        const qint64 undoGui = median(&UndoRound::gui);
+        const qint64 undoAll = median(&UndoRound::all);
 
         // One autosave of the modified project.
         controller.setModified(true);
