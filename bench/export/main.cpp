@@ -16,8 +16,8 @@
 //   The load average before and after is printed: wall times mean little on a busy machine, CPU times more.
 //
 //   usage: bench_export [--scene pip|first|both] [--seconds <scene length, default 10>] [--rounds <default 3>]
-//                       [--pinned-rounds <rounds pinned to two processors (0: none), default --rounds>] [--software-video]
-//                       [--baseline <another bench_export>] [--keep <directory for the movies>]
+//                       [--pinned-rounds <rounds pinned to two processors (0: none), default --rounds>]
+//                       [--software-video] [--baseline <another bench_export>] [--keep <directory for the movies>]
 //                       [--media <directory for the media, kept between runs>]
 //   (needs a display for the offscreen GL context: xvfb-run -a bench_export, or scripts/with-test-env.sh)
 //
