@@ -14,6 +14,8 @@
 //   3. for the first scene, the start-up cost of an export (start to the first composed frame) for the scene and
 //      for the scene with many more segments after its end.
 //   The load average before and after is printed: wall times mean little on a busy machine, CPU times more.
+//   Whether a change composes the frames as before: bench/export/compare-frames.sh on two builds' movies of a scene
+//   (the ProRes 4444 one: the H.264 encoder's rate control under its rate cap differs from run to run).
 //
 //   usage: bench_export [--scene pip|first|both] [--seconds <scene length, default 10>] [--rounds <default 3>]
 //                       [--pinned-rounds <rounds pinned to two processors (0: none), default --rounds>]
