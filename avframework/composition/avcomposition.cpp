@@ -514,13 +514,31 @@ void AVComposition::destroyRemovedSegments()
     }
 }
 
-void AVComposition::applyPrefetch(AVSegment *segment, double t, double lead, int mode)
+bool AVComposition::isInPrefetchWindow(const AVSegment *segment, double t, double lead)
 {
     const double start = segment->rangeStart();
-    if (segment->isEnabled() && start - lead <= t && t <= start + segment->rangeDuration() + 0.25)
+    return segment->isEnabled() && start - lead <= t && t <= start + segment->rangeDuration() + 0.25;
+}
+
+void AVComposition::applyPrefetch(AVSegment *segment, double t, double lead, int mode)
+{
+    if (isInPrefetchWindow(segment, t, lead))
         segment->resume();
     else
         segment->suspend(mode);
+}
+
+void AVComposition::wakeSegmentsAt(double t, int exporting)
+{
+    for (AVLayerSegment *layer : copyVisualSegments()) {
+        if (isInPrefetchWindow(layer, t, visualPrefetchLead(exporting != 0)))
+            layer->resume();
+    }
+    AVMutexLocker soundLock(m_soundLock);
+    for (AVSoundSegment *segment : m_soundSegments) {
+        if (isInPrefetchWindow(segment, t, soundPrefetchLead(exporting != 0)))
+            segment->resume();
+    }
 }
 
 bool AVComposition::isPlayableAt(const AVSegment *segment, double t)

@@ -144,6 +144,12 @@ public:
     // Prefetch window: the segment is resumed when start - lead <= t <= start + duration + 0.25 and it is enabled,
     // suspended with `mode` otherwise. The drawing, mixing and export threads call it for every segment of a pass.
     static void applyPrefetch(AVSegment *segment, double t, double lead, int mode);
+    static bool isInPrefetchWindow(const AVSegment *segment, double t, double lead);
+    // Export thread, before its first pass: resumes every visual and sound segment whose prefetch window holds t,
+    // so that their media get ready while the caller does other work. Nothing is suspended: that is left to the
+    // pass, which has the GL context current for segments that release GL objects. Holds each list lock while it
+    // walks that list.
+    void wakeSegmentsAt(double t, int exporting);
     // Leads of the prefetch window: a video must have its first frame decoded when it appears in preview; in export
     // the exporter waits for readiness anyway.
     static double visualPrefetchLead(bool exporting) { return exporting ? double(0.1f) : 1.0; }

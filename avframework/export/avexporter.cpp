@@ -245,21 +245,23 @@ bool AVExporter::openExport()
     if (m_frameRate >= 31)
         m_composition->setOutputFrameRate(m_frameRate);
     m_composition->setAudioPosition(1, 0.0);
-    // One pass of both kinds starts every segment loading what it shows and sounds at 0.
+    // The decoders take a while to give their first pictures: the segments at 0 are woken first, and the memory of
+    // the output targets and the read-back buffers is made while they set up and decode, rather than after the
+    // pass below, which waits for their pictures.
+    m_composition->wakeSegmentsAt(0.0, 1);
+    m_composition->prepareExportTargets();
+    if (makeGlCurrent())
+        m_readBack->reserve(m_width, m_height);
+    AVGlContext_DoneCurrent(m_owner);
+    // One pass of both kinds brings every segment to what it shows and sounds at 0.
     m_composition->composeFrame(0, 0, AVComposeWhat_Both, 0, 1, 0.0);
     // A segment whose media already failed (a file that went away, a decoder that does not open) fails the export
-    // before any work, rather than leaving its picture or sound out of the movie.
+    // before any frame, rather than leaving its picture or sound out of the movie.
     const AVCompositionWait failed = m_composition->failedSegment();
     if (failed.failedId != 0) {
         failReadiness(failed, failed.start, "its media cannot deliver");
         return true;
     }
-    // The decoders take a while to give their first pictures: the memory of the output targets and the read-back
-    // buffers is made meanwhile instead of on the way of the first frames.
-    m_composition->prepareExportTargets();
-    if (makeGlCurrent())
-        m_readBack->reserve(m_width, m_height);
-    AVGlContext_DoneCurrent(m_owner);
     waitUntilReady(0.0);
     return true;
 }

@@ -14,10 +14,12 @@
 //   3. for the first scene, the start-up cost of an export (start to the first composed frame) for the scene and
 //      for the scene with many more segments after its end.
 //   The load average before and after is printed: wall times mean little on a busy machine, CPU times more.
+//   Whether a change composes the frames as before: bench/export/compare-frames.sh on two builds' movies of a scene
+//   (the ProRes 4444 one: the H.264 encoder's rate control under its rate cap differs from run to run).
 //
 //   usage: bench_export [--scene pip|first|both] [--seconds <scene length, default 10>] [--rounds <default 3>]
-//                       [--pinned-rounds <rounds pinned to two processors, default --rounds>] [--software-video]
-//                       [--baseline <another bench_export>] [--keep <directory for the movies>]
+//                       [--pinned-rounds <rounds pinned to two processors (0: none), default --rounds>]
+//                       [--software-video] [--baseline <another bench_export>] [--keep <directory for the movies>]
 //                       [--media <directory for the media, kept between runs>]
 //   (needs a display for the offscreen GL context: xvfb-run -a bench_export, or scripts/with-test-env.sh)
 //
@@ -181,6 +183,9 @@ bool alternate(QTextStream &console, const std::vector<Side> &sides, const QStri
         console << QStringLiteral("%1").arg(side.label + QStringLiteral(" s / cpu s / MB"), 30);
     console << "\n";
     for (const Setting &setting : settings) {
+        // No rounds asked for: the processors it pins to may be taken by another measurement.
+        if (setting.rounds == 0)
+            continue;
         std::vector<std::vector<double>> wall(sides.size()), cpu(sides.size());
         for (int round = 1; round <= setting.rounds; ++round) {
             console << QStringLiteral("%1 #%2").arg(QLatin1String(setting.name), -16).arg(round, -2);
@@ -280,7 +285,7 @@ static int runBench(int argc, char *argv[])
     const int seconds = std::max(2, parser.value(secondsOption).toInt());
     const int rounds = std::max(1, parser.value(roundsOption).toInt());
     const int pinnedRounds =
-        parser.isSet(pinnedRoundsOption) ? std::max(1, parser.value(pinnedRoundsOption).toInt()) : rounds;
+        parser.isSet(pinnedRoundsOption) ? std::max(0, parser.value(pinnedRoundsOption).toInt()) : rounds;
     const BenchVideoPath videoPath = parser.isSet(softwareOption) ? BenchVideo_Software : BenchVideo_Reader;
     if (parser.isSet(runOption))
         return runExport(parser.value(runOption), QDir(parser.value(mediaOption)), seconds, videoPath,

@@ -88,6 +88,7 @@ private slots:
     void unloadedAndDisabledSegmentsAreNotDrawn();
     void prefetchWindow_data();
     void prefetchWindow();
+    void wakingResumesTheSegmentsDueAndSuspendsNone();
     void reorderFollowsTheGivenIds();
     void reorderKeepsUnlistedSegmentsAfterTheListedOnes();
     void sharedIdsAreFoundRemovedAndReorderedInListOrder();
@@ -357,6 +358,33 @@ void TestAVComposition::prefetchWindow()
     if (!resumed)
         QCOMPARE(probe.lastSuspendMode.load(), exporting ? 1 : 0);
     QCOMPARE(segment->isSuspended(), !resumed);
+}
+
+void TestAVComposition::wakingResumesTheSegmentsDueAndSuspendsNone()
+{
+    // An export wakes the segments at 0 before its first pass: the ones far from 0 keep what they hold until the
+    // pass, which has the GL context current, puts them to sleep.
+    AVComposition composition(640, 360, 44100, 2);
+    TestSegmentProbe layerDue, layerLater, layerDisabled, soundDue, soundLater;
+    composition.addSegment(new TestLayer(0.05, 2, &layerDue), 1);
+    composition.addSegment(new TestLayer(0.5, 2, &layerLater), 2);
+    auto *disabled = new TestLayer(0, 2, &layerDisabled);
+    disabled->setEnabled(false);
+    composition.addSegment(disabled, 3);
+    composition.addSegment(new TestSound(0.9, 2, &soundDue), 4);
+    composition.addSegment(new TestSound(1.5, 2, &soundLater), 5);
+    const std::vector<TestSegmentProbe *> probes{&layerDue, &layerLater, &layerDisabled, &soundDue, &soundLater};
+    std::vector<int> resumesBefore, suspendsBefore;
+    for (const TestSegmentProbe *probe : probes) {
+        resumesBefore.push_back(probe->resumes.load());
+        suspendsBefore.push_back(probe->suspends.load());
+    }
+    composition.wakeSegmentsAt(0.0, 1);
+    const std::vector<int> woken{1, 0, 0, 1, 0};
+    for (size_t i = 0; i < probes.size(); ++i) {
+        QCOMPARE(probes[i]->resumes.load() - resumesBefore[i], woken[i]);
+        QCOMPARE(probes[i]->suspends.load(), suspendsBefore[i]);
+    }
 }
 
 void TestAVComposition::reorderFollowsTheGivenIds()
