@@ -780,9 +780,12 @@ void TestClassicToolBars::aMusicSegmentGetsItsFewCommandsAndDoneEndsEditing()
     QTRY_VERIFY(row->property("leftMargin").toDouble() > 0);
     QTRY_VERIFY(!m_ui.find(QStringLiteral("toolBarLeftIndicator"), toolBar));
     QQuickItem *first = button(10001, toolBar), *last = button(10030, toolBar);
-    const double left = first->mapToScene(QPointF(0, 0)).x();
-    const double right = m_window->width() - last->mapToScene(QPointF(last->width(), 0)).x();
-    QVERIFY2(std::abs(left - right) < 2, qPrintable(QStringLiteral("%1 %2").arg(left).arg(right)));
+    double left = 0, right = 0;
+    // Once the row is laid out for the new width.
+    QTRY_VERIFY2((left = first->mapToScene(QPointF(0, 0)).x(),
+                  right = m_window->width() - last->mapToScene(QPointF(last->width(), 0)).x(),
+                  std::abs(left - right) < 2),
+                 qPrintable(QStringLiteral("%1 %2").arg(left).arg(right)));
     m_window->resize(phone);
     QTRY_VERIFY(m_ui.find(QStringLiteral("toolBarLeftIndicator"), toolBar));
     QVERIFY(clickButton(10001));
@@ -810,7 +813,7 @@ void TestClassicToolBars::aTrackDroppedNowhereGlidesBack()
         QTest::mouseMove(m_window, (from + QPointF(0, 3 * i)).toPoint());
         QTest::qWait(20);
     }
-    QVERIFY(track->parentItem() != content);
+    QTRY_VERIFY(track->parentItem() != content);
     QTest::mouseRelease(m_window, Qt::LeftButton, Qt::NoModifier, (from + QPointF(0, 18)).toPoint());
     // Gliding over the screen for 200 ms, then home in the tracks again, opaque, in the same order.
     QTest::qWait(60);

@@ -128,8 +128,8 @@ private:
     QuickTransformView *frame() const;
     QuickSegment *pictureHandle() const { return handleOfType(QStringLiteral("IMAGE")); }
     QuickSegment *handleOfType(const QString &type) const;
-    // Whether the screen's undo button is shown and on: the preview's control bar's in the desktop layout, the
-    // navigation bar's otherwise.
+    // Whether the screen's undo is on: the preview's control bar's button in the desktop layout, the navigation
+    // bar's (shown) otherwise.
     bool undoOn() const;
     // A step the undo can take back: the picture, edited, nudged a pixel right with the arrow key. Whether it was
     // recorded.
@@ -232,8 +232,12 @@ QuickSegment *TestPreviewEditing::handleOfType(const QString &type) const
 
 bool TestPreviewEditing::undoOn() const
 {
-    QQuickItem *button = m_ui.find(KlzTest::desktopLayout() ? QStringLiteral("previewUndoButton")
-                                                            : QStringLiteral("naviUndoButton"));
+    if (KlzTest::desktopLayout()) {
+        // The control bar leaves its undo button out while the preview is narrow: the bar's own states, then.
+        QQuickItem *bar = m_ui.find(QStringLiteral("previewControlBar"));
+        return bar && bar->property("undoEnabled").toBool() && bar->property("commandsEnabled").toBool();
+    }
+    QQuickItem *button = m_ui.find(QStringLiteral("naviUndoButton"));
     return button && button->isVisible() && button->isEnabled();
 }
 

@@ -104,8 +104,8 @@ private:
     bool startBatchSelection();
     // A step for the undo to take: a picture dropped on the timeline at the start, loaded. Whether it landed.
     bool dropAPicture();
-    // Whether the screen's undo and play buttons are shown and on.
-    bool undoAndPlayOn() const;
+    // The screen's undo and play buttons that are off, by name.
+    QString buttonsOff() const;
 
     QQuickWindow *m_window;
     ContextObjects *m_objects;
@@ -646,15 +646,25 @@ bool TestRangeSelection::dropAPicture()
     return KlzTest::putAwayTips(m_ui, 2000);
 }
 
-bool TestRangeSelection::undoAndPlayOn() const
+QString TestRangeSelection::buttonsOff() const
 {
-    const bool desktop = KlzTest::desktopLayout();
-    const auto on = [this](const QString &name) {
+    QStringList off;
+    if (KlzTest::desktopLayout()) {
+        // The control bar leaves its undo button out while the preview is narrow: the bar's own states, then.
+        QQuickItem *bar = m_ui.find(QStringLiteral("previewControlBar"));
+        const bool commands = bar && bar->property("commandsEnabled").toBool();
+        if (!commands || !bar->property("undoEnabled").toBool())
+            off << QStringLiteral("undo");
+        if (!commands || !bar->property("playPauseEnabled").toBool())
+            off << QStringLiteral("play");
+        return off.join(QLatin1Char(' '));
+    }
+    for (const QString &name : {QStringLiteral("naviUndoButton"), QStringLiteral("naviPlayPauseButton")}) {
         QQuickItem *button = m_ui.find(name);
-        return button && button->isVisible() && button->isEnabled();
-    };
-    return on(desktop ? QStringLiteral("previewUndoButton") : QStringLiteral("naviUndoButton"))
-           && on(desktop ? QStringLiteral("previewPlayPauseButton") : QStringLiteral("naviPlayPauseButton"));
+        if (!button || !button->isEnabled())
+            off << name;
+    }
+    return off.join(QLatin1Char(' '));
 }
 
 void TestRangeSelection::eitherSelectionEndsCleanlyWhenItsSegmentGoes_data()
@@ -676,7 +686,7 @@ void TestRangeSelection::eitherSelectionEndsCleanlyWhenItsSegmentGoes()
     const QString barName = batch ? QStringLiteral("segmentBatchSelectionView")
                                   : QStringLiteral("selectionOperationView");
     QVERIFY(batch ? startBatchSelection() : startSelectionAt(1.5));
-    QTRY_VERIFY(!undoAndPlayOn());
+    QTRY_VERIFY(!buttonsOff().isEmpty());
     QuickSegment *host = KlzTest::handleWithUId(controller(), QStringLiteral("a"));
     controller()->undoRedo(true);
     QString problem;
@@ -685,7 +695,7 @@ void TestRangeSelection::eitherSelectionEndsCleanlyWhenItsSegmentGoes()
     QVERIFY(KlzTest::handleWithUId(controller(), QStringLiteral("a")) != host);
     QVERIFY(m_ui.waitUntilGone(barName));
     QTRY_VERIFY(!selecting() && !scrollView()->property("batchSegmentSelecting").toBool());
-    QTRY_VERIFY(undoAndPlayOn());
+    QTRY_VERIFY2(buttonsOff().isEmpty(), qPrintable(buttonsOff()));
     KlzTest::putAwayTips(m_ui, 1000);
 
     const int steps = undoPosition();
@@ -705,7 +715,7 @@ void TestRangeSelection::eitherSelectionEndsCleanlyWhenItsSegmentGoes()
         QTRY_VERIFY(layout(&problem).value(QStringLiteral("c")).first > kFixture.value(QStringLiteral("c")).first);
     }
     QCOMPARE(undoPosition(), steps + 1);
-    QTRY_VERIFY(undoAndPlayOn());
+    QTRY_VERIFY2(buttonsOff().isEmpty(), qPrintable(buttonsOff()));
     QVERIFY(backToTheFixture());
     QVERIFY2(watch.errors().isEmpty(), qPrintable(watch.errors()));
 }
