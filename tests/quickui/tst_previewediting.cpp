@@ -243,7 +243,8 @@ bool TestPreviewEditing::undoOn() const
 
 bool TestPreviewEditing::nudgeThePicture()
 {
-    if (!editSegmentOfType(QStringLiteral("IMAGE")))
+    // A tip that came with the editing (the classic layout's) would take the key.
+    if (!editSegmentOfType(QStringLiteral("IMAGE")) || !KlzTest::putAwayTips(m_ui))
         return false;
     const int before = undoCount();
     m_ui.key(Qt::Key_Right);
@@ -1108,6 +1109,7 @@ void TestPreviewEditing::theUndoKeysLeaveCroppingAndTextEntryAlone()
     QTRY_COMPARE(playbackView()->property("editingMode").toInt(), 0);
     QCOMPARE(undoCount(), steps);
     QTRY_VERIFY(undoOn());
+    QVERIFY(KlzTest::putAwayTips(m_ui));
     m_ui.key(Qt::Key_Z, Qt::ControlModifier);
     QTRY_VERIFY_WITH_TIMEOUT(allSegmentsSettled() && undoCount() == steps - 1 && pictureHandle()
                                  && near(pictureHandle()->userTransformTranslation().x(),

@@ -294,8 +294,16 @@ bool TestRangeSelection::startBatchSelection()
     }
     QQuickItem *button = nullptr;
     if (KlzTest::desktopLayout()) {
-        // The inspector's Apply to all segments; at its narrowest, in its tool bar's overflow menu.
-        QTest::qWait(300);
+        // The inspector's Apply to all segments; at its narrowest, in its tool bar's overflow menu. The inspector
+        // slides in from the window's right edge: its tool bar is taken once it lies within the window.
+        const QRectF window(QPointF(0, 0), QSizeF(m_window->size()));
+        const auto inWindow = [window](QQuickItem *item) {
+            return item && item->isVisible() && window.contains(item->mapRectToScene(item->boundingRect()));
+        };
+        QTest::qWaitFor([&] {
+            return inWindow(m_ui.find(QStringLiteral("inspectorTool6")))
+                   || inWindow(m_ui.find(QStringLiteral("inspectorToolMore")));
+        }, 5000);
         button = m_ui.find(QStringLiteral("inspectorTool6"));
         if (!button) {
             QQuickItem *more = m_ui.find(QStringLiteral("inspectorToolMore"));
