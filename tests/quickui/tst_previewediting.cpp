@@ -243,12 +243,22 @@ bool TestPreviewEditing::undoOn() const
 
 bool TestPreviewEditing::nudgeThePicture()
 {
-    // A tip that came with the editing (the classic layout's) would take the key.
-    if (!editSegmentOfType(QStringLiteral("IMAGE")) || !KlzTest::putAwayTips(m_ui))
+    if (!editSegmentOfType(QStringLiteral("IMAGE"))) {
+        qWarning() << "the picture could not be edited";
         return false;
+    }
+    // A tip that comes with the editing would take the key: the classic layout's segment bar offers its help a
+    // second after it shows.
+    if (!KlzTest::putAwayTips(m_ui, 2000)) {
+        qWarning() << "a tip stayed";
+        return false;
+    }
     const int before = undoCount();
     m_ui.key(Qt::Key_Right);
-    return QTest::qWaitFor([&] { return undoCount() == before + 1; }, 5000);
+    if (QTest::qWaitFor([&] { return undoCount() == before + 1; }, 5000))
+        return true;
+    qWarning() << "the arrow key moved nothing; the keyboard with" << m_window->activeFocusItem();
+    return false;
 }
 
 bool TestPreviewEditing::editSegmentOfType(const QString &type)
@@ -1109,7 +1119,7 @@ void TestPreviewEditing::theUndoKeysLeaveCroppingAndTextEntryAlone()
     QTRY_COMPARE(playbackView()->property("editingMode").toInt(), 0);
     QCOMPARE(undoCount(), steps);
     QTRY_VERIFY(undoOn());
-    QVERIFY(KlzTest::putAwayTips(m_ui));
+    QVERIFY(KlzTest::putAwayTips(m_ui, 2000));
     m_ui.key(Qt::Key_Z, Qt::ControlModifier);
     QTRY_VERIFY_WITH_TIMEOUT(allSegmentsSettled() && undoCount() == steps - 1 && pictureHandle()
                                  && near(pictureHandle()->userTransformTranslation().x(),
