@@ -1237,7 +1237,11 @@ Item {
         function onEditAreaScrollView_isEditing() { mainController.returnBool = scrollView.isEditing() }
         function onEditAreaScrollView_editingSegmentView() { mainController.returnItem = scrollView.editingSegmentView }
         function onEditAreaScrollView_removeTrack(track) { scrollView.removeTrack(track) }
-        function onEditAreaScrollView_removeAllTracks() { scrollView.removeAllTracks() }
+        // The tracks go for an undo's rebuild: a range selection over them ends first, as its cancel ends it.
+        function onEditAreaScrollView_removeAllTracks() {
+            rangeSelection.exit()
+            scrollView.removeAllTracks()
+        }
         function onEditAreaScrollView_numberOfTrack() { mainController.returnInt = scrollView.numberOfTrack() }
         function onEditAreaScrollView_contentOffset() { mainController.returnPoint = scrollView.contentOffset() }
         function onEditAreaScrollView_setContentOffset(offset, animated) { scrollView.setContentOffset(offset, animated) }

@@ -7,7 +7,9 @@ import "later.js" as Later
 // across the tracks whose rectangles are switched on. Holding the pointer still starts it; Insert blank pushes what
 // lies after the range's start on those tracks right by its length, Delete cuts out what lies inside it (closing the
 // gap in insert mode) and removes the tracks it empties; each is one undo step. Meanwhile play and undo are off (an
-// undo would rebuild the timeline under the selection). Cancel, the back action and a media drop end it. The scroll view keeps the range and the rectangles; the edit area drags both pointers.
+// undo would rebuild the timeline under the selection). Cancel, the back action, a media drop and the timeline's
+// tracks going (an undo from outside the screen) end it. The scroll view keeps the range and the rectangles; the edit
+// area drags both pointers.
 QtObject {
     id: range
 

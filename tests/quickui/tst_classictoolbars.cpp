@@ -5,8 +5,9 @@
 // popup boxes among them opening over the screen, the wide ones joined to their button by a tab; the keyframe tool
 // bar edits the span's state and easing and goes back; Apply to all segments copies the picture's look onto the
 // chosen copy in batch selection; a music segment gets its few commands only, centred in a wide window; Done ends
-// the editing, Remove takes the segment away with the vanishing animation. Grabs (classictoolbars-*.png) land beside
-// the executable.
+// the editing, Remove takes the segment away with the vanishing animation. The undo keys and the navigation bar's undo
+// act at once through an open box, on a phone and on a pad in the classic layout. Grabs (classictoolbars-*.png) land
+// beside the executable.
 #include "app/contextobjects.h"
 #include "avframework/platform/avprocessexit.h"
 #include "controller/quickmaincontroller.h"
@@ -65,6 +66,7 @@ private slots:
     void theBarKeepsItsScrollAcrossAnUndo();
     void eachCommandReachesTheModelAndTheEngine();
     void popupBoxesOpenAtTheirButtonsAndEditTheSegment();
+    void theUndoKeysAndTheBarsUndoActAtOnceThroughAnOpenBox();
     void theKeyframeToolBarEditsTheSpanAndGoesBack();
     void applyToAllCopiesTheLookOntoTheChosenPictures();
     void aMusicSegmentGetsItsFewCommandsAndDoneEndsEditing();
@@ -110,6 +112,8 @@ void TestClassicToolBars::initTestCase()
 {
     QVERIFY(QTest::qWaitForWindowExposed(m_window));
     QVERIFY(m_ui.waitFor(QStringLiteral("projectsGrid")));
+    // The classic layout, also on a pad.
+    m_objects->settings.setVideoEditorUI(0);
     SegmentPropertyMapList maps;
     maps.push_back(KlzTest::redPictureWithSpan());
     maps.push_back(ProjectFixtures::segmentMap(QStringLiteral("MUSIC"), 0, 3, 2,
@@ -423,7 +427,6 @@ void TestClassicToolBars::popupBoxesOpenAtTheirButtonsAndEditTheSegment()
     const double boxBottom = box->property("y").toDouble() + box->property("height").toDouble();
     QVERIFY2(boxBottom <= toolBar->y() + 1, qPrintable(QString::number(boxBottom)));
     int steps = undoSteps();
-    const float opaque = handle(QStringLiteral("picture"))->userTransparency();
     dragBoxSlider(0.5);
     QTRY_VERIFY(std::abs(handle(QStringLiteral("picture"))->userTransparency() - 0.5) < 0.1);
     QTRY_VERIFY(std::abs(engineObject(QStringLiteral("picture")).value("values").toObject().value("transparency").toDouble()
@@ -438,31 +441,6 @@ void TestClassicToolBars::popupBoxesOpenAtTheirButtonsAndEditTheSegment()
     QCOMPARE(mainView->property("popupCmdId").toInt(), 0);
     QVERIFY(bar() == toolBar && toolBar->isVisible());
 
-    // With the box open and its slider holding the keyboard, Ctrl+Z takes the last step back at once, closing the
-    // box, and Ctrl+Shift+Z brings it again; the navigation bar's undo takes it back with a single press too.
-    const float dragged = handle(QStringLiteral("picture"))->userTransparency();
-    const auto boxGone = [mainView] { return mainView->property("popupBox").value<QObject *>() == nullptr; };
-    QVERIFY(clickButton(10005));
-    QVERIFY(openBox(QStringLiteral("popupSliderViewBox")));
-    slider = m_ui.waitFor(QStringLiteral("sliderViewMainSlider"));
-    QVERIFY(slider && m_ui.click(slider->property("handle").value<QQuickItem *>()));
-    QTRY_VERIFY(slider->hasActiveFocus());
-    m_ui.key(Qt::Key_Z, Qt::ControlModifier);
-    QTRY_COMPARE(undoSteps(), steps);
-    QTRY_COMPARE(handle(QStringLiteral("picture"))->userTransparency(), opaque);
-    QTRY_VERIFY(boxGone());
-    m_ui.key(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
-    QTRY_COMPARE(undoSteps(), steps + 1);
-    QTRY_COMPARE(handle(QStringLiteral("picture"))->userTransparency(), dragged);
-    QTRY_VERIFY(bar() && button(10005, bar()) && button(10005, bar())->isEnabled());
-    QVERIFY(clickButton(10005));
-    QVERIFY(openBox(QStringLiteral("popupSliderViewBox")));
-    QVERIFY(m_ui.click(m_ui.find(QStringLiteral("naviUndoButton"))));
-    QTRY_COMPARE(undoSteps(), steps);
-    QTRY_COMPARE(handle(QStringLiteral("picture"))->userTransparency(), opaque);
-    QTRY_VERIFY(boxGone());
-    m_ui.key(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
-    QTRY_COMPARE(undoSteps(), steps + 1);
     toolBar = m_ui.waitFor(QStringLiteral("scrollableToolBar"));
     QVERIFY(toolBar);
     QTRY_VERIFY(button(10014, toolBar) && button(10014, toolBar)->isEnabled());
@@ -538,6 +516,52 @@ void TestClassicToolBars::popupBoxesOpenAtTheirButtonsAndEditTheSegment()
     QTRY_COMPARE(undoSteps(), steps);
     QTRY_COMPARE(handle(QStringLiteral("picture"))->colorSaturation(), 0);
     QTRY_VERIFY(mainView->property("popupBox").value<QObject *>() == nullptr);
+}
+
+// With the Transparency box open and its slider holding the keyboard, Ctrl+Z takes the last step back at once,
+// closing the box, and Ctrl+Shift+Z brings it again; the navigation bar's undo takes it back with a single press too.
+// A pad's classic layout runs this case as well, its boxes pointing at their buttons.
+void TestClassicToolBars::theUndoKeysAndTheBarsUndoActAtOnceThroughAnOpenBox()
+{
+    QObject *mainView = screen();
+    const auto boxGone = [mainView] { return mainView->property("popupBox").value<QObject *>() == nullptr; };
+    QTRY_VERIFY(boxGone());
+    if (!bar() || !bar()->isVisible())
+        QVERIFY(edit(QStringLiteral("picture")));
+    // The bar up in the window (it rises from the bottom edge when editing starts).
+    QTRY_VERIFY(bar() && button(10005, bar()) && button(10005, bar())->isEnabled()
+                && bar()->mapRectToScene(bar()->boundingRect()).bottom() <= m_window->height());
+    const int steps = undoSteps();
+    const float before = handle(QStringLiteral("picture"))->userTransparency();
+    QVERIFY(clickButton(10005));
+    QVERIFY(openBox(QStringLiteral("popupSliderViewBox")));
+    dragBoxSlider(before > 0.5f ? 0.3 : 0.7);
+    QTRY_COMPARE(undoSteps(), steps + 1);
+    const float dragged = handle(QStringLiteral("picture"))->userTransparency();
+    QVERIFY(std::abs(dragged - before) > 0.1f);
+    QVERIFY(!boxGone());
+
+    QQuickItem *slider = m_ui.waitFor(QStringLiteral("sliderViewMainSlider"));
+    QVERIFY(slider && m_ui.click(slider->property("handle").value<QQuickItem *>()));
+    QTRY_VERIFY(slider->hasActiveFocus());
+    m_ui.key(Qt::Key_Z, Qt::ControlModifier);
+    QTRY_COMPARE(undoSteps(), steps);
+    QTRY_COMPARE(handle(QStringLiteral("picture"))->userTransparency(), before);
+    QTRY_VERIFY(boxGone());
+    m_ui.key(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    QTRY_COMPARE(undoSteps(), steps + 1);
+    QTRY_COMPARE(handle(QStringLiteral("picture"))->userTransparency(), dragged);
+    QTRY_VERIFY(bar() && button(10005, bar()) && button(10005, bar())->isEnabled());
+    QVERIFY(clickButton(10005));
+    QVERIFY(openBox(QStringLiteral("popupSliderViewBox")));
+    QVERIFY(m_ui.click(m_ui.find(QStringLiteral("naviUndoButton"))));
+    QTRY_COMPARE(undoSteps(), steps);
+    QTRY_COMPARE(handle(QStringLiteral("picture"))->userTransparency(), before);
+    QTRY_VERIFY(boxGone());
+    m_ui.key(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    QTRY_COMPARE(undoSteps(), steps + 1);
+    QTRY_COMPARE(handle(QStringLiteral("picture"))->userTransparency(), dragged);
+    QTRY_VERIFY(bar() && button(10005, bar()) && button(10005, bar())->isEnabled());
 }
 
 void TestClassicToolBars::theKeyframeToolBarEditsTheSpanAndGoesBack()
@@ -756,9 +780,12 @@ void TestClassicToolBars::aMusicSegmentGetsItsFewCommandsAndDoneEndsEditing()
     QTRY_VERIFY(row->property("leftMargin").toDouble() > 0);
     QTRY_VERIFY(!m_ui.find(QStringLiteral("toolBarLeftIndicator"), toolBar));
     QQuickItem *first = button(10001, toolBar), *last = button(10030, toolBar);
-    const double left = first->mapToScene(QPointF(0, 0)).x();
-    const double right = m_window->width() - last->mapToScene(QPointF(last->width(), 0)).x();
-    QVERIFY2(std::abs(left - right) < 2, qPrintable(QStringLiteral("%1 %2").arg(left).arg(right)));
+    double left = 0, right = 0;
+    // Once the row is laid out for the new width.
+    QTRY_VERIFY2((left = first->mapToScene(QPointF(0, 0)).x(),
+                  right = m_window->width() - last->mapToScene(QPointF(last->width(), 0)).x(),
+                  std::abs(left - right) < 2),
+                 qPrintable(QStringLiteral("%1 %2").arg(left).arg(right)));
     m_window->resize(phone);
     QTRY_VERIFY(m_ui.find(QStringLiteral("toolBarLeftIndicator"), toolBar));
     QVERIFY(clickButton(10001));
@@ -786,7 +813,7 @@ void TestClassicToolBars::aTrackDroppedNowhereGlidesBack()
         QTest::mouseMove(m_window, (from + QPointF(0, 3 * i)).toPoint());
         QTest::qWait(20);
     }
-    QVERIFY(track->parentItem() != content);
+    QTRY_VERIFY(track->parentItem() != content);
     QTest::mouseRelease(m_window, Qt::LeftButton, Qt::NoModifier, (from + QPointF(0, 18)).toPoint());
     // Gliding over the screen for 200 ms, then home in the tracks again, opaque, in the same order.
     QTest::qWait(60);

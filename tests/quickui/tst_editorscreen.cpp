@@ -867,16 +867,24 @@ void TestEditorScreen::exportMakesTheMovie()
     QVERIFY(m_ui.click(m_ui.find(QStringLiteral("exportStartButton"))));
     QQuickItem *cancelButton = m_ui.waitFor(QStringLiteral("exportCancelButton"), 20000);
     QVERIFY(cancelButton);
-    // The window hidden, the export waits; shown again, it goes on.
-    QVERIFY(controller()->exporter() && !controller()->exporter()->isPaused());
-    m_window->hide();
-    QTRY_VERIFY(!controller()->exporter() || controller()->exporter()->isPaused());
-    QVERIFY(controller()->exporter());
-    m_window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_window));
-    m_window->requestActivate();
-    QVERIFY(QTest::qWaitForWindowActive(m_window));
-    QTRY_VERIFY(controller()->exporter() && !controller()->exporter()->isPaused());
+    // The window hidden or minimised, the export waits; shown again, it goes on.
+    const struct {
+        const char *how;
+        void (QWindow::*away)();
+        void (QWindow::*back)();
+    } absences[] = {{"hidden", &QWindow::hide, &QWindow::show},
+                    {"minimised", &QWindow::showMinimized, &QWindow::showNormal}};
+    for (const auto &absence : absences) {
+        QVERIFY2(controller()->exporter() && !controller()->exporter()->isPaused(), absence.how);
+        (m_window->*absence.away)();
+        QTRY_VERIFY2(!controller()->exporter() || controller()->exporter()->isPaused(), absence.how);
+        QVERIFY2(controller()->exporter(), absence.how);
+        (m_window->*absence.back)();
+        QVERIFY(QTest::qWaitForWindowExposed(m_window));
+        m_window->requestActivate();
+        QVERIFY(QTest::qWaitForWindowActive(m_window));
+        QTRY_VERIFY2(controller()->exporter() && !controller()->exporter()->isPaused(), absence.how);
+    }
     QVERIFY(m_ui.click(cancelButton));
     QVERIFY(m_ui.waitUntilGone(QStringLiteral("exportCancelButton"), 20000));
     QTRY_COMPARE(movies(QStringLiteral("Trip")), before);

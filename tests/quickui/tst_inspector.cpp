@@ -111,6 +111,9 @@ private:
     bool typeInto(QQuickItem *field, const QString &text) { return m_w.typeInto(field, text); }
     // Drags a slider's thumb from its left end to the given fraction of its width.
     void dragSlider(QQuickItem *slider, double fraction);
+    // The screen's export command run while a span's popup is open (the item one of its cells): whether no export
+    // popup came and the span's popup stayed.
+    bool exportRefusedOverOpenPopup(QQuickItem *cell);
     QJsonObject engineSpan(const QString &uid, int index) const
     {
         return m_w.engineObject(uid).value("spans").toArray().at(index).toObject();
@@ -198,6 +201,14 @@ void TestInspector::dragSlider(QQuickItem *slider, double fraction)
         QTest::qWait(20);
     }
     QTest::mouseRelease(m_window, Qt::LeftButton, Qt::NoModifier, to.toPoint());
+}
+
+bool TestInspector::exportRefusedOverOpenPopup(QQuickItem *cell)
+{
+    QMetaObject::invokeMethod(screen(), "shareCommand");
+    // Nothing to wait for: the export popup would have been made within the call.
+    QTest::qWait(300);
+    return !m_ui.findObject(QStringLiteral("popupMovieExportingViewBox"), m_window) && cell->isVisible();
 }
 
 void TestInspector::theInspectorOpensWithThePicturesRows()
@@ -804,7 +815,7 @@ QJsonObject TestInspector::engineSpanWithId(const QString &uid, int id) const
 
 // The list's four commands on the picture in the keyframe mode, each one undo step in model and engine: Fade In
 // from the ready-made spans at the head (and selected), an easing chosen for it, the span duplicated with its easing
-// and look, the copy removed; the preview's undo brings the copy back.
+// and look, the copy removed; the preview's undo brings the copy back. No export opens over either popup.
 void TestInspector::theTransitionsListAddsEasesDuplicatesAndRemovesSpans()
 {
     auto *inspector = screen()->property("segmentInspectorView").value<QQuickItem *>();
@@ -833,6 +844,8 @@ void TestInspector::theTransitionsListAddsEasesDuplicatesAndRemovesSpans()
     QVERIFY(m_ui.click(add));
     QQuickItem *fadeIn = m_ui.waitFor(QStringLiteral("transitionPreset10203"));
     QVERIFY(fadeIn);
+    // While the ready-made spans are open the screen's export command opens nothing over them.
+    QVERIFY(exportRefusedOverOpenPopup(fadeIn));
     QVERIFY(m_ui.click(fadeIn));
     QTRY_COMPARE(picture->transitionCount(), spans + 1);
     QCOMPARE(undoPosition(), ++steps);
@@ -861,6 +874,7 @@ void TestInspector::theTransitionsListAddsEasesDuplicatesAndRemovesSpans()
     QVERIFY(m_ui.click(easingButton));
     QQuickItem *bounce = m_ui.waitFor(QStringLiteral("easingCell14"));
     QVERIFY(bounce);
+    QVERIFY(exportRefusedOverOpenPopup(bounce));
     QVERIFY(m_ui.click(bounce));
     QTRY_COMPARE(picture->transitionEasingFunction(1), 14);
     QCOMPARE(undoPosition(), ++steps);
@@ -868,6 +882,13 @@ void TestInspector::theTransitionsListAddsEasesDuplicatesAndRemovesSpans()
     QCOMPARE(engineSpanWithId("picture", 1).value("easing").toInt(), int(AVEasing_BounceIn));
     // The choice closes the grid; the keyframe mode stays.
     QVERIFY(m_ui.waitUntilGone(QStringLiteral("easingCell14")));
+    // With no span popup open the export command opens the export popup, closed unused.
+    QMetaObject::invokeMethod(screen(), "shareCommand");
+    QObject *exporting = nullptr;
+    QTRY_VERIFY((exporting = m_ui.findObject(QStringLiteral("popupMovieExportingViewBox"), m_window))
+                && exporting->property("opened").toBool());
+    QMetaObject::invokeMethod(exporting, "close");
+    QTRY_VERIFY(!m_ui.findObject(QStringLiteral("popupMovieExportingViewBox"), m_window));
     QVERIFY(inspector->property("transitionEditing").toBool());
 
     // The list grew with the selection: scrolled into view again.

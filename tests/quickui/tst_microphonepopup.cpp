@@ -1,7 +1,8 @@
 // The microphone box as the user meets it: opened over a window under Xvfb with the real context objects, recording
 // for real from the test environment's microphone (a tone played into the test sink), driven by mouse clicks and the
 // Escape key on its items; checked by what it shows (the time, the meter, the blinking button), by the timeline
-// times it asks for, and by the file it hands over. Cancelling, and pressing without a microphone, leave no file.
+// times it asks for, and by the file it hands over. Cancelling, and pressing without a microphone, leave no file. A
+// suspended input pauses the clock.
 #include "app/contextobjects.h"
 #include "app/qmltypes.h"
 #include "avframework/platform/avprocessexit.h"
@@ -13,10 +14,12 @@
 #include "tests/testkit/wavfile.h"
 #include "views/quickaudiorecorder.h"
 
+#include <QAudioInput>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QQmlContext>
 #include <QQmlEngine>
+#include <QPointer>
 #include <QQuickItem>
 #include <QQuickView>
 #include <QTemporaryDir>
@@ -51,6 +54,7 @@ private slots:
 
     void recordingScrollsTheTimelineAndHandsTheFileOver();
     void cancelAndEscapeCloseOnlyBeforeARecording();
+    void aSuspendedInputPausesTheClock();
     void withoutAMicrophoneTheUserIsTold();
 
 private:
@@ -224,6 +228,68 @@ void TestMicrophonePopup::cancelAndEscapeCloseOnlyBeforeARecording()
     QTest::qWait(300);
     QVERIFY(hostList("captured").isEmpty());
     QVERIFY(recordings(m_temporary->path()).isEmpty());
+}
+
+// The sound input suspended under a recording (as the system does when it takes the microphone away for a while):
+// the box's clock and blink stand still on the first icon; resumed, the clock goes on from where it stood, the time
+// paused not counted, and the file holds only the time heard.
+void TestMicrophonePopup::aSuspendedInputPausesTheClock()
+{
+    QVERIFY(m_microphone->playTone(440, 0.5));
+    QPointer<QObject> box = openBox(0);
+    QVERIFY(box);
+    QQuickItem *record = m_driver->waitFor(QStringLiteral("microphoneRecordButton"));
+    QQuickItem *label = m_driver->find(QStringLiteral("microphoneTimeLabel"));
+    QQuickItem *icon = m_driver->find(QStringLiteral("microphoneRecordIcon"));
+    QVERIFY(record && label && icon);
+    QVERIFY(meterPasses(0.45));
+    const QString firstIcon = icon->property("source").toString();
+    QVERIFY(m_driver->click(record));
+    QVERIFY(QTest::qWaitFor([&] { return box->property("recording").toBool(); }, kWaitMs));
+    QElapsedTimer clock;
+    clock.start();
+    QTRY_COMPARE_WITH_TIMEOUT(label->property("text").toString(), QStringLiteral("00:01"), kWaitMs);
+
+    // The recording's input: the one live among the recorder's (the listening one before it may still be going).
+    auto *recorder = box->findChild<QuickAudioRecorder *>();
+    if (!recorder) {
+        for (QuickAudioRecorder *each : m_view->rootObject()->window()->findChildren<QuickAudioRecorder *>())
+            recorder = each;
+    }
+    QVERIFY(recorder);
+    QAudioInput *input = nullptr;
+    for (QAudioInput *each : recorder->findChildren<QAudioInput *>())
+        if (each->state() == QAudio::ActiveState || each->state() == QAudio::IdleState)
+            input = each;
+    QVERIFY(input);
+    const qint64 pausedAt = clock.elapsed();
+    input->suspend();
+    QTRY_COMPARE(icon->property("source").toString(), firstIcon);
+    const QString standing = label->property("text").toString();
+    // Watched for a second and a half: neither the label nor the icon moves.
+    QElapsedTimer still;
+    still.start();
+    while (still.elapsed() < 1500) {
+        QTest::qWait(20);
+        QCOMPARE(label->property("text").toString(), standing);
+        QCOMPARE(icon->property("source").toString(), firstIcon);
+    }
+    input->resume();
+    const qint64 pause = clock.elapsed() - pausedAt;
+    // Going on: the icon blinks again and the label counts on from where it stood, not by the pause.
+    QTRY_VERIFY_WITH_TIMEOUT(icon->property("source").toString() != firstIcon, kWaitMs);
+    QCOMPARE(label->property("text").toString(), standing);
+    QTRY_COMPARE_WITH_TIMEOUT(label->property("text").toString(), QStringLiteral("00:02"), kWaitMs);
+    QVERIFY(m_driver->click(record));
+    const qint64 total = clock.elapsed();
+    QVERIFY(QTest::qWaitFor([this] { return hostList("captured").size() == 1; }, kWaitMs));
+    KlzTest::WavAudio audio;
+    QString error;
+    const QString path = hostList("captured").first().toMap().value("fileName").toString();
+    QVERIFY2(KlzTest::readWav(path, &audio, &error), qPrintable(error));
+    const double heard = double(audio.frames()) / kRate;
+    QVERIFY2(heard < (total - pause) / 1000.0 + 0.3 && heard > 1.5,
+             qPrintable(QStringLiteral("%1 s heard of %2 ms, %3 paused").arg(heard).arg(total).arg(pause)));
 }
 
 void TestMicrophonePopup::withoutAMicrophoneTheUserIsTold()

@@ -9,7 +9,9 @@
 // on the preview reaching the title segment and the engine's picture; the crop and the typed text are checked again
 // on a frame of an exported movie, read back with FFmpeg. The dropper's colour lands in the border, shadow, chroma key
 // and text colour through the inspector's rows. The body is moved once more with the media explorer open beside a
-// narrower preview, which it leaves uncovered.
+// narrower preview, which it leaves uncovered. While the picture is cropped or the title typed, the undo keys do
+// nothing (the screen's undo is off), and when either's segment goes under the mode (an undo from outside the
+// screen) the mode ends cleanly; these last cases run in the classic layout too (a phone).
 //
 // The grabs (preview-*.png) land beside the executable as build artefacts.
 #include "app/application.h"
@@ -23,7 +25,9 @@
 #include "views/quicktransformview.h"
 
 #include "tests/controller/support/projectfixtures.h"
+#include "tests/quickui/editorlookup.h"
 #include "tests/quickui/projectsgrid.h"
+#include "tests/quickui/scripterrorwatch.h"
 #include "tests/quickui/segmentsettling.h"
 #include "tests/quickui/shellstartup.h"
 #include "tests/quickui/windowdriver.h"
@@ -112,13 +116,29 @@ private slots:
     void theDroppersColourLandsInTheEditedProperty();
     void textTypedOnThePreviewReachesTheTitle();
     void theDroppersColourBecomesTheTitlesColour();
+    void theUndoKeysLeaveCroppingAndTextEntryAlone_data();
+    void theUndoKeysLeaveCroppingAndTextEntryAlone();
+    void aModeWhoseSegmentGoesEndsCleanly_data();
+    void aModeWhoseSegmentGoesEndsCleanly();
 
 private:
     QObject *editor() const;
     QuickMainController *controller() const;
     QQuickItem *playbackView() const { return m_ui.find(QStringLiteral("playbackView")); }
     QuickTransformView *frame() const;
-    QuickSegment *pictureHandle() const;
+    QuickSegment *pictureHandle() const { return handleOfType(QStringLiteral("IMAGE")); }
+    QuickSegment *handleOfType(const QString &type) const;
+    // Whether the screen's undo is on: the preview's control bar's button in the desktop layout, the navigation
+    // bar's (shown) otherwise.
+    bool undoOn() const;
+    // A step the undo can take back: the picture, edited, nudged a pixel right with the arrow key. Whether it was
+    // recorded.
+    bool nudgeThePicture();
+    // Starts editing the first segment of the type, with its frame shown, when it is not edited yet.
+    bool editSegmentOfType(const QString &type);
+    // Crops the picture or edits the title's text on the preview, the segment being edited first; whether the mode
+    // is on, its view (the crop view, the text field holding the keyboard) shown.
+    bool enterMode(bool cropping);
     Segment *segmentOfType(const QString &type) const;
     bool openProject();
     bool startEditing(const QString &type);
@@ -180,8 +200,7 @@ void TestPreviewEditing::initTestCase()
 
 QObject *TestPreviewEditing::editor() const
 {
-    QObject *screen = m_ui.findObject(QStringLiteral("desktopMainView"), m_window);
-    return screen && screen->property("visible").toBool() ? screen : nullptr;
+    return KlzTest::openEditor(m_ui);
 }
 
 QuickMainController *TestPreviewEditing::controller() const
@@ -205,10 +224,76 @@ Segment *TestPreviewEditing::segmentOfType(const QString &type) const
     return nullptr;
 }
 
-QuickSegment *TestPreviewEditing::pictureHandle() const
+QuickSegment *TestPreviewEditing::handleOfType(const QString &type) const
 {
-    auto *view = qobject_cast<QQuickItem *>(controller()->projectManager()->itemForSegment(segmentOfType("IMAGE")));
+    auto *view = qobject_cast<QQuickItem *>(controller()->projectManager()->itemForSegment(segmentOfType(type)));
     return view ? qvariant_cast<QuickSegment *>(view->property("segment")) : nullptr;
+}
+
+bool TestPreviewEditing::undoOn() const
+{
+    if (KlzTest::desktopLayout()) {
+        // The control bar leaves its undo button out while the preview is narrow: the bar's own states, then.
+        QQuickItem *bar = m_ui.find(QStringLiteral("previewControlBar"));
+        return bar && bar->property("undoEnabled").toBool() && bar->property("commandsEnabled").toBool();
+    }
+    QQuickItem *button = m_ui.find(QStringLiteral("naviUndoButton"));
+    return button && button->isVisible() && button->isEnabled();
+}
+
+bool TestPreviewEditing::nudgeThePicture()
+{
+    if (!editSegmentOfType(QStringLiteral("IMAGE"))) {
+        qWarning() << "the picture could not be edited";
+        return false;
+    }
+    // A tip that comes with the editing would take the key: the classic layout's segment bar offers its help a
+    // second after it shows.
+    if (!KlzTest::putAwayTips(m_ui, 2000)) {
+        qWarning() << "a tip stayed";
+        return false;
+    }
+    const int before = undoCount();
+    m_ui.key(Qt::Key_Right);
+    if (QTest::qWaitFor([&] { return undoCount() == before + 1; }, 5000))
+        return true;
+    qWarning() << "the arrow key moved nothing; the keyboard with" << m_window->activeFocusItem();
+    return false;
+}
+
+bool TestPreviewEditing::editSegmentOfType(const QString &type)
+{
+    Segment *model = segmentOfType(type);
+    auto *view = qobject_cast<QQuickItem *>(controller()->projectManager()->itemForSegment(model));
+    if (!view)
+        return false;
+    if (view->property("editing").toBool())
+        return QTest::qWaitFor([this] { return frame() != nullptr; }, 5000);
+    // Another segment's editing ended first (Escape with its frame shown), the pointer over this one.
+    if (frame()) {
+        m_ui.key(Qt::Key_Escape);
+        if (!QTest::qWaitFor([this] { return !frame(); }, 5000))
+            return false;
+    }
+    const double middle = model->rangeStart() + model->duration() / 2;
+    emit controller()->scrollEditAreaToTime(float(middle), false);
+    controller()->seekToTime(float(middle), true);
+    QTest::qWait(300);
+    return startEditing(type);
+}
+
+bool TestPreviewEditing::enterMode(bool cropping)
+{
+    const QString type = cropping ? QStringLiteral("IMAGE") : QStringLiteral("TEXT");
+    if (!editSegmentOfType(type))
+        return false;
+    QuickSegment *segment = handleOfType(type);
+    QMetaObject::invokeMethod(playbackView(), cropping ? "cropOnSegment" : "editTextOnSegment",
+                              Q_ARG(QVariant, QVariant::fromValue<QObject *>(segment)));
+    if (cropping)
+        return m_ui.waitFor(QStringLiteral("cropView")) != nullptr;
+    QQuickItem *field = m_ui.waitFor(QStringLiteral("textEntryEdit"));
+    return field && QTest::qWaitFor([field] { return field->hasActiveFocus(); }, 5000);
 }
 
 bool TestPreviewEditing::openProject()
@@ -984,6 +1069,98 @@ void TestPreviewEditing::theDroppersColourBecomesTheTitlesColour()
     QVERIFY(engine.size() >= 3 && near(engine.at(0).toDouble(), background.redF(), 1e-3)
             && near(engine.at(1).toDouble(), background.greenF(), 1e-3)
             && near(engine.at(2).toDouble(), background.blueF(), 1e-3));
+}
+
+// ---- the undo keys and the editing modes ----
+
+void TestPreviewEditing::theUndoKeysLeaveCroppingAndTextEntryAlone_data()
+{
+    QTest::addColumn<bool>("cropping");
+    QTest::newRow("cropping") << true;
+    QTest::newRow("text entry") << false;
+}
+
+// The screen's undo is off while the picture is cropped or the title's text typed on the preview, and so are the
+// keys: Ctrl+Z and Ctrl+Shift+Z, with the mode's view holding the keyboard or with the keyboard elsewhere on the
+// screen, leave the mode, the history and the segments as they were. Once the mode ends the keys undo again.
+void TestPreviewEditing::theUndoKeysLeaveCroppingAndTextEntryAlone()
+{
+    QFETCH(bool, cropping);
+    QVERIFY(nudgeThePicture());
+    const int steps = undoCount();
+    const QPointF nudged = pictureHandle()->userTransformTranslation();
+    QuickSegment *picture = pictureHandle();
+    QuickSegment *title = handleOfType(QStringLiteral("TEXT"));
+    const QString text = title->text();
+    QVERIFY(enterMode(cropping));
+    QQuickItem *modeView = m_ui.find(cropping ? QStringLiteral("cropView") : QStringLiteral("textEntryField"));
+    QVERIFY(modeView);
+    QTRY_VERIFY(!undoOn());
+    m_ui.key(Qt::Key_Z, Qt::ControlModifier);
+    m_ui.key(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    // The keyboard taken to the preview, out of any field.
+    playbackView()->forceActiveFocus();
+    QTRY_VERIFY(playbackView()->hasActiveFocus());
+    m_ui.key(Qt::Key_Z, Qt::ControlModifier);
+    m_ui.key(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    // Nothing to wait for: a wrong undo would have rebuilt the segments by now.
+    QTest::qWait(500);
+    QCOMPARE(m_ui.find(cropping ? QStringLiteral("cropView") : QStringLiteral("textEntryField")), modeView);
+    QVERIFY(playbackView()->property("editingMode").toInt() != 0);
+    QCOMPARE(undoCount(), steps);
+    QCOMPARE(pictureHandle(), picture);
+    QCOMPARE(handleOfType(QStringLiteral("TEXT")), title);
+    QCOMPARE(pictureHandle()->userTransformTranslation(), nudged);
+    QCOMPARE(title->text(), text);
+
+    // Cancelled: nothing recorded, the button on again, and Ctrl+Z takes the nudge back.
+    QVERIFY(QMetaObject::invokeMethod(editor(), "handleCancelOperation"));
+    QVERIFY(m_ui.waitUntilGone(cropping ? QStringLiteral("cropView") : QStringLiteral("textEntryField")));
+    QTRY_COMPARE(playbackView()->property("editingMode").toInt(), 0);
+    QCOMPARE(undoCount(), steps);
+    QTRY_VERIFY(undoOn());
+    QVERIFY(KlzTest::putAwayTips(m_ui, 2000));
+    m_ui.key(Qt::Key_Z, Qt::ControlModifier);
+    QTRY_VERIFY_WITH_TIMEOUT(allSegmentsSettled() && undoCount() == steps - 1 && pictureHandle()
+                                 && near(pictureHandle()->userTransformTranslation().x(),
+                                         nudged.x() - 1.0 / controller()->engine_getCompositionWidth(), 1e-4),
+                             10000);
+}
+
+void TestPreviewEditing::aModeWhoseSegmentGoesEndsCleanly_data()
+{
+    QTest::addColumn<bool>("cropping");
+    QTest::newRow("cropping") << true;
+    QTest::newRow("text entry") << false;
+}
+
+// The segment cropped or titled on the preview goes under the mode (the project's undo from outside the screen, as
+// the editor probe's, rebuilds every segment): the mode ends unapplied, its view gone and the screen's undo on
+// again, with no script error; the editor goes on, the picture's next edit one undo step.
+void TestPreviewEditing::aModeWhoseSegmentGoesEndsCleanly()
+{
+    QFETCH(bool, cropping);
+    const KlzTest::ScriptErrorWatch watch;
+    QVERIFY(nudgeThePicture());
+    const int steps = undoCount();
+    const QString text = handleOfType(QStringLiteral("TEXT"))->text();
+    QVERIFY(enterMode(cropping));
+    if (!cropping)
+        m_ui.typeText(QStringLiteral(" gone"));
+    QuickSegment *before = handleOfType(cropping ? QStringLiteral("IMAGE") : QStringLiteral("TEXT"));
+    controller()->undoRedo(true);
+    QTRY_VERIFY_WITH_TIMEOUT(allSegmentsSettled() && undoCount() == steps - 1, 10000);
+    QVERIFY(handleOfType(cropping ? QStringLiteral("IMAGE") : QStringLiteral("TEXT")) != before);
+    QVERIFY(m_ui.waitUntilGone(cropping ? QStringLiteral("cropView") : QStringLiteral("textEntryField")));
+    QTRY_COMPARE(playbackView()->property("editingMode").toInt(), 0);
+    QTRY_VERIFY(undoOn());
+    QCOMPARE(handleOfType(QStringLiteral("TEXT"))->text(), text);
+    QCOMPARE(pictureHandle()->cropBottomRight(), QPointF(1, 1));
+
+    // The picture edited again and nudged: one step.
+    QVERIFY(nudgeThePicture());
+    QCOMPARE(undoCount(), steps);
+    QVERIFY2(watch.errors().isEmpty(), qPrintable(watch.errors()));
 }
 
 static int runTests(int argc, char *argv[])

@@ -4,7 +4,8 @@
 // Delete cuts the range out (closing the gap in insert mode, leaving it in overwrite mode, removing a track it
 // empties), each one undo step that the engine follows; a media drop ends either selection mode; batch selection in
 // the desktop window copies the edited picture's look onto the chosen ones; the undo keys do nothing during either
-// selection. Driven by synthetic mouse and key events,
+// selection, and either ends cleanly when an undo from outside the screen takes its segments away. Driven by
+// synthetic mouse and key events,
 // checked in the model, the engine (the editor probe's dump) and the undo history. The grabs
 // (rangeselection-desktop.png, rangeselection-classic.png) land beside the executable.
 #include "app/contextobjects.h"
@@ -18,6 +19,7 @@
 #include "tests/quickui/editedsegments.h"
 #include "tests/quickui/editorlookup.h"
 #include "tests/quickui/projectsgrid.h"
+#include "tests/quickui/scripterrorwatch.h"
 #include "tests/quickui/segmentsettling.h"
 #include "tests/quickui/shellstartup.h"
 #include "tests/quickui/windowdriver.h"
@@ -70,6 +72,8 @@ private slots:
     void batchSelectionCopiesTheLookInTheDesktopWindow();
     void theUndoKeysLeaveEitherSelectionAlone_data();
     void theUndoKeysLeaveEitherSelectionAlone();
+    void eitherSelectionEndsCleanlyWhenItsSegmentGoes_data();
+    void eitherSelectionEndsCleanlyWhenItsSegmentGoes();
 
 private:
     QuickMainController *controller() const { return KlzTest::editorController(m_ui); }
@@ -98,6 +102,10 @@ private:
     bool backToTheFixture();
     bool editPicture(const QString &uid);
     bool startBatchSelection();
+    // A step for the undo to take: a picture dropped on the timeline at the start, loaded. Whether it landed.
+    bool dropAPicture();
+    // The screen's undo and play buttons that are off, by name.
+    QString buttonsOff() const;
 
     QQuickWindow *m_window;
     ContextObjects *m_objects;
@@ -286,8 +294,16 @@ bool TestRangeSelection::startBatchSelection()
     }
     QQuickItem *button = nullptr;
     if (KlzTest::desktopLayout()) {
-        // The inspector's Apply to all segments; at its narrowest, in its tool bar's overflow menu.
-        QTest::qWait(300);
+        // The inspector's Apply to all segments; at its narrowest, in its tool bar's overflow menu. The inspector
+        // slides in from the window's right edge: its tool bar is taken once it lies within the window.
+        const QRectF window(QPointF(0, 0), QSizeF(m_window->size()));
+        const auto inWindow = [window](QQuickItem *item) {
+            return item && item->isVisible() && window.contains(item->mapRectToScene(item->boundingRect()));
+        };
+        QTest::qWaitFor([&] {
+            return inWindow(m_ui.find(QStringLiteral("inspectorTool6")))
+                   || inWindow(m_ui.find(QStringLiteral("inspectorToolMore")));
+        }, 5000);
         button = m_ui.find(QStringLiteral("inspectorTool6"));
         if (!button) {
             QQuickItem *more = m_ui.find(QStringLiteral("inspectorToolMore"));
@@ -619,6 +635,97 @@ void TestRangeSelection::theUndoKeysLeaveEitherSelectionAlone()
         QVERIFY(m_ui.waitUntilGone(barName));
     }
     QVERIFY(backToTheFixture());
+}
+
+bool TestRangeSelection::dropAPicture()
+{
+    setPointerTime(0);
+    const int count = controller()->projectManager()->segmentCount();
+    const QUrl picture = QUrl::fromLocalFile(KlzTest::fixturePath(QStringLiteral("still_red.png")));
+    QQuickItem *area = scrollView();
+    if (!m_ui.dropFiles(area, {picture}, QPointF(area->width() / 2, m_objects->metrics.segmentHeight() * 1.5)))
+        return false;
+    if (!QTest::qWaitFor([&] {
+            return controller()->projectManager()->segmentCount() == count + 1
+                   && KlzTest::allSegmentsSettled(controller());
+        }, 10000))
+        return false;
+    // The new segment brings the classic layout's double-tap tip once loaded: it would take the keys and presses.
+    return KlzTest::putAwayTips(m_ui, 2000);
+}
+
+QString TestRangeSelection::buttonsOff() const
+{
+    QStringList off;
+    if (KlzTest::desktopLayout()) {
+        // The control bar leaves its undo button out while the preview is narrow: the bar's own states, then.
+        QQuickItem *bar = m_ui.find(QStringLiteral("previewControlBar"));
+        const bool commands = bar && bar->property("commandsEnabled").toBool();
+        if (!commands || !bar->property("undoEnabled").toBool())
+            off << QStringLiteral("undo");
+        if (!commands || !bar->property("playPauseEnabled").toBool())
+            off << QStringLiteral("play");
+        return off.join(QLatin1Char(' '));
+    }
+    for (const QString &name : {QStringLiteral("naviUndoButton"), QStringLiteral("naviPlayPauseButton")}) {
+        QQuickItem *button = m_ui.find(name);
+        if (!button || !button->isEnabled())
+            off << name;
+    }
+    return off.join(QLatin1Char(' '));
+}
+
+void TestRangeSelection::eitherSelectionEndsCleanlyWhenItsSegmentGoes_data()
+{
+    QTest::addColumn<bool>("batch");
+    QTest::newRow("range selection") << false;
+    QTest::newRow("batch selection") << true;
+}
+
+// The project's undo from outside the screen (the editor probe's) rebuilds the timeline under either selection,
+// taking the dropped picture inside the range away, and the batch selection's host with every segment: the
+// selection ends, its bar gone, the timeline's segments free again and the undo and play buttons on, with no script
+// error; the same selection then starts again and its command is one undo step.
+void TestRangeSelection::eitherSelectionEndsCleanlyWhenItsSegmentGoes()
+{
+    QFETCH(bool, batch);
+    const KlzTest::ScriptErrorWatch watch;
+    QVERIFY(dropAPicture());
+    const QString barName = batch ? QStringLiteral("segmentBatchSelectionView")
+                                  : QStringLiteral("selectionOperationView");
+    QVERIFY(batch ? startBatchSelection() : startSelectionAt(1.5));
+    QTRY_VERIFY(!buttonsOff().isEmpty());
+    QuickSegment *host = KlzTest::handleWithUId(controller(), QStringLiteral("a"));
+    controller()->undoRedo(true);
+    QString problem;
+    QTRY_VERIFY_WITH_TIMEOUT((problem.clear(), layout(&problem) == kFixture && problem.isEmpty()
+                              && KlzTest::allSegmentsSettled(controller())), 10000);
+    QVERIFY(KlzTest::handleWithUId(controller(), QStringLiteral("a")) != host);
+    QVERIFY(m_ui.waitUntilGone(barName));
+    QTRY_VERIFY(!selecting() && !scrollView()->property("batchSegmentSelecting").toBool());
+    QTRY_VERIFY2(buttonsOff().isEmpty(), qPrintable(buttonsOff()));
+    KlzTest::putAwayTips(m_ui, 1000);
+
+    const int steps = undoPosition();
+    if (batch) {
+        QVERIFY(startBatchSelection());
+        QQuickItem *bar = m_ui.find(barName);
+        QVERIFY(bar && m_ui.click(m_ui.find(QStringLiteral("selectionCommand3"), bar)));
+        QVERIFY(m_ui.waitUntilGone(barName));
+        QTRY_VERIFY(std::abs(KlzTest::handleWithUId(controller(), QStringLiteral("c"))->userTransparency()
+                             - KlzTest::handleWithUId(controller(), QStringLiteral("a"))->userTransparency())
+                    < 1e-4);
+    } else {
+        QVERIFY(startSelectionAt(5.0));
+        dragGrip(true, 2.1);
+        QVERIFY(clickBarCommand(1));
+        QVERIFY(m_ui.waitUntilGone(barName));
+        QTRY_VERIFY(layout(&problem).value(QStringLiteral("c")).first > kFixture.value(QStringLiteral("c")).first);
+    }
+    QCOMPARE(undoPosition(), steps + 1);
+    QTRY_VERIFY2(buttonsOff().isEmpty(), qPrintable(buttonsOff()));
+    QVERIFY(backToTheFixture());
+    QVERIFY2(watch.errors().isEmpty(), qPrintable(watch.errors()));
 }
 
 static int runTests(int argc, char *argv[])

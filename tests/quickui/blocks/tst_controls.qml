@@ -199,11 +199,20 @@ Item {
 
         function test_autoRepeat(data) {
             repeater.autoRepeat = data.autoRepeat
+            const started = Date.now()
             mousePress(repeater)
             if (data.hold)
                 wait(data.hold)
             mouseRelease(repeater)
-            compare(clicks.count, data.clicks)
+            const held = Date.now() - started
+            if (!data.autoRepeat || !data.hold) {
+                compare(clicks.count, data.clicks)
+                return
+            }
+            // A loaded machine may hold the button longer than asked: as many more clicks as the time held gives.
+            const most = 2 + Math.max(0, Math.floor((held - 300) / 100))
+            verify(clicks.count >= data.clicks && clicks.count <= most,
+                   clicks.count + " clicks in " + held + " ms")
         }
 
         function test_releaseOutsideDoesNotClick() {

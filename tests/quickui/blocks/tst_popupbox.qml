@@ -5,7 +5,8 @@ import "qrc:/quickui/popups"
 
 // The popup box: centred on its anchor and held inside the window near the edges, its corners rounded by the mask,
 // and its fade-in. On a phone (375 x 667 points), the boxes of the segment editing on a screen in portrait and in
-// landscape: whole swatches, readable numbers, the tall slider layouts risen in landscape.
+// landscape: whole swatches, readable numbers, the tall slider layouts risen in landscape, the colour adjustment box's
+// side margins.
 Item {
     id: root
 
@@ -125,6 +126,14 @@ Item {
     }
 
     Component {
+        id: colorsBoxComponent
+
+        PopupColorsViewBox {
+            parent: phoneScreen
+        }
+    }
+
+    Component {
         id: colorsViewComponent
 
         ColorsView {
@@ -150,6 +159,7 @@ Item {
 
         function cleanup() {
             app.animationEnabled = true
+            screenObserver.safeAreaLeftMargin = 0
         }
 
         function sceneRect(item) {
@@ -223,6 +233,33 @@ Item {
             const row = findChild(view, "colorScheme_" + view.builtInSchemes[0].name)
             verify(row)
             compare(row.height, 35)
+        }
+
+        function test_theColourAdjustmentBoxKeepsItsSideMargins_data() {
+            return [
+                {tag: "portrait", landscape: false, notch: 44, left: 0},
+                {tag: "landscape", landscape: true, notch: 0, left: 10},
+                {tag: "landscape beside a notch", landscape: true, notch: 44, left: 54},
+            ]
+        }
+
+        // Anchored near the screen's left edge, the colour adjustment box keeps the side margin: none upright (it
+        // spans the screen), the safe area + 10 on its side, where it also rises half a tool bar below its anchor
+        // with all four corners rounded.
+        function test_theColourAdjustmentBoxKeepsItsSideMargins(data) {
+            if (data.landscape) {
+                phoneScreen.width = 667
+                phoneScreen.height = 375
+            }
+            screenObserver.safeAreaLeftMargin = data.notch
+            const anchor = Qt.point(20, phoneScreen.height - 60)
+            const box = createTemporaryObject(colorsBoxComponent, root, {position: anchor})
+            box.open()
+            tryCompare(box, "opened", true)
+            compare(box.x, data.left)
+            compare(box.width, 375)
+            compare(box.roundCorners, data.landscape ? 0x0f : 0)
+            compare(box.y + box.height, anchor.y + (data.landscape ? metrics.toolbarHeight / 2 : 0))
         }
 
         function test_theTallSliderLayoutsRiseInLandscape_data() {
