@@ -160,6 +160,7 @@ public:
 
 private slots:
     void initTestCase();
+    void cleanup();
     void opensOnTheRootGridWithTheExampleCover();
     void archivesNamedOnTheCommandLineAreEachUnarchivedOnRequest();
     void projectWithoutACoverShowsThePlaceholderSilently();
@@ -217,6 +218,35 @@ void TestProjectsBrowser::initTestCase()
     QVERIFY(QTest::qWaitForWindowExposed(m_window));
     // Animations play as a user sees them; the waits below allow for them.
     QVERIFY(m_ui.waitFor(QStringLiteral("projectsGrid")));
+}
+
+// A case that failed half way leaves its dialogs, popups, editing mode or folder behind: the next one starts from the
+// root grid again, as every case leaves it when it passes, so that one failure stays one.
+void TestProjectsBrowser::cleanup()
+{
+    QDeadlineTimer deadline(10000);
+    while (QDialog *dialog = KlzTest::waitForDialog(0)) {
+        dialog->reject();
+        QVERIFY(!deadline.hasExpired());
+        QTest::qWait(20);
+    }
+    QVERIFY(waitForHudsGone());
+    for (QObject *popup : m_window->contentItem()->findChildren<QObject *>()) {
+        if (popup->inherits("QQuickPopup") && popup->property("visible").toBool()
+            && popup->objectName() != QLatin1String("desktopMainView"))
+            QMetaObject::invokeMethod(popup, "close");
+    }
+    QVERIFY(KlzTest::waitForPopupsClosed(m_ui));
+    QObject *stack = m_ui.findObject(QStringLiteral("stackView"), m_window);
+    QVERIFY(stack);
+    while (stack->property("depth").toInt() > 1) {
+        const int depth = stack->property("depth").toInt();
+        toggleEditing(false);
+        QVERIFY(m_ui.click(m_ui.waitFor(QStringLiteral("naviBackButton"))));
+        QTRY_VERIFY(stack->property("depth").toInt() < depth && !stack->property("busy").toBool());
+    }
+    toggleEditing(false);
+    QVERIFY(activate());
 }
 
 QQuickItem *TestProjectsBrowser::page() const
