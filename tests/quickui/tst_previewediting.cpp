@@ -39,6 +39,7 @@
 #include <QQmlApplicationEngine>
 #include <QQmlComponent>
 #include <QQuickItem>
+#include <QPointer>
 #include <QQuickWindow>
 #include <QScopeGuard>
 #include <QtTest>
@@ -748,11 +749,12 @@ void TestPreviewEditing::theDropperPicksThePreviewsColours()
     QQuickItem *content = m_window->contentItem();
     QQuickItem *preview = playbackView();
     QQmlComponent component(m_engine, QUrl(QStringLiteral("qrc:/quickui/popups/PopupColorMatrixViewBox.qml")));
-    QObject *box = component.create();
+    QPointer<QObject> box = component.create();
     QVERIFY2(box, qPrintable(component.errorString()));
     // Closed whatever happens here: a box left open would stand in the way of the cases after this one.
-    const auto closeBox = qScopeGuard([box] {
-        QMetaObject::invokeMethod(box, "close");
+    const auto closeBox = qScopeGuard([&box] {
+        if (box)
+            QMetaObject::invokeMethod(box, "close");
         delete box;
     });
     box->setParent(content);
@@ -787,6 +789,7 @@ void TestPreviewEditing::theDropperPicksThePreviewsColours()
         QCOMPARE(box->property("opacity").toDouble(), 0.0);
     }
     QMetaObject::invokeMethod(box, "close");
+    delete box;
     QTRY_VERIFY(!m_ui.find(QStringLiteral("colorPickingPicture")));
 }
 

@@ -220,10 +220,13 @@ void TestProjectsBrowser::initTestCase()
     QVERIFY(m_ui.waitFor(QStringLiteral("projectsGrid")));
 }
 
-// A case that failed half way leaves its dialogs, popups, editing mode or folder behind: the next one starts from the
-// root grid again, as every case leaves it when it passes, so that one failure stays one.
+// A case that failed half way leaves its dialogs, popups or editing mode behind: the next one starts without them,
+// as every case leaves the screen when it passes, so that one failure stays one. (Cases that pass hand on what they
+// made and where they are.)
 void TestProjectsBrowser::cleanup()
 {
+    if (!QTest::currentTestFailed())
+        return;
     QDeadlineTimer deadline(10000);
     while (QDialog *dialog = KlzTest::waitForDialog(0)) {
         dialog->reject();
@@ -237,15 +240,8 @@ void TestProjectsBrowser::cleanup()
             QMetaObject::invokeMethod(popup, "close");
     }
     QVERIFY(KlzTest::waitForPopupsClosed(m_ui));
-    QObject *stack = m_ui.findObject(QStringLiteral("stackView"), m_window);
-    QVERIFY(stack);
-    while (stack->property("depth").toInt() > 1) {
-        const int depth = stack->property("depth").toInt();
+    if (page() && page()->property("editing").isValid())
         toggleEditing(false);
-        QVERIFY(m_ui.click(m_ui.waitFor(QStringLiteral("naviBackButton"))));
-        QTRY_VERIFY(stack->property("depth").toInt() < depth && !stack->property("busy").toBool());
-    }
-    toggleEditing(false);
     QVERIFY(activate());
 }
 
