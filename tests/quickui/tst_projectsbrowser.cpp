@@ -234,6 +234,11 @@ void TestProjectsBrowser::cleanup()
         QTest::qWait(20);
     }
     QVERIFY(waitForHudsGone());
+    if (m_ui.findObject(QStringLiteral("desktopMainView"), m_window)) {
+        QVERIFY(KlzTest::putAwayTips(m_ui));
+        QVERIFY(m_ui.click(m_ui.waitFor(QStringLiteral("previewHideButton"))));
+        QTRY_VERIFY_WITH_TIMEOUT(!m_ui.findObject(QStringLiteral("desktopMainView"), m_window), 20000);
+    }
     for (QObject *popup : m_window->contentItem()->findChildren<QObject *>()) {
         if (popup->inherits("QQuickPopup") && popup->property("visible").toBool()
             && popup->objectName() != QLatin1String("desktopMainView"))
@@ -1021,6 +1026,8 @@ void TestProjectsBrowser::keyboardDoesWhatTouchDoes()
     m_ui.key(Qt::Key_Return);
     QVERIFY(m_ui.waitFor(QStringLiteral("videoView"), 30000));
     QVERIFY(waitForHudsGone());
+    // A tip that comes a second after the opening would take the Escape meant for the editor.
+    QVERIFY(KlzTest::putAwayTips(m_ui));
     m_ui.key(Qt::Key_Escape);
     QTRY_VERIFY_WITH_TIMEOUT(!m_ui.findObject(QStringLiteral("desktopMainView"), m_window), 20000);
     QTRY_VERIFY(grid()->hasActiveFocus());
