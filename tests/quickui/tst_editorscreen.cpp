@@ -383,7 +383,9 @@ void TestEditorScreen::newProjectOpensInTheEditor()
         QVERIFY(!m_ui.find(QStringLiteral("mediaArea")));
         QVERIFY(m_ui.find(QStringLiteral("dashboardSplitter")));
     }
-    // The preview item shows with its first frame; the window draws it a frame later.
+    // The preview item shows with its first frame; the window draws it a frame later. The empty project's tip
+    // may come over the preview first.
+    QVERIFY(KlzTest::putAwayTips(m_ui));
     QTRY_VERIFY(KlzTest::sameColour(previewPixel(0.5, 0.5), Qt::black));
     QVERIFY(m_ui.grab(QStringLiteral("editor-opened") + layoutSuffix()));
 }
