@@ -95,8 +95,13 @@ void QuickMainController::seekToTime(bool overwrite)
 
 void QuickMainController::seekToTime(float t, bool overwrite)
 {
-    if (AVEngine *engine = this->engine())
+    if (AVEngine *engine = this->engine()) {
         AVEngine_Seek(engine, overwrite ? 1 : 0, t);
+        // Away from the end at once: a play pressed before the seek's frame is reported starts here, not over.
+        const AVComposition *composition = AVEngine_GetComposition(engine);
+        if (composition && Util::compareTime(t, float(composition->duration()), atEndTolerance) != 0)
+            m_reachedEnd = false;
+    }
     emit adjustEditingControlStates(t);
     emit hideMediaPreview();
 }

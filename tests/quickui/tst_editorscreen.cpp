@@ -235,8 +235,11 @@ bool TestEditorScreen::waitForGrid(int timeoutMs) const
 {
     return QTest::qWaitFor([this] {
         const QQuickItem *top = page();
+        // A page still sliding away takes no clicks.
+        const QObject *stack = m_ui.findObject(QStringLiteral("stackView"), m_window);
         return !editor() && top && top->objectName() == QLatin1String("projectsListView")
-               && !m_ui.findObject(QStringLiteral("desktopMainView"), m_window);
+               && !m_ui.findObject(QStringLiteral("desktopMainView"), m_window)
+               && !(stack && stack->property("busy").toBool());
     }, timeoutMs);
 }
 
@@ -380,7 +383,10 @@ void TestEditorScreen::newProjectOpensInTheEditor()
         QVERIFY(!m_ui.find(QStringLiteral("mediaArea")));
         QVERIFY(m_ui.find(QStringLiteral("dashboardSplitter")));
     }
-    QVERIFY(KlzTest::sameColour(previewPixel(0.5, 0.5), Qt::black));
+    // The preview item shows with its first frame; the window draws it a frame later. The empty project's tip
+    // may come over the preview first.
+    QVERIFY(KlzTest::putAwayTips(m_ui));
+    QTRY_VERIFY(KlzTest::sameColour(previewPixel(0.5, 0.5), Qt::black));
     QVERIFY(m_ui.grab(QStringLiteral("editor-opened") + layoutSuffix()));
 }
 
@@ -974,6 +980,8 @@ void TestEditorScreen::projectsThatCannotBeOpenedReturnToTheGrid()
         alert = dialog->windowTitle();
         KlzTest::clickButton(dialog, QStringLiteral("OK"));
     }, kOpenMs);
+    // The last case's alert and HUD may still be fading out, taking every click.
+    QVERIFY(KlzTest::waitForPopupsClosed(m_ui));
     QVERIFY(m_ui.click(cell(name)));
     QTRY_COMPARE_WITH_TIMEOUT(alert, title, kOpenMs);
     QVERIFY(waitForGrid());

@@ -43,7 +43,9 @@
 #include <QQmlApplicationEngine>
 #include <QQmlComponent>
 #include <QQuickItem>
+#include <QPointer>
 #include <QQuickWindow>
+#include <QScopeGuard>
 #include <QtTest>
 
 #include <algorithm>
@@ -804,12 +806,42 @@ void TestPreviewEditing::theDropperPicksThePreviewsColours()
     m_ui.key(Qt::Key_Z, Qt::ControlModifier);
     QTRY_VERIFY_WITH_TIMEOUT(allSegmentsSettled() && pictureHandle()
                                  && pictureHandle()->cropBottomRight() == QPointF(1, 1), 10000);
-    QTest::qWait(500);
+    const struct {
+        double fx, fy;
+        QColor colour;
+    } quadrants[] = {{0.25, 0.25, QColor(255, 0, 0)}, {0.75, 0.25, QColor(0, 255, 0)},
+                     {0.25, 0.75, QColor(0, 0, 255)}, {0.75, 0.75, QColor(255, 255, 255)}};
+    // The quadrants' centres at a quarter and three quarters of the picture's frame; the dropper takes its picture
+    // of the preview as drawn, so the preview must show the undone crop first (a loaded machine draws it late).
+    QPointF topLeft, bottomRight;
+    const auto quadrantsShown = [&] {
+        const QVariantList corners = frame() ? frame()->currentContentGeometryCorners() : QVariantList();
+        if (corners.size() != 4)
+            return false;
+        topLeft = onScreen(corners.at(0).toPointF());
+        bottomRight = onScreen(corners.at(2).toPointF());
+        const QImage grab = grabWindow();
+        const qreal ratio = m_window->effectiveDevicePixelRatio();
+        for (const auto &quadrant : quadrants) {
+            const QPointF at(topLeft.x() + (bottomRight.x() - topLeft.x()) * quadrant.fx,
+                             topLeft.y() + (bottomRight.y() - topLeft.y()) * quadrant.fy);
+            if (!KlzTest::sameColour(grab.pixel(int(at.x() * ratio), int(at.y() * ratio)), quadrant.colour, 1))
+                return false;
+        }
+        return true;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(quadrantsShown(), 10000);
     QQuickItem *content = m_window->contentItem();
     QQuickItem *preview = playbackView();
     QQmlComponent component(m_engine, QUrl(QStringLiteral("qrc:/quickui/popups/PopupColorMatrixViewBox.qml")));
-    QObject *box = component.create();
+    QPointer<QObject> box = component.create();
     QVERIFY2(box, qPrintable(component.errorString()));
+    // Closed whatever happens here: a box left open would stand in the way of the cases after this one.
+    const auto closeBox = qScopeGuard([&box] {
+        if (box)
+            QMetaObject::invokeMethod(box, "close");
+        delete box;
+    });
     box->setParent(content);
     box->setProperty("parent", QVariant::fromValue<QObject *>(content));
     box->setProperty("mainController", QVariant::fromValue<QObject *>(controller()));
@@ -823,16 +855,7 @@ void TestPreviewEditing::theDropperPicksThePreviewsColours()
     QVERIFY(m_ui.click(m_ui.waitFor(QStringLiteral("colorDropperButton"))));
     QQuickItem *picture = m_ui.waitFor(QStringLiteral("colorPickingPicture"));
     QVERIFY(picture);
-    // The picture's default placement: the quadrants' centres at a quarter and three quarters of the picture.
-    QTRY_VERIFY(frame());
-    const QVariantList corners = frame() ? frame()->currentContentGeometryCorners() : QVariantList();
-    QVERIFY(corners.size() == 4);
-    const QPointF topLeft = onScreen(corners.at(0).toPointF()), bottomRight = onScreen(corners.at(2).toPointF());
-    const struct {
-        double fx, fy;
-        QColor colour;
-    } quadrants[] = {{0.25, 0.25, QColor(255, 0, 0)}, {0.75, 0.25, QColor(0, 255, 0)},
-                     {0.25, 0.75, QColor(0, 0, 255)}, {0.75, 0.75, QColor(255, 255, 255)}};
+    QVERIFY(frame());
     for (const auto &quadrant : quadrants) {
         const QPointF at(topLeft.x() + (bottomRight.x() - topLeft.x()) * quadrant.fx,
                          topLeft.y() + (bottomRight.y() - topLeft.y()) * quadrant.fy);

@@ -160,6 +160,7 @@ public:
 
 private slots:
     void initTestCase();
+    void cleanup();
     void opensOnTheRootGridWithTheExampleCover();
     void archivesNamedOnTheCommandLineAreEachUnarchivedOnRequest();
     void projectWithoutACoverShowsThePlaceholderSilently();
@@ -217,6 +218,36 @@ void TestProjectsBrowser::initTestCase()
     QVERIFY(QTest::qWaitForWindowExposed(m_window));
     // Animations play as a user sees them; the waits below allow for them.
     QVERIFY(m_ui.waitFor(QStringLiteral("projectsGrid")));
+}
+
+// A case that failed half way leaves its dialogs, popups or editing mode behind: the next one starts without them,
+// as every case leaves the screen when it passes, so that one failure stays one. (Cases that pass hand on what they
+// made and where they are.)
+void TestProjectsBrowser::cleanup()
+{
+    if (!QTest::currentTestFailed())
+        return;
+    QDeadlineTimer deadline(10000);
+    while (QDialog *dialog = KlzTest::waitForDialog(0)) {
+        dialog->reject();
+        QVERIFY(!deadline.hasExpired());
+        QTest::qWait(20);
+    }
+    QVERIFY(waitForHudsGone());
+    if (m_ui.findObject(QStringLiteral("desktopMainView"), m_window)) {
+        QVERIFY(KlzTest::putAwayTips(m_ui));
+        QVERIFY(m_ui.click(m_ui.waitFor(QStringLiteral("previewHideButton"))));
+        QTRY_VERIFY_WITH_TIMEOUT(!m_ui.findObject(QStringLiteral("desktopMainView"), m_window), 20000);
+    }
+    for (QObject *popup : m_window->contentItem()->findChildren<QObject *>()) {
+        if (popup->inherits("QQuickPopup") && popup->property("visible").toBool()
+            && popup->objectName() != QLatin1String("desktopMainView"))
+            QMetaObject::invokeMethod(popup, "close");
+    }
+    QVERIFY(KlzTest::waitForPopupsClosed(m_ui));
+    if (page() && page()->property("editing").isValid())
+        toggleEditing(false);
+    QVERIFY(activate());
 }
 
 QQuickItem *TestProjectsBrowser::page() const
@@ -995,6 +1026,8 @@ void TestProjectsBrowser::keyboardDoesWhatTouchDoes()
     m_ui.key(Qt::Key_Return);
     QVERIFY(m_ui.waitFor(QStringLiteral("videoView"), 30000));
     QVERIFY(waitForHudsGone());
+    // A tip that comes a second after the opening would take the Escape meant for the editor.
+    QVERIFY(KlzTest::putAwayTips(m_ui));
     m_ui.key(Qt::Key_Escape);
     QTRY_VERIFY_WITH_TIMEOUT(!m_ui.findObject(QStringLiteral("desktopMainView"), m_window), 20000);
     QTRY_VERIFY(grid()->hasActiveFocus());

@@ -168,6 +168,7 @@ class TestTimeline : public QObject
 private slots:
     void initTestCase();
     void cleanupTestCase();
+    void cleanup();
 
     void tileWidthAlwaysEnds_data();
     void tileWidthAlwaysEnds();
@@ -200,6 +201,7 @@ private slots:
     void pointerDragAutoScrolls();
     void playbackScrollsUnderAFixedPointer();
     void pausePressedAsTheEndIsReachedDoesNotPlayOn();
+    void playPressedRightAfterASeekFromTheEndStartsAtTheSeek();
     void trimCommitsByTheModeRule_data();
     void trimCommitsByTheModeRule();
     void splitAndRemove();
@@ -293,6 +295,15 @@ void TestTimeline::cleanupTestCase()
 {
     closeWindow();
     delete m_objects;
+}
+
+// A case that failed while the preview played leaves it stopped: the next one starts from a still timeline.
+void TestTimeline::cleanup()
+{
+    if (!m_controller || !m_controller->engine())
+        return;
+    m_controller->pauseIfPlaying();
+    QTRY_VERIFY_WITH_TIMEOUT(!m_controller->engine()->render->isPlaying() && !editArea("playing").toBool(), 10000);
 }
 
 bool TestTimeline::openWindow(const QString &name, QString *error)
@@ -1551,6 +1562,34 @@ void TestTimeline::pausePressedAsTheEndIsReachedDoesNotPlayOn()
     QVERIFY2(std::fabs(engineTime() - duration) < 0.01, qPrintable(QString::number(engineTime())));
 }
 
+// Played to the end, then the pointer put back and sought to: a play pressed before the seek's frame has reached the
+// controller (a busy GUI thread) plays on from the pointer, not over from the beginning.
+void TestTimeline::playPressedRightAfterASeekFromTheEndStartsAtTheSeek()
+{
+    setZoom(1.0);
+    const double duration = m_controller->getDuration();
+    m_controller->seekToTime(float(duration - 0.3), true);
+    m_controller->playPause();
+    QTRY_VERIFY_WITH_TIMEOUT(editArea("playing").toBool(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(!editArea("playing").toBool(), 10000);
+    QVERIFY(near(engineTime(), duration, 0.01));
+    // The end's report follows the stop in the queue.
+    QCoreApplication::processEvents();
+
+    QQuickItem *scrollView = item(QStringLiteral("editAreaScrollView"));
+    QQuickItem *pointer = item(QStringLiteral("pointerView"));
+    QMetaObject::invokeMethod(scrollView, "setContentOffsetX", Q_ARG(QVariant, 0), Q_ARG(QVariant, false));
+    item(QStringLiteral("editAreaView"))->setProperty("pointerOffset", 48);
+    QMetaObject::invokeMethod(pointer, "moveCenterXTo", Q_ARG(QVariant, m_objects->metrics.rulerStartPosition() + 48),
+                              Q_ARG(QVariant, false));
+    const double pointerX = pointer->x();
+    m_controller->seekToTime(2.0f, true);
+    m_controller->playPause();
+    QTRY_VERIFY_WITH_TIMEOUT(editArea("playing").toBool(), 5000);
+    QVERIFY2(engineTime() >= 2.0, qPrintable(QString::number(engineTime())));
+    QCOMPARE(pointer->x(), pointerX);
+}
+
 void TestTimeline::trimCommitsByTheModeRule_data()
 {
     QTest::addColumn<bool>("overwrite");
@@ -1912,13 +1951,25 @@ void TestTimeline::segmentDragScrollsAtTheEdges()
     QVERIFY(steps.size() >= 2);
     for (int i = 0; i < steps.size(); ++i)
         QVERIFY(near(steps.at(i).at(0).toDouble(), 12 * std::min(2.0, 1.0 + 0.05 * i), 0.01));
-    // The landing follows the next move: the segment's left edge in the scrolled content.
-    QTest::mouseMove(m_view.get(), edge + QPoint(-1, 0), 5);
-    const double landing = scrollView->property("draggingTargetStartTime").toDouble();
-    const double underTheEdge = (b->mapToItem(content, QPointF(0, 0)).x() - start) / p;
+    // The landing follows the next move: the segment's left edge in the scrolled content. A step the scrolling
+    // takes right after the move (the events the move's delivery runs, late timers on a loaded machine) moves the
+    // segment on and the landing only with the move after it: the look counts from a move no step came with.
+    double landing = 0;
+    double underTheEdge = 0;
+    QPoint at = edge;
+    QTRY_VERIFY_WITH_TIMEOUT(
+        [&] {
+            at.rx() = at.x() == edge.x() ? edge.x() - 1 : edge.x();
+            const int stepsBefore = steps.size();
+            QTest::mouseMove(m_view.get(), at, 0);
+            landing = scrollView->property("draggingTargetStartTime").toDouble();
+            underTheEdge = (b->mapToItem(content, QPointF(0, 0)).x() - start) / p;
+            return steps.size() == stepsBefore;
+        }(),
+        10000);
     QVERIFY2(near(landing, underTheEdge, 0.02), qPrintable(QStringLiteral("%1 %2").arg(landing).arg(underTheEdge)));
     QVERIFY(landing > 12.0);
-    QTest::mouseRelease(m_view.get(), Qt::LeftButton, Qt::NoModifier, edge + QPoint(-1, 0));
+    QTest::mouseRelease(m_view.get(), Qt::LeftButton, Qt::NoModifier, at);
     QTRY_COMPARE(segment(QStringLiteral("B"))->trackId(), 2);
     QVERIFY2(near(segment(QStringLiteral("B"))->rangeStart(), landing, 0.01),
              qPrintable(QString::number(segment(QStringLiteral("B"))->rangeStart())));

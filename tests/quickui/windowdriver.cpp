@@ -130,14 +130,19 @@ QQuickItem *WindowDriver::waitFor(const QString &objectName, int timeoutMs, QObj
     QDeadlineTimer deadline(timeoutMs);
     QRectF last;
     int steady = 0;
+    bool drawn = false;
     for (;;) {
         // Found, and in the same place over three frames drawn one after another: popups and menus slide, fade and
         // lay themselves out first, and their animations move on with every frame. Time alone cannot tell: on a
-        // loaded machine the window may draw nothing for longer than a slide's step.
+        // loaded machine the window may draw nothing for longer than a slide's step, and a wait that saw no frame
+        // drawn saw no step of the animation either.
         // A page a stack view is still bringing in takes no press either, however still it stands.
         if (QQuickItem *item = find(objectName, below)) {
             const QRectF place = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
-            steady = place == last && !inBusyStackView(item) ? steady + 1 : 0;
+            if (place != last || inBusyStackView(item))
+                steady = 0;
+            else if (drawn)
+                ++steady;
             last = place;
             if (steady >= 3)
                 return item;
@@ -145,7 +150,7 @@ QQuickItem *WindowDriver::waitFor(const QString &objectName, int timeoutMs, QObj
         if (deadline.hasExpired())
             return find(objectName, below);
         QTest::qWait(30);
-        waitForNextFrame(int(qMin<qint64>(1000, qMax<qint64>(1, deadline.remainingTime()))));
+        drawn = waitForNextFrame(int(qMin<qint64>(1000, qMax<qint64>(1, deadline.remainingTime()))));
     }
 }
 

@@ -98,17 +98,22 @@ EditorProbe::Code EditorProbe::openScreen(QString *error)
     }
     m_screen = screen;
     watchController();
-    // The first frame composed for the preview (shown before the next is composed), on the render's thread.
-    auto firstFrameMs = std::make_shared<std::atomic<qint64>>(-1);
-    QObject::connect(m_controller, &QuickMainController::offscreenTextureReady, m_controller,
-                     [clock, firstFrameMs](int, QSize) {
-                         qint64 unset = -1;
-                         firstFrameMs->compare_exchange_strong(unset, clock->elapsed());
+    // The first frame handed to the preview (shown before the next is composed), on the render's thread, and
+    // "Opening..." gone, each noted when it happens: the loading may end before the preview's node takes a frame.
+    auto firstFrameTaken = std::make_shared<std::atomic<bool>>(false);
+    QuickMainController *controller = m_controller;
+    QObject::connect(controller, &QuickMainController::offscreenTextureReady, controller,
+                     [this, controller, clock, firstFrameTaken](int, QSize) {
+                         if (firstFrameTaken->exchange(true))
+                             return;
+                         const double seconds = clock->elapsed() / 1000.0;
+                         QMetaObject::invokeMethod(
+                             controller, [this, seconds] { m_opening.insert("firstFrameSeconds", seconds); },
+                             Qt::QueuedConnection);
                      }, Qt::DirectConnection);
-    QObject::connect(m_controller, &QuickMainController::hideWaitingHUD, m_controller, [this, clock, firstFrameMs] {
-        if (m_opening.isEmpty())
-            m_opening = QJsonObject{{"firstFrameSeconds", firstFrameMs->load() / 1000.0},
-                                    {"openedSeconds", clock->elapsed() / 1000.0}};
+    QObject::connect(m_controller, &QuickMainController::hideWaitingHUD, m_controller, [this, clock] {
+        if (!m_opening.contains("openedSeconds"))
+            m_opening.insert("openedSeconds", clock->elapsed() / 1000.0);
     });
     if (!m_controller->getErrorMessage().isEmpty()) {
         *error = QStringLiteral("the project cannot be opened: %1: %2")

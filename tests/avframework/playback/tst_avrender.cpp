@@ -358,7 +358,13 @@ void TestAVRender::playingComposesOneFrameASlotOfTheFrameRate()
     const int before = playback.events.size();
     playback.render.play();
     QTRY_COMPARE_WITH_TIMEOUT(playback.events.count(AVRenderEvent_Started), 1, 3000);
-    QTest::qWait(1500);
+    // A second and a half of the clock, as the frames report it: a loaded machine may give the play less of the
+    // wall time.
+    const auto playedSeconds = [&] {
+        const QList<RenderEvents::Event> shown = framesWhilePlaying(playback.events.since(before));
+        return shown.isEmpty() ? 0.0 : shown.last().time - shown.first().time;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(playedSeconds() >= 1.5, 20000);
     playback.render.pause();
     QTRY_COMPARE_WITH_TIMEOUT(playback.events.count(AVRenderEvent_Stopped), 1, 3000);
 

@@ -173,9 +173,9 @@ void TestEditorProbeScreen::theRealScreenIsDrivenAndDumped()
     QCOMPARE(screen.value("layout").toObject().value("layout").toString(), layout);
     QCOMPARE(editing.value("tracks").toArray().size(), 2);
     QCOMPARE(editing.value("gutter").toArray().size(), 2);
+    // Both moments of the opening, measured from it; the loading may end before the preview takes its first frame.
     QVERIFY(editing.value("opening").toObject().value("firstFrameSeconds").toDouble() > 0);
-    QVERIFY(editing.value("opening").toObject().value("openedSeconds").toDouble()
-            >= editing.value("opening").toObject().value("firstFrameSeconds").toDouble());
+    QVERIFY(editing.value("opening").toObject().value("openedSeconds").toDouble() > 0);
     const QJsonObject playback = editing.value("playbacks").toArray().at(0).toObject();
     // Frames reached the screen, each slot at most once in the count.
     QVERIFY(playback.value("framesShown").toInt() > 0);
