@@ -192,14 +192,6 @@ public:
     // their memory (fresh memory is costly: every page is cleared when first touched). False when they cannot be
     // made; the first frame then tries again.
     bool prepareExportTargets();
-    // Drawing thread, between frames; takes the draw lock. What a play's first frames would otherwise wait for, done
-    // once a triple-buffered preview's paused frame has gone out. The video layers of that frame make the textures
-    // their next uploads fill (AVLayerPlanes::prepareSets). And the first frame that draws a layer into the
-    // multisample target waits for the GL to build its drawing for that target (on llvmpipe a compile of each
-    // program and of the resolve, a tenth of a second or more): a paused frame with a layer not drawn so before has
-    // its layers drawn again here, multisampled in a region and resolved, into the target the next frame draws over.
-    // Nothing shown changes. Nothing when no paused frame left anything to do.
-    void prepareForPlay();
     // Any thread; under the output lock. The front target's texture (owned by the composition, valid until the
     // next frame or release), its GL name (0 without one) and size ((0, 0) without one).
     AVTexture2D *outputTexture();
@@ -260,10 +252,6 @@ private:
     // Makes the multisample target when there is none and clears it, with the GL context current.
     void prepareMultisampleTarget();
     void destroyTargets();
-    // After a paused frame is drawn: whether prepareForPlay has something to do for it.
-    void notePreparationDue();
-    // Draws the last frame's layers again as prepareForPlay tells, with the GL context current.
-    void rehearseMultisampling(AVGlContext *gl);
     void serveGrab(AVLayerSegment *layer, AVGlContext *gl);
     // Writes the picture of the layer that covers the target texel for pixel at the bottom of a frame drawn
     // straight into `target`, when the layer's upload computed its colours (AVLayerPlanes::pixels), and tells every

@@ -16,10 +16,8 @@
 #include <QDebug>
 #include <QOpenGLContext>
 
-#include <algorithm>
 #include <cstdlib>
 #include <cstring>
-#include <iterator>
 #include <utility>
 
 AVCompositionDraw::AVCompositionDraw()
@@ -219,9 +217,6 @@ void AVComposition::destroyTargets()
         d.multisample = nullptr;
     }
     d.deferred.count = d.secondDeferred.count = 0;
-    // New targets (a new context, an export's) have drawn nothing multisampled yet.
-    d.rehearsedLayers.clear();
-    d.rehearsalDue = d.planesDue = false;
     AVMutexLocker lock(d.outputLock);
     destroyTarget(d.secondOutput);
     destroyTarget(d.thirdOutput);
@@ -278,8 +273,6 @@ void AVComposition::drawFrame(int passFlag, int playing, int exporting, double t
     AVGlFrame_Draw(gl, plan, d.output, d.multisample, backgroundColor(), d.footprints.data(), count,
                    &AVComposition::drawCollectedLayer, &frame, exporting ? &d.deferred : nullptr);
 
-    if (!playing && !exporting)
-        notePreparationDue();
     const bool doubleBuffered = d.secondOutput != nullptr;
     // A double-buffered preview frame goes to the preview window, whose context samples it while this one already
     // draws the next frame into the other target: it must be complete before its name leaves this thread, since
@@ -296,76 +289,6 @@ void AVComposition::drawFrame(int passFlag, int playing, int exporting, double t
     }
     if (exporting)
         std::swap(d.deferred, d.secondDeferred);
-}
-
-void AVComposition::notePreparationDue()
-{
-    AVCompositionDraw &d = m_draw;
-    // Only the third target of a triple-buffered preview is free between frames: the others are shown or wait to be.
-    if (!d.thirdOutput)
-        return;
-    for (const AVCompositionDraw::Layer &layer : d.layers) {
-        if (layer.segment->videoPlanes())
-            d.planesDue = true;
-        if (d.multisample
-            && !std::binary_search(d.rehearsedLayers.begin(), d.rehearsedLayers.end(), layer.segment->id()))
-            d.rehearsalDue = true;
-    }
-}
-
-void AVComposition::prepareForPlay()
-{
-    AVCompositionDraw &d = m_draw;
-    AVMutexLocker drawLock(d.drawLock);
-    const bool planes = d.planesDue;
-    const bool rehearsal = d.rehearsalDue;
-    d.planesDue = d.rehearsalDue = false;
-    AVGlContext *gl = d.glContext.load(std::memory_order_acquire);
-    // The layers are the last frame's: a segment removed since is destroyed by the next frame only, and the
-    // targets' release forgets them with what was due.
-    if ((!planes && !rehearsal) || !gl || d.layers.empty())
-        return;
-    AVEngineOwner *owner = AVGlContext_GetSystemContext(gl);
-    AVGlContext_MakeCurrent(owner);
-    if (!QOpenGLContext::currentContext())
-        return;
-    if (planes) {
-        for (const AVCompositionDraw::Layer &layer : d.layers) {
-            if (AVLayerPlanes *layerPlanes = layer.segment->videoPlanes())
-                layerPlanes->prepareSets();
-        }
-    }
-    if (rehearsal && d.output && d.thirdOutput && d.multisample)
-        rehearseMultisampling(gl);
-    AVGlContext_DoneCurrent(owner);
-}
-
-void AVComposition::rehearseMultisampling(AVGlContext *gl)
-{
-    AVCompositionDraw &d = m_draw;
-    // After the frame's turn, the output is the target the next frame draws over.
-    FrameContext frame{this, gl, false, AVDrawableTexture2D_GetWidth(d.output),
-                       AVDrawableTexture2D_GetHeight(d.output)};
-    const int count = int(d.layers.size());
-    AVGlFramePlan plan = AVGlFrame_Plan(d.footprints.data(), count, frame.width, frame.height,
-                                        AVGlFrameMultisample_WhereNeeded, AVGlContext_CanCoverEdges(gl));
-    // One region short of the whole target by a row, as regions are: clearing it is a clipped clear, which the GL
-    // draws as it draws a layer.
-    plan.kind = AVGlFrame_Region;
-    plan.regionFirst = false;
-    plan.coveredCount = 0;
-    plan.regionCount = 1;
-    const int region[4] = {0, 0, frame.width, std::max(1, frame.height - 1)};
-    std::copy(std::begin(region), std::end(region), plan.regions[0]);
-    AVGlContext_SetRenderTarget(gl, d.output);
-    AVGlFrame_Draw(gl, plan, d.output, d.multisample, backgroundColor(), d.footprints.data(), count,
-                   &AVComposition::drawCollectedLayer, &frame);
-    // Rasterized now, not as part of the next frame.
-    AVGlContext_Flush(true);
-    for (const AVCompositionDraw::Layer &layer : d.layers)
-        d.rehearsedLayers.push_back(layer.segment->id());
-    std::sort(d.rehearsedLayers.begin(), d.rehearsedLayers.end());
-    d.rehearsedLayers.erase(std::unique(d.rehearsedLayers.begin(), d.rehearsedLayers.end()), d.rehearsedLayers.end());
 }
 
 bool AVComposition::prepareExportTargets()

@@ -72,13 +72,6 @@ struct AVCompositionDraw {
     std::vector<Layer> layers;
     std::vector<AVGlLayerFootprint> footprints;
 
-    // The layers (ids, ascending) whose drawing into the multisample target has been rehearsed since the targets
-    // were made; whether the last frame, a paused one, showed another, and whether it showed a video layer
-    // (AVComposition::prepareForPlay). Drawing thread only, under the draw lock.
-    std::vector<int> rehearsedLayers;
-    bool rehearsalDue = false;
-    bool planesDue = false;
-
     struct Grab {
         bool pending = false;
         int segmentId = 0;

@@ -20,7 +20,4 @@ public:
     // Fills the plane textures of the frame uploaded last if its upload left them for later; whoever draws the
     // planes calls it first.
     virtual void uploadDeferred() = 0;
-    // Makes ready, between frames, the textures the next frames' uploads will fill, so that they are not made while
-    // those frames are drawn.
-    virtual void prepareSets() = 0;
 };

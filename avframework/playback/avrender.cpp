@@ -361,13 +361,6 @@ void AVRender::renderVideoFrame(double time)
         m_composition->composeFrame(1, 0, AVComposeWhat_Draw, m_playing, 0, composeTime(m_composition, time));
 }
 
-void AVRender::prepareForPlay()
-{
-    QReadLocker locker(&m_attachLock);
-    if (m_composition)
-        m_composition->prepareForPlay();
-}
-
 double AVRender::slotAfter(double time) const
 {
     const double rate = m_frameRate;
@@ -505,9 +498,6 @@ void AVRender::videoThreadLoop()
         // Only a frame that is waited for is in flight.
         m_frameConsumed = !m_waitForFrameConsumed;
         sendEvent(AVRenderEvent_Frame, frameTime);
-        // A paused frame has gone out: what it leaves for the next frames to be quick is done before they come.
-        if (!wasPlaying)
-            prepareForPlay();
         if (!composeAhead)
             waitForFrameConsumed();
         if (!wasPlaying && (!m_waitForFrameConsumed || m_starting))

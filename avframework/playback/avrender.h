@@ -128,8 +128,6 @@ private:
     void videoThreadLoop();
     void audioThreadLoop();
     void renderVideoFrame(double time);
-    // Video thread, after a paused frame went out: the composition prepares what a play's first frames need.
-    void prepareForPlay();
     // Video thread, while waiting for frame consumption is on: sleeps in ticks until the frame handed over last
     // has been consumed, a play starts or the thread is asked to stop.
     void waitForFrameConsumed();

@@ -29,13 +29,14 @@ void destroyTexture(AVTexture2D *&texture)
     texture = nullptr;
 }
 
-// A plane texture of the layout: reused when it already has its format code and size, else made anew.
-AVTexture2D *layoutTexture(AVTexture2D *&slot, const AVVideoPlanes::PlaneLayout &layout)
+// A plane texture of the format code and size: reused when it already has both, else made anew.
+AVTexture2D *planeTexture(AVTexture2D *&slot, int format, int width, int height,
+                          AVTexture2D *(*create)(int, int, int), int tag)
 {
-    if (slot && (slot->format != layout.format || slot->width != layout.width || slot->height != layout.height))
+    if (slot && (slot->format != format || slot->width != width || slot->height != height))
         destroyTexture(slot);
     if (!slot)
-        slot = layout.create(layout.width, layout.height, layout.tag);
+        slot = create(width, height, tag);
     return slot;
 }
 
@@ -97,39 +98,39 @@ void AVVideoPlanes::upload(int format, const uint8_t *const *planes, const int *
         // Drawn as two planes: Cb and Cr interleaved into one texture are two texture reads a pixel instead of
         // three, a third of the cost of a frame on a software rasterizer; the samples and their filtering are the
         // same, so is the picture.
-        dropPlane(set, 2);
+        destroyTexture(set[2]);
         fillChroma(planes[1], rowBytes[1], 1, planes[2], rowBytes[2], 1, w / 2, h / 2);
         uploadTwoPlanes(set, planes[0], rowBytes[0], w, h, colorFlag);
         break;
     }
     case AVStreamFrameFormat_UYVY422:
-        dropPlane(set, 1);
-        dropPlane(set, 2);
-        if (AVTexture2D *packed = planeTexture(set, 0, AVTextureFormat_UYVY422, w, h, &createYUV422, 0))
+        destroyTexture(set[1]);
+        destroyTexture(set[2]);
+        if (AVTexture2D *packed = planeTexture(set[0], AVTextureFormat_UYVY422, w, h, &createYUV422, 0))
             withRows(rowBytes[0], w / 2, 4, [&] { AVTexture2D_SetYUV422Data(packed, planes[0], w, h, false); });
         break;
     case AVStreamFrameFormat_NV12:
-        dropPlane(set, 2);
+        destroyTexture(set[2]);
         fillChroma(planes[1], rowBytes[1], 2, planes[1] + 1, rowBytes[1], 2, w / 2, h / 2);
         uploadTwoPlanes(set, planes[0], rowBytes[0], w, h, colorFlag);
         break;
     case AVStreamFrameFormat_P010:
         // 16-bit samples: the row holds w / 2 of them.
-        dropPlane(set, 2);
-        if (AVTexture2D *y = planeTexture(set, 0, AVTextureFormat_P010, w / 2, h, &AVTexture2D_CreateLuminance_16bit,
+        destroyTexture(set[2]);
+        if (AVTexture2D *y = planeTexture(set[0], AVTextureFormat_P010, w / 2, h, &AVTexture2D_CreateLuminance_16bit,
                                           AVTextureFormat_P010))
             withRows(rowBytes[0], w / 2, 2,
                      [&] { AVTexture2D_SetLuminanceData_16bit(y, planes[0], w / 2, h, false, colorFlag); });
-        if (AVTexture2D *uv = planeTexture(set, 1, AVTextureFormat_P010, w / 2, h, &createUV16, 0))
+        if (AVTexture2D *uv = planeTexture(set[1], AVTextureFormat_P010, w / 2, h, &createUV16, 0))
             withRows(rowBytes[1], w / 4, 4, [&] { AVTexture2D_SetUVData_16bit(uv, planes[1], w / 2, h, false); });
         break;
     case AVStreamFrameFormat_YUV420P10:
-        if (AVTexture2D *y = planeTexture(set, 0, AVTextureFormat_YUV420P10, w / 2, h,
+        if (AVTexture2D *y = planeTexture(set[0], AVTextureFormat_YUV420P10, w / 2, h,
                                           &AVTexture2D_CreateLuminance_16bit, AVTextureFormat_YUV420P10))
             withRows(rowBytes[0], w / 2, 2,
                      [&] { AVTexture2D_SetLuminanceData_16bit(y, planes[0], w / 2, h, false, colorFlag); });
         for (int i : {1, 2}) {
-            if (AVTexture2D *c = planeTexture(set, i, AVTextureFormat_YUV420P10, w / 4, h / 2,
+            if (AVTexture2D *c = planeTexture(set[i], AVTextureFormat_YUV420P10, w / 4, h / 2,
                                               &AVTexture2D_CreateLuminance_16bit, AVTextureFormat_YUV420P10))
                 withRows(rowBytes[i], w / 4, 2, [&] {
                     AVTexture2D_SetLuminanceData_16bit(c, planes[i], w / 4, h / 2, false, colorFlag);
@@ -138,35 +139,6 @@ void AVVideoPlanes::upload(int format, const uint8_t *const *planes, const int *
         break;
     default:
         break;
-    }
-}
-
-AVTexture2D *AVVideoPlanes::planeTexture(AVTexture2D **set, int index, int format, int width, int height,
-                                         PlaneLayout::Create create, int tag)
-{
-    m_layouts[index] = PlaneLayout{format, width, height, create, tag};
-    return layoutTexture(set[index], m_layouts[index]);
-}
-
-void AVVideoPlanes::dropPlane(AVTexture2D **set, int index)
-{
-    m_layouts[index] = PlaneLayout{};
-    destroyTexture(set[index]);
-}
-
-void AVVideoPlanes::prepareSets()
-{
-    if (isEmpty())
-        return;
-    for (int s = 0; s < kSets; ++s) {
-        if (s == m_current)
-            continue;
-        for (int index = 0; index < 3; ++index) {
-            if (m_layouts[index].create)
-                layoutTexture(m_sets[s][index], m_layouts[index]);
-            else
-                destroyTexture(m_sets[s][index]);
-        }
     }
 }
 
@@ -187,9 +159,9 @@ void AVVideoPlanes::fillChroma(const uint8_t *cb, int cbRowBytes, int cbStep, co
 void AVVideoPlanes::uploadTwoPlanes(AVTexture2D **set, const uint8_t *luma, int lumaRowBytes, int width, int height,
                                     int colorFlag)
 {
-    AVTexture2D *y = planeTexture(set, 0, AVTextureFormat_NV12, width, height, &AVTexture2D_CreateLuminance,
+    AVTexture2D *y = planeTexture(set[0], AVTextureFormat_NV12, width, height, &AVTexture2D_CreateLuminance,
                                   AVTextureFormat_NV12);
-    AVTexture2D *uv = planeTexture(set, 1, AVTextureFormat_NV12, width, height, &createUV, 0);
+    AVTexture2D *uv = planeTexture(set[1], AVTextureFormat_NV12, width, height, &createUV, 0);
     if (startPixels(luma, lumaRowBytes, width, height, colorFlag)) {
         // Its colours are most likely written in place of drawing it: the planes wait for a draw that needs them,
         // and are filled then from the copies the computation reads.
@@ -275,8 +247,6 @@ const AVTexture2D *AVVideoPlanes::plane(int index) const
 void AVVideoPlanes::destroy()
 {
     finishPixels();
-    for (PlaneLayout &layout : m_layouts)
-        layout = PlaneLayout{};
     m_pixelsRow = 0;
     m_deferred = false;
     for (auto &set : m_sets) {

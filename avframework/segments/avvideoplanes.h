@@ -59,21 +59,6 @@ public:
     // them.
     const uint32_t *pixels(int *rowPixels) override;
 
-    // Makes the textures of every set in the layout of the frame uploaded last, where a set has none of it yet: a
-    // texture made anew costs more than its upload (the GL clears its storage, every page of it fresh), and the first
-    // frames of a play, which fill the sets a paused frame left unused, then fill textures made before.
-    void prepareSets() override;
-
-    // How one plane of the frame uploaded last is stored: its texture's format code and size, and what makes one.
-    struct PlaneLayout {
-        using Create = AVTexture2D *(*)(int width, int height, int tag);
-        int format = 0;
-        int width = 0;
-        int height = 0;
-        Create create = nullptr; // null: the frame has no such plane
-        int tag = 0;
-    };
-
     // Plane 0 to 2 of the frame uploaded last; null when it has no such plane or nothing was uploaded.
     const AVTexture2D *plane(int index) const;
     bool isEmpty() const { return plane(0) == nullptr; }
@@ -94,16 +79,10 @@ private:
     bool startPixels(const uint8_t *luma, int lumaRowBytes, int width, int height, int colorFlag);
     // Waits for the computation under way, if any.
     void finishPixels();
-    // Plane `index` of `set` in the layout given (reused when it has its format and size), which is the plane's
-    // layout from now on; or no such plane.
-    AVTexture2D *planeTexture(AVTexture2D **set, int index, int format, int width, int height,
-                              PlaneLayout::Create create, int tag);
-    void dropPlane(AVTexture2D **set, int index);
 
     static constexpr int kSets = 3;
     AVTexture2D *m_sets[kSets][3] = {};
     int m_current = 0;
-    PlaneLayout m_layouts[3];
     std::vector<uint32_t> m_chroma; // the chroma texels of 8-bit 4:2:0 frames (AVTexture2D_CreateUV)
     bool m_pixelsWanted = false;
     std::vector<uint32_t> m_pixels; // the colours of the frame uploaded last, when wanted

@@ -1,15 +1,13 @@
 // A small composition drawn through the engine on real GL (the offscreen owner standing where the editor's
 // controller stands), checked on read-back pixels: keyframes with easing, drawing order, visibility, the layer
 // properties, pictures turned by their metadata, animated GIFs, load failures, removal, double buffering, grabs,
-// resizing, the release of GPU resources, video frames lying texel for pixel written into the frame, not drawn, and
-// the preparation for a play after a paused frame, which changes no frame shown.
+// resizing, the release of GPU resources, and video frames lying texel for pixel written into the frame, not drawn.
 #include "avframework/segments/avanimatableimagesegment.h"
 #include "avframework/core/avbitmap.h"
 #include "avframework/export/avexporter_pixels.h"
 #include "avframework/gl/avglcontext.h"
 #include "avframework/gl/avtexture.h"
 #include "avframework/composition/avcomposition.h"
-#include "avframework/platform/avglfunctions.h"
 #include "avframework/playback/avgloffscreenowner.h"
 #include "avframework/segments/avimageloader.h"
 #include "avframework/segments/avimagesegment.h"
@@ -257,8 +255,6 @@ private slots:
     void exportFramesTakenBeforeTheNextDrawMatchPreviewFramesInTurn();
     void newSizeTakesEffectWithTheNextFrame();
     void multisampleTargetIsReadyBeforeAFrameNeedsIt();
-    void preparingForPlayChangesNoFrameShown_data();
-    void preparingForPlayChangesNoFrameShown();
     void withoutAGlContextNothingIsDrawn();
     void grabServesTheVideoSegmentAlone();
     void grabsThatCannotBeServedCompleteAtOnce();
@@ -270,8 +266,6 @@ private slots:
 private:
     QString picture(const QString &name, const QImage &image, QImageIOHandler::Transformations turn = {});
     AVImageSegment *addPicture(int id, const QImage &image, double start = 0.0, double duration = 10.0);
-    // The pixels of one of the composition's kSide x kSide targets, by its texture's name.
-    QImage readTexture(unsigned name);
 
     QTemporaryDir m_dir;
     std::unique_ptr<RecordingOwner> m_owner;
@@ -627,65 +621,6 @@ void TestAVCompositionDraw::multisampleTargetIsReadyBeforeAFrameNeedsIt()
     const QImage frame = m_owner->renderFrame(1.0);
     KLZ_COMPARE_PIXEL(frame, 48, 24, kBlue, 0);
     KLZ_COMPARE_PIXEL(frame, 4, 24, kBlack, 0);
-}
-
-void TestAVCompositionDraw::preparingForPlayChangesNoFrameShown_data()
-{
-    QTest::addColumn<bool>("tripleBuffered");
-    QTest::newRow("double-buffered") << false;
-    QTest::newRow("triple-buffered") << true;
-}
-
-void TestAVCompositionDraw::preparingForPlayChangesNoFrameShown()
-{
-    QFETCH(bool, tripleBuffered);
-    m_composition->setDoubleBuffered(true);
-    m_composition->setTripleBuffered(tripleBuffered);
-    addPicture(1, solid(kRed), 0.0, 2.0);
-    addPicture(2, solid(kGreen), 2.0, 2.0);
-    // Edges across pixels: its layer is drawn into the multisample target where a frame needs it.
-    AVImageSegment *turned = addPicture(3, solid(kBlue), 0.0, 4.0);
-    turned->setScale(0.5f, 0.5f);
-    turned->setRotation(30);
-    m_owner->renderFrame(1.0);
-    m_owner->renderFrame(3.0);
-    // The frame the window may still show, and the one waiting to be taken.
-    m_owner->drawFrame(3.0);
-    const unsigned earlierName = m_composition->outputTextureName();
-    const QImage earlier = m_owner->readOutput();
-    m_owner->drawFrame(1.0);
-    const unsigned frontName = m_composition->outputTextureName();
-    const QImage front = m_owner->readOutput();
-    KLZ_COMPARE_PIXEL(earlier, 4, 4, kGreen, 0);
-    KLZ_COMPARE_PIXEL(front, 4, 4, kRed, 0);
-
-    // Twice: the second time nothing is due.
-    for (int round = 0; round < 2; ++round) {
-        m_composition->prepareForPlay();
-        QCOMPARE(m_composition->outputTextureName(), frontName);
-        QCOMPARE(KlzTest::maxImageDifference(m_owner->readOutput(), front), 0);
-        QCOMPARE(KlzTest::maxImageDifference(readTexture(earlierName), earlier), 0);
-    }
-    // The next frames are drawn as they were before.
-    m_owner->drawFrame(3.0);
-    QCOMPARE(KlzTest::maxImageDifference(m_owner->readOutput(), earlier), 0);
-    m_owner->drawFrame(1.0);
-    QCOMPARE(KlzTest::maxImageDifference(m_owner->readOutput(), front), 0);
-}
-
-QImage TestAVCompositionDraw::readTexture(unsigned name)
-{
-    AVGlContext_MakeCurrent(m_owner.get());
-    QOpenGLExtraFunctions *gl = AVGl_Functions();
-    GLuint framebuffer = 0;
-    gl->glGenFramebuffers(1, &framebuffer);
-    gl->glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-    gl->glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, name, 0);
-    const QImage image = KlzTest::readFramebuffer(framebuffer, kSide, kSide);
-    gl->glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    gl->glDeleteFramebuffers(1, &framebuffer);
-    AVGlContext_DoneCurrent(m_owner.get());
-    return image;
 }
 
 void TestAVCompositionDraw::withoutAGlContextNothingIsDrawn()

@@ -1,14 +1,11 @@
 // The plane textures both video segments fill (AVVideoPlanes): planar and semi-planar 4:2:0 frames, stored as a luma
 // plane and one texture of chroma texels, draw the same picture as three planes did, rows of any length upload
-// alike, and the three sets take frames in turn, so that a frame the GL may still read is never written over by the
-// next one; sets made ready between frames take the next frames in place. Asked to, they also compute the colours a
-// frame lying texel for pixel is drawn in, exactly.
+// alike, and the two sets take frames in turn, so that a frame the GL may still read is never written over by the
+// next one. Asked to, they also compute the colours a frame lying texel for pixel is drawn in, exactly.
 #include "avframework/gl/avdrawabletexture.h"
 #include "avframework/gl/avglcontext.h"
 #include "avframework/gl/avlayerrenderparams.h"
-#include "avframework/gl/avtexture.h"
 #include "avframework/media/avstreamframe.h"
-#include "avframework/platform/avglfunctions.h"
 #include "avframework/segments/avvideoplanes.h"
 #include "tests/avframework/gl/testplanes.h"
 #include "tests/testkit/gltestcontext.h"
@@ -17,7 +14,6 @@
 #include <QtTest>
 
 #include <random>
-#include <set>
 #include <vector>
 
 namespace {
@@ -56,17 +52,6 @@ struct Frame {
     }
 };
 
-// The GL names of the textures alive in the current context (among the first thousand names).
-std::set<unsigned> liveTextures()
-{
-    std::set<unsigned> names;
-    for (unsigned name = 1; name <= 1000; ++name) {
-        if (AVGl_Functions()->glIsTexture(name))
-            names.insert(name);
-    }
-    return names;
-}
-
 } // namespace
 
 class TestAVVideoPlanes : public QObject
@@ -80,7 +65,6 @@ private slots:
     void framesDrawAsThreePlanesDid_data();
     void framesDrawAsThreePlanesDid();
     void framesGoIntoTheThreeSetsInTurn();
-    void preparedSetsTakeTheNextFramesInPlace();
     void computedPixelsAreThoseTheGlDraws_data();
     void computedPixelsAreThoseTheGlDraws();
 
@@ -204,46 +188,6 @@ void TestAVVideoPlanes::framesGoIntoTheThreeSetsInTurn()
     QCOMPARE(KlzTest::maxImageDifference(drawPlanes(planes.plane(0), planes.plane(1), nullptr), pictures[0]), 0);
     planes.destroy();
     QVERIFY(planes.isEmpty());
-}
-
-void TestAVVideoPlanes::preparedSetsTakeTheNextFramesInPlace()
-{
-    Frame frames[3] = {Frame(1, 0), Frame(2, 8), Frame(3, 0)};
-    AVVideoPlanes planes;
-    planes.prepareSets();
-    QVERIFY(planes.isEmpty());
-    const std::set<unsigned> before = liveTextures();
-    frames[0].point();
-    planes.upload(AVStreamFrameFormat_YUV420P, frames[0].planes, frames[0].rows, kWidth, kHeight, 0);
-    QCOMPARE(liveTextures().size(), before.size() + 2);
-    // The two sets the first frame left unused get a luma and a chroma texture each, once.
-    planes.prepareSets();
-    const std::set<unsigned> prepared = liveTextures();
-    QCOMPARE(prepared.size(), before.size() + 6);
-    planes.prepareSets();
-    QVERIFY(liveTextures() == prepared);
-    for (int index = 1; index < 3; ++index) {
-        frames[index].point();
-        planes.upload(AVStreamFrameFormat_YUV420P, frames[index].planes, frames[index].rows, kWidth, kHeight, 0);
-        QVERIFY(liveTextures() == prepared);
-        QVERIFY(prepared.count(planes.plane(0)->name) == 1 && before.count(planes.plane(0)->name) == 0);
-        // Filled whole, as a texture made for the frame is.
-        AVVideoPlanes fresh;
-        fresh.upload(AVStreamFrameFormat_YUV420P, frames[index].planes, frames[index].rows, kWidth, kHeight, 0);
-        QCOMPARE(KlzTest::maxImageDifference(drawPlanes(planes.plane(0), planes.plane(1), nullptr),
-                                             drawPlanes(fresh.plane(0), fresh.plane(1), nullptr)),
-                 0);
-        fresh.destroy();
-    }
-    // A frame of another size: the other sets are made again in its layout, and none are left of the old one.
-    Frame smaller(4, 0);
-    smaller.point();
-    planes.upload(AVStreamFrameFormat_YUV420P, smaller.planes, smaller.rows, kWidth / 2, kHeight / 2, 0);
-    planes.prepareSets();
-    QCOMPARE(liveTextures().size(), before.size() + 6);
-    QCOMPARE(planes.plane(0)->width, kWidth / 2);
-    planes.destroy();
-    QVERIFY(liveTextures() == before);
 }
 
 void TestAVVideoPlanes::computedPixelsAreThoseTheGlDraws_data()
