@@ -14,6 +14,9 @@ export CCACHE_BASEDIR="$root"
 export CCACHE_DIR="${CCACHE_DIR:-$HOME/.cache/klipzar-ccache}"
 export CCACHE_NOHASHDIR=1
 export CCACHE_SLOPPINESS="${CCACHE_SLOPPINESS:-include_file_mtime,include_file_ctime,time_macros}"
+# A miss compiles once: the compiler's own list of included files (-MD, which every compilation here has) is what
+# the cache hashes, with no preprocessor run before the compile (a fifth of a cold compile's processor time).
+export CCACHE_DEPEND="${CCACHE_DEPEND:-1}"
 jobs=${KLZ_JOBS:-$(nproc)}
 
 cmake -S "$root" -B "$build" -G Ninja \
