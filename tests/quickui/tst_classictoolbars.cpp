@@ -541,27 +541,27 @@ void TestClassicToolBars::theUndoKeysAndTheBarsUndoActAtOnceThroughAnOpenBox()
     QVERIFY(std::abs(dragged - before) > 0.1f);
     QVERIFY(!boxGone());
 
+    // One undo takes the drag back and closes the box; the redo key brings the drag back with the bar.
+    const auto undoneAndRedone = [&] {
+        QTRY_COMPARE(undoSteps(), steps);
+        QTRY_COMPARE(handle(QStringLiteral("picture"))->userTransparency(), before);
+        QTRY_VERIFY(boxGone());
+        m_ui.key(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        QTRY_COMPARE(undoSteps(), steps + 1);
+        QTRY_COMPARE(handle(QStringLiteral("picture"))->userTransparency(), dragged);
+        QTRY_VERIFY(bar() && button(10005, bar()) && button(10005, bar())->isEnabled());
+    };
     QQuickItem *slider = m_ui.waitFor(QStringLiteral("sliderViewMainSlider"));
     QVERIFY(slider && m_ui.click(slider->property("handle").value<QQuickItem *>()));
     QTRY_VERIFY(slider->hasActiveFocus());
     m_ui.key(Qt::Key_Z, Qt::ControlModifier);
-    QTRY_COMPARE(undoSteps(), steps);
-    QTRY_COMPARE(handle(QStringLiteral("picture"))->userTransparency(), before);
-    QTRY_VERIFY(boxGone());
-    m_ui.key(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
-    QTRY_COMPARE(undoSteps(), steps + 1);
-    QTRY_COMPARE(handle(QStringLiteral("picture"))->userTransparency(), dragged);
-    QTRY_VERIFY(bar() && button(10005, bar()) && button(10005, bar())->isEnabled());
+    undoneAndRedone();
+    if (QTest::currentTestFailed())
+        return;
     QVERIFY(clickButton(10005));
     QVERIFY(openBox(QStringLiteral("popupSliderViewBox")));
     QVERIFY(m_ui.click(m_ui.find(QStringLiteral("naviUndoButton"))));
-    QTRY_COMPARE(undoSteps(), steps);
-    QTRY_COMPARE(handle(QStringLiteral("picture"))->userTransparency(), before);
-    QTRY_VERIFY(boxGone());
-    m_ui.key(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
-    QTRY_COMPARE(undoSteps(), steps + 1);
-    QTRY_COMPARE(handle(QStringLiteral("picture"))->userTransparency(), dragged);
-    QTRY_VERIFY(bar() && button(10005, bar()) && button(10005, bar())->isEnabled());
+    undoneAndRedone();
 }
 
 void TestClassicToolBars::theKeyframeToolBarEditsTheSpanAndGoesBack()
