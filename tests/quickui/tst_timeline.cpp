@@ -1951,23 +1951,21 @@ void TestTimeline::segmentDragScrollsAtTheEdges()
     QVERIFY(steps.size() >= 2);
     for (int i = 0; i < steps.size(); ++i)
         QVERIFY(near(steps.at(i).at(0).toDouble(), 12 * std::min(2.0, 1.0 + 0.05 * i), 0.01));
-    // The landing follows the next move: the segment's left edge in the scrolled content. A step the scrolling
-    // takes right after the move (the events the move's delivery runs, late timers on a loaded machine) moves the
-    // segment on and the landing only with the move after it: the look counts from a move no step came with.
-    double landing = 0;
-    double underTheEdge = 0;
-    QPoint at = edge;
-    QTRY_VERIFY_WITH_TIMEOUT(
-        [&] {
-            at.rx() = at.x() == edge.x() ? edge.x() - 1 : edge.x();
-            const int stepsBefore = steps.size();
-            QTest::mouseMove(m_view.get(), at, 0);
-            landing = scrollView->property("draggingTargetStartTime").toDouble();
-            underTheEdge = (b->mapToItem(content, QPointF(0, 0)).x() - start) / p;
-            return steps.size() == stepsBefore;
-        }(),
-        10000);
-    QVERIFY2(near(landing, underTheEdge, 0.02), qPrintable(QStringLiteral("%1 %2").arg(landing).arg(underTheEdge)));
+    // The landing follows the next move: the segment's left edge in the scrolled content as the move is handled.
+    // The events the move's delivery runs may hold scrolling steps before and after its handling (late timers on a
+    // loaded machine), each moving the segment on in the content: the landing is the segment's edge less the steps
+    // that came after the handling, some number of the last ones.
+    QPoint at = QPoint(edge.x() - 1, edge.y());
+    const int stepsBefore = steps.size();
+    QTest::mouseMove(m_view.get(), at, 0);
+    const double landing = scrollView->property("draggingTargetStartTime").toDouble();
+    double underTheEdge = (b->mapToItem(content, QPointF(0, 0)).x() - start) / p;
+    QString seen = QString::number(underTheEdge);
+    for (int step = steps.size() - 1; step >= stepsBefore && !near(landing, underTheEdge, 0.02); --step) {
+        underTheEdge -= steps.at(step).at(0).toDouble() / p;
+        seen += QLatin1Char(' ') + QString::number(underTheEdge);
+    }
+    QVERIFY2(near(landing, underTheEdge, 0.02), qPrintable(QStringLiteral("%1 against %2").arg(landing).arg(seen)));
     QVERIFY(landing > 12.0);
     QTest::mouseRelease(m_view.get(), Qt::LeftButton, Qt::NoModifier, at);
     QTRY_COMPARE(segment(QStringLiteral("B"))->trackId(), 2);
