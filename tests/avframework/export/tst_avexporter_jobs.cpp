@@ -80,7 +80,6 @@ void TestAVExporterJobs::pauseAndResumeLoseAndRepeatNoFrame_data()
     addPathRows();
 }
 
-
 void TestAVExporterJobs::pauseAndResumeLoseAndRepeatNoFrame()
 {
     QFETCH(int, path);
@@ -110,12 +109,10 @@ void TestAVExporterJobs::pauseAndResumeLoseAndRepeatNoFrame()
     QVERIFY2(motion.isEmpty(), qPrintable(motion));
 }
 
-
 void TestAVExporterJobs::progressRisesAndRemainingTimeFalls_data()
 {
     addPathRows();
 }
-
 
 void TestAVExporterJobs::progressRisesAndRemainingTimeFalls()
 {
@@ -174,12 +171,10 @@ void TestAVExporterJobs::progressRisesAndRemainingTimeFalls()
              qPrintable(QStringLiteral("%1 then %2").arg(remaining.first().value).arg(remaining.last().value)));
 }
 
-
 void TestAVExporterJobs::cancelReportsItsCodeAndLeavesNoFile_data()
 {
     addPathRows();
 }
-
 
 void TestAVExporterJobs::cancelReportsItsCodeAndLeavesNoFile()
 {
@@ -207,7 +202,6 @@ void TestAVExporterJobs::cancelReportsItsCodeAndLeavesNoFile()
     QVERIFY2(!left.contains(QStringLiteral(".cancelled.mp4.part")), qPrintable(left.join(QLatin1Char(' '))));
 }
 
-
 void TestAVExporterJobs::moviesShorterThanTheFramesInFlightKeepEveryFrame_data()
 {
     // One and two frames: the frames in flight never fill their queue and all come out at the end; and no more
@@ -224,7 +218,6 @@ void TestAVExporterJobs::moviesShorterThanTheFramesInFlightKeepEveryFrame_data()
                                                   << frames;
     }
 }
-
 
 void TestAVExporterJobs::moviesShorterThanTheFramesInFlightKeepEveryFrame()
 {
@@ -255,7 +248,6 @@ void TestAVExporterJobs::moviesShorterThanTheFramesInFlightKeepEveryFrame()
     }
 }
 
-
 void TestAVExporterJobs::unwritableOutputFailsAndHandsTheCompositionBack_data()
 {
     QTest::addColumn<int>("path");
@@ -266,7 +258,6 @@ void TestAVExporterJobs::unwritableOutputFailsAndHandsTheCompositionBack_data()
     // The writer's "Failed to start writing".
     QTest::newRow("writer, missing directory") << int(AVExporterPath_Hardware) << "missing/movie.mp4" << 1;
 }
-
 
 void TestAVExporterJobs::unwritableOutputFailsAndHandsTheCompositionBack()
 {
@@ -293,12 +284,10 @@ void TestAVExporterJobs::unwritableOutputFailsAndHandsTheCompositionBack()
     QCOMPARE(probeMovie(output).stream(QStringLiteral("video"))->frames, 15);
 }
 
-
 void TestAVExporterJobs::ownerHandsOutTheJobsGlContextAroundEveryFrame_data()
 {
     addPathRows();
 }
-
 
 void TestAVExporterJobs::ownerHandsOutTheJobsGlContextAroundEveryFrame()
 {
@@ -318,7 +307,6 @@ void TestAVExporterJobs::ownerHandsOutTheJobsGlContextAroundEveryFrame()
     QVERIFY2(qBlue(corner) > 200 && qRed(corner) < 40, qPrintable(QString::number(corner, 16)));
 }
 
-
 void TestAVExporterJobs::startWithoutCompositionAndPauseOutsideARunChangeNothing()
 {
     QTemporaryDir dir;
@@ -334,7 +322,6 @@ void TestAVExporterJobs::startWithoutCompositionAndPauseOutsideARunChangeNothing
     QVERIFY(!exporter.isRunning());
     QVERIFY(!QFile::exists(output));
 }
-
 
 KLZ_TEST_MAIN(TestAVExporterJobs)
 #include "tst_avexporter_jobs.moc"
