@@ -33,6 +33,7 @@
 #include "tests/testkit/testsoundserver.h"
 #include "tests/testkit/wavfile.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QImage>
@@ -50,8 +51,6 @@ namespace {
 constexpr int kWaitMs = 20000;
 constexpr int kRate = 44100;
 constexpr double kStart = 1.5;
-// One level interval of the recorder: the file's length may differ from the time between the presses by that much.
-constexpr double kOneBuffer = QuickAudioRecorder::levelIntervalMs / 1000.0;
 // The small temporary directory holds about a second and a half of mono sound.
 constexpr qint64 kSmallTemporary = 128 * 1024;
 
@@ -314,8 +313,11 @@ void TestVoiceOver::recordingLandsWhereItStarted()
             grabbed = m_ui.grab(grabName("recording"));
     }
     QVERIFY(grabbed);
+    // The recording runs from the moment the box showed it (its own clock), to the press.
+    const double shownAtMs = box->property("recordStartMs").toDouble();
+    const double beforePress = (QDateTime::currentMSecsSinceEpoch() - shownAtMs) / 1000.0;
     QVERIFY(m_ui.click(m_ui.find(QStringLiteral("microphoneRecordButton"))));
-    const double elapsed = clock.nsecsElapsed() / 1e9;
+    const double afterPress = (QDateTime::currentMSecsSinceEpoch() - shownAtMs) / 1000.0;
     for (double lag : qAsConst(lags))
         QVERIFY2(std::fabs(lag) < 0.5, qPrintable(QString::number(lag)));
     const double pointsPerSecond = editArea()->property("pointsPerSecond").toDouble();
@@ -330,8 +332,9 @@ void TestVoiceOver::recordingLandsWhereItStarted()
     }, kWaitMs));
     const Segment *voice = voices().first();
     QCOMPARE(double(voice->rangeStart()), kStart);
-    QVERIFY2(std::fabs(voice->duration() - elapsed) <= kOneBuffer + 0.05,
-             qPrintable(QStringLiteral("%1 s in %2 s").arg(voice->duration()).arg(elapsed)));
+    // The voice is as long as that, the sound the microphone still held at the press included.
+    QVERIFY2(voice->duration() >= beforePress - 0.002 && voice->duration() <= afterPress + 0.002,
+             qPrintable(QStringLiteral("%1 s in %2 s to %3 s").arg(voice->duration()).arg(beforePress).arg(afterPress)));
     QCOMPARE(undoCount(), undos + 1);
     QCOMPARE(gutterButton(1)->property("type").toString(), QStringLiteral("VOICE"));
     // Its file moved from the temporary directory into the project: the tone, as long as the segment.
