@@ -43,6 +43,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -348,11 +349,16 @@ void TestVoiceOver::recordingLandsWhereItStarted()
     QVERIFY2(std::fabs(frequency - 440) < 0.5, qPrintable(QString::number(frequency)));
     const double amplitude = KlzTest::toneAmplitude(audio.samples.constData(), audio.frames(), 1, 0, kRate, 440) / 32767;
     QVERIFY2(std::fabs(amplitude - 0.5) < 0.01, qPrintable(QString::number(amplitude)));
-    // Its meter values, one for each 50 ms of the file, each the tone's level.
+    // Its meter values, one for each 50 ms of the file, each the tone's level (the last one the level of what the
+    // stop left of its piece, which may be too short to hold the tone's peak).
     const QStringList levels = voice->properties()->text(QStringLiteral("MeterValues")).split(QLatin1Char(','));
     QCOMPARE(levels.size(), int((audio.frames() + 2204) / 2205));
-    for (const QString &level : levels)
-        QVERIFY2(std::fabs(level.toDouble() - 0.5) < 0.01, qPrintable(level));
+    for (int i = 0; i < levels.size(); ++i) {
+        const qint64 first = qint64(i) * 2205;
+        const qint64 count = std::min<qint64>(2205, audio.frames() - first);
+        const double level = count == 2205 ? 0.5 : KlzTest::peak(audio.samples.constData() + first, count, 1, 0) / 32767.0;
+        QVERIFY2(std::fabs(levels.at(i).toDouble() - level) < 0.01, qPrintable(levels.at(i)));
+    }
 
     // The waveform on the timeline: the band of the levels across the middle of the segment, the track's colour
     // above and below it (a level of 0.5 fills the middle half).

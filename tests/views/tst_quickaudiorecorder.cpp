@@ -283,11 +283,16 @@ void TestQuickAudioRecorder::recordsTheToneIntoAWavFile()
     const double amplitude =
         KlzTest::toneAmplitude(audio.samples.constData(), audio.frames(), 1, 0, kRate, 440) / 32767;
     QVERIFY2(std::fabs(amplitude - 0.5) < 0.01, qPrintable(QString::number(amplitude)));
-    // One meter value a 50 ms of the file, each the tone's level.
+    // One meter value a 50 ms of the file, each the level of its piece: the tone's, but for a last piece that the
+    // stop cut too short to hold the tone's peak.
     const QVariantList meters = recorder.getMeterValues();
-    QCOMPARE(meters.size(), blockLevels(audio).size());
-    for (const QVariant &value : meters)
-        QVERIFY2(std::fabs(value.toDouble() - 0.5) < 0.01, qPrintable(value.toString()));
+    const QVector<double> expected = blockLevels(audio);
+    QCOMPARE(meters.size(), expected.size());
+    for (int i = 0; i < meters.size(); ++i) {
+        QVERIFY2(std::fabs(meters[i].toDouble() - expected[i]) < 1e-6, qPrintable(QString::number(i)));
+        if (qint64(i + 1) * kLevelFrames <= audio.frames())
+            QVERIFY2(std::fabs(meters[i].toDouble() - 0.5) < 0.01, qPrintable(meters[i].toString()));
+    }
 
     // Stopped for good: another toggle changes nothing.
     QVERIFY(recorder.toggleRecord());
