@@ -370,8 +370,15 @@ void TestAVRender::playingComposesOneFrameASlotOfTheFrameRate()
 
     const QList<RenderEvents::Event> frames = framesWhilePlaying(playback.events.since(before));
     QVERIFY(frames.size() > 1);
-    // At most one frame a slot, in the movie's order, and none handed over before the clock reached its time.
-    const double startedAt = frames.first().received - frames.first().time;
+    // At most one frame a slot, in the movie's order, and none handed over before the clock reached its time: the
+    // clock runs from the start of the play, whenever the first frame came.
+    double startedAt = 0;
+    for (const RenderEvents::Event &event : playback.events.since(before)) {
+        if (event.code == AVRenderEvent_Started) {
+            startedAt = event.received;
+            break;
+        }
+    }
     for (int i = 1; i < frames.size(); ++i) {
         QVERIFY2(slotOf(frames.at(i).time, frameRate) > slotOf(frames.at(i - 1).time, frameRate),
                  qPrintable(QString("frames at %1 s and %2 s").arg(frames.at(i - 1).time).arg(frames.at(i).time)));
