@@ -470,8 +470,8 @@ void TestAVRender::seekWhilePlayingMovesPictureAndSoundTogether()
     playback.render.seek(1, 10.0);
     playback.render.play();
     QTRY_COMPARE_WITH_TIMEOUT(playback.events.count(AVRenderEvent_Started), 1, 3000);
-    // The clock has run on (its ticks may come late on a busy machine).
-    QTRY_VERIFY_WITH_TIMEOUT(playback.render.currentTime() > 10.5, 5000);
+    // A second of the clock played (its ticks may come late on a busy machine).
+    QTRY_VERIFY_WITH_TIMEOUT(playback.render.currentTime() > 11.0, 5000);
 
     const int before = playback.events.size();
     const double seekedAt = AVTime_MonotonicMicros() * 1e-6;
