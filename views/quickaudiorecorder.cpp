@@ -15,6 +15,8 @@ namespace {
 constexpr int kSelectDelayMs = 100;
 constexpr int kPreferredRate = 44100;
 constexpr int kPreferredChannels = 1;
+// How long a stop waits, at most, for the sound that the sound system still held at the press.
+constexpr int kStopTailLimitMs = 1000;
 
 QAudioFormat preferredFormat()
 {
@@ -203,8 +205,8 @@ void QuickAudioRecorder::stopListening()
 bool QuickAudioRecorder::toggleRecord()
 {
     if (m_recording) {
-        if (!m_finished)
-            finishRecording(QString(), true);
+        if (!m_finished && !m_stopping)
+            stopAtThePress();
         return true;
     }
     if (m_inputs.isEmpty())
@@ -231,17 +233,54 @@ bool QuickAudioRecorder::toggleRecord()
                              .arg(QDir::toNativeSeparators(path), writer->errorString()));
         return false;
     }
-    // What the input holds now was heard before the press: it moves the meter only.
+    m_writer = std::move(writer);
+    m_recording = true;
+    qDebug().noquote() << "Voice recording started into" << path;
+    emitLater([this] { startCapturing(); });
+    return true;
+}
+
+void QuickAudioRecorder::startCapturing()
+{
+    if (m_finished)
+        return;
+    // The recording runs from the moment it is shown: what the input holds now was heard before, and moves the
+    // meter only.
     if (m_inputDevice)
         takeSound(m_inputDevice->readAll());
     m_pendingLevel.clear();
     m_measuredBytes = 0;
     m_meterValues.clear();
-    m_writer = std::move(writer);
-    m_recording = true;
-    qDebug().noquote() << "Voice recording started into" << path;
-    emitLater([this] { emit recorderStateChanged(RecordingState); });
-    return true;
+    m_capturing = true;
+    m_recordingClock.start();
+    emit recorderStateChanged(RecordingState);
+}
+
+void QuickAudioRecorder::stopAtThePress()
+{
+    // The sound system hands the input its sound in pieces, so at the press it still holds the last moments the
+    // user was heard in. The recording goes on until the file is as long as the time it was shown recording, then
+    // ends there; an input that stalls (or has been suspended) does not hold the stop longer than the limit.
+    if (!m_capturing || m_paused || !m_inputDevice) {
+        finishRecording(QString(), true);
+        return;
+    }
+    m_stopping = true;
+    m_stopFrames = m_format.framesForDuration(m_recordingClock.nsecsElapsed() / 1000);
+    if (!takeSound(m_inputDevice->readAll())) {
+        finishRecording(writeFailureMessage(), false);
+        return;
+    }
+    if (m_writer->frameCount() >= m_stopFrames) {
+        finishRecording(QString(), false);
+        return;
+    }
+    QTimer::singleShot(kStopTailLimitMs, this, [this] {
+        if (m_stopping && !m_finished) {
+            qDebug() << "The microphone did not deliver the end of the recording in time";
+            finishRecording(QString(), true);
+        }
+    });
 }
 
 float QuickAudioRecorder::getDuration() const
@@ -257,6 +296,8 @@ void QuickAudioRecorder::onInputReadyRead()
         return;
     if (!takeSound(m_inputDevice->readAll()))
         finishRecording(writeFailureMessage(), false);
+    else if (m_stopping && !m_finished && m_writer->frameCount() >= m_stopFrames)
+        finishRecording(QString(), false);
 }
 
 void QuickAudioRecorder::onInputStateChanged(QAudio::State state)
@@ -289,11 +330,16 @@ void QuickAudioRecorder::onInputStateChanged(QAudio::State state)
     }
 }
 
-bool QuickAudioRecorder::takeSound(const QByteArray &sound)
+bool QuickAudioRecorder::takeSound(QByteArray sound)
 {
+    const bool recording = m_writer && m_capturing && !m_finished;
+    // After a stop, the sound past the moment of the press is no part of the recording.
+    if (recording && m_stopping) {
+        const qint64 left = (m_stopFrames - m_writer->frameCount()) * m_format.bytesPerFrame();
+        sound.truncate(int(qBound<qint64>(0, left, sound.size())));
+    }
     if (sound.isEmpty())
         return true;
-    const bool recording = m_writer && !m_finished;
     const bool written = !recording || m_writer->append(sound.constData(), sound.size());
     m_pendingLevel += sound;
     if (!written) {
@@ -318,7 +364,7 @@ void QuickAudioRecorder::measureLevel(const char *data, int bytes)
     if (levels.isEmpty())
         return;
     emit updateMeterLevel(float(levels.first()));
-    if (m_writer && !m_finished)
+    if (m_writer && m_capturing && !m_finished)
         m_meterValues.append(levels.first());
 }
 
@@ -342,6 +388,7 @@ void QuickAudioRecorder::finishRecording(QString message, bool drain)
         measureLevel(m_pendingLevel.constData(), m_pendingLevel.size());
     m_pendingLevel.clear();
     m_finished = true;
+    m_stopping = false;
     stopListening();
 
     const QString path = m_writer->path();

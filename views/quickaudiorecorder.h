@@ -6,6 +6,7 @@
 #include <QAudioDeviceInfo>
 #include <QAudioFormat>
 #include <QByteArray>
+#include <QElapsedTimer>
 #include <QList>
 #include <QObject>
 #include <QString>
@@ -22,6 +23,10 @@ class QIODevice;
 // temporary directory and measures the input level while it runs. One object serves one recording: made when the
 // microphone popup opens, it starts listening about 100 ms later, so that the meter shows the input before the user
 // starts; the first toggleRecord() starts the recording, the second stops it and reports the file.
+//
+// The recording runs from the moment its start is reported (the "recording" the user sees) to the stop's press, and
+// the file is that long: the sound system hands its sound over in pieces, so at the press it still holds the last
+// moments the user was heard in, and the stop waits for them (a second at most) before it ends the file.
 //
 // Sound comes from the sound system's default input through Qt's QAudioInput, as 16-bit PCM (mono at 44100 Hz
 // where the device takes it), and goes straight into a WavFileWriter, whose file is a valid WAV at every moment: a
@@ -69,7 +74,8 @@ public:
     // Starts the recording, or stops the one running. Starting returns false and changes nothing when there is no
     // microphone; it also returns false, telling why through errorOccurs, when the microphone has gone or cannot be
     // opened, or when the file cannot be created; then the user may try again. True otherwise: the state change follows (1 when the recording runs;
-    // 0 and the captured file when it has stopped). Once the recording has ended, it does nothing but return true.
+    // 0 and the captured file once the sound up to the stop's press is in it). While the stop waits for that sound,
+    // and once the recording has ended, it does nothing but return true.
     Q_INVOKABLE bool toggleRecord();
     // The levels measured while recording, one a 50 ms, each a number from 0 to 1.
     Q_INVOKABLE QVariantList getMeterValues() const { return m_meterValues; }
@@ -105,8 +111,13 @@ private:
     void readInputs();
     // audioInputName from the selection, announced when it changes.
     void updateInputName();
-    // Captured sound: into the file while recording (false when the file took less), and into the levels.
-    bool takeSound(const QByteArray &sound);
+    // The recording shows as running: from now on the sound goes into the file.
+    void startCapturing();
+    // The stop's press: ends the recording once the file reaches the moment of the press.
+    void stopAtThePress();
+    // Captured sound: into the file while recording, up to the moment of a stop (false when the file took less),
+    // and into the levels.
+    bool takeSound(QByteArray sound);
     void measureLevel(const char *data, int bytes);
     // Ends the recording: takes what the input still holds when `drain` (not after the file failed or the input
     // stopped), closes the file and reports it, after the message when there is one. When nothing was recorded, the
@@ -122,6 +133,13 @@ private:
     bool m_recording = false;
     bool m_finished = false;
     bool m_paused = false;
+    // The recording is shown as running and its sound goes into the file.
+    bool m_capturing = false;
+    // Stopped by the user; the sound up to the press is still coming in.
+    bool m_stopping = false;
+    // The time the recording has been shown running, and the file's length at the press.
+    QElapsedTimer m_recordingClock;
+    qint64 m_stopFrames = 0;
     QString m_audioInputName;
     QVariantList m_meterValues;
     QList<QAudioDeviceInfo> m_inputs;

@@ -206,12 +206,12 @@ void AVRender::play()
     {
         AVMutexLocker locker(m_audioMutex);
         m_audioPending += startingAudioPasses;
-        AVCond_Wake(m_audioCond);
+        wakeAudioThread(true);
     }
     // The video thread watches the state change's time limit.
     {
         AVMutexLocker locker(m_videoMutex);
-        AVCond_Wake(m_videoCond);
+        wakeVideoThread(true);
     }
     if (!m_soundOutput)
         createSoundOutput();
@@ -247,9 +247,11 @@ void AVRender::audioOutputStateChanged(QAudio::State state)
         AVMutexLocker videoLocker(m_videoMutex);
         AVMutexLocker audioLocker(m_audioMutex);
         m_playing = true;
+        // The clock runs from now, when the sound does, however late the video thread takes it up.
+        m_clockSetAt = monotonicSeconds();
         sendEvent(AVRenderEvent_Started, 0.0);
-        AVCond_Wake(m_videoCond);
-        AVCond_Wake(m_audioCond);
+        wakeVideoThread(true);
+        wakeAudioThread(true);
         m_starting = false;
     } else if (halted && m_stopping) {
         AVMutexLocker videoLocker(m_videoMutex);
@@ -303,6 +305,7 @@ void AVRender::setClockTime(double time)
     // time, and the next one runs on from it.
     AVMutexLocker locker(m_videoMutex);
     m_currentTime = time;
+    m_clockSetAt = monotonicSeconds();
     ++m_clockSerial;
 }
 
@@ -316,10 +319,25 @@ void AVRender::requestRender(int count)
     {
         AVMutexLocker locker(m_videoMutex);
         m_videoPending += count;
-        AVCond_Wake(m_videoCond);
+        wakeVideoThread(count > 0);
     }
     AVMutexLocker locker(m_audioMutex);
     m_audioPending += count;
+    wakeAudioThread(count > 0);
+}
+
+void AVRender::wakeVideoThread(bool withWork)
+{
+    // A thread that has work is no longer idle from the moment it is given the work, however late it wakes.
+    if (withWork)
+        m_videoWaiting = false;
+    AVCond_Wake(m_videoCond);
+}
+
+void AVRender::wakeAudioThread(bool withWork)
+{
+    if (withWork)
+        m_audioWaiting = false;
     AVCond_Wake(m_audioCond);
 }
 
@@ -437,8 +455,12 @@ void AVRender::videoThreadLoop()
                 // Re-based on the first tick of a play (the thread may not have waited since its last pass) and
                 // after a seek.
                 const bool rebased = !wasPlaying || baseSerial != m_clockSerial;
-                if (rebased)
+                if (rebased) {
+                    // From the moment the play started or the time was set, not from this tick, which a busy
+                    // machine may run late: the picture keeps to the sound.
                     rebase();
+                    baseClock = m_clockSetAt;
+                }
                 m_currentTime = baseTime + (monotonicSeconds() - baseClock);
                 m_videoPending = 0;
                 // One frame a slot of the frame rate, composed ahead: the slot after the last frame's, which goes

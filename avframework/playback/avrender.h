@@ -148,6 +148,9 @@ private:
     void checkStateChangeTimeout();
     // Waits (processing the calling thread's events) until playing is cleared, at most stateChangeTimeout.
     void waitUntilPaused();
+    // Under the thread's mutex: wakes it; given work, it counts as busy from now on.
+    void wakeVideoThread(bool withWork);
+    void wakeAudioThread(bool withWork);
 
     AVEngineOwner *m_owner = nullptr;
     AVGlUser m_glUser;
@@ -161,6 +164,8 @@ private:
     std::atomic<double> m_currentTime{0.0}; // written under the video mutex
     std::atomic<double> m_frameRate{30.0};
     int m_clockSerial = 0; // video mutex; moves on whenever the time is set from outside the clock
+    // Video mutex: monotonic seconds when the time was last set from outside the clock, or the play started.
+    double m_clockSetAt = 0;
     // Video mutex: the time of the frame composed last while playing, and the clock serial it was composed for.
     double m_playingFrameTime = 0;
     int m_playingFrameSerial = -1;

@@ -33,6 +33,7 @@
 #include "tests/testkit/testsoundserver.h"
 #include "tests/testkit/wavfile.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QImage>
@@ -42,6 +43,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -50,8 +52,6 @@ namespace {
 constexpr int kWaitMs = 20000;
 constexpr int kRate = 44100;
 constexpr double kStart = 1.5;
-// One level interval of the recorder: the file's length may differ from the time between the presses by that much.
-constexpr double kOneBuffer = QuickAudioRecorder::levelIntervalMs / 1000.0;
 // The small temporary directory holds about a second and a half of mono sound.
 constexpr qint64 kSmallTemporary = 128 * 1024;
 
@@ -314,8 +314,11 @@ void TestVoiceOver::recordingLandsWhereItStarted()
             grabbed = m_ui.grab(grabName("recording"));
     }
     QVERIFY(grabbed);
+    // The recording runs from the moment the box showed it (its own clock), to the press.
+    const double shownAtMs = box->property("recordStartMs").toDouble();
+    const double beforePress = (QDateTime::currentMSecsSinceEpoch() - shownAtMs) / 1000.0;
     QVERIFY(m_ui.click(m_ui.find(QStringLiteral("microphoneRecordButton"))));
-    const double elapsed = clock.nsecsElapsed() / 1e9;
+    const double afterPress = (QDateTime::currentMSecsSinceEpoch() - shownAtMs) / 1000.0;
     for (double lag : qAsConst(lags))
         QVERIFY2(std::fabs(lag) < 0.5, qPrintable(QString::number(lag)));
     const double pointsPerSecond = editArea()->property("pointsPerSecond").toDouble();
@@ -330,8 +333,9 @@ void TestVoiceOver::recordingLandsWhereItStarted()
     }, kWaitMs));
     const Segment *voice = voices().first();
     QCOMPARE(double(voice->rangeStart()), kStart);
-    QVERIFY2(std::fabs(voice->duration() - elapsed) <= kOneBuffer + 0.05,
-             qPrintable(QStringLiteral("%1 s in %2 s").arg(voice->duration()).arg(elapsed)));
+    // The voice is as long as that, the sound the microphone still held at the press included.
+    QVERIFY2(voice->duration() >= beforePress - 0.002 && voice->duration() <= afterPress + 0.002,
+             qPrintable(QStringLiteral("%1 s in %2 s to %3 s").arg(voice->duration()).arg(beforePress).arg(afterPress)));
     QCOMPARE(undoCount(), undos + 1);
     QCOMPARE(gutterButton(1)->property("type").toString(), QStringLiteral("VOICE"));
     // Its file moved from the temporary directory into the project: the tone, as long as the segment.
@@ -345,11 +349,16 @@ void TestVoiceOver::recordingLandsWhereItStarted()
     QVERIFY2(std::fabs(frequency - 440) < 0.5, qPrintable(QString::number(frequency)));
     const double amplitude = KlzTest::toneAmplitude(audio.samples.constData(), audio.frames(), 1, 0, kRate, 440) / 32767;
     QVERIFY2(std::fabs(amplitude - 0.5) < 0.01, qPrintable(QString::number(amplitude)));
-    // Its meter values, one for each 50 ms of the file, each the tone's level.
+    // Its meter values, one for each 50 ms of the file, each the tone's level (the last one the level of what the
+    // stop left of its piece, which may be too short to hold the tone's peak).
     const QStringList levels = voice->properties()->text(QStringLiteral("MeterValues")).split(QLatin1Char(','));
     QCOMPARE(levels.size(), int((audio.frames() + 2204) / 2205));
-    for (const QString &level : levels)
-        QVERIFY2(std::fabs(level.toDouble() - 0.5) < 0.01, qPrintable(level));
+    for (int i = 0; i < levels.size(); ++i) {
+        const qint64 first = qint64(i) * 2205;
+        const qint64 count = std::min<qint64>(2205, audio.frames() - first);
+        const double level = count == 2205 ? 0.5 : KlzTest::peak(audio.samples.constData() + first, count, 1, 0) / 32767.0;
+        QVERIFY2(std::fabs(levels.at(i).toDouble() - level) < 0.01, qPrintable(levels.at(i)));
+    }
 
     // The waveform on the timeline: the band of the levels across the middle of the segment, the track's colour
     // above and below it (a level of 0.5 fills the middle half).

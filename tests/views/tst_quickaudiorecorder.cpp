@@ -238,16 +238,22 @@ void TestQuickAudioRecorder::recordsTheToneIntoAWavFile()
     QSignalSpy states(&recorder, &QuickAudioRecorder::recorderStateChanged);
     QSignalSpy captured(&recorder, &QuickAudioRecorder::soundCaptured);
     QSignalSpy errors(&recorder, &QuickAudioRecorder::errorOccurs);
+    // The recording's time runs from its report, taken as it comes.
+    QElapsedTimer clock;
+    connect(&recorder, &QuickAudioRecorder::recorderStateChanged, this, [&clock](int state) {
+        if (state == QuickAudioRecorder::RecordingState)
+            clock.start();
+    });
     QVERIFY(recorder.toggleRecord());
     QVERIFY(states.isEmpty()); // reported on a later turn of the event loop
     QVERIFY(states.wait(kWaitMs));
-    QElapsedTimer clock;
-    clock.start();
     QCOMPARE(states.at(0).at(0).toInt(), 1);
     QVERIFY(recorder.audioRecording());
     QTest::qWait(3000);
+    // The press lies between these two readings.
+    const double beforePress = clock.nsecsElapsed() / 1e9;
     QVERIFY(recorder.toggleRecord());
-    const double elapsed = clock.nsecsElapsed() / 1e9;
+    const double afterPress = clock.nsecsElapsed() / 1e9;
     QVERIFY(captured.wait(kWaitMs));
     QCOMPARE(states.size(), 2);
     QCOMPARE(states.at(1).at(0).toInt(), 0);
@@ -261,10 +267,10 @@ void TestQuickAudioRecorder::recordsTheToneIntoAWavFile()
     QVERIFY(audio.complete);
     QCOMPARE(audio.sampleRate, kRate);
     QCOMPARE(audio.channels, 1);
-    // As long as the recording ran, within one buffer.
+    // As long as the recording was shown running, the sound the input still held at the press included.
     const double seconds = double(audio.frames()) / kRate;
-    QVERIFY2(std::fabs(seconds - elapsed) <= QuickAudioRecorder::levelIntervalMs / 1000.0,
-             qPrintable(QStringLiteral("%1 s recorded in %2 s").arg(seconds).arg(elapsed)));
+    QVERIFY2(seconds >= beforePress - 1.0 / kRate && seconds <= afterPress + 0.005,
+             qPrintable(QStringLiteral("%1 s recorded in %2 s to %3 s").arg(seconds).arg(beforePress).arg(afterPress)));
     QCOMPARE(double(recorder.getDuration()), double(float(seconds)));
     // The tone, without a break, at its frequency and level.
     const KlzTest::ContinuityReport continuity =
@@ -277,11 +283,16 @@ void TestQuickAudioRecorder::recordsTheToneIntoAWavFile()
     const double amplitude =
         KlzTest::toneAmplitude(audio.samples.constData(), audio.frames(), 1, 0, kRate, 440) / 32767;
     QVERIFY2(std::fabs(amplitude - 0.5) < 0.01, qPrintable(QString::number(amplitude)));
-    // One meter value a 50 ms of the file, each the tone's level.
+    // One meter value a 50 ms of the file, each the level of its piece: the tone's, but for a last piece that the
+    // stop cut too short to hold the tone's peak.
     const QVariantList meters = recorder.getMeterValues();
-    QCOMPARE(meters.size(), blockLevels(audio).size());
-    for (const QVariant &value : meters)
-        QVERIFY2(std::fabs(value.toDouble() - 0.5) < 0.01, qPrintable(value.toString()));
+    const QVector<double> expected = blockLevels(audio);
+    QCOMPARE(meters.size(), expected.size());
+    for (int i = 0; i < meters.size(); ++i) {
+        QVERIFY2(std::fabs(meters[i].toDouble() - expected[i]) < 1e-6, qPrintable(QString::number(i)));
+        if (qint64(i + 1) * kLevelFrames <= audio.frames())
+            QVERIFY2(std::fabs(meters[i].toDouble() - 0.5) < 0.01, qPrintable(meters[i].toString()));
+    }
 
     // Stopped for good: another toggle changes nothing.
     QVERIFY(recorder.toggleRecord());

@@ -208,10 +208,15 @@ void TestQuickThreadVideoView::playAndPauseReportTheirStatesInOrder()
     QCOMPARE(playPause.at(1).at(0).toBool(), false);
     QTRY_COMPARE_WITH_TIMEOUT(status.size(), 3, 5000);
     QCOMPARE(status, (QList<int>{1, 0, 3}));
-    // The end frame drawn again (a picture loaded, a setting changed) leaves the end reached.
-    QSignalSpy composed(m_controller, &QuickMainController::avrenderProgressChanged);
+    // The end frame drawn again (a picture loaded, a setting changed) leaves the end reached. The frame is reported
+    // on the video thread, maybe before this thread gets back from the request: it is counted here once it arrives.
+    int composed = 0;
+    const QMetaObject::Connection counting = connect(
+        m_controller, &QuickMainController::avrenderProgressChanged, this, [&composed] { ++composed; },
+        Qt::QueuedConnection);
     m_controller->videoRefresh();
-    QVERIFY(composed.wait(5000));
+    QTRY_VERIFY_WITH_TIMEOUT(composed > 0, 5000);
+    disconnect(counting);
     QCoreApplication::processEvents();
 
     // Played again after the end it starts from the beginning; a press while it plays pauses it.
@@ -416,9 +421,14 @@ void TestQuickThreadVideoView::aFrameComposedBeforeTheNodeExistsIsComposedAgainF
     QVERIFY(loadPreview());
     auto *late = new QuickThreadVideoView;
     late->setMainController(m_controller);
-    QSignalSpy composed(m_controller, &QuickMainController::avrenderProgressChanged);
+    // Reported on the video thread, maybe before this thread gets back from the request: counted once it arrives.
+    int composed = 0;
+    const QMetaObject::Connection counting = connect(
+        m_controller, &QuickMainController::avrenderProgressChanged, this, [&composed] { ++composed; },
+        Qt::QueuedConnection);
     m_controller->videoRefresh();
-    QVERIFY(composed.wait(5000));
+    QTRY_VERIFY_WITH_TIMEOUT(composed > 0, 5000);
+    disconnect(counting);
     QTest::qWait(100);
     QVERIFY(!late->isVisible());
 

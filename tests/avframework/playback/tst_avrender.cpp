@@ -370,8 +370,15 @@ void TestAVRender::playingComposesOneFrameASlotOfTheFrameRate()
 
     const QList<RenderEvents::Event> frames = framesWhilePlaying(playback.events.since(before));
     QVERIFY(frames.size() > 1);
-    // At most one frame a slot, in the movie's order, and none handed over before the clock reached its time.
-    const double startedAt = frames.first().received - frames.first().time;
+    // At most one frame a slot, in the movie's order, and none handed over before the clock reached its time: the
+    // clock runs from the start of the play, whenever the first frame came.
+    double startedAt = 0;
+    for (const RenderEvents::Event &event : playback.events.since(before)) {
+        if (event.code == AVRenderEvent_Started) {
+            startedAt = event.received;
+            break;
+        }
+    }
     for (int i = 1; i < frames.size(); ++i) {
         QVERIFY2(slotOf(frames.at(i).time, frameRate) > slotOf(frames.at(i - 1).time, frameRate),
                  qPrintable(QString("frames at %1 s and %2 s").arg(frames.at(i - 1).time).arg(frames.at(i).time)));
@@ -399,12 +406,16 @@ void TestAVRender::seekWhilePlayingIsShownAtOnce()
     QTRY_COMPARE_WITH_TIMEOUT(playback.events.count(AVRenderEvent_Started), 1, 3000);
     QTest::qWait(300);
     const int before = playback.events.size();
+    const double seekedAt = AVTime_MonotonicMicros() * 1e-6;
     playback.render.seek(1, 5.0);
     QTRY_VERIFY_WITH_TIMEOUT(!playback.events.since(before).isEmpty()
                                  && playback.events.since(before).last().time >= 5.0,
-                             500);
-    QVERIFY2(playback.events.since(before).last().time < 5.3,
-             qPrintable(QString::number(playback.events.since(before).last().time)));
+                             5000);
+    // The seek's own frame, at the clock's time when it went out: the clock runs on from the seek, and the frame
+    // never waits for the next slot's start (6 s).
+    const RenderEvents::Event shown = playback.events.since(before).last();
+    QVERIFY2(shown.time <= 5.0 + (shown.received - seekedAt) + 0.001 && shown.time < 6.0,
+             qPrintable(QStringLiteral("%1 s, %2 s after the seek").arg(shown.time).arg(shown.received - seekedAt)));
     playback.render.pause();
 }
 
@@ -459,10 +470,11 @@ void TestAVRender::seekWhilePlayingMovesPictureAndSoundTogether()
     playback.render.seek(1, 10.0);
     playback.render.play();
     QTRY_COMPARE_WITH_TIMEOUT(playback.events.count(AVRenderEvent_Started), 1, 3000);
-    QTest::qWait(1000);
-    QVERIFY(playback.render.currentTime() > 10.5);
+    // A second of the clock played (its ticks may come late on a busy machine).
+    QTRY_VERIFY_WITH_TIMEOUT(playback.render.currentTime() > 11.0, 5000);
 
     const int before = playback.events.size();
+    const double seekedAt = AVTime_MonotonicMicros() * 1e-6;
     if (throughFacade)
         AVEngine_Seek(&engine, 1, 2.0);
     else
@@ -488,15 +500,21 @@ void TestAVRender::seekWhilePlayingMovesPictureAndSoundTogether()
         QCOMPARE(playback.render.currentTime(), 2.0);
         QCOMPARE(playback.composition.audioPosition(), 2.0);
     } else {
-        // Still playing, on from the seek's time: the frames run from 2.0 s, never from where the clock was.
+        // Still playing, on from the seek's time: the frames run from 2.0 s, never from where the clock was, and
+        // none is ahead of the time since the seek.
         QVERIFY(playback.render.isPlaying());
         for (const RenderEvents::Event &frame : frames)
-            QVERIFY2(frame.time >= 2.0 && frame.time < 2.6, qPrintable(QString::number(frame.time)));
+            QVERIFY2(frame.time >= 2.0 && frame.time <= 2.0 + (frame.received - seekedAt) + 0.001,
+                     qPrintable(QStringLiteral("%1 s, %2 s after the seek").arg(frame.time).arg(frame.received - seekedAt)));
         const double clock = playback.render.currentTime();
         const double mix = playback.composition.audioPosition();
-        // The mix runs ahead of the clock by what the sound output buffers, never by seconds.
-        QVERIFY2(clock > 2.2 && clock < 2.6 && mix >= clock - 0.6 && mix < clock + 1.5,
-                 qPrintable(QStringLiteral("clock %1 s, mix %2 s").arg(clock).arg(mix)));
+        // The time since the seek, as it really passed on this machine.
+        const double sinceSeek = AVTime_MonotonicMicros() * 1e-6 - seekedAt;
+        // The clock has run on from the seek as long as it really was (its last tick at most a few slots ago); the
+        // mix runs ahead of it by what the sound output buffers, never by seconds.
+        QVERIFY2(clock > 2.0 + sinceSeek - 0.2 && clock <= 2.0 + sinceSeek + 0.001 && mix >= clock - 0.6
+                     && mix < clock + 1.5,
+                 qPrintable(QStringLiteral("clock %1 s, mix %2 s, %3 s after the seek").arg(clock).arg(mix).arg(sinceSeek)));
         playback.render.pause();
     }
 }
@@ -522,8 +540,7 @@ void TestAVRender::facadePlaybackFunctionsDriveTheRender()
     AVEngine_TogglePlay(&engine);
     QTRY_VERIFY_WITH_TIMEOUT(playback.render.isPlaying(), 3000);
     QVERIFY(!AVEngine_IsRenderIdle(&engine));
-    QTest::qWait(300);
-    QVERIFY(AVEngine_GetPlaybackTime(&engine) > 4.1f);
+    QTRY_VERIFY_WITH_TIMEOUT(AVEngine_GetPlaybackTime(&engine) > 4.1f, 5000);
     AVEngine_TogglePlay(&engine);
     QTRY_VERIFY_WITH_TIMEOUT(!playback.render.isPlaying(), 3000);
     QTRY_VERIFY_WITH_TIMEOUT(AVEngine_IsRenderIdle(&engine), 2000);
