@@ -138,6 +138,9 @@ private:
     // The window takes the keyboard back after a toolkit dialog, as a click on it gives it on a desktop.
     bool activate() const;
     bool playing() const;
+    // Scrolls the timeline until its pointer stands over that time; whether it came there. The timeline leaves a
+    // request alone while it is still moving (after a drag on it), so the request is made again until it lands.
+    bool putPointerAt(double time);
     // Puts every tip away with Escape until none has come for 1.5 s.
     // Until no popup but the desktop editor is open (a closing one still takes the keys while it fades).
     // Where the keyboard is and which popups are open, for a failure's message.
@@ -299,6 +302,19 @@ bool TestEditorScreen::activate() const
         return false;
     m_window->requestActivate();
     return QTest::qWaitForWindowActive(m_window);
+}
+
+bool TestEditorScreen::putPointerAt(double time)
+{
+    QQuickItem *editArea = m_ui.find(QStringLiteral("editAreaView"));
+    if (!editArea)
+        return false;
+    return QTest::qWaitFor([&] {
+        emit controller()->scrollEditAreaToTime(float(time), false);
+        QVariant shown;
+        QMetaObject::invokeMethod(editArea, "currentPointerTime", Q_RETURN_ARG(QVariant, shown));
+        return near(shown.toDouble(), time, 0.02);
+    }, 5000);
 }
 
 QString TestEditorScreen::focusReport() const
@@ -476,8 +492,7 @@ void TestEditorScreen::thePhotoLibraryAndTheCameraAddPictures()
         QTRY_VERIFY_WITH_TIMEOUT(segmentCount() == count - 1 && allSegmentsSettled(), kOpenMs);
     }
     QCOMPARE(segmentCount(), atStart);
-    emit controller()->scrollEditAreaToTime(0, false);
-    QTest::qWait(300);
+    QVERIFY(putPointerAt(0));
 
     QVERIFY2(KlzTest::putAwayTips(m_ui, 1500), qPrintable(focusReport()));
     QVERIFY(KlzTest::waitForPopupsClosed(m_ui));
@@ -768,8 +783,7 @@ void TestEditorScreen::trimSplitAndUndo()
 
     // S splits the edited picture at the pointer, moved into it first; Ctrl+Z takes the split back.
     const int before = segmentCount();
-    emit controller()->scrollEditAreaToTime(float(picture->rangeStart() + trimmed / 2), false);
-    QTest::qWait(300);
+    QVERIFY(putPointerAt(picture->rangeStart() + trimmed / 2));
     // The classic layout's tool bar offers its tip a second after it came up; the tip would take the key.
     QVERIFY(KlzTest::putAwayTips(m_ui, 1500));
     m_ui.key(Qt::Key_S);
