@@ -222,7 +222,7 @@ bool TestRangeSelection::startSelectionAt(double time)
     // The events' clock moves on by the time waited since the last gesture: a press where the last drag ended is
     // no double click.
     QTest::lastMouseTimestamp += 1000;
-    m_ui.longPress(grip(false), 700);
+    m_ui.longPress(grip(false), [this] { return selecting(); });
     if (m_ui.waitFor(QStringLiteral("selectionOperationView")) && selecting())
         return true;
     m_ui.grab(QStringLiteral("rangeselection-no-selection"));
