@@ -768,8 +768,12 @@ void TestEditorScreen::trimSplitAndUndo()
     QTest::mouseDClick(m_window, Qt::LeftButton, Qt::NoModifier, lower);
     QTRY_VERIFY2(view->property("editing").toBool(),
                  qPrintable(focusReport() + QStringLiteral(" at %1,%2").arg(lower.x()).arg(lower.y())));
-    // The tracks make room for the trim bars: the bar is taken once it stands still.
+    // The tracks make room for the trim bars: the bar is taken once it stands still, and once the editing has
+    // begun, before which the timeline lets a press on a bar alone.
     QVERIFY(m_ui.waitFor(QStringLiteral("rightTrimBarArea")));
+    auto *scrollView = m_ui.find(QStringLiteral("editAreaView"))->property("scrollView").value<QQuickItem *>();
+    QVERIFY(scrollView);
+    QTRY_VERIFY(scrollView->property("editingBegun").toBool());
     // The right trim bar pulled 48 points right: the picture grows by those points at the timeline's zoom.
     const double scale = m_ui.find(QStringLiteral("editAreaView"))->property("scale").toDouble();
     const double length = picture->duration();
