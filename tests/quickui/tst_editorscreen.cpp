@@ -774,6 +774,9 @@ void TestEditorScreen::trimSplitAndUndo()
     auto *scrollView = m_ui.find(QStringLiteral("editAreaView"))->property("scrollView").value<QQuickItem *>();
     QVERIFY(scrollView);
     QTRY_VERIFY(scrollView->property("editingBegun").toBool());
+    // The classic layout's tool bar, up since the editing began, offers its tip a second later: the tip would take
+    // the drag's press.
+    QVERIFY(KlzTest::putAwayTips(m_ui, 1500));
     // The right trim bar pulled 48 points right: the picture grows by those points at the timeline's zoom.
     const double scale = m_ui.find(QStringLiteral("editAreaView"))->property("scale").toDouble();
     const double length = picture->duration();
@@ -782,7 +785,7 @@ void TestEditorScreen::trimSplitAndUndo()
     const QPointF grip = rightArea->mapToScene(QPointF(rightArea->width() / 2, rightArea->height() / 2));
     m_ui.drag(grip, grip + QPointF(48, 0));
     QTRY_VERIFY2(near(picture->duration(), length + 48 / (24 * scale), 0.1),
-                 qPrintable(QString::number(picture->duration())));
+                 qPrintable(QString::number(picture->duration()) + QLatin1Char(' ') + focusReport()));
     const double trimmed = picture->duration();
 
     // S splits the edited picture at the pointer, moved into it first; Ctrl+Z takes the split back.
