@@ -138,6 +138,9 @@ private:
     // The window takes the keyboard back after a toolkit dialog, as a click on it gives it on a desktop.
     bool activate() const;
     bool playing() const;
+    // Scrolls the timeline until its pointer stands over that time; whether it came there. The timeline leaves a
+    // request alone while it is still moving (after a drag on it), so the request is made again until it lands.
+    bool putPointerAt(double time);
     // Puts every tip away with Escape until none has come for 1.5 s.
     // Until no popup but the desktop editor is open (a closing one still takes the keys while it fades).
     // Where the keyboard is and which popups are open, for a failure's message.
@@ -299,6 +302,19 @@ bool TestEditorScreen::activate() const
         return false;
     m_window->requestActivate();
     return QTest::qWaitForWindowActive(m_window);
+}
+
+bool TestEditorScreen::putPointerAt(double time)
+{
+    QQuickItem *editArea = m_ui.find(QStringLiteral("editAreaView"));
+    if (!editArea)
+        return false;
+    return QTest::qWaitFor([&] {
+        emit controller()->scrollEditAreaToTime(float(time), false);
+        QVariant shown;
+        QMetaObject::invokeMethod(editArea, "currentPointerTime", Q_RETURN_ARG(QVariant, shown));
+        return near(shown.toDouble(), time, 0.02);
+    }, 5000);
 }
 
 QString TestEditorScreen::focusReport() const
@@ -476,8 +492,7 @@ void TestEditorScreen::thePhotoLibraryAndTheCameraAddPictures()
         QTRY_VERIFY_WITH_TIMEOUT(segmentCount() == count - 1 && allSegmentsSettled(), kOpenMs);
     }
     QCOMPARE(segmentCount(), atStart);
-    emit controller()->scrollEditAreaToTime(0, false);
-    QTest::qWait(300);
+    QVERIFY(putPointerAt(0));
 
     QVERIFY2(KlzTest::putAwayTips(m_ui, 1500), qPrintable(focusReport()));
     QVERIFY(KlzTest::waitForPopupsClosed(m_ui));
@@ -753,8 +768,15 @@ void TestEditorScreen::trimSplitAndUndo()
     QTest::mouseDClick(m_window, Qt::LeftButton, Qt::NoModifier, lower);
     QTRY_VERIFY2(view->property("editing").toBool(),
                  qPrintable(focusReport() + QStringLiteral(" at %1,%2").arg(lower.x()).arg(lower.y())));
-    // The tracks make room for the trim bars: the bar is taken once it stands still.
+    // The tracks make room for the trim bars: the bar is taken once it stands still, and once the editing has
+    // begun, before which the timeline lets a press on a bar alone.
     QVERIFY(m_ui.waitFor(QStringLiteral("rightTrimBarArea")));
+    auto *scrollView = m_ui.find(QStringLiteral("editAreaView"))->property("scrollView").value<QQuickItem *>();
+    QVERIFY(scrollView);
+    QTRY_VERIFY(scrollView->property("editingBegun").toBool());
+    // The classic layout's tool bar, up since the editing began, offers its tip a second later: the tip would take
+    // the drag's press.
+    QVERIFY(KlzTest::putAwayTips(m_ui, 1500));
     // The right trim bar pulled 48 points right: the picture grows by those points at the timeline's zoom.
     const double scale = m_ui.find(QStringLiteral("editAreaView"))->property("scale").toDouble();
     const double length = picture->duration();
@@ -763,13 +785,12 @@ void TestEditorScreen::trimSplitAndUndo()
     const QPointF grip = rightArea->mapToScene(QPointF(rightArea->width() / 2, rightArea->height() / 2));
     m_ui.drag(grip, grip + QPointF(48, 0));
     QTRY_VERIFY2(near(picture->duration(), length + 48 / (24 * scale), 0.1),
-                 qPrintable(QString::number(picture->duration())));
+                 qPrintable(QString::number(picture->duration()) + QLatin1Char(' ') + focusReport()));
     const double trimmed = picture->duration();
 
     // S splits the edited picture at the pointer, moved into it first; Ctrl+Z takes the split back.
     const int before = segmentCount();
-    emit controller()->scrollEditAreaToTime(float(picture->rangeStart() + trimmed / 2), false);
-    QTest::qWait(300);
+    QVERIFY(putPointerAt(picture->rangeStart() + trimmed / 2));
     // The classic layout's tool bar offers its tip a second after it came up; the tip would take the key.
     QVERIFY(KlzTest::putAwayTips(m_ui, 1500));
     m_ui.key(Qt::Key_S);

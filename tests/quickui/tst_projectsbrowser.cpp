@@ -10,6 +10,7 @@
 #include "app/application.h"
 #include "app/contextobjects.h"
 #include "app/projects/projectslistmodel.h"
+#include "app/projects/quickarchiveimporter.h"
 #include "app/startup.h"
 #include "avframework/platform/avprocessexit.h"
 #include "project/model/segmentpropertymap.h"
@@ -35,11 +36,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QPointer>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QScopeGuard>
 #include <QSettings>
+#include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTimer>
 #include <QtEndian>
@@ -716,9 +719,15 @@ void TestProjectsBrowser::importIsCancelledFromTheProgressHUD()
     QVERIFY(m_ui.click(m_ui.waitFor(QStringLiteral("menuCommand1"))));
     QQuickItem *cancel = m_ui.waitFor(QStringLiteral("progressHUDCancel"), 5000);
     QVERIFY(cancel);
+    // The import reports its cancel before its thread has taken its hidden staging folder away: the tree is
+    // compared once that thread has ended (an importer the page has destroyed has waited for it).
+    QPointer<QuickArchiveImporter> importer =
+        qobject_cast<QuickArchiveImporter *>(page()->property("runningArchiveJob").value<QObject *>());
+    QVERIFY(importer);
+    QSignalSpy ended(importer.data(), &QuickArchiveImporter::finished);
     QVERIFY(m_ui.click(cancel));
     QVERIFY(waitForHudsGone());
-    QTest::qWait(300);
+    QTRY_VERIFY_WITH_TIMEOUT(!importer || !ended.isEmpty(), 10000);
     QCOMPARE(treeListing(projects()), before);
     QVERIFY(!rowNames().contains(QStringLiteral("5-4-3-2-1-0 (2)")));
 }

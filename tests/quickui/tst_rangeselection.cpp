@@ -98,6 +98,10 @@ private:
     bool clickBarCommand(int cmdId);
     // Every segment's place in the model, with its engine object's agreeing; a mismatch fails through `problem`.
     Layout layout(QString *problem) const;
+    // Waits until the model holds that layout and every engine object agrees with it. A piece an edit makes (the
+    // part of a segment a cut leaves after the range) is in the model at once but enters the engine only as its
+    // load starts, on the loading thread's report.
+    bool reachesLayout(const Layout &expected);
     bool setOverwriteMode(bool overwrite);
     bool backToTheFixture();
     bool editPicture(const QString &uid);
@@ -110,6 +114,9 @@ private:
     QQuickWindow *m_window;
     ContextObjects *m_objects;
     KlzTest::WindowDriver m_ui;
+    // The undo history's position and the placement mode with the fixture loaded, for a failed test to go back to.
+    int m_fixturePosition = 0;
+    bool m_fixtureOverwrite = false;
 };
 
 void TestRangeSelection::initTestCase()
@@ -139,6 +146,8 @@ void TestRangeSelection::initTestCase()
     QString problem;
     QCOMPARE(layout(&problem), kFixture);
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    m_fixturePosition = undoPosition();
+    m_fixtureOverwrite = controller()->getSegmentOverwriteMode();
     // The pointer in the middle of the timeline, away from the edges where a dragged pointer sticks.
     const double middle = (scrollView()->width() / 2 - m_objects->metrics.rulerStartPosition()) / pointsPerSecond();
     setPointerTime(0);
@@ -152,7 +161,7 @@ void TestRangeSelection::init()
     KlzTest::putAwayTips(m_ui);
 }
 
-// A test that failed half way leaves no mode behind for the next one.
+// A test that failed half way leaves no mode and no edit behind for the next one.
 void TestRangeSelection::cleanup()
 {
     for (int i = 0; i < 3 && (selecting() || scrollView()->property("batchSegmentSelecting").toBool()
@@ -162,6 +171,13 @@ void TestRangeSelection::cleanup()
     }
     QVERIFY(m_ui.waitUntilGone(QStringLiteral("selectionOperationView")));
     QVERIFY(m_ui.waitUntilGone(QStringLiteral("segmentBatchSelectionView")));
+    if (!QTest::currentTestFailed())
+        return;
+    for (int steps = undoPosition() - m_fixturePosition; steps > 0; --steps)
+        controller()->undoRedo(true);
+    QVERIFY(reachesLayout(kFixture));
+    QCOMPARE(undoPosition(), m_fixturePosition);
+    QVERIFY(setOverwriteMode(m_fixtureOverwrite));
 }
 
 double TestRangeSelection::currentTime() const
@@ -206,7 +222,7 @@ bool TestRangeSelection::startSelectionAt(double time)
     // The events' clock moves on by the time waited since the last gesture: a press where the last drag ended is
     // no double click.
     QTest::lastMouseTimestamp += 1000;
-    m_ui.longPress(grip(false), 700);
+    m_ui.longPress(grip(false), [this] { return selecting(); });
     if (m_ui.waitFor(QStringLiteral("selectionOperationView")) && selecting())
         return true;
     m_ui.grab(QStringLiteral("rangeselection-no-selection"));
@@ -259,6 +275,18 @@ Layout TestRangeSelection::layout(QString *problem) const
     return places;
 }
 
+bool TestRangeSelection::reachesLayout(const Layout &expected)
+{
+    QString problem;
+    const bool reached = QTest::qWaitFor([&] {
+        problem.clear();
+        return layout(&problem) == expected && problem.isEmpty() && KlzTest::allSegmentsSettled(controller());
+    }, 10000);
+    if (!reached)
+        qWarning() << "layout" << layout(&problem) << "expected" << expected << problem;
+    return reached;
+}
+
 bool TestRangeSelection::setOverwriteMode(bool overwrite)
 {
     // Low on the toggle: on a phone its upper half lies under the dashboard splitter's grip.
@@ -271,14 +299,7 @@ bool TestRangeSelection::setOverwriteMode(bool overwrite)
 bool TestRangeSelection::backToTheFixture()
 {
     controller()->undoRedo(true);
-    QString problem;
-    const bool back = QTest::qWaitFor([&] {
-        problem.clear();
-        return layout(&problem) == kFixture && problem.isEmpty() && KlzTest::allSegmentsSettled(controller());
-    }, 10000);
-    if (!back)
-        qWarning() << "not back to the fixture:" << layout(&problem) << problem;
-    return back;
+    return reachesLayout(kFixture);
 }
 
 bool TestRangeSelection::editPicture(const QString &uid)
@@ -416,9 +437,7 @@ void TestRangeSelection::insertBlankShiftsTheIncludedTracksOnly()
     Layout expected = kFixture;
     expected["b"] = {7, 12};
     expected["c"] = {13, 15};
-    QString problem;
-    QTRY_COMPARE(layout(&problem), expected);
-    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    QVERIFY(reachesLayout(expected));
     QCOMPARE(undoPosition(), steps + 1);
     QTRY_VERIFY(std::abs(controller()->getDuration() - 15.0) < 1e-3);
     QVERIFY(backToTheFixture());
@@ -460,9 +479,7 @@ void TestRangeSelection::deleteCutsTheRange()
     const int steps = undoPosition();
     QVERIFY(clickBarCommand(2));
     QVERIFY(m_ui.waitUntilGone(QStringLiteral("selectionOperationView")));
-    QString problem;
-    QTRY_COMPARE(layout(&problem), expected);
-    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    QVERIFY(reachesLayout(expected));
     QCOMPARE(undoPosition(), steps + 1);
     // The emptied track and its gutter button went; the empty bottom track stays.
     QTRY_COMPARE(scrollView()->property("tracks").toList().size(), tracks - 1);

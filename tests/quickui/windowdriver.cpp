@@ -199,15 +199,15 @@ bool WindowDriver::click(QQuickItem *item, QPointF at, Qt::MouseButton button) c
     return true;
 }
 
-bool WindowDriver::longPress(QQuickItem *item, int holdMs) const
+bool WindowDriver::longPress(QQuickItem *item, const std::function<bool()> &held, int timeoutMs) const
 {
     if (!item)
         return false;
     const QPoint point = item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
     QTest::mousePress(m_window, Qt::LeftButton, Qt::NoModifier, point);
-    QTest::qWait(holdMs);
+    const bool reached = QTest::qWaitFor(held, timeoutMs);
     QTest::mouseRelease(m_window, Qt::LeftButton, Qt::NoModifier, point);
-    return true;
+    return reached;
 }
 
 void WindowDriver::drag(QPointF from, QPointF to, int steps) const

@@ -7,6 +7,8 @@
 #include <QUrl>
 #include <QVariant>
 
+#include <functional>
+
 class QObject;
 class QQuickItem;
 class QQuickWindow;
@@ -46,7 +48,10 @@ public:
 
     // A left click at the item's centre (or at a point of it); false when the item is null or off the window.
     bool click(QQuickItem *item, QPointF at = QPointF(-1, -1), Qt::MouseButton button = Qt::LeftButton) const;
-    bool longPress(QQuickItem *item, int holdMs = 700) const;
+    // Presses at the item's centre and holds still until held() (what the hold sets off has begun) or timeoutMs
+    // have passed, then releases; whether held() came true. A hold of a fixed time can end before a loaded machine
+    // has run the item's hold timer.
+    bool longPress(QQuickItem *item, const std::function<bool()> &held, int timeoutMs = 5000) const;
     // A drag of the mouse from one window point to another in steps.
     void drag(QPointF from, QPointF to, int steps = 12) const;
     // Files dragged from the file manager and dropped at a point of the item (its centre unless given): enter, moves
