@@ -44,7 +44,6 @@
 #include <QDesktopServices>
 #include <QDialog>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
@@ -856,13 +855,15 @@ void TestEditorScreen::exportMakesTheMovie()
     QVERIFY(m_ui.click(m_ui.find(QStringLiteral("exportDoneButton"))));
     QVERIFY(m_ui.waitUntilGone(QStringLiteral("exportDoneButton")));
 
-    // Nothing changed: a second export delivers the same movie at once.
-    QElapsedTimer clock;
-    clock.start();
+    // Nothing changed: a second export delivers the same movie at once: no exporter runs (its progress would start
+    // from 0), the file is the one written before.
+    const QDateTime written = QFileInfo(m_movie).lastModified();
+    QSignalSpy progress(controller(), &QuickMainController::popupMovieExportingView_updateProgress);
     popup = startExport();
     QVERIFY(popup);
     QVERIFY(m_ui.waitFor(QStringLiteral("exportDoneButton"), 20000));
-    QVERIFY2(clock.elapsed() < 5000, qPrintable(QString::number(clock.elapsed())));
+    QCOMPARE(progress.count(), 1);
+    QCOMPARE(QFileInfo(m_movie).lastModified(), written);
     QCOMPARE(popup->property("previewVideoFile").toString(), m_movie);
     QVERIFY(m_ui.click(m_ui.find(QStringLiteral("exportDoneButton"))));
     QVERIFY(m_ui.waitUntilGone(QStringLiteral("exportDoneButton")));
