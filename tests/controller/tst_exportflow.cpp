@@ -315,9 +315,13 @@ void TestExportFlow::aBusyPreviewRefusesTheExport()
     }
     // The preview has room for one frame the window has not taken: the first one goes out, the second waits for it.
     // A drawing that does not end keeps the render busy with the first.
+    // Busy means at work on them: the render counts as busy from the moment it is given the frames, and until it
+    // has taken them up an export could still cut them short.
+    QSignalSpy shown(&preview, &StillPreview::textureReady);
     render->requestRender(drawingStuck ? 1 : 2);
     QVERIFY(QTest::qWaitFor([&] { return !AVEngine_IsRenderIdle(controller->engine()); }, kWaitMs));
-    QVERIFY(!stuck || QTest::qWaitFor([stuck] { return stuck->entered.load(); }, kWaitMs));
+    QVERIFY(stuck ? QTest::qWaitFor([stuck] { return stuck->entered.load(); }, kWaitMs)
+                  : QTest::qWaitFor([&shown] { return !shown.isEmpty(); }, kWaitMs));
 
     // The export waits for the render, then gives up with a message: the composition never went to an exporter.
     QSignalSpy ended(controller, &QuickMainController::popupMovieExportingView_endWithError);
