@@ -253,6 +253,8 @@ void QuickAudioRecorder::startCapturing()
     m_meterValues.clear();
     m_capturing = true;
     m_recordingClock.start();
+    m_suspendedNs = 0;
+    m_suspendedAtNs = 0;
     emit recorderStateChanged(RecordingState);
 }
 
@@ -266,7 +268,7 @@ void QuickAudioRecorder::stopAtThePress()
         return;
     }
     m_stopping = true;
-    m_stopFrames = m_format.framesForDuration(m_recordingClock.nsecsElapsed() / 1000);
+    m_stopFrames = m_format.framesForDuration((m_recordingClock.nsecsElapsed() - m_suspendedNs) / 1000);
     if (!takeSound(m_inputDevice->readAll())) {
         finishRecording(writeFailureMessage(), false);
         return;
@@ -308,12 +310,15 @@ void QuickAudioRecorder::onInputStateChanged(QAudio::State state)
     if (state == QAudio::SuspendedState && recordingNow && !m_paused) {
         qDebug() << "The microphone's input was suspended";
         m_paused = true;
+        m_suspendedAtNs = m_capturing ? m_recordingClock.nsecsElapsed() : 0;
         emitLater([this] { emit recorderStateChanged(PausedState); });
         return;
     }
     if (state == QAudio::ActiveState && m_paused) {
         qDebug() << "The microphone's input goes on";
         m_paused = false;
+        if (m_capturing)
+            m_suspendedNs += m_recordingClock.nsecsElapsed() - m_suspendedAtNs;
         if (recordingNow)
             emitLater([this] { emit recorderStateChanged(RecordingState); });
         return;

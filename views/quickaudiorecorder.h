@@ -137,9 +137,13 @@ private:
     bool m_capturing = false;
     // Stopped by the user; the sound up to the press is still coming in.
     bool m_stopping = false;
-    // The time the recording has been shown running, and the file's length at the press.
+    // Runs from the moment the recording was shown running; the file's length at the press.
     QElapsedTimer m_recordingClock;
     qint64 m_stopFrames = 0;
+    // Of that clock: how long the input has been suspended (it records nothing then), and when the last suspension
+    // began.
+    qint64 m_suspendedNs = 0;
+    qint64 m_suspendedAtNs = 0;
     QString m_audioInputName;
     QVariantList m_meterValues;
     QList<QAudioDeviceInfo> m_inputs;

@@ -300,6 +300,7 @@ void TestVoiceOver::recordingLandsWhereItStarted()
     auto *scroll = qvariant_cast<QQuickItem *>(editArea()->property("scrollView"));
     const double offsetBefore = scroll->property("contentX").toDouble();
 
+    const qint64 pressedRecordAtMs = QDateTime::currentMSecsSinceEpoch();
     QVERIFY(startRecording(box));
     QElapsedTimer clock;
     clock.start();
@@ -314,11 +315,12 @@ void TestVoiceOver::recordingLandsWhereItStarted()
             grabbed = m_ui.grab(grabName("recording"));
     }
     QVERIFY(grabbed);
-    // The recording runs from the moment the box showed it (its own clock), to the press.
+    // The recording runs from the moment it is shown to the press: at least from the box's own time stamp of it
+    // (taken as it shows it, just after the recorder started), at most from the record button's press.
     const double shownAtMs = box->property("recordStartMs").toDouble();
     const double beforePress = (QDateTime::currentMSecsSinceEpoch() - shownAtMs) / 1000.0;
     QVERIFY(m_ui.click(m_ui.find(QStringLiteral("microphoneRecordButton"))));
-    const double afterPress = (QDateTime::currentMSecsSinceEpoch() - shownAtMs) / 1000.0;
+    const double afterPress = (QDateTime::currentMSecsSinceEpoch() - pressedRecordAtMs) / 1000.0;
     for (double lag : qAsConst(lags))
         QVERIFY2(std::fabs(lag) < 0.5, qPrintable(QString::number(lag)));
     const double pointsPerSecond = editArea()->property("pointsPerSecond").toDouble();

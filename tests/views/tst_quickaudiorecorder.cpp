@@ -238,22 +238,24 @@ void TestQuickAudioRecorder::recordsTheToneIntoAWavFile()
     QSignalSpy states(&recorder, &QuickAudioRecorder::recorderStateChanged);
     QSignalSpy captured(&recorder, &QuickAudioRecorder::soundCaptured);
     QSignalSpy errors(&recorder, &QuickAudioRecorder::errorOccurs);
-    // The recording's time runs from its report, taken as it comes.
+    // The recording's time runs from its report (the recorder's clock starts just before it, after the press).
     QElapsedTimer clock;
     connect(&recorder, &QuickAudioRecorder::recorderStateChanged, this, [&clock](int state) {
         if (state == QuickAudioRecorder::RecordingState)
             clock.start();
     });
+    QElapsedTimer sinceThePress;
+    sinceThePress.start();
     QVERIFY(recorder.toggleRecord());
     QVERIFY(states.isEmpty()); // reported on a later turn of the event loop
     QVERIFY(states.wait(kWaitMs));
     QCOMPARE(states.at(0).at(0).toInt(), 1);
     QVERIFY(recorder.audioRecording());
     QTest::qWait(3000);
-    // The press lies between these two readings.
+    // The stop's press lies between these two readings.
     const double beforePress = clock.nsecsElapsed() / 1e9;
     QVERIFY(recorder.toggleRecord());
-    const double afterPress = clock.nsecsElapsed() / 1e9;
+    const double afterPress = sinceThePress.nsecsElapsed() / 1e9;
     QVERIFY(captured.wait(kWaitMs));
     QCOMPARE(states.size(), 2);
     QCOMPARE(states.at(1).at(0).toInt(), 0);
@@ -269,7 +271,7 @@ void TestQuickAudioRecorder::recordsTheToneIntoAWavFile()
     QCOMPARE(audio.channels, 1);
     // As long as the recording was shown running, the sound the input still held at the press included.
     const double seconds = double(audio.frames()) / kRate;
-    QVERIFY2(seconds >= beforePress - 1.0 / kRate && seconds <= afterPress + 0.005,
+    QVERIFY2(seconds >= beforePress - 1.0 / kRate && seconds <= afterPress + 1.0 / kRate,
              qPrintable(QStringLiteral("%1 s recorded in %2 s to %3 s").arg(seconds).arg(beforePress).arg(afterPress)));
     QCOMPARE(double(recorder.getDuration()), double(float(seconds)));
     // The tone, without a break, at its frequency and level.
