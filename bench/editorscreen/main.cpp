@@ -9,7 +9,7 @@
 // longest time between two frames the render composed, which a stall of its thread stretches. Targets: the
 // first frame under 1 s at 100 segments; no dropped frame at 30 fps.
 //
-//   usage: bench_editorscreen [--counts 10,100,1000] [--seconds <play, default 10>]
+//   usage: bench_editorscreen [--counts 10,100,1000] [--seconds <play, default 10>] [--rates 25,30,60]
 //   (needs a display, OpenGL ES 3.0, a sound server and the ffmpeg command:
 //    bash scripts/with-test-env.sh build/bench/editorscreen/bench_editorscreen)
 
@@ -70,8 +70,11 @@ static int runBench(int argc, char *argv[])
     const QCommandLineOption countsOption("counts", "Segments of the projects opened (10,100,1000).", "list",
                                           "10,100,1000");
     const QCommandLineOption secondsOption("seconds", "Seconds of each playback (10).", "seconds", "10");
+    const QCommandLineOption ratesOption("rates", "Frame rates the scene is played at, in order (25,30,60).", "list",
+                                         "25,30,60");
     parser.addOption(countsOption);
     parser.addOption(secondsOption);
+    parser.addOption(ratesOption);
     parser.process(app);
     const double seconds = std::max(1.0, parser.value(secondsOption).toDouble());
     QTextStream out(stdout);
@@ -134,8 +137,8 @@ static int runBench(int argc, char *argv[])
     }
     QJsonArray operations{QJsonObject{{"op", "openWindow"}, {"width", 1920}, {"height", 1080}},
                           QJsonObject{{"op", "open"}, {"seconds", 120}}};
-    for (int rate : {25, 30, 60}) {
-        operations.append(QJsonObject{{"op", "setSettings"}, {"frameRate", rate}});
+    for (const QString &rate : parser.value(ratesOption).split(QLatin1Char(','))) {
+        operations.append(QJsonObject{{"op", "setSettings"}, {"frameRate", rate.toInt()}});
         operations.append(QJsonObject{{"op", "seek"}, {"time", 0}});
         operations.append(QJsonObject{{"op", "play"}, {"seconds", seconds}});
         operations.append(QJsonObject{{"op", "pause"}});
