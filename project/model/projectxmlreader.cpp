@@ -122,8 +122,9 @@ bool isCleanUtf8(const QByteArray &bytes)
     return true;
 }
 
-// The bytes the toolkit's reader takes from text it is given: the text's UTF-8, the same bytes when they are clean
-// UTF-8 without a byte order mark, and then no copy of a document that may run to megabytes is made.
+// The bytes the toolkit's reader takes from text it is given: the text's UTF-8, which are the same bytes when they
+// are clean UTF-8 without a byte order mark. Then a document that may run to megabytes is neither made into text
+// nor encoded again.
 QByteArray utf8Of(const QByteArray &content)
 {
     if (!content.startsWith("\xef\xbb\xbf") && isCleanUtf8(content))

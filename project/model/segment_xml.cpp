@@ -107,7 +107,6 @@ QString sharedName(const QStringRef &name)
 void readTexts(const QXmlStreamReader &reader, SegmentPropertyMap *map)
 {
     const QXmlStreamAttributes attributes = reader.attributes();
-    map->reserveTexts(map->texts().size() + attributes.size());
     for (const QXmlStreamAttribute &attribute : attributes) {
         const QString name = sharedName(attribute.qualifiedName());
         if (!attribute.prefix().isEmpty() || SegmentPropertyMap::isReservedKey(name)) {

@@ -43,8 +43,6 @@ public:
     // Replaces the text under key. A reserved key is refused (with a warning) and changes nothing.
     bool setText(const QString &key, const QString &text);
     void removeText(const QString &key) { m_texts.remove(key); }
-    // Room for count texts in all, so that a map filled key by key is not rebuilt on the way.
-    void reserveTexts(int count) { m_texts.reserve(count); }
     const QHash<QString, QString> &texts() const { return m_texts; }
 
     // No texts, no span list, no state maps.
