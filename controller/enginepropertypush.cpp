@@ -17,6 +17,8 @@ namespace K = SegmentKeys;
 
 // Sizes stored in pixels refer to a frame of this width.
 constexpr double kReferenceWidth = 1280.0;
+// More than the property calls of a movie, its picture's and its sound's (about fifty).
+constexpr std::size_t kPropertyCallsOfAMovie = 64;
 
 bool isVisualType(const QString &type)
 {
@@ -46,6 +48,9 @@ void EnginePropertyPush::pushSegment(const Segment *segment, std::mutex *splitLo
     if (!m_engine || !segment)
         return;
     Calls calls;
+    // Room for every property of a movie (its picture's and its sound's) from the start: thousands of segments
+    // pushed one after another would otherwise each grow the list step by step.
+    calls.reserve(kPropertyCallsOfAMovie);
     {
         std::lock_guard<std::recursive_mutex> locker(segment->propertiesMutex());
         const QString type = segment->type();

@@ -153,11 +153,13 @@ void QuickMainController::rebuildFromSnapshot(SegmentPropertyMapList maps)
 
     // The live segments by UId, looked up once each (a project may hold thousands).
     QHash<QString, Segment *> live;
+    live.reserve(manager->segmentCount() + int(maps.size()));
     for (int index = 0; index < manager->segmentCount(); ++index) {
         Segment *segment = manager->segmentAt(index);
         live.insert(segment->uid(), segment);
     }
     QHash<Segment *, QObject *> views;
+    views.reserve(int(maps.size()));
     QList<int> created;
     for (std::unique_ptr<SegmentPropertyMap> &map : maps) {
         const QString uid = map->text(SegmentKeys::UId);

@@ -24,7 +24,4 @@ public:
     static constexpr int kMaxAttributes = 1024;
 
     explicit ProjectXmlReader(const QByteArray &content);
-
-private:
-    explicit ProjectXmlReader(const QString &text);
 };

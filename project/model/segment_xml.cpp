@@ -5,11 +5,11 @@
 
 #include <QDebug>
 #include <QHash>
-#include <QStringList>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
 #include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -65,10 +65,15 @@ QString xmlSafeText(const QString &text)
 // snapshots comparable.
 void writeTexts(const SegmentPropertyMap &map, QXmlStreamWriter &writer)
 {
-    QStringList keys = map.texts().keys();
-    std::sort(keys.begin(), keys.end());
-    for (const QString &key : keys)
-        writer.writeAttribute(key, xmlSafeText(map.text(key)));
+    using Text = QHash<QString, QString>::const_iterator;
+    const QHash<QString, QString> &texts = map.texts();
+    std::vector<Text> sorted;
+    sorted.reserve(size_t(texts.size()));
+    for (Text text = texts.cbegin(); text != texts.cend(); ++text)
+        sorted.push_back(text);
+    std::sort(sorted.begin(), sorted.end(), [](const Text &a, const Text &b) { return a.key() < b.key(); });
+    for (const Text &text : sorted)
+        writer.writeAttribute(text.key(), xmlSafeText(text.value()));
 }
 
 void writeState(const SegmentPropertyMap *state, const QString &element, QXmlStreamWriter &writer)

@@ -31,6 +31,8 @@ private slots:
     void aProjectWithoutSegmentsIsAnEmptyRoot();
     void declarationOnlyFileIsAnEmptyProject();
     void unreadableSegmentFilesReportTheReaderError();
+    void segmentTextsAreReadAsUtf8WhateverTheDeclarationSays_data();
+    void segmentTextsAreReadAsUtf8WhateverTheDeclarationSays();
     void elementsOfTooManyAttributesAreRefusedUnread_data();
     void elementsOfTooManyAttributesAreRefusedUnread();
     void propertiesAreWrittenInTheirFixedOrder();
@@ -264,6 +266,43 @@ void TestProjectFiles::unreadableSegmentFilesReportTheReaderError()
     QCOMPARE(maps.at(0)->text(QStringLiteral("Type")), QStringLiteral("IMAGE"));
 }
 
+void TestProjectFiles::segmentTextsAreReadAsUtf8WhateverTheDeclarationSays_data()
+{
+    QTest::addColumn<QByteArray>("declaration");
+    QTest::addColumn<QByteArray>("text");
+
+    const QByteArray utf8 = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
+    const QByteArray latin1 = "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\n";
+    const QByteArray valid = "Gr\xc3\xbc\xc3\x9f" "e \xe2\x9c\x93 \xf0\x9d\x84\x9e";
+    QTest::newRow("UTF-8 declared") << utf8 << valid;
+    QTest::newRow("Latin-1 declared") << latin1 << valid;
+    QTest::newRow("no declaration") << QByteArray() << valid;
+    QTest::newRow("byte order mark") << QByteArray("\xef\xbb\xbf") + utf8 << valid;
+    QTest::newRow("noncharacter") << utf8 << QByteArray("a\xef\xb7\x90" "b");
+    // Bytes that are no UTF-8 become replacement characters, as UTF-8 decoding makes them.
+    QTest::newRow("stray byte") << utf8 << QByteArray("a\xff" "b");
+    QTest::newRow("stray byte, Latin-1 declared") << latin1 << QByteArray("caf\xe9");
+    QTest::newRow("overlong slash") << utf8 << QByteArray("a\xc0\xaf" "b");
+    QTest::newRow("encoded surrogate") << utf8 << QByteArray("a\xed\xa0\x80" "b");
+    QTest::newRow("above the last code point") << utf8 << QByteArray("a\xf4\x90\x80\x80" "b");
+    QTest::newRow("cut short") << utf8 << QByteArray("a\xe2\x9c");
+}
+
+void TestProjectFiles::segmentTextsAreReadAsUtf8WhateverTheDeclarationSays()
+{
+    QFETCH(QByteArray, declaration);
+    QFETCH(QByteArray, text);
+    const QString path = ProjectManager::projectFilePath(QStringLiteral("Trip"), QString());
+    QVERIFY(QDir().mkpath(QFileInfo(path).path()));
+    QVERIFY(writeFileContent(path, declaration + "<Project><Segment Type=\"TEXT\" Text=\"" + text
+                                       + "\"/><Segment Type=\"IMAGE\"/></Project>\n"));
+    SegmentPropertyMapList maps;
+    QCOMPARE(ProjectManager::loadSegmentProperties(maps, QStringLiteral("Trip"), QString()), 0);
+    QCOMPARE(int(maps.size()), 2);
+    QCOMPARE(maps.at(0)->text(QStringLiteral("Text")), QString::fromUtf8(text));
+    QCOMPARE(maps.at(1)->text(QStringLiteral("Type")), QStringLiteral("IMAGE"));
+}
+
 namespace {
 
 // A start tag of count attributes written as pattern (with %1 for the number) after the element's name.
@@ -303,6 +342,15 @@ void TestProjectFiles::elementsOfTooManyAttributesAreRefusedUnread_data()
             + element("Segment", 1000, " k%1='a=b>\"c\"=' ") + "</Project>")
         << 0;
     QTest::newRow("single quotes") << "properties" << (declaration + element("Properties", 2000, " k%1='1'")) << 2;
+    // Bytes that are no UTF-8 (read with replacement characters) and characters of several bytes are looked over
+    // like any others.
+    for (const QByteArray &value : {QByteArray("\xff>"), QByteArray("\xc3\xa9>")}) {
+        const QByteArray pattern = " k%1='" + value + "'";
+        QTest::addRow("value %s, 1025 attributes", value.toHex().constData())
+            << "layout" << (declaration + element("Layout", 1025, pattern)) << 2;
+        QTest::addRow("value %s, 1024 attributes", value.toHex().constData())
+            << "layout" << (declaration + element("Layout", 1024, pattern)) << 0;
+    }
     // Declared defaults would give the element attributes that no look at its tag can count.
     QTest::newRow("attribute defaults of a document type")
         << "properties"
