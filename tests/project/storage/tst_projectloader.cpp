@@ -74,8 +74,11 @@ private slots:
     void destroyingTheManagerStopsItsLoader();
 
 private:
-    // Starts a loader on the project; the editor's side answers message 5 by building segments with make and
-    // completing the layout (unless completeLayout is false).
+    // A loader on the project, not started yet; the editor's side answers message 5 by building segments with make
+    // and completing the layout (unless completeLayout is false).
+    ProjectLoader *prepare(ProjectManager *manager, std::function<Segment *(std::unique_ptr<SegmentPropertyMap>)> make,
+                           bool completeLayout = true, const QString &name = QStringLiteral("Trip"));
+    // The same, started.
     ProjectLoader *start(ProjectManager *manager, std::function<Segment *(std::unique_ptr<SegmentPropertyMap>)> make,
                          bool completeLayout = true, const QString &name = QStringLiteral("Trip"));
     bool waitForEnd(QPointer<ProjectLoader> loader, int timeoutMs);
@@ -117,6 +120,15 @@ ProjectLoader *TestProjectLoader::start(ProjectManager *manager,
                                         std::function<Segment *(std::unique_ptr<SegmentPropertyMap>)> make,
                                         bool completeLayout, const QString &name)
 {
+    ProjectLoader *loader = prepare(manager, std::move(make), completeLayout, name);
+    loader->start();
+    return loader;
+}
+
+ProjectLoader *TestProjectLoader::prepare(ProjectManager *manager,
+                                          std::function<Segment *(std::unique_ptr<SegmentPropertyMap>)> make,
+                                          bool completeLayout, const QString &name)
+{
     auto *loader = new ProjectLoader(name, QString(), manager);
     m_clock.start();
     connect(loader, &ProjectLoader::onMessage, this,
@@ -131,7 +143,6 @@ ProjectLoader *TestProjectLoader::start(ProjectManager *manager,
                 if (completeLayout)
                     from->setLayoutEditAreaCompleted();
             });
-    loader->start();
     return loader;
 }
 
@@ -160,9 +171,11 @@ void TestProjectLoader::emptyProjectFinishesAtOnce()
     writeProject("<Project/>", "<Properties version=\"7\" backgroundColor=\"#ff102030\"/>");
     ProjectManager manager;
     QCOMPARE(ProjectLoader::loadProjectProperties(QStringLiteral("Trip"), QString(), &manager, nullptr), 0);
-    QPointer<ProjectLoader> loader = start(&manager, [](std::unique_ptr<SegmentPropertyMap>) { return nullptr; });
+    // The loader's thread reports its start: the spies listen before it runs.
+    QPointer<ProjectLoader> loader = prepare(&manager, [](std::unique_ptr<SegmentPropertyMap>) { return nullptr; });
     QSignalSpy started(loader.data(), &ProjectLoader::onStart);
     QSignalSpy ended(loader.data(), &ProjectLoader::onEnd);
+    loader->start();
     QVERIFY(waitForEnd(loader, 10000));
     QCOMPARE(codes(), (QList<int>{1, 6, 5, 100}));
     QCOMPARE(QRgb(m_received.at(1).data.toInt()), QRgb(0xff102030));
@@ -328,9 +341,10 @@ void TestProjectLoader::missingOrUnreadableProjectEndsWith15()
     }
     const QStringList before = treeListing(m_root->path());
     ProjectManager manager;
-    QPointer<ProjectLoader> loader = start(&manager, [](std::unique_ptr<SegmentPropertyMap>) { return nullptr; },
-                                           true, name);
+    QPointer<ProjectLoader> loader = prepare(&manager, [](std::unique_ptr<SegmentPropertyMap>) { return nullptr; },
+                                             true, name);
     QSignalSpy ended(loader.data(), &ProjectLoader::onEnd);
+    loader->start();
     QVERIFY(waitForEnd(loader, 5000));
     QCOMPARE(codes(), (QList<int>{1, 15}));
     QCOMPARE(ended.count(), 0);
