@@ -2,6 +2,8 @@
 
 #include "tests/quickui/windowdriver.h"
 
+#include <algorithm>
+
 #include <QAbstractItemModel>
 #include <QDeadlineTimer>
 #include <QElapsedTimer>
@@ -87,30 +89,39 @@ bool putAwayTips(const WindowDriver &ui, int quietMs)
     QQmlEngine *engine = tips ? qmlEngine(tips) : nullptr;
     QObject *requests = engine ? engine->rootContext()->contextProperty(QStringLiteral("tipManager")).value<QObject *>()
                                : nullptr;
+    // Every wait below takes its time from one deadline: a loaded machine may be slow at any of them.
+    QDeadlineTimer deadline(15000);
+    const auto left = [&deadline] { return int(std::max<qint64>(deadline.remainingTime(), 1)); };
+    const auto activated = [&ui, &left] {
+        ui.window()->requestActivate();
+        return QTest::qWaitForWindowActive(ui.window(), left());
+    };
+    const auto failed = [](const char *why) {
+        qWarning("putAwayTips: %s", why);
+        return false;
+    };
     QElapsedTimer quiet;
     quiet.start();
-    QDeadlineTimer deadline(15000);
     while (quiet.elapsed() < quietMs) {
         if (deadline.hasExpired())
-            return false;
+            return failed("the tips did not stay away for a quiet second within 15 s");
         // A delayed tip on its way comes for sure: the quiet starts once it has come and gone.
         if (requests && requests->property("tipPending").toBool())
             quiet.restart();
         if (tips && tips->property("currentView").value<QObject *>()) {
             // A key goes to the active window only.
-            ui.window()->requestActivate();
-            if (!QTest::qWaitForWindowActive(ui.window()))
-                return false;
+            if (!activated())
+                return failed("the window did not become active for the tip's Escape");
             ui.key(Qt::Key_Escape);
-            if (!QTest::qWaitFor([tips] { return !tips->property("currentView").value<QObject *>(); }, 3000)
-                || !waitForPopupsClosed(ui))
-                return false;
+            if (!QTest::qWaitFor([tips] { return !tips->property("currentView").value<QObject *>(); }, left()))
+                return failed("the tip stayed after Escape");
+            if (!waitForPopupsClosed(ui, left()))
+                return failed("a popup stayed open after the tip went");
             quiet.restart();
         }
         QTest::qWait(50);
     }
-    ui.window()->requestActivate();
-    return QTest::qWaitForWindowActive(ui.window());
+    return activated() || failed("the window did not become active after the tips");
 }
 
 bool waitForPopupsClosed(const WindowDriver &ui, int timeoutMs)
