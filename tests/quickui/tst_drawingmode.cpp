@@ -262,9 +262,16 @@ bool TestDrawingMode::addDrawing()
             look(child);
     };
     look(gutter);
-    if (!m_ui.click(addNew) || !m_ui.click(m_ui.waitFor(QStringLiteral("menuCommand4"))))
+    if (!m_ui.click(addNew) || !m_ui.click(m_ui.waitFor(QStringLiteral("menuCommand4")))) {
+        qWarning("addDrawing: the gutter's add menu gave no drawing command");
         return false;
-    return m_ui.waitFor(QStringLiteral("canvasView"), 5000) && m_ui.waitFor(QStringLiteral("drawingToolsView"));
+    }
+    // The drawing mode opens once its full-size canvas is made, which a loaded machine takes seconds for.
+    if (!m_ui.waitFor(QStringLiteral("canvasView"), 20000) || !m_ui.waitFor(QStringLiteral("drawingToolsView"))) {
+        qWarning("addDrawing: the drawing mode did not open");
+        return false;
+    }
+    return true;
 }
 
 QQuickItem *TestDrawingMode::doneButton() const
@@ -1022,6 +1029,7 @@ void TestDrawingMode::aDrawingThatCannotBeWrittenKeepsThePreviousOne()
     QVERIFY2(KlzTest::remountTmpfs(directory, kFolderBytes, true, &why), qPrintable(why));
 
     DrawingSegment *drawing = lastDrawing();
+    QVERIFY(drawing && canvas());
     const QString file = drawing->filePath();
     const int steps = undoSteps();
     stroke({QPointF(0.3, 0.3), QPointF(0.7, 0.7)});
