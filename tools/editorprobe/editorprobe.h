@@ -132,6 +132,8 @@ private:
     Code leaveScreen(QString *error);
     // The preview's drawing mode (editorprobe_drawing.cpp): opened on a drawing, painted with the mouse, ended.
     Code draw(const QJsonObject &operation, QString *error);
+    // Whether the opened drawing's canvas stood still on the screen over a few frames shown, within a time limit.
+    bool canvasStandsStill(QQuickItem *canvas);
     // The media preview in place of the editor's video (editorprobe_mediapreview.cpp): an item shown as a click on
     // it in the media explorer shows it, its play bar's slider moved, its close button; the view on show, or null.
     Code mediaPreview(const QJsonObject &operation, QString *error);

@@ -17,6 +17,10 @@ namespace {
 constexpr int kMoveDelayMs = 40;
 constexpr int kStepsPerLeg = 4;
 constexpr double kSettleSeconds = 0.3;
+// The drawing mode slides the preview's panels into place as it opens: a stroke begun meanwhile lands elsewhere
+// on the canvas than it was aimed at. The strokes wait until the canvas has stood still over this many frames shown.
+constexpr int kStillFrames = 3;
+constexpr int kStillTimeoutMs = 10000;
 
 QPointF canvasPoint(QQuickItem *canvas, const QJsonValue &fraction)
 {
@@ -44,6 +48,27 @@ void applyStroke(QuickCanvasView *canvas, const QJsonObject &stroke)
 
 } // namespace
 
+bool EditorProbe::canvasStandsStill(QQuickItem *canvas)
+{
+    QQuickWindow *shown = window();
+    const auto place = [canvas] { return canvas->mapRectToScene(QRectF(0, 0, canvas->width(), canvas->height())); };
+    QRectF last = place();
+    int stillFrames = 0;
+    // The watch ends with this function.
+    QObject context;
+    QObject::connect(shown, &QQuickWindow::frameSwapped, &context, [&] {
+        const QRectF now = place();
+        stillFrames = now == last ? stillFrames + 1 : 0;
+        last = now;
+    }, Qt::QueuedConnection);
+    const bool still = waitFor([&] {
+        shown->update();
+        return stillFrames >= kStillFrames;
+    }, kStillTimeoutMs);
+    QObject::disconnect(shown, nullptr, &context, nullptr);
+    return still;
+}
+
 EditorProbe::Code EditorProbe::draw(const QJsonObject &operation, QString *error)
 {
     QQuickItem *playback = onScreen() ? screenItem(QStringLiteral("playbackView")) : nullptr;
@@ -66,6 +91,10 @@ EditorProbe::Code EditorProbe::draw(const QJsonObject &operation, QString *error
         return ScriptFailed;
     }
     QQuickWindow *shown = window();
+    if (!operation.value("strokes").toArray().isEmpty() && !canvasStandsStill(canvas)) {
+        *error = QStringLiteral("the canvas still moved %1 s after the drawing opened").arg(kStillTimeoutMs / 1000);
+        return ScriptFailed;
+    }
     for (const QJsonValue &value : operation.value("strokes").toArray()) {
         const QJsonObject stroke = value.toObject();
         const QJsonArray points = stroke.value("points").toArray();
