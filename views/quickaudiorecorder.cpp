@@ -269,14 +269,8 @@ void QuickAudioRecorder::stopAtThePress()
     }
     m_stopping = true;
     m_stopFrames = m_format.framesForDuration((m_recordingClock.nsecsElapsed() - m_suspendedNs) / 1000);
-    if (!takeSound(m_inputDevice->readAll())) {
-        finishRecording(writeFailureMessage(), false);
+    if (takeInput())
         return;
-    }
-    if (m_writer->frameCount() >= m_stopFrames) {
-        finishRecording(QString(), false);
-        return;
-    }
     QTimer::singleShot(kStopTailLimitMs, this, [this] {
         if (m_stopping && !m_finished) {
             qDebug() << "The microphone did not deliver the end of the recording in time";
@@ -296,10 +290,20 @@ void QuickAudioRecorder::onInputReadyRead()
 {
     if (!m_inputDevice)
         return;
-    if (!takeSound(m_inputDevice->readAll()))
+    takeInput();
+}
+
+bool QuickAudioRecorder::takeInput()
+{
+    if (!takeSound(m_inputDevice->readAll())) {
         finishRecording(writeFailureMessage(), false);
-    else if (m_stopping && !m_finished && m_writer->frameCount() >= m_stopFrames)
+        return true;
+    }
+    if (m_stopping && !m_finished && m_writer->frameCount() >= m_stopFrames) {
         finishRecording(QString(), false);
+        return true;
+    }
+    return false;
 }
 
 void QuickAudioRecorder::onInputStateChanged(QAudio::State state)

@@ -115,6 +115,8 @@ private:
     void startCapturing();
     // The stop's press: ends the recording once the file reaches the moment of the press.
     void stopAtThePress();
+    // Takes what the input holds; ends the recording when the file failed or a stop's moment is reached, and says so.
+    bool takeInput();
     // Captured sound: into the file while recording, up to the moment of a stop (false when the file took less),
     // and into the levels.
     bool takeSound(QByteArray sound);
